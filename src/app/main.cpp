@@ -1,0 +1,16 @@
+#include <QString>
+#include <QTextStream>
+
+#include "core/model/Startup.h"
+
+int main(int argc, char *argv[])
+{
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    tv::StartUp();
+    QTextStream(stderr) << QStringLiteral(
+        "Tarvello: a program ablaka még nem készült el; a dokumentummodell és a szolgáltatásai "
+        "a tesztekből érhetők el (./test.sh).\n");
+    tv::ShutDown();
+    return 0;
+}

@@ -1,0 +1,1103 @@
+#include "platform/xml/XMLDoc.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+
+#include <cstring>
+#include <mutex>
+#include <unordered_set>
+
+namespace tv {
+
+namespace xmldetail {
+
+struct DocData
+{
+    xmlDocPtr doc = nullptr;
+    bool hasDecl = false;
+    char declSentinel = 0; // identity of the XML declaration node
+    // Nodes unlinked from the tree (or created and not yet linked). Handles may still
+    // point at them, so they live until the document goes.
+    std::unordered_set<xmlNodePtr> detached;
+    std::vector<xmlNsPtr> detachedNs;
+
+    ~DocData()
+    {
+        for (xmlNodePtr n : detached) {
+            if (n->type == XML_ATTRIBUTE_NODE)
+                xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
+            else
+                xmlFreeNode(n);
+        }
+        if (doc)
+            xmlFreeDoc(doc);
+        for (xmlNsPtr ns : detachedNs)
+            xmlFreeNs(ns);
+    }
+
+    void Detach(xmlNodePtr n)
+    {
+        xmlUnlinkNode(n);
+        detached.insert(n);
+    }
+    void Attached(xmlNodePtr n) { detached.erase(n); }
+    xmlNodePtr Own(xmlNodePtr n)
+    {
+        detached.insert(n);
+        return n;
+    }
+};
+
+} // namespace xmldetail
+
+using xmldetail::DocData;
+
+namespace {
+
+const xmlChar *X(const QByteArray &b)
+{
+    return reinterpret_cast<const xmlChar *>(b.constData());
+}
+
+QString Q(const xmlChar *s)
+{
+    return s ? QString::fromUtf8(reinterpret_cast<const char *>(s)) : QString();
+}
+
+QString TakeQ(xmlChar *s)
+{
+    QString r = Q(s);
+    xmlFree(s);
+    return r;
+}
+
+void SplitName(const QString &name, QByteArray &prefix, QByteArray &local)
+{
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        prefix.clear();
+        local = name.toUtf8();
+    } else {
+        prefix = name.left(colon).toUtf8();
+        local = name.mid(colon + 1).toUtf8();
+    }
+}
+
+bool Eq(const xmlChar *a, const QByteArray &b)
+{
+    return a ? std::strcmp(reinterpret_cast<const char *>(a), b.constData()) == 0 : b.isEmpty();
+}
+
+// Whether a node's qualified name is Name (a name without prefix also matches the
+// local name, so lookups work on prefixed documents too).
+bool NameMatches(xmlNodePtr n, const QByteArray &prefix, const QByteArray &local, bool hasPrefix)
+{
+    if (!Eq(n->name, local))
+        return false;
+    if (!hasPrefix)
+        return true;
+    return n->ns && Eq(n->ns->prefix, prefix);
+}
+
+xmlParserInputPtr NoExternalEntities(const char *, const char *, xmlParserCtxtPtr)
+{
+    // Documents are untrusted: nothing outside them is ever loaded.
+    return nullptr;
+}
+
+void InitLibXml()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(NoExternalEntities);
+    });
+}
+
+bool IsBlank(const xmlChar *s)
+{
+    if (!s)
+        return true;
+    for (; *s; ++s)
+        if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n')
+            return false;
+    return true;
+}
+
+void DropWhitespaceText(xmlNodePtr n)
+{
+    while (n) {
+        xmlNodePtr next = n->next;
+        if (n->type == XML_TEXT_NODE && IsBlank(n->content) && xmlNodeGetSpacePreserve(n->parent) != 1) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+        } else if (n->type == XML_ELEMENT_NODE && n->children) {
+            DropWhitespaceText(n->children);
+        }
+        n = next;
+    }
+}
+
+bool StartsWithDeclaration(const QByteArray &bytes)
+{
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(i, 5) != "<?xml")
+        return false;
+    const char c = i + 5 < bytes.size() ? bytes.at(i + 5) : '\0';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+QString DeclaredEncoding(const QString &xml)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\x{FEFF}?<\\?xml[^>]*?encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+    const auto m = re.match(xml);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+std::shared_ptr<DocData> Parse(const QByteArray &bytes, const char *forcedEncoding, bool preserveWhiteSpace)
+{
+    InitLibXml();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw EXMLDocError(QStringLiteral("Nincs elég memória az XML feldolgozásához"));
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()), nullptr, forcedEncoding, options);
+    if (!doc || !ctxt->wellFormed) {
+        const xmlError *e = xmlCtxtGetLastError(ctxt);
+        const int line = e ? e->line : 0;
+        const QString reason = e && e->message ? Q(reinterpret_cast<const xmlChar *>(e->message)).trimmed()
+                                               : QStringLiteral("ismeretlen hiba");
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw EXMLDocError(QStringLiteral("Hibás XML a(z) %1. sorban: %2").arg(line).arg(reason));
+    }
+    xmlFreeParserCtxt(ctxt);
+    auto d = std::make_shared<DocData>();
+    d->doc = doc;
+    d->hasDecl = StartsWithDeclaration(bytes);
+    if (!preserveWhiteSpace)
+        DropWhitespaceText(doc->children);
+    return d;
+}
+
+QByteArray DeclarationText(const DocData &d, const QByteArray &encoding)
+{
+    QByteArray s = "<?xml version=\"";
+    s += d.doc->version ? reinterpret_cast<const char *>(d.doc->version) : "1.0";
+    s += '"';
+    if (!encoding.isEmpty())
+        s += " encoding=\"" + encoding + '"';
+    if (d.doc->standalone == 1)
+        s += " standalone=\"yes\"";
+    else if (d.doc->standalone == 0)
+        s += " standalone=\"no\"";
+    s += "?>";
+    return s;
+}
+
+QByteArray Serialise(const DocData &d, TXMLIndent indent, const char *encoding)
+{
+    xmlBufferPtr buf = xmlBufferCreate();
+    int options = XML_SAVE_NO_DECL;
+    if (indent == TXMLIndent::Indented)
+        options |= XML_SAVE_FORMAT;
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, encoding, options);
+    if (!save) {
+        xmlBufferFree(buf);
+        throw EXMLDocError(QStringLiteral("Ismeretlen karakterkódolás: %1").arg(QString::fromLatin1(encoding)));
+    }
+    xmlSaveDoc(save, d.doc);
+    xmlSaveClose(save);
+    QByteArray out(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return out;
+}
+
+xmlNodePtr AsNode(void *p)
+{
+    return static_cast<xmlNodePtr>(p);
+}
+
+} // namespace
+
+namespace xmldetail {
+struct NodeAccess
+{
+    static IXMLNode Make(const std::shared_ptr<DocData> &d, xmlNodePtr n) { return IXMLNode(d, n, IXMLNode::kNode); }
+    static IXMLNode MakeNs(const std::shared_ptr<DocData> &d, xmlNsPtr ns, void *owner)
+    {
+        return IXMLNode(d, ns, IXMLNode::kNs, owner);
+    }
+    static IXMLNode MakeDecl(const std::shared_ptr<DocData> &d) { return IXMLNode(d, &d->declSentinel, IXMLNode::kDecl); }
+};
+} // namespace xmldetail
+
+using xmldetail::NodeAccess;
+
+namespace {
+IXMLNode Wrap(const std::shared_ptr<DocData> &d, xmlNodePtr n)
+{
+    return NodeAccess::Make(d, n);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// IXMLNode
+
+TNodeType IXMLNode::NodeType() const
+{
+    if (!FPtr)
+        return ntReserved;
+    if (FKind == kNs)
+        return ntAttribute;
+    if (FKind == kDecl)
+        return ntProcessingInstr;
+    switch (AsNode(FPtr)->type) {
+    case XML_ELEMENT_NODE: return ntElement;
+    case XML_ATTRIBUTE_NODE: return ntAttribute;
+    case XML_TEXT_NODE: return ntText;
+    case XML_CDATA_SECTION_NODE: return ntCData;
+    case XML_ENTITY_REF_NODE: return ntEntityRef;
+    case XML_ENTITY_NODE: return ntEntity;
+    case XML_PI_NODE: return ntProcessingInstr;
+    case XML_COMMENT_NODE: return ntComment;
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE: return ntDocument;
+    case XML_DOCUMENT_TYPE_NODE:
+    case XML_DTD_NODE: return ntDocType;
+    case XML_DOCUMENT_FRAG_NODE: return ntDocFragment;
+    case XML_NOTATION_NODE: return ntNotation;
+    default: return ntReserved;
+    }
+}
+
+QString IXMLNode::NodeName() const
+{
+    if (!FPtr)
+        return {};
+    if (FKind == kNs) {
+        auto ns = static_cast<xmlNsPtr>(FPtr);
+        return ns->prefix ? QStringLiteral("xmlns:") + Q(ns->prefix) : QStringLiteral("xmlns");
+    }
+    if (FKind == kDecl)
+        return QStringLiteral("xml");
+    xmlNodePtr n = AsNode(FPtr);
+    switch (n->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+        if (n->ns && n->ns->prefix)
+            return Q(n->ns->prefix) + QLatin1Char(':') + Q(n->name);
+        return Q(n->name);
+    case XML_TEXT_NODE: return QStringLiteral("#text");
+    case XML_CDATA_SECTION_NODE: return QStringLiteral("#cdata-section");
+    case XML_COMMENT_NODE: return QStringLiteral("#comment");
+    case XML_DOCUMENT_NODE: return QStringLiteral("#document");
+    default: return Q(n->name);
+    }
+}
+
+QString IXMLNode::LocalName() const
+{
+    if (!FPtr)
+        return {};
+    if (FKind == kNs) {
+        auto ns = static_cast<xmlNsPtr>(FPtr);
+        return ns->prefix ? Q(ns->prefix) : QStringLiteral("xmlns");
+    }
+    xmlNodePtr n = AsNode(FPtr);
+    if (FKind == kNode && (n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE))
+        return Q(n->name);
+    return NodeName();
+}
+
+QString IXMLNode::Prefix() const
+{
+    if (!FPtr || FKind == kDecl)
+        return {};
+    if (FKind == kNs)
+        return static_cast<xmlNsPtr>(FPtr)->prefix ? QStringLiteral("xmlns") : QString();
+    xmlNodePtr n = AsNode(FPtr);
+    if ((n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE) && n->ns)
+        return Q(n->ns->prefix);
+    return {};
+}
+
+QString IXMLNode::NamespaceURI() const
+{
+    if (!FPtr || FKind == kDecl)
+        return {};
+    if (FKind == kNs)
+        return QStringLiteral("http://www.w3.org/2000/xmlns/");
+    xmlNodePtr n = AsNode(FPtr);
+    if ((n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE) && n->ns)
+        return Q(n->ns->href);
+    return {};
+}
+
+bool IXMLNode::IsTextElement() const
+{
+    if (!FPtr || FKind != kNode)
+        return false;
+    xmlNodePtr n = AsNode(FPtr);
+    return n->type == XML_ELEMENT_NODE && n->children && n->children == n->last
+        && (n->children->type == XML_TEXT_NODE || n->children->type == XML_CDATA_SECTION_NODE);
+}
+
+QString IXMLNode::Text() const
+{
+    if (!FPtr)
+        return {};
+    if (FKind == kNs)
+        return Q(static_cast<xmlNsPtr>(FPtr)->href);
+    if (FKind == kDecl) {
+        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                                   : QByteArray();
+        QByteArray s = DeclarationText(*FDoc, enc);
+        return QString::fromUtf8(s.mid(6, s.size() - 8));
+    }
+    xmlNodePtr n = AsNode(FPtr);
+    switch (n->type) {
+    case XML_ELEMENT_NODE:
+        if (!n->children)
+            return {};
+        if (IsTextElement())
+            return Q(n->children->content);
+        throw EXMLDocError(QStringLiteral("Element does not contain a single text node"));
+    case XML_ATTRIBUTE_NODE:
+        if (n->children && !n->children->next && n->children->type == XML_TEXT_NODE)
+            return Q(n->children->content);
+        return TakeQ(xmlNodeGetContent(n));
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE: return Q(n->content);
+    default: return TakeQ(xmlNodeGetContent(n));
+    }
+}
+
+void IXMLNode::SetText(const QString &value)
+{
+    if (!FPtr)
+        return;
+    const QByteArray v = value.toUtf8();
+    if (FKind == kNs) {
+        auto ns = static_cast<xmlNsPtr>(FPtr);
+        xmlFree(const_cast<xmlChar *>(ns->href));
+        ns->href = xmlStrdup(X(v));
+        return;
+    }
+    if (FKind == kDecl)
+        throw EXMLDocError(QStringLiteral("Az XML-deklaráció nem írható"));
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_ELEMENT_NODE) {
+        if (IsTextElement() && !v.isEmpty()) {
+            xmlNodeSetContent(n->children, X(v));
+            return;
+        }
+        while (n->children)
+            FDoc->Detach(n->children);
+        if (!v.isEmpty())
+            xmlAddChild(n, xmlNewDocText(FDoc->doc, X(v)));
+        return;
+    }
+    if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE
+        || n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE) {
+        xmlNodeSetContent(n, X(v));
+        return;
+    }
+    throw EXMLDocError(QStringLiteral("A csomópont értéke nem írható"));
+}
+
+bool IXMLNode::HasChildNodes() const
+{
+    if (!FPtr || FKind != kNode)
+        return false;
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_DOCUMENT_NODE)
+        return n->children || FDoc->hasDecl;
+    return n->type == XML_ELEMENT_NODE && n->children;
+}
+
+IXMLNodeList IXMLNode::ChildNodes() const
+{
+    if (FPtr && FKind == kNode) {
+        xmlNodePtr n = AsNode(FPtr);
+        if (n->type == XML_ELEMENT_NODE)
+            return IXMLNodeList(FDoc, n, false, false);
+        if (n->type == XML_DOCUMENT_NODE)
+            return IXMLNodeList(FDoc, n, false, true);
+    }
+    return IXMLNodeList(FDoc, nullptr, false, false);
+}
+
+IXMLNodeList IXMLNode::AttributeNodes() const
+{
+    if (FPtr && FKind == kNode && AsNode(FPtr)->type == XML_ELEMENT_NODE)
+        return IXMLNodeList(FDoc, FPtr, true, false);
+    return IXMLNodeList(FDoc, nullptr, true, false);
+}
+
+IXMLNode IXMLNode::ParentNode() const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_ATTRIBUTE_NODE || !n->parent)
+        return {};
+    return Wrap(FDoc, n->parent);
+}
+
+IXMLNode IXMLNode::NextSibling() const
+{
+    if (!FPtr)
+        return {};
+    if (FKind == kDecl)
+        return FDoc->doc->children ? Wrap(FDoc, FDoc->doc->children) : IXMLNode();
+    if (FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_ATTRIBUTE_NODE)
+        return {};
+    return n->next ? Wrap(FDoc, n->next) : IXMLNode();
+}
+
+IXMLNode IXMLNode::PreviousSibling() const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_ATTRIBUTE_NODE)
+        return {};
+    if (n->prev)
+        return Wrap(FDoc, n->prev);
+    if (n->parent && n->parent->type == XML_DOCUMENT_NODE && FDoc->hasDecl)
+        return IXMLNode(FDoc, &FDoc->declSentinel, kDecl);
+    return {};
+}
+
+IXMLDocument IXMLNode::OwnerDocument() const
+{
+    return FPtr ? IXMLDocument(FDoc) : IXMLDocument();
+}
+
+bool IXMLNode::HasAttribute(const QString &name) const
+{
+    return bool(AttributeNodes().FindNode(name));
+}
+
+QString IXMLNode::Attribute(const QString &name) const
+{
+    const IXMLNode a = AttributeNodes().FindNode(name);
+    return a ? a.Text() : QString();
+}
+
+void IXMLNode::SetAttribute(const QString &name, const QString &value)
+{
+    if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
+        throw EXMLDocError(QStringLiteral("Csak elemnek lehet attribútuma"));
+    xmlNodePtr n = AsNode(FPtr);
+    if (name == QLatin1String("xmlns")) {
+        DeclareNamespace(QString(), value);
+        return;
+    }
+    if (name.startsWith(QLatin1String("xmlns:"))) {
+        DeclareNamespace(name.mid(6), value);
+        return;
+    }
+    QByteArray prefix, local;
+    SplitName(name, prefix, local);
+    const QByteArray v = value.toUtf8();
+    if (!prefix.isEmpty()) {
+        if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
+            xmlSetNsProp(n, ns, X(local), X(v));
+            return;
+        }
+        local = name.toUtf8();
+    }
+    xmlSetNsProp(n, nullptr, X(local), X(v));
+}
+
+void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri)
+{
+    if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
+        throw EXMLDocError(QStringLiteral("Csak elemen deklarálható névtér"));
+    xmlNodePtr n = AsNode(FPtr);
+    const QByteArray p = prefix.toUtf8();
+    const QByteArray u = uri.toUtf8();
+    for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+        if (prefix.isEmpty() ? ns->prefix == nullptr : Eq(ns->prefix, p)) {
+            xmlFree(const_cast<xmlChar *>(ns->href));
+            ns->href = xmlStrdup(X(u));
+            return;
+        }
+    }
+    xmlNewNs(n, X(u), prefix.isEmpty() ? nullptr : X(p));
+}
+
+QString IXMLNode::FindNamespaceURI(const QString &prefix) const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    const QByteArray p = prefix.toUtf8();
+    xmlNsPtr ns = xmlSearchNs(FDoc->doc, AsNode(FPtr), prefix.isEmpty() ? nullptr : X(p));
+    return ns ? Q(ns->href) : QString();
+}
+
+namespace {
+
+xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &name)
+{
+    QByteArray prefix, local;
+    SplitName(name, prefix, local);
+    xmlNsPtr ns = nullptr;
+    if (!prefix.isEmpty()) {
+        ns = parent ? xmlSearchNs(d.doc, parent, X(prefix)) : nullptr;
+        if (!ns)
+            local = name.toUtf8();
+    } else if (parent && parent->type == XML_ELEMENT_NODE) {
+        ns = parent->ns;
+    }
+    return d.Own(xmlNewDocNode(d.doc, ns, X(local), nullptr));
+}
+
+xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, const QString &uri)
+{
+    if (uri.isEmpty()) {
+        QByteArray prefix, local;
+        SplitName(name, prefix, local);
+        return d.Own(xmlNewDocNode(d.doc, nullptr, X(prefix.isEmpty() ? local : name.toUtf8()), nullptr));
+    }
+    QByteArray prefix, local;
+    SplitName(name, prefix, local);
+    const QByteArray u = uri.toUtf8();
+    xmlNsPtr ns = nullptr;
+    if (parent && parent->type == XML_ELEMENT_NODE) {
+        xmlNsPtr found = xmlSearchNs(d.doc, parent, prefix.isEmpty() ? nullptr : X(prefix));
+        if (found && Eq(found->href, u))
+            ns = found;
+    }
+    xmlNodePtr e = d.Own(xmlNewDocNode(d.doc, ns, X(local), nullptr));
+    if (!ns)
+        xmlSetNs(e, xmlNewNs(e, X(u), prefix.isEmpty() ? nullptr : X(prefix)));
+    return e;
+}
+
+} // namespace
+
+IXMLNode IXMLNode::AddChild(const QString &name, int index)
+{
+    if (!FPtr || FKind != kNode)
+        throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_DOCUMENT_NODE)
+        return IXMLDocument(FDoc).AddChild(name);
+    if (n->type != XML_ELEMENT_NODE)
+        throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
+    IXMLNode child = Wrap(FDoc, NewElement(*FDoc, n, name));
+    ChildNodes().Insert(index, child);
+    return child;
+}
+
+IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, int index)
+{
+    if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
+        throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
+    IXMLNode child = Wrap(FDoc, NewElementNS(*FDoc, AsNode(FPtr), name, namespaceURI));
+    ChildNodes().Insert(index, child);
+    return child;
+}
+
+IXMLNode IXMLNode::CloneNode(bool deep) const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr copy = xmlDocCopyNode(AsNode(FPtr), FDoc->doc, deep ? 1 : 2);
+    if (!copy)
+        return {};
+    return Wrap(FDoc, FDoc->Own(copy));
+}
+
+QString IXMLNode::XML() const
+{
+    if (!FPtr)
+        return {};
+    if (FKind == kNs)
+        return NodeName() + QStringLiteral("=\"") + Text() + QLatin1Char('"');
+    if (FKind == kDecl)
+        return QStringLiteral("<?xml ") + Text() + QStringLiteral("?>");
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_DOCUMENT_NODE)
+        return IXMLDocument(FDoc).XML();
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, FDoc->doc, n, 0, 0);
+    QString s = QString::fromUtf8(reinterpret_cast<const char *>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return s;
+}
+
+// ---------------------------------------------------------------------------------
+// IXMLNodeList
+
+namespace {
+
+// Attribute lists hold the namespace declarations first, then the attributes.
+struct AttrCursor
+{
+    xmlNsPtr ns;
+    xmlAttrPtr attr;
+    explicit AttrCursor(xmlNodePtr e) : ns(e ? e->nsDef : nullptr), attr(e ? e->properties : nullptr) {}
+    bool AtEnd() const { return !ns && !attr; }
+    void Next()
+    {
+        if (ns)
+            ns = ns->next;
+        else if (attr)
+            attr = attr->next;
+    }
+};
+
+} // namespace
+
+int IXMLNodeList::Count() const
+{
+    if (!FParent)
+        return 0;
+    int c = 0;
+    if (FAttributes) {
+        for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next())
+            ++c;
+        return c;
+    }
+    if (FDocument && FDoc->hasDecl)
+        ++c;
+    for (xmlNodePtr n = AsNode(FParent)->children; n; n = n->next)
+        ++c;
+    return c;
+}
+
+IXMLNode IXMLNodeList::Get(int index) const
+{
+    if (FParent && index >= 0) {
+        if (FAttributes) {
+            int i = 0;
+            for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next(), ++i) {
+                if (i == index)
+                    return cur.ns ? NodeAccess::MakeNs(FDoc, cur.ns, FParent)
+                                  : NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(cur.attr));
+            }
+        } else {
+            int i = index;
+            if (FDocument && FDoc->hasDecl) {
+                if (i == 0)
+                    return NodeAccess::MakeDecl(FDoc);
+                --i;
+            }
+            for (xmlNodePtr n = AsNode(FParent)->children; n; n = n->next, --i)
+                if (i == 0)
+                    return NodeAccess::Make(FDoc, n);
+        }
+    }
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+IXMLNode IXMLNodeList::FindNode(const QString &name) const
+{
+    if (!FParent)
+        return {};
+    QByteArray prefix, local;
+    SplitName(name, prefix, local);
+    const bool hasPrefix = !prefix.isEmpty();
+    if (FAttributes) {
+        xmlNodePtr e = AsNode(FParent);
+        if (prefix == "xmlns" || (!hasPrefix && local == "xmlns")) {
+            for (xmlNsPtr ns = e->nsDef; ns; ns = ns->next)
+                if (hasPrefix ? Eq(ns->prefix, local) : ns->prefix == nullptr)
+                    return NodeAccess::MakeNs(FDoc, ns, FParent);
+            return {};
+        }
+        for (xmlAttrPtr a = e->properties; a; a = a->next) {
+            if (!Eq(a->name, local))
+                continue;
+            if (hasPrefix ? (a->ns && Eq(a->ns->prefix, prefix)) : a->ns == nullptr)
+                return NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(a));
+        }
+        // An attribute written with a prefix that was never declared keeps its full name.
+        if (hasPrefix) {
+            const QByteArray full = name.toUtf8();
+            for (xmlAttrPtr a = e->properties; a; a = a->next)
+                if (!a->ns && Eq(a->name, full))
+                    return NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(a));
+        }
+        return {};
+    }
+    for (xmlNodePtr n = AsNode(FParent)->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && NameMatches(n, prefix, local, hasPrefix))
+            return NodeAccess::Make(FDoc, n);
+    return {};
+}
+
+IXMLNode IXMLNodeList::FindNode(const QString &localName, const QString &namespaceURI) const
+{
+    if (!FParent)
+        return {};
+    const QByteArray local = localName.toUtf8();
+    const QByteArray uri = namespaceURI.toUtf8();
+    auto nsMatches = [&](xmlNsPtr ns) { return namespaceURI.isEmpty() ? ns == nullptr : ns && Eq(ns->href, uri); };
+    if (FAttributes) {
+        for (xmlAttrPtr a = AsNode(FParent)->properties; a; a = a->next)
+            if (Eq(a->name, local) && nsMatches(a->ns))
+                return NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(a));
+        return {};
+    }
+    for (xmlNodePtr n = AsNode(FParent)->children; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && Eq(n->name, local) && nsMatches(n->ns))
+            return NodeAccess::Make(FDoc, n);
+    return {};
+}
+
+IXMLNode IXMLNodeList::Get(const QString &name) const
+{
+    if (IXMLNode found = FindNode(name))
+        return found;
+    if (!FParent)
+        throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem hozható létre „%1”").arg(name));
+    IXMLNode parent = FDocument ? IXMLDocument(FDoc).Node() : NodeAccess::Make(FDoc, AsNode(FParent));
+    if (FAttributes) {
+        parent.SetAttribute(name, QString());
+        return FindNode(name);
+    }
+    return parent.AddChild(name);
+}
+
+int IXMLNodeList::IndexOf(const IXMLNode &node) const
+{
+    if (!FParent || !node)
+        return -1;
+    const int count = Count();
+    for (int i = 0; i < count; ++i)
+        if (Get(i) == node)
+            return i;
+    return -1;
+}
+
+int IXMLNodeList::IndexOf(const QString &name) const
+{
+    return IndexOf(FindNode(name));
+}
+
+IXMLNode IXMLNodeList::First() const
+{
+    return Count() > 0 ? Get(0) : IXMLNode();
+}
+
+IXMLNode IXMLNodeList::Last() const
+{
+    const int c = Count();
+    return c > 0 ? Get(c - 1) : IXMLNode();
+}
+
+int IXMLNodeList::Add(const IXMLNode &node)
+{
+    Insert(-1, node);
+    return IndexOf(node);
+}
+
+void IXMLNodeList::Insert(int index, const IXMLNode &node)
+{
+    if (!FParent || !node)
+        throw EXMLDocError(QStringLiteral("A csomópont nem illeszthető be"));
+    if (node.FDoc != FDoc)
+        throw EXMLDocError(QStringLiteral("A csomópont egy másik dokumentumhoz tartozik"));
+    if (node.FKind != IXMLNode::kNode)
+        throw EXMLDocError(QStringLiteral("A csomópont nem illeszthető be"));
+    xmlNodePtr n = AsNode(node.FPtr);
+    xmlNodePtr parent = AsNode(FParent);
+    if (FAttributes) {
+        if (n->type != XML_ATTRIBUTE_NODE)
+            throw EXMLDocError(QStringLiteral("Csak attribútum illeszthető az attribútumok közé"));
+        if (n->parent == parent)
+            return;
+        auto a = reinterpret_cast<xmlAttrPtr>(n);
+        for (xmlAttrPtr old = parent->properties; old; old = old->next)
+            if (xmlStrEqual(old->name, a->name) && old->ns == a->ns) {
+                FDoc->Detach(reinterpret_cast<xmlNodePtr>(old));
+                break;
+            }
+        if (n->parent)
+            xmlUnlinkNode(n);
+        FDoc->Attached(n);
+        xmlAddChild(parent, n);
+        return;
+    }
+    if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_DOCUMENT_NODE)
+        throw EXMLDocError(QStringLiteral("A csomópont nem illeszthető be"));
+    for (xmlNodePtr p = parent; p; p = p->parent)
+        if (p == n)
+            throw EXMLDocError(QStringLiteral("Egy csomópont nem illeszthető a saját részfájába"));
+    // The reference node: the one now at Index (the declaration counts as node 0).
+    xmlNodePtr ref = nullptr;
+    if (index >= 0) {
+        int i = index;
+        if (FDocument && FDoc->hasDecl)
+            i = qMax(0, i - 1);
+        for (ref = parent->children; ref && i > 0; ref = ref->next)
+            --i;
+    }
+    if (ref == n)
+        return;
+    const xmlNodePtr oldParent = n->parent;
+    if (oldParent)
+        xmlUnlinkNode(n);
+    else
+        FDoc->Attached(n);
+    if (ref)
+        xmlAddPrevSibling(ref, n);
+    else if (parent->last)
+        xmlAddNextSibling(parent->last, n);
+    else
+        xmlAddChild(parent, n);
+    // xmlAdd* merge adjacent text nodes; the node stays ours either way.
+    if (oldParent != parent && n->type == XML_ELEMENT_NODE)
+        xmlReconciliateNs(FDoc->doc, n);
+}
+
+int IXMLNodeList::Remove(const IXMLNode &node)
+{
+    const int index = IndexOf(node);
+    if (index < 0)
+        return -1;
+    if (node.FKind == IXMLNode::kNs) {
+        xmlNodePtr e = AsNode(FParent);
+        auto ns = static_cast<xmlNsPtr>(node.FPtr);
+        for (xmlNsPtr *link = &e->nsDef; *link; link = &(*link)->next)
+            if (*link == ns) {
+                *link = ns->next;
+                ns->next = nullptr;
+                FDoc->detachedNs.push_back(ns);
+                break;
+            }
+        return index;
+    }
+    if (node.FKind == IXMLNode::kDecl) {
+        FDoc->hasDecl = false;
+        return index;
+    }
+    FDoc->Detach(AsNode(node.FPtr));
+    return index;
+}
+
+void IXMLNodeList::Delete(int index)
+{
+    Remove(Get(index));
+}
+
+int IXMLNodeList::Delete(const QString &name)
+{
+    const IXMLNode n = FindNode(name);
+    return n ? Remove(n) : -1;
+}
+
+void IXMLNodeList::Clear()
+{
+    while (Count() > 0)
+        Delete(Count() - 1);
+}
+
+// ---------------------------------------------------------------------------------
+// IXMLDocument
+
+IXMLDocument IXMLDocument::Create(const QString &version, const QString &encoding)
+{
+    InitLibXml();
+    auto d = std::make_shared<DocData>();
+    const QByteArray v = (version.isEmpty() ? QStringLiteral("1.0") : version).toUtf8();
+    d->doc = xmlNewDoc(X(v));
+    d->hasDecl = !version.isEmpty();
+    if (!encoding.isEmpty())
+        d->doc->encoding = xmlStrdup(X(encoding.toUtf8()));
+    return IXMLDocument(d);
+}
+
+IXMLDocument IXMLDocument::LoadFromXML(const QString &xml, bool preserveWhiteSpace)
+{
+    // The text is Unicode already: parse its UTF-8 form, keep the declared encoding.
+    auto d = Parse(xml.toUtf8(), "UTF-8", preserveWhiteSpace);
+    const QString declared = DeclaredEncoding(xml);
+    if (d->doc->encoding)
+        xmlFree(const_cast<xmlChar *>(d->doc->encoding));
+    d->doc->encoding = declared.isEmpty() ? nullptr : xmlStrdup(X(declared.toUtf8()));
+    return IXMLDocument(d);
+}
+
+IXMLDocument IXMLDocument::LoadFromBytes(const QByteArray &bytes, bool preserveWhiteSpace)
+{
+    return IXMLDocument(Parse(bytes, nullptr, preserveWhiteSpace));
+}
+
+IXMLDocument IXMLDocument::LoadFromFile(const QString &fileName, bool preserveWhiteSpace)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EXMLDocError(QStringLiteral("A fájl nem nyitható meg: %1").arg(fileName));
+    return LoadFromBytes(f.readAll(), preserveWhiteSpace);
+}
+
+IXMLNode IXMLDocument::Node() const
+{
+    return FDoc ? NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(FDoc->doc)) : IXMLNode();
+}
+
+IXMLNodeList IXMLDocument::ChildNodes() const
+{
+    return Node().ChildNodes();
+}
+
+IXMLNode IXMLDocument::DocumentElement() const
+{
+    if (!FDoc)
+        return {};
+    xmlNodePtr root = xmlDocGetRootElement(FDoc->doc);
+    return root ? NodeAccess::Make(FDoc, root) : IXMLNode();
+}
+
+void IXMLDocument::SetDocumentElement(const IXMLNode &element)
+{
+    if (!FDoc || element.FDoc != FDoc || element.NodeType() != ntElement)
+        throw EXMLDocError(QStringLiteral("Érvénytelen gyökérelem"));
+    xmlNodePtr n = AsNode(element.FPtr);
+    xmlNodePtr old = xmlDocGetRootElement(FDoc->doc);
+    if (old == n)
+        return;
+    if (n->parent)
+        xmlUnlinkNode(n);
+    FDoc->Attached(n);
+    if (old) {
+        xmlAddPrevSibling(old, n);
+        FDoc->Detach(old);
+    } else {
+        xmlAddChild(reinterpret_cast<xmlNodePtr>(FDoc->doc), n);
+    }
+    xmlReconciliateNs(FDoc->doc, n);
+}
+
+IXMLNode IXMLDocument::AddChild(const QString &name, const QString &namespaceURI)
+{
+    IXMLNode e = CreateElement(name, namespaceURI);
+    SetDocumentElement(e);
+    return e;
+}
+
+IXMLNode IXMLDocument::CreateElement(const QString &name, const QString &namespaceURI)
+{
+    if (!FDoc)
+        return {};
+    if (namespaceURI.isEmpty())
+        return NodeAccess::Make(FDoc, NewElement(*FDoc, nullptr, name));
+    return NodeAccess::Make(FDoc, NewElementNS(*FDoc, nullptr, name, namespaceURI));
+}
+
+IXMLNode IXMLDocument::CreateComment(const QString &text)
+{
+    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewDocComment(FDoc->doc, X(text.toUtf8()))));
+}
+
+IXMLNode IXMLDocument::CreateTextNode(const QString &text)
+{
+    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewDocText(FDoc->doc, X(text.toUtf8()))));
+}
+
+IXMLNode IXMLDocument::CreateProcessingInstruction(const QString &target, const QString &data)
+{
+    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewDocPI(FDoc->doc, X(target.toUtf8()), X(data.toUtf8()))));
+}
+
+IXMLNode IXMLDocument::ImportNode(const IXMLNode &node, bool deep)
+{
+    if (!FDoc || !node || node.FKind != IXMLNode::kNode)
+        return {};
+    xmlNodePtr copy = xmlDocCopyNode(AsNode(node.FPtr), FDoc->doc, deep ? 1 : 2);
+    return copy ? NodeAccess::Make(FDoc, FDoc->Own(copy)) : IXMLNode();
+}
+
+bool IXMLDocument::HasDeclaration() const
+{
+    return FDoc && FDoc->hasDecl;
+}
+
+QString IXMLDocument::Version() const
+{
+    return FDoc && FDoc->hasDecl ? Q(FDoc->doc->version) : QString();
+}
+
+QString IXMLDocument::Encoding() const
+{
+    return FDoc ? Q(FDoc->doc->encoding) : QString();
+}
+
+void IXMLDocument::SetEncoding(const QString &encoding)
+{
+    if (!FDoc)
+        return;
+    if (FDoc->doc->encoding)
+        xmlFree(const_cast<xmlChar *>(FDoc->doc->encoding));
+    FDoc->doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
+}
+
+QString IXMLDocument::StandAlone() const
+{
+    if (!FDoc || FDoc->doc->standalone < 0)
+        return {};
+    return FDoc->doc->standalone ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+QString IXMLDocument::XML(TXMLIndent indent) const
+{
+    if (!FDoc)
+        return {};
+    QByteArray body = Serialise(*FDoc, indent, "UTF-8");
+    if (FDoc->hasDecl) {
+        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                                   : QByteArray();
+        body.prepend(DeclarationText(*FDoc, enc) + '\n');
+    }
+    return QString::fromUtf8(body);
+}
+
+QByteArray IXMLDocument::SaveToBytes(TXMLIndent indent) const
+{
+    if (!FDoc)
+        return {};
+    const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                               : QByteArray("UTF-8");
+    QByteArray body = Serialise(*FDoc, indent, enc.constData());
+    if (FDoc->hasDecl)
+        body.prepend(DeclarationText(*FDoc, enc) + '\n');
+    return body;
+}
+
+void IXMLDocument::SaveToFile(const QString &fileName, TXMLIndent indent) const
+{
+    const QByteArray bytes = SaveToBytes(indent);
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw EXMLDocError(QStringLiteral("A fájl nem írható: %1 (%2)").arg(fileName, f.errorString()));
+}
+
+QString IXMLDocument::NormalizedXML() const
+{
+    return XML(TXMLIndent::Indented);
+}
+
+QString FormatXMLData(const QString &xml)
+{
+    return IXMLDocument::LoadFromXML(xml).XML(TXMLIndent::Indented);
+}
+
+} // namespace tv

@@ -1,0 +1,238 @@
+#pragma once
+
+// A DOM over libxml2 that behaves like the document binding the program's model was
+// written against:
+// - handles are reference counted and keep their document alive; every DOM node has
+//   one identity, so handles compare and hash by node;
+// - whitespace-only text is dropped on load unless preservation is asked for;
+// - the XML declaration is top-level node 0 (a processing instruction named "xml");
+// - attributes are nodes with no parent; namespace declarations are attributes too;
+// - a lookup of a child or attribute by name (ChildNodes().Get(name)) creates it when
+//   missing; FindNode never creates;
+// - an unprefixed new child takes its parent's namespace.
+// Files are untrusted: no network, no DTD loading, no external entities, and libxml2's
+// expansion limits stay on.
+
+#include "platform/rtl/Exception.h"
+
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tv {
+
+enum TNodeType {
+    ntReserved,
+    ntElement,
+    ntAttribute,
+    ntText,
+    ntCData,
+    ntEntityRef,
+    ntEntity,
+    ntProcessingInstr,
+    ntComment,
+    ntDocument,
+    ntDocType,
+    ntDocFragment,
+    ntNotation
+};
+
+namespace xmldetail {
+struct DocData;
+struct NodeAccess;
+}
+
+class IXMLDocument;
+class IXMLNodeList;
+
+class IXMLNode
+{
+public:
+    IXMLNode() = default;
+
+    bool IsNull() const { return FPtr == nullptr; }
+    explicit operator bool() const { return FPtr != nullptr; }
+    friend bool operator==(const IXMLNode &a, const IXMLNode &b) { return a.FPtr == b.FPtr; }
+    friend bool operator!=(const IXMLNode &a, const IXMLNode &b) { return a.FPtr != b.FPtr; }
+    // Identity of the DOM node; stable for the life of its document.
+    const void *Identity() const { return FPtr; }
+
+    TNodeType NodeType() const;
+    QString NodeName() const;  // qualified name; "#text", "#comment" for those
+    QString LocalName() const;
+    QString Prefix() const;
+    QString NamespaceURI() const;
+
+    // The text of a text element, attribute, text, comment or processing instruction;
+    // "" for an empty element. Raises EXMLDocError for an element with other children.
+    QString Text() const;
+    // Replaces the content of an element by one text node ("" leaves it empty), or
+    // sets the value of any other node.
+    void SetText(const QString &value);
+    QString NodeValue() const { return Text(); }
+    void SetNodeValue(const QString &value) { SetText(value); }
+
+    bool IsTextElement() const; // element with exactly one child, a text node
+    bool HasChildNodes() const;
+    IXMLNodeList ChildNodes() const;
+    IXMLNodeList AttributeNodes() const;
+    IXMLNode ParentNode() const; // null for attributes and for the document
+    IXMLNode NextSibling() const;
+    IXMLNode PreviousSibling() const;
+    IXMLDocument OwnerDocument() const;
+
+    bool HasAttribute(const QString &name) const;
+    QString Attribute(const QString &name) const; // "" when absent
+    void SetAttribute(const QString &name, const QString &value);
+    // Creates a child element at Index (-1 appends). An unprefixed name takes the
+    // parent's namespace; a prefixed one the namespace its prefix is bound to.
+    IXMLNode AddChild(const QString &name, int index = -1);
+    // Creates a child element in the given namespace, declaring it when needed.
+    IXMLNode AddChild(const QString &name, const QString &namespaceURI, int index = -1);
+    // Declares prefix (empty: the default namespace) on this element.
+    void DeclareNamespace(const QString &prefix, const QString &uri);
+    // The namespace URI bound to prefix in scope here, "" when none.
+    QString FindNamespaceURI(const QString &prefix) const;
+
+    // A detached copy of this node (and its subtree when deep), in the same document.
+    IXMLNode CloneNode(bool deep) const;
+    // The node's own markup.
+    QString XML() const;
+
+private:
+    friend class IXMLDocument;
+    friend class IXMLNodeList;
+    friend struct xmldetail::DocData;
+    friend struct xmldetail::NodeAccess;
+    enum Kind : unsigned char { kNode, kNs, kDecl };
+    IXMLNode(std::shared_ptr<xmldetail::DocData> d, void *p, Kind k, void *owner = nullptr)
+        : FDoc(std::move(d)), FPtr(p), FOwner(owner), FKind(k)
+    {
+    }
+    std::shared_ptr<xmldetail::DocData> FDoc;
+    void *FPtr = nullptr;
+    void *FOwner = nullptr; // the declaring element of a namespace declaration
+    Kind FKind = kNode;
+};
+
+inline size_t qHash(const IXMLNode &n, size_t seed = 0) noexcept
+{
+    return ::qHash(n.Identity(), seed);
+}
+
+// The children or attributes of a node, read live from the DOM.
+class IXMLNodeList
+{
+public:
+    int Count() const;
+    IXMLNode Get(int index) const; // raises EListError when out of range
+    IXMLNode operator[](int index) const { return Get(index); }
+    // By name: the node when there is one, otherwise a new empty one, created.
+    IXMLNode Get(const QString &name) const;
+    IXMLNode operator[](const QString &name) const { return Get(name); }
+    // By name, never creating; a name without prefix also matches by local name.
+    IXMLNode FindNode(const QString &name) const;
+    IXMLNode FindNode(const QString &localName, const QString &namespaceURI) const;
+    int IndexOf(const IXMLNode &node) const;
+    int IndexOf(const QString &name) const;
+    IXMLNode First() const;
+    IXMLNode Last() const;
+
+    // Appends a node (moving it when it is already in a tree); returns its index.
+    int Add(const IXMLNode &node);
+    // Moves or inserts node to Index; -1 appends.
+    void Insert(int index, const IXMLNode &node);
+    // Detaches node; returns its former index, -1 when it was not in the list.
+    int Remove(const IXMLNode &node);
+    void Delete(int index);
+    int Delete(const QString &name);
+    void Clear();
+
+private:
+    friend class IXMLNode;
+    friend class IXMLDocument;
+    IXMLNodeList(std::shared_ptr<xmldetail::DocData> d, void *parent, bool attributes, bool document)
+        : FDoc(std::move(d)), FParent(parent), FAttributes(attributes), FDocument(document)
+    {
+    }
+    std::shared_ptr<xmldetail::DocData> FDoc;
+    void *FParent;
+    bool FAttributes;
+    bool FDocument;
+};
+
+// Serialisation choices.
+enum class TXMLIndent { None, Indented };
+
+class IXMLDocument
+{
+public:
+    IXMLDocument() = default;
+    bool IsNull() const { return !FDoc; }
+    explicit operator bool() const { return bool(FDoc); }
+    friend bool operator==(const IXMLDocument &a, const IXMLDocument &b) { return a.FDoc == b.FDoc; }
+    friend bool operator!=(const IXMLDocument &a, const IXMLDocument &b) { return a.FDoc != b.FDoc; }
+    const void *Identity() const { return FDoc.get(); }
+
+    // A new, empty document; with a version it has an XML declaration.
+    static IXMLDocument Create(const QString &version = QStringLiteral("1.0"),
+                               const QString &encoding = QStringLiteral("UTF-8"));
+    // Parsers. Raise EXMLDocError with the line and the parser's reason.
+    static IXMLDocument LoadFromXML(const QString &xml, bool preserveWhiteSpace = false);
+    static IXMLDocument LoadFromBytes(const QByteArray &bytes, bool preserveWhiteSpace = false);
+    static IXMLDocument LoadFromFile(const QString &fileName, bool preserveWhiteSpace = false);
+
+    // The document node; its ChildNodes are the top-level nodes, declaration first.
+    IXMLNode Node() const;
+    IXMLNodeList ChildNodes() const;
+    IXMLNode DocumentElement() const;
+    void SetDocumentElement(const IXMLNode &element);
+    // Creates the document element (replacing an existing one).
+    IXMLNode AddChild(const QString &name, const QString &namespaceURI = QString());
+    IXMLNode CreateElement(const QString &name, const QString &namespaceURI = QString());
+    IXMLNode CreateComment(const QString &text);
+    IXMLNode CreateTextNode(const QString &text);
+    IXMLNode CreateProcessingInstruction(const QString &target, const QString &data);
+    // A detached copy of a node of another (or this) document, owned by this one.
+    IXMLNode ImportNode(const IXMLNode &node, bool deep);
+
+    bool HasDeclaration() const;
+    QString Version() const;
+    QString Encoding() const;
+    void SetEncoding(const QString &encoding);
+    QString StandAlone() const;
+
+    // The text of the document (declaration as it stands, whatever its encoding).
+    QString XML(TXMLIndent indent = TXMLIndent::None) const;
+    // The bytes of the document in its declared encoding (UTF-8 when none).
+    QByteArray SaveToBytes(TXMLIndent indent = TXMLIndent::None) const;
+    // Writes through a temporary file renamed over the target. Raises EXMLDocError.
+    void SaveToFile(const QString &fileName, TXMLIndent indent = TXMLIndent::None) const;
+    // The normalised, indented text that decides whether a document was modified.
+    QString NormalizedXML() const;
+
+private:
+    explicit IXMLDocument(std::shared_ptr<xmldetail::DocData> d) : FDoc(std::move(d)) {}
+    friend class IXMLNode;
+    friend class IXMLNodeList;
+    std::shared_ptr<xmldetail::DocData> FDoc;
+};
+
+inline size_t qHash(const IXMLDocument &d, size_t seed = 0) noexcept
+{
+    return ::qHash(d.Identity(), seed);
+}
+
+// Re-indents a piece of XML text (parse and save indented).
+QString FormatXMLData(const QString &xml);
+
+} // namespace tv
+
+template<>
+struct std::hash<tv::IXMLNode>
+{
+    size_t operator()(const tv::IXMLNode &n) const noexcept { return std::hash<const void *>()(n.Identity()); }
+};
