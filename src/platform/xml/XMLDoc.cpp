@@ -454,6 +454,30 @@ IXMLNode IXMLNode::ParentNode() const
     return Wrap(FDoc, n->parent);
 }
 
+IXMLNode IXMLNode::FirstChild() const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_DOCUMENT_NODE && FDoc->hasDecl)
+        return NodeAccess::MakeDecl(FDoc);
+    if (n->type != XML_ELEMENT_NODE && n->type != XML_DOCUMENT_NODE)
+        return {};
+    return n->children ? Wrap(FDoc, n->children) : IXMLNode();
+}
+
+IXMLNode IXMLNode::LastChild() const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type != XML_ELEMENT_NODE && n->type != XML_DOCUMENT_NODE)
+        return {};
+    if (n->last)
+        return Wrap(FDoc, n->last);
+    return n->type == XML_DOCUMENT_NODE && FDoc->hasDecl ? NodeAccess::MakeDecl(FDoc) : IXMLNode();
+}
+
 IXMLNode IXMLNode::NextSibling() const
 {
     if (!FPtr)

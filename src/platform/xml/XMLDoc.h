@@ -80,6 +80,8 @@ public:
     IXMLNodeList ChildNodes() const;
     IXMLNodeList AttributeNodes() const;
     IXMLNode ParentNode() const; // null for attributes and for the document
+    IXMLNode FirstChild() const; // cheaper than ChildNodes().First()
+    IXMLNode LastChild() const;
     IXMLNode NextSibling() const;
     IXMLNode PreviousSibling() const;
     IXMLDocument OwnerDocument() const;
