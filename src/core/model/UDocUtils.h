@@ -156,3 +156,6 @@ bool CompanyFormsMatch(const IXMLDocument &RequestDoc, const IXMLDocument &Other
 } // namespace tv
 
 #endif // Q_MOC_RUN
+
+// The text-packing half of the unit.
+#include "core/model/UDocUtilsPacking.h"
