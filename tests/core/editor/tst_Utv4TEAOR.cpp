@@ -1,0 +1,62 @@
+#include "core/editor/Utv4TEAOR.h"
+
+#include "core/editor/Utv4CodeLists.h"
+#include "platform/rtl/ZStream.h"
+
+#include <QTest>
+
+using namespace tv;
+
+class TestUtv4TEAOR final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartUpCodeLists(); }
+    void cleanupTestCase() { ShutDownCodeLists(); }
+
+    void lookUpsOfTheCompiledInList_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first line") << "0111" << "Gabonaféle (kivéve: rizs), hüvelyes növény, olajos mag termesztése";
+        QTest::newRow("second line") << "0112" << "Rizstermesztés";
+        QTest::newRow("last line") << "9900" << "Területen kívüli szervezet";
+        QTest::newRow("three characters") << "011" << "";
+        QTest::newRow("blank inside") << "01 1" << "";
+        QTest::newRow("padded") << " 0111" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void lookUpsOfTheCompiledInList()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QCOMPARE(TTEAORFiller::TextFromTEAOR(code), text);
+        QCOMPARE(TTEAORFiller::TEAORExists(code), !text.isEmpty());
+        if (!text.isEmpty()) {
+            QCOMPARE(TTEAORFiller::TEAORFromText(text), code);
+            QVERIFY(TTEAORFiller::TextExists(text));
+        }
+    }
+
+    void textLookUpIsCaseSensitive()
+    {
+        QCOMPARE(TTEAORFiller::TEAORFromText(QStringLiteral("rizstermesztés")), QString());
+        QCOMPARE(TTEAORFiller::TEAORFromText(QStringLiteral("RIZSTERMESZTÉS")), QString());
+        QVERIFY(!TTEAORFiller::TextExists(QStringLiteral("Rizstermesztes")));
+    }
+
+    void repeatedNameRaises()
+    {
+        // Both directions are dictionaries: a name listed under two codes is as wrong as
+        // a code listed twice.
+        const QByteArray packed = ZCompress("\xEF\xBB\xBF" "0111=A\r\n0112=A\r\n");
+        QVERIFY_THROWS_EXCEPTION(ECodeListError, TTEAORFiller::LoadTEAORZData(packed, RTEAOR));
+        QVERIFY(TTEAORFiller::TEAORExists(QStringLiteral("0111")));
+        QVERIFY(!TTEAORFiller::TextExists(QStringLiteral("A")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUtv4TEAOR)
+#include "tst_Utv4TEAOR.moc"
