@@ -1,5 +1,6 @@
 #include "core/model/Startup.h"
 
+#include "core/model/StoredSettings.h"
 #include "core/model/Utv4Document.h"
 
 namespace tv {
@@ -11,6 +12,7 @@ void StartUp()
 
 void ShutDown()
 {
+    FinalizeStoredSettings();
     DoneDocumentList();
 }
 

@@ -1110,7 +1110,8 @@ void IXMLDocument::SaveToFile(const QString &fileName, TXMLIndent indent) const
 {
     const QByteArray bytes = SaveToBytes(indent);
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // Unbuffered: a buffered QSaveFile can miss a short write and commit a truncated file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
         throw EXMLDocError(QStringLiteral("A fájl nem írható: %1 (%2)").arg(fileName, f.errorString()));
 }
 
