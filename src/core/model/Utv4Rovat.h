@@ -62,6 +62,9 @@ public:
 
 protected:
     void DoQueryState() override;
+    // For sub-entry classes that build through the three-argument constructor and are
+    // still created by their section's class reference.
+    void SetRovat(TRovat *Value) { FRovat = Value; }
 
 private:
     TRovat *FRovat = nullptr;
