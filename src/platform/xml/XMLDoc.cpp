@@ -382,7 +382,7 @@ QString IXMLNode::Text() const
     }
 }
 
-void IXMLNode::SetText(const QString &value)
+void IXMLNode::SetText(const QString &value) const
 {
     if (!FPtr)
         return;
@@ -454,6 +454,30 @@ IXMLNode IXMLNode::ParentNode() const
     return Wrap(FDoc, n->parent);
 }
 
+IXMLNode IXMLNode::FirstChild() const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type == XML_DOCUMENT_NODE && FDoc->hasDecl)
+        return NodeAccess::MakeDecl(FDoc);
+    if (n->type != XML_ELEMENT_NODE && n->type != XML_DOCUMENT_NODE)
+        return {};
+    return n->children ? Wrap(FDoc, n->children) : IXMLNode();
+}
+
+IXMLNode IXMLNode::LastChild() const
+{
+    if (!FPtr || FKind != kNode)
+        return {};
+    xmlNodePtr n = AsNode(FPtr);
+    if (n->type != XML_ELEMENT_NODE && n->type != XML_DOCUMENT_NODE)
+        return {};
+    if (n->last)
+        return Wrap(FDoc, n->last);
+    return n->type == XML_DOCUMENT_NODE && FDoc->hasDecl ? NodeAccess::MakeDecl(FDoc) : IXMLNode();
+}
+
 IXMLNode IXMLNode::NextSibling() const
 {
     if (!FPtr)
@@ -498,7 +522,7 @@ QString IXMLNode::Attribute(const QString &name) const
     return a ? a.Text() : QString();
 }
 
-void IXMLNode::SetAttribute(const QString &name, const QString &value)
+void IXMLNode::SetAttribute(const QString &name, const QString &value) const
 {
     if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Csak elemnek lehet attribútuma"));
@@ -524,7 +548,7 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value)
     xmlSetNsProp(n, nullptr, X(local), X(v));
 }
 
-void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri)
+void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri) const
 {
     if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Csak elemen deklarálható névtér"));
@@ -591,7 +615,7 @@ xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, cons
 
 } // namespace
 
-IXMLNode IXMLNode::AddChild(const QString &name, int index)
+IXMLNode IXMLNode::AddChild(const QString &name, int index) const
 {
     if (!FPtr || FKind != kNode)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
@@ -605,7 +629,7 @@ IXMLNode IXMLNode::AddChild(const QString &name, int index)
     return child;
 }
 
-IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, int index)
+IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, int index) const
 {
     if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
@@ -1086,7 +1110,8 @@ void IXMLDocument::SaveToFile(const QString &fileName, TXMLIndent indent) const
 {
     const QByteArray bytes = SaveToBytes(indent);
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // Unbuffered: a buffered QSaveFile can miss a short write and commit a truncated file.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
         throw EXMLDocError(QStringLiteral("A fájl nem írható: %1 (%2)").arg(fileName, f.errorString()));
 }
 

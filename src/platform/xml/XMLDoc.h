@@ -71,29 +71,31 @@ public:
     QString Text() const;
     // Replaces the content of an element by one text node ("" leaves it empty), or
     // sets the value of any other node.
-    void SetText(const QString &value);
+    void SetText(const QString &value) const;
     QString NodeValue() const { return Text(); }
-    void SetNodeValue(const QString &value) { SetText(value); }
+    void SetNodeValue(const QString &value) const { SetText(value); }
 
     bool IsTextElement() const; // element with exactly one child, a text node
     bool HasChildNodes() const;
     IXMLNodeList ChildNodes() const;
     IXMLNodeList AttributeNodes() const;
     IXMLNode ParentNode() const; // null for attributes and for the document
+    IXMLNode FirstChild() const; // cheaper than ChildNodes().First()
+    IXMLNode LastChild() const;
     IXMLNode NextSibling() const;
     IXMLNode PreviousSibling() const;
     IXMLDocument OwnerDocument() const;
 
     bool HasAttribute(const QString &name) const;
     QString Attribute(const QString &name) const; // "" when absent
-    void SetAttribute(const QString &name, const QString &value);
+    void SetAttribute(const QString &name, const QString &value) const;
     // Creates a child element at Index (-1 appends). An unprefixed name takes the
     // parent's namespace; a prefixed one the namespace its prefix is bound to.
-    IXMLNode AddChild(const QString &name, int index = -1);
+    IXMLNode AddChild(const QString &name, int index = -1) const;
     // Creates a child element in the given namespace, declaring it when needed.
-    IXMLNode AddChild(const QString &name, const QString &namespaceURI, int index = -1);
+    IXMLNode AddChild(const QString &name, const QString &namespaceURI, int index = -1) const;
     // Declares prefix (empty: the default namespace) on this element.
-    void DeclareNamespace(const QString &prefix, const QString &uri);
+    void DeclareNamespace(const QString &prefix, const QString &uri) const;
     // The namespace URI bound to prefix in scope here, "" when none.
     QString FindNamespaceURI(const QString &prefix) const;
 

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/model/Utv4Intf.h"
+#include "platform/xml/XMLDoc.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace tv {
+
+// Told when a handler leaves its document.
+using TNodeHandlerListEvent = std::function<void(TtvNodeHandler *Sender)>;
+
+// One open XML document and the registry of the node handlers bound to its nodes:
+// it owns them, finds the handler of a node, knows the request kind and keeps the
+// snapshot that decides whether the document is modified.
+class TtvDocument : public QObject
+{
+public:
+    explicit TtvDocument(const IXMLDocument &XMLDocument);
+    ~TtvDocument() override;
+
+    const IXMLDocument &XMLDocument() const { return FXMLDocument; }
+    const QString &Title() const { return FTitle; }
+    void SetTitle(const QString &Value) { FTitle = Value; }
+    const QString &Filename() const { return FFilename; }
+    void SetFilename(const QString &Value);
+    virtual TtvNodeHandler *DocumentElementHandler();
+    TDocumentState DocumentState() const { return FDocumentState; }
+    void SetDocumentState(TDocumentState Value) { FDocumentState = Value; }
+    TDocumentType DocumentType() const { return FDocumentType; }
+    // Set once: a second, different kind raises.
+    void SetDocumentType(TDocumentType Value);
+    const TNotifyEvent &OnNodeTextChanged() const { return FOnNodeTextChanged; }
+    void SetOnNodeTextChanged(TNotifyEvent Value) { FOnNodeTextChanged = std::move(Value); }
+    bool InPrintingMode() const { return FInPrintingMode; }
+    void SetInPrintingMode(bool Value);
+    bool XMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
+    void SetXMLInputErrorsDisplayed(bool Value) { FXMLInputErrorsDisplayed = Value; }
+
+    // Registers a plain handler for the node.
+    TtvNodeHandler *RegisterNode(const IXMLNode &XMLNode);
+    // Takes ownership of the handler and binds it to the node. A node that already has
+    // a handler raises EListError; the handler then stays owned but unbound.
+    TtvNodeHandler *RegisterNode(const IXMLNode &XMLNode, TtvNodeHandler *NodeHandler);
+    // Frees the node's handler, if any.
+    void UnregisterNode(const IXMLNode &XMLNode);
+    // Lets go of a handler without freeing it (its destructor calls this).
+    void ExtractNodeHandler(TtvNodeHandler *NodeHandler);
+    TtvNodeHandler *GetHandler(const IXMLNode &XMLNode) const { return FLookup.value(XMLNode, nullptr); }
+
+    void NodeTextChanged();
+    void StoreCurrentXML();
+    bool IsDocumentModified() const;
+
+    // Subscribers keyed by their owner, so each is subscribed once and can leave.
+    void RegisterNodeHandlerUnregisteredEvent(const void *Key, TNodeHandlerListEvent Event);
+    void UnregisterNodeHandlerUnregisteredEvent(const void *Key);
+
+    // The handlers in registration order.
+    const std::vector<TtvNodeHandler *> &RegisteredNodes() const { return FRegisteredNodes; }
+
+private:
+    QString NormalizedXML() const;
+    void NotifyUnregistered(TtvNodeHandler *NodeHandler);
+    void RemoveFromList(TtvNodeHandler *NodeHandler);
+
+    IXMLDocument FXMLDocument;
+    QString FTitle;
+    QString FFilename;
+    std::vector<TtvNodeHandler *> FRegisteredNodes;
+    QHash<IXMLNode, TtvNodeHandler *> FLookup;
+    TNotifyEvent FOnNodeTextChanged;
+    TDocumentState FDocumentState = dlsNotLoaded;
+    TDocumentType FDocumentType = dtNone;
+    QString FStoredXML;
+    bool FInPrintingMode = false;
+    bool FXMLInputErrorsDisplayed = false;
+    struct Subscriber
+    {
+        const void *Key;
+        TNodeHandlerListEvent Event;
+    };
+    std::vector<Subscriber> *FNodeHandlerUnregisteredEventsList;
+    bool FDestroying = false;
+};
+
+// The one list of open documents, with a lookup from the XML document.
+class TtvDocumentList
+{
+public:
+    ~TtvDocumentList();
+    TtvDocument *tvDocumentFromXMLDocument(const IXMLDocument &XMLDocument) const;
+    // Frees every open document.
+    void CloseAllDocuments();
+    int Count() const { return int(FList.size()); }
+    TtvDocument *Get(int Index) const { return FList.at(Index); }
+
+private:
+    friend class TtvDocument;
+    void Add(TtvDocument *Document);
+    void Extract(TtvDocument *Document);
+    QList<TtvDocument *> FList;
+    QHash<const void *, TtvDocument *> FLookup;
+};
+
+// The document list; exists between InitDocumentList and DoneDocumentList (StartUp /
+// ShutDown), created on first use otherwise.
+TtvDocumentList &DocumentList();
+void InitDocumentList();
+void DoneDocumentList();
+
+// A non-owning list of handlers that forgets a handler as soon as its document lets go of it.
+class TNodeHandlerList : public QList<TtvNodeHandler *>
+{
+public:
+    explicit TNodeHandlerList(TtvDocument *Document);
+    virtual ~TNodeHandlerList();
+    TNodeHandlerList(const TNodeHandlerList &) = delete;
+    TNodeHandlerList &operator=(const TNodeHandlerList &) = delete;
+    virtual void NodeHandlerUnregistered(TtvNodeHandler *Sender);
+    TtvDocument *Document() const { return FDocument; }
+
+private:
+    QPointer<TtvDocument> FDocument;
+};
+
+} // namespace tv

@@ -1,0 +1,590 @@
+#include "core/model/Utv4NodeHandler.h"
+
+#include "core/model/Utv4Document.h"
+#include "platform/rtl/Exception.h"
+
+namespace tv {
+
+namespace {
+
+// Resets a flag however the guarded block ends.
+class TFlagGuard
+{
+public:
+    explicit TFlagGuard(bool &flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = false; }
+
+private:
+    bool &FFlag;
+};
+
+} // namespace
+
+TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode) : QObject(AOwner), FXMLNode(XMLNode) {}
+
+TtvNodeHandler::~TtvNodeHandler()
+{
+    FDestroying = true;
+    // A bound control must not keep telling a freed handler of its changes.
+    if (FtvXMLInputControl)
+        FtvXMLInputControl->RemoveTextChangeNotification(this);
+    if (TtvDocument *doc = OwnerDocument())
+        doc->ExtractNodeHandler(this);
+}
+
+// ---------------------------------------------------------------------------------
+// Binding and values
+
+void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
+{
+    if (Value == FXMLNode)
+        return;
+    FXMLNode = Value;
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+}
+
+void TtvNodeHandler::SetXMLInput(bool Value)
+{
+    FXMLInput = Value || FtvXMLInputControl != nullptr;
+}
+
+void TtvNodeHandler::SetDefaultValue(const QString &Value)
+{
+    if (FDefaultValue != Value)
+        FDefaultValue = Value;
+}
+
+void TtvNodeHandler::UnbindControl()
+{
+    FtvXMLInputControl->ShowXMLError(false, QString());
+    FtvXMLInputControl->RemoveTextChangeNotification(this);
+    QObject::disconnect(FControlFreeNotification);
+}
+
+void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
+{
+    if (Value == FtvXMLInputControl)
+        return;
+    if (FtvXMLInputControl)
+        UnbindControl();
+    FtvXMLInputControl = Value;
+    if (!Value)
+        return;
+    if (QObject *component = Value->GetComponent())
+        FControlFreeNotification = connect(component, &QObject::destroyed, this, [this] {
+            // The control is gone: drop it without the unbinding steps.
+            FtvXMLInputControl = nullptr;
+        });
+    Value->TextChangeNotification(this);
+    FXMLInput = true;
+    SetControlValueFromXML();
+    SetXMLValueFromControl();
+    UpdateErrorDisplay();
+}
+
+void TtvNodeHandler::SetInPrintingMode(bool Value)
+{
+    if (Value == FInPrintingMode)
+        return;
+    if (Value) {
+        FtvPrintingXMLInputControl = FtvXMLInputControl;
+        SetXMLInputControl(nullptr);
+    } else {
+        ItvXMLInputControl *control = FtvPrintingXMLInputControl;
+        FtvPrintingXMLInputControl = nullptr;
+        SetXMLInputControl(control);
+    }
+    FInPrintingMode = Value;
+}
+
+TtvDocument *TtvNodeHandler::OwnerDocument()
+{
+    if (!FOwnerDocument && FXMLNode)
+        FOwnerDocument = DocumentList().tvDocumentFromXMLDocument(FXMLNode.OwnerDocument());
+    return FOwnerDocument;
+}
+
+void TtvNodeHandler::SetOwnerDocument(TtvDocument *Value)
+{
+    if (FOwnerDocument)
+        throw Exception(QStringLiteral("Owner document double set."));
+    FOwnerDocument = Value;
+}
+
+TDocumentType TtvNodeHandler::DocumentType()
+{
+    TtvDocument *doc = OwnerDocument();
+    return doc ? doc->DocumentType() : dtNone;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::GetHandler(const IXMLNode &XMLNode)
+{
+    TtvDocument *doc = OwnerDocument();
+    return doc ? doc->GetHandler(XMLNode) : nullptr;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::ParentNode()
+{
+    if (!FXMLNode)
+        return nullptr;
+    const IXMLNode parent = FXMLNode.ParentNode();
+    return parent ? GetHandler(parent) : nullptr;
+}
+
+void TtvNodeHandler::SetControlValueFromXML()
+{
+    TFlagGuard guard(FSettingControlValue);
+    if (FXMLNode && FtvXMLInputControl && IsTextValueNode(FXMLNode))
+        FtvXMLInputControl->SetXMLValue(FXMLNode.Text());
+}
+
+void TtvNodeHandler::SetXMLValueFromControl()
+{
+    if (!FXMLNode || FSettingControlValue || !FtvXMLInputControl || !IsTextValueNode(FXMLNode))
+        return;
+    const QString value = FtvXMLInputControl->GetXMLValue();
+    if (FXMLNode.Text() != value) {
+        FXMLNode.SetText(value);
+        ChildNodeChanged();
+    }
+}
+
+void TtvNodeHandler::XMLInputChanged()
+{
+    SetXMLValueFromControl();
+}
+
+void TtvNodeHandler::SetXMLNodeText(const QString &Value)
+{
+    if (!FXMLNode.IsTextElement() || FXMLNode.Text() == Value)
+        return;
+    FXMLNode.SetText(Value);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    ChildNodeChanged();
+}
+
+bool TtvNodeHandler::Clear()
+{
+    if (!FXMLNode.IsTextElement() || FXMLNode.Text() == FDefaultValue)
+        return false;
+    FXMLNode.SetText(FDefaultValue);
+    if (FXMLInput)
+        SetControlValueFromXML();
+    InvalidateState();
+    ChildNodeChanged();
+    return true;
+}
+
+template<typename F>
+void TtvNodeHandler::ForEachChildHandler(F &&f)
+{
+    TtvDocument *doc = OwnerDocument();
+    if (!doc || !FXMLNode || FXMLNode.NodeType() != ntElement)
+        return;
+    for (IXMLNode child = FXMLNode.FirstChild(); child; child = child.NextSibling())
+        if (TtvNodeHandler *h = doc->GetHandler(child))
+            f(h);
+    const IXMLNodeList attrs = FXMLNode.AttributeNodes();
+    const int count = attrs.Count();
+    for (int i = 0; i < count; ++i)
+        if (TtvNodeHandler *h = doc->GetHandler(attrs.Get(i)))
+            f(h);
+}
+
+bool TtvNodeHandler::Changed()
+{
+    if (FLoading || !FXMLNode)
+        return false;
+    const TNodeType type = FXMLNode.NodeType();
+    if (type == ntAttribute || FXMLNode.IsTextElement())
+        return FXMLNode.Text() != FDefaultValue;
+    TtvDocument *doc = OwnerDocument();
+    if (!doc || type != ntElement)
+        return false;
+    // Attributes first, then children, in document order.
+    const IXMLNodeList attrs = FXMLNode.AttributeNodes();
+    const int count = attrs.Count();
+    for (int i = 0; i < count; ++i)
+        if (TtvNodeHandler *h = doc->GetHandler(attrs.Get(i)); h && h->Changed())
+            return true;
+    for (IXMLNode child = FXMLNode.FirstChild(); child; child = child.NextSibling())
+        if (TtvNodeHandler *h = doc->GetHandler(child); h && h->Changed())
+            return true;
+    return false;
+}
+
+void TtvNodeHandler::ChildNodeChanged()
+{
+    InvalidateState();
+    TtvDocument *doc = OwnerDocument();
+    TtvNodeHandler *target = FReportToNode;
+    if (!target && doc && FXMLNode) {
+        const IXMLNode parent = FXMLNode.ParentNode();
+        if (parent)
+            target = doc->GetHandler(parent);
+    }
+    if (target)
+        target->ChildNodeChanged();
+    else if (doc)
+        doc->NodeTextChanged();
+    CallChangeSubscribers();
+}
+
+int TtvNodeHandler::SubscribeToOnChange(TNotifyEvent NotifyEvent)
+{
+    const int token = FNextChangeToken++;
+    FChangeNotificationList.push_back({token, std::move(NotifyEvent)});
+    return token;
+}
+
+void TtvNodeHandler::UnsubscribeFromOnChange(int Token)
+{
+    for (auto it = FChangeNotificationList.begin(); it != FChangeNotificationList.end(); ++it)
+        if (it->Token == Token) {
+            FChangeNotificationList.erase(it);
+            return;
+        }
+}
+
+void TtvNodeHandler::CallChangeSubscribers()
+{
+    if (FDestroying)
+        return;
+    size_t i = 0;
+    while (i < FChangeNotificationList.size()) {
+        // A copy: the subscriber may change the list.
+        const TNotifyEvent event = FChangeNotificationList[i].Event;
+        try {
+            if (event)
+                event(this);
+            ++i;
+        } catch (...) {
+            // A raising subscriber is dropped; the next one moves into its place.
+            if (i < FChangeNotificationList.size())
+                FChangeNotificationList.erase(FChangeNotificationList.begin() + qsizetype(i));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Validation state
+
+TtvState TtvNodeHandler::State()
+{
+    if (!FStateValid && !FUpdatingState)
+        UpdateState();
+    return FState;
+}
+
+void TtvNodeHandler::SetState(TtvState Value)
+{
+    if (Value == FState)
+        return;
+    FState = Value;
+    if (Value == tvsOK)
+        FStateString.clear();
+}
+
+void TtvNodeHandler::InvalidateState()
+{
+    FStateValid = false;
+}
+
+QString TtvNodeHandler::GetMandatoryMessage() const
+{
+    return FMandatoryMessage;
+}
+
+void TtvNodeHandler::SetMandatoryMessage(const QString &Value)
+{
+    FMandatoryMessage = Value;
+}
+
+void TtvNodeHandler::UpdateState()
+{
+    TFlagGuard guard(FUpdatingState);
+    // 1. Own value.
+    const bool changed = Changed();
+    if (FMandatory) {
+        if (changed) {
+            FState = tvsOK;
+            FStateString.clear();
+        } else {
+            FState = tvsError;
+            FStateString = MandatoryMessage();
+            if (FXMLInput)
+                FErrorSource = true;
+        }
+        SetDisplaysStatus(true);
+    } else if (changed) {
+        FState = tvsOK;
+        FStateString.clear();
+        SetDisplaysStatus(true);
+    } else {
+        FState = tvsIrrelevant;
+        FStateString.clear();
+        SetDisplaysStatus(false);
+    }
+    // 2. Children, then attributes; each is computed, but only counts while this one is
+    // OK or a warning, and the first error wins.
+    bool considering = FState == tvsOK || FState == tvsWarning;
+    ForEachChildHandler([&](TtvNodeHandler *h) {
+        const TtvState s = h->State();
+        if (!considering)
+            return;
+        if (s == tvsWarning) {
+            FState = tvsWarning;
+            const QString &hint = h->StateString();
+            if (!hint.isEmpty() && !FStateString.contains(hint))
+                FStateString = FStateString.isEmpty() ? hint : FStateString + QStringLiteral("\r\n") + hint;
+        } else if (s == tvsError) {
+            FState = tvsError;
+            FStateString = h->StateString();
+            considering = false;
+        }
+    });
+    // 3. Own checks.
+    DoQueryState();
+    // 4. Warnings only on an OK value.
+    if (FState == tvsOK) {
+        FErrorSource = false;
+        DoCheckWarning();
+    }
+    // 5.-7.
+    FStateChangeNotificationList.SetTVStateAndHint(FState, FStateString);
+    FStateValid = true;
+    UpdateErrorDisplay();
+}
+
+void TtvNodeHandler::DoQueryState()
+{
+    if (FOnQueryState)
+        FOnQueryState(this);
+}
+
+void TtvNodeHandler::DoCheckWarning()
+{
+    if (FOnCheckWarning)
+        FOnCheckWarning(this);
+}
+
+void TtvNodeHandler::UpdateErrorDisplay()
+{
+    if (!FtvXMLInputControl)
+        return;
+    TtvDocument *doc = OwnerDocument();
+    const bool show = doc && doc->XMLInputErrorsDisplayed() && FDisplaysStatus && FStatusDisplayEnabled
+                   && FState == tvsError && FErrorSource;
+    FtvXMLInputControl->ShowXMLError(show, show ? FStateString : QString());
+}
+
+void TtvNodeHandler::SetDisplaysStatus(bool Value)
+{
+    FDisplaysStatus = Value;
+    UpdateErrorDisplay();
+    // Below a handler only those in error keep displaying.
+    // The child's state is computed first, so its own display step cannot undo this one.
+    ForEachChildHandler([Value](TtvNodeHandler *h) {
+        const bool inError = h->State() == tvsError;
+        h->SetDisplaysStatus(Value && inError);
+    });
+}
+
+void TtvNodeHandler::SetStatusDisplayEnabled(bool Value)
+{
+    FStatusDisplayEnabled = Value;
+    InvalidateState();
+    UpdateErrorDisplay();
+    ForEachChildHandler([Value](TtvNodeHandler *h) { h->SetStatusDisplayEnabled(Value); });
+}
+
+void TtvNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
+{
+    if (!StateHandler || FStateChangeNotificationList.contains(StateHandler))
+        return;
+    QMetaObject::Connection c;
+    if (QObject *component = StateHandler->GetComponent())
+        c = connect(component, &QObject::destroyed, this, [this, StateHandler] {
+            // A freed subscriber is dropped without being asked anything.
+            const qsizetype i = FStateChangeNotificationList.indexOf(StateHandler);
+            if (i >= 0) {
+                FStateChangeNotificationList.removeAt(i);
+                FStateHandlerFreeNotifications.erase(FStateHandlerFreeNotifications.begin() + i);
+            }
+        });
+    FStateChangeNotificationList.append(StateHandler);
+    FStateHandlerFreeNotifications.push_back(c);
+}
+
+void TtvNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
+{
+    const qsizetype i = FStateChangeNotificationList.indexOf(StateHandler);
+    if (i < 0)
+        return;
+    QObject::disconnect(FStateHandlerFreeNotifications[size_t(i)]);
+    FStateHandlerFreeNotifications.erase(FStateHandlerFreeNotifications.begin() + i);
+    FStateChangeNotificationList.removeAt(i);
+}
+
+// ---------------------------------------------------------------------------------
+// Children and attributes
+
+namespace {
+
+[[noreturn]] void RaiseWrongNodeType()
+{
+    throw Exception(QStringLiteral("Hibás XML node típus hozzáadáskor!"));
+}
+
+} // namespace
+
+TCreationMethod TtvNodeHandler::AddOrMoveXMLChildNode(IXMLNode &NewXMLNode, const QString &Name, int Position)
+{
+    if (!FXMLNode || FXMLNode.NodeType() != ntElement)
+        RaiseWrongNodeType();
+    if (Position < 0) {
+        NewXMLNode = FXMLNode.AddChild(Name);
+        return xcmCreated;
+    }
+    IXMLNodeList children = FXMLNode.ChildNodes();
+    IXMLNode atPosition = Position < children.Count() ? children.Get(Position) : IXMLNode();
+    for (IXMLNode n = atPosition; n; n = n.NextSibling()) {
+        if (n.NodeType() == ntElement && n.LocalName() == Name) {
+            if (n != atPosition)
+                children.Insert(Position, n);
+            NewXMLNode = n;
+            return xcmLoaded;
+        }
+    }
+    NewXMLNode = FXMLNode.AddChild(Name, atPosition ? Position : -1);
+    return xcmCreated;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::AddOrMoveChild(const QString &Name, int Position, bool Mandatory,
+                                                       const QString &DefaultValue, const QString &Value, bool XMLInput)
+{
+    IXMLNode node;
+    AddOrMoveXMLChildNode(node, Name, Position);
+    TtvDocument *doc = OwnerDocument();
+    if (!doc)
+        throw Exception(QStringLiteral("A csomópont nem tartozik megnyitott dokumentumhoz"));
+    TtvNodeHandler *h = doc->RegisterNode(node);
+    h->SetMandatory(Mandatory);
+    h->SetDefaultValue(DefaultValue);
+    h->SetXMLInput(XMLInput);
+    h->FReportToNode = this;
+    if (!Value.isEmpty() && Value != DefaultValue)
+        node.SetText(Value);
+    return h;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::AutoChild(const QString &Name, int &Position, bool Mandatory,
+                                                  const QString &DefaultValue, const QString &Value, bool XMLInput,
+                                                  const QString &MandatoryMessage, TQueryState QueryState,
+                                                  TQueryState CheckWarning)
+{
+    if (!FXMLNode || FXMLNode.NodeType() != ntElement)
+        RaiseWrongNodeType();
+    IXMLNodeList children = FXMLNode.ChildNodes();
+    if (Position >= 0) {
+        const int count = children.Count();
+        IXMLNode n = Position < count ? children.Get(Position) : IXMLNode();
+        while (n && n.NodeType() == ntComment) {
+            ++Position;
+            n = n.NextSibling();
+        }
+        if (count < Position)
+            Position = -1;
+    }
+    TtvNodeHandler *h = AddOrMoveChild(Name, Position, Mandatory, DefaultValue, Value, XMLInput);
+    h->SetMandatoryMessage(MandatoryMessage);
+    h->SetOnQueryState(std::move(QueryState));
+    h->SetOnCheckWarning(std::move(CheckWarning));
+    if (Position == -1)
+        Position = children.Count();
+    else
+        ++Position;
+    return h;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::AddAttribute(const QString &Name, bool Mandatory, const QString &DefaultValue,
+                                                     const QString &Value, bool XMLInput)
+{
+    if (!FXMLNode || FXMLNode.NodeType() != ntElement)
+        RaiseWrongNodeType();
+    IXMLNode attr = FXMLNode.AttributeNodes().FindNode(Name);
+    if (!attr) {
+        FXMLNode.SetAttribute(Name, QString());
+        attr = FXMLNode.AttributeNodes().FindNode(Name);
+    }
+    TtvDocument *doc = OwnerDocument();
+    if (!doc)
+        throw Exception(QStringLiteral("A csomópont nem tartozik megnyitott dokumentumhoz"));
+    TtvNodeHandler *h = doc->RegisterNode(attr);
+    h->SetMandatory(Mandatory);
+    h->SetDefaultValue(DefaultValue);
+    h->SetXMLInput(XMLInput);
+    h->FReportToNode = this;
+    if (!Value.isEmpty())
+        attr.SetText(Value);
+    return h;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::GetChild(const QString &Name, int &Position)
+{
+    if (!FXMLNode || Position < 0)
+        return nullptr;
+    IXMLNodeList children = FXMLNode.ChildNodes();
+    int i = Position;
+    for (IXMLNode n = Position < children.Count() ? children.Get(Position) : IXMLNode(); n; n = n.NextSibling(), ++i) {
+        if (n.LocalName() == Name) {
+            Position = i + 1;
+            return GetHandler(n);
+        }
+    }
+    return nullptr;
+}
+
+ItvXMLHandlerComponent *TtvNodeHandler::GetAttribute(const QString &Name)
+{
+    if (!FXMLNode)
+        return nullptr;
+    const IXMLNode attr = FXMLNode.AttributeNodes().FindNode(Name);
+    return attr ? GetHandler(attr) : nullptr;
+}
+
+void TtvNodeHandler::RemoveChild(ItvXMLHandlerComponent *NodeHandler)
+{
+    if (!NodeHandler || NodeHandler->ParentNode() != this)
+        throw Exception(QStringLiteral("Child remove error"));
+    NodeHandler->RemoveAllChildren();
+    const IXMLNode node = NodeHandler->XMLNode();
+    IXMLNode parent = node.ParentNode();
+    TtvDocument *doc = OwnerDocument();
+    // The attributes' handlers go with their element: nothing reaches them afterwards.
+    const IXMLNodeList attrs = node.AttributeNodes();
+    for (int i = attrs.Count() - 1; i >= 0; --i)
+        doc->UnregisterNode(attrs.Get(i));
+    doc->UnregisterNode(node);
+    parent.ChildNodes().Remove(node);
+}
+
+void TtvNodeHandler::RemoveAllChildren()
+{
+    if (!FXMLNode || FXMLNode.NodeType() != ntElement)
+        return;
+    TtvDocument *doc = OwnerDocument();
+    IXMLNode n = FXMLNode.LastChild();
+    while (n) {
+        const IXMLNode previous = n.PreviousSibling();
+        if (TtvNodeHandler *h = doc ? doc->GetHandler(n) : nullptr)
+            RemoveChild(h);
+        else
+            FXMLNode.ChildNodes().Remove(n);
+        n = previous;
+    }
+}
+
+} // namespace tv

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/model/Utv4Common.h"
+#include "core/model/Utv4Intf.h"
+#include "platform/xml/XMLDoc.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <vector>
+
+namespace tv {
+
+class TtvDocument;
+
+// The base of every model class: binds one XML element or attribute of a document to
+// at most one input control, moves the value between them, reports every change up
+// the tree to the document and computes a validation state with a hint, lazily.
+class TtvNodeHandler : public QObject
+{
+public:
+    TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode);
+    ~TtvNodeHandler() override;
+
+    // The handler object behind the interface.
+    TtvNodeHandler *GetComponent() { return this; }
+
+    // --- binding, values and change propagation
+    const IXMLNode &XMLNode() const { return FXMLNode; }
+    void SetXMLNode(const IXMLNode &Value);
+    ItvXMLInputControl *XMLInputControl() const { return FtvXMLInputControl; }
+    void SetXMLInputControl(ItvXMLInputControl *Value);
+    bool XMLInput() const { return FXMLInput; }
+    void SetXMLInput(bool Value);
+    const QString &DefaultValue() const { return FDefaultValue; }
+    void SetDefaultValue(const QString &Value);
+    bool MustKeep() const { return FMustKeep; }
+    void SetMustKeep(bool Value) { FMustKeep = Value; }
+    bool InPrintingMode() const { return FInPrintingMode; }
+    void SetInPrintingMode(bool Value);
+    TCreationMethod CreationMethod() const { return FCreationMethod; }
+    void SetCreationMethod(TCreationMethod Value) { FCreationMethod = Value; }
+    // Loading flag of the component: while set, Changed answers false.
+    bool Loading() const { return FLoading; }
+    void SetLoading(bool Value) { FLoading = Value; }
+    bool Destroying() const { return FDestroying; }
+    // Changes go to this handler instead of the DOM parent's (attributes have none).
+    TtvNodeHandler *ReportToNode() const { return FReportToNode; }
+    void SetReportToNode(TtvNodeHandler *Value) { FReportToNode = Value; }
+
+    TtvDocument *OwnerDocument();
+    void SetOwnerDocument(TtvDocument *Value);
+    TDocumentType DocumentType();
+    ItvXMLHandlerComponent *ParentNode();
+    ItvXMLHandlerComponent *GetHandler(const IXMLNode &XMLNode);
+
+    virtual bool Changed();
+    void XMLInputChanged();
+    void ChildNodeChanged();
+    virtual void SetControlValueFromXML();
+    virtual void SetXMLValueFromControl();
+    virtual bool Clear();
+    virtual void SetXMLNodeText(const QString &Value);
+
+    // Change subscribers; the token unsubscribes. A subscriber that raises is dropped.
+    int SubscribeToOnChange(TNotifyEvent NotifyEvent);
+    void UnsubscribeFromOnChange(int Token);
+
+    // --- validation state
+    TtvState State();
+    void SetState(TtvState Value);
+    const QString &StateString() const { return FStateString; }
+    void SetStateString(const QString &Value) { FStateString = Value; }
+    bool StateValid() const { return FStateValid; }
+    virtual void InvalidateState();
+    bool Mandatory() const { return FMandatory; }
+    void SetMandatory(bool Value) { FMandatory = Value; }
+    virtual QString GetMandatoryMessage() const;
+    virtual void SetMandatoryMessage(const QString &Value);
+    QString MandatoryMessage() const { return GetMandatoryMessage(); }
+    bool ErrorSource() const { return FErrorSource; }
+    void SetErrorSource(bool Value) { FErrorSource = Value; }
+    bool DisplaysStatus() const { return FDisplaysStatus; }
+    void SetDisplaysStatus(bool Value);
+    bool StatusDisplayEnabled() const { return FStatusDisplayEnabled; }
+    void SetStatusDisplayEnabled(bool Value);
+    const TQueryState &OnQueryState() const { return FOnQueryState; }
+    void SetOnQueryState(TQueryState Value) { FOnQueryState = std::move(Value); }
+    const TQueryState &OnCheckWarning() const { return FOnCheckWarning; }
+    void SetOnCheckWarning(TQueryState Value) { FOnCheckWarning = std::move(Value); }
+    void StateChangeNotification(IStateHandler *StateHandler);
+    void RemoveStateChangeNotification(IStateHandler *StateHandler);
+
+    // --- children and attributes
+    TCreationMethod AddOrMoveXMLChildNode(IXMLNode &NewXMLNode, const QString &Name, int Position);
+    ItvXMLHandlerComponent *AddOrMoveChild(const QString &Name, int Position, bool Mandatory,
+                                           const QString &DefaultValue, const QString &Value, bool XMLInput);
+    ItvXMLHandlerComponent *AddAttribute(const QString &Name, bool Mandatory, const QString &DefaultValue,
+                                         const QString &Value, bool XMLInput);
+    ItvXMLHandlerComponent *AutoChild(const QString &Name, int &Position, bool Mandatory = false,
+                                      const QString &DefaultValue = QString(), const QString &Value = QString(),
+                                      bool XMLInput = false, const QString &MandatoryMessage = QString(),
+                                      TQueryState QueryState = {}, TQueryState CheckWarning = {});
+    void RemoveChild(ItvXMLHandlerComponent *NodeHandler);
+    void RemoveAllChildren();
+    ItvXMLHandlerComponent *GetAttribute(const QString &Name);
+    ItvXMLHandlerComponent *GetChild(const QString &Name, int &Position);
+
+protected:
+    virtual void UpdateState();
+    virtual void DoQueryState();
+    virtual void DoCheckWarning();
+    // Shows or hides the bound control's error border from the current state.
+    void UpdateErrorDisplay();
+    bool SettingControlValue() const { return FSettingControlValue; }
+
+private:
+    void UnbindControl();
+    void CallChangeSubscribers();
+    template<typename F>
+    void ForEachChildHandler(F &&f);
+
+    IXMLNode FXMLNode;
+    ItvXMLInputControl *FtvPrintingXMLInputControl = nullptr;
+    ItvXMLInputControl *FtvXMLInputControl = nullptr;
+    QMetaObject::Connection FControlFreeNotification;
+    bool FMandatory = false;
+    QString FDefaultValue;
+    bool FXMLInput = false;
+    bool FStateValid = false;
+    QString FStateString;
+    TStateChangeNotificationList FStateChangeNotificationList;
+    std::vector<QMetaObject::Connection> FStateHandlerFreeNotifications;
+    struct ChangeSubscriber
+    {
+        int Token;
+        TNotifyEvent Event;
+    };
+    std::vector<ChangeSubscriber> FChangeNotificationList;
+    int FNextChangeToken = 1;
+    TQueryState FOnQueryState;
+    TQueryState FOnCheckWarning;
+    QString FMandatoryMessage;
+    TtvDocument *FOwnerDocument = nullptr;
+    TCreationMethod FCreationMethod = xcmUnknown;
+    bool FMustKeep = false;
+    bool FInPrintingMode = false;
+    bool FErrorSource = false;
+    bool FDisplaysStatus = true;
+    bool FStatusDisplayEnabled = true;
+    TtvState FState = tvsIrrelevant;
+    TtvNodeHandler *FReportToNode = nullptr;
+    bool FSettingControlValue = false;
+    bool FLoading = false;
+    bool FDestroying = false;
+    bool FUpdatingState = false; // a check reading State() gets the state being computed
+};
+
+} // namespace tv

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/model/Utv4XMLGenerator.h"
+
+#include <QList>
+
+namespace tv {
+
+class TRovat;
+class TAlrovat;
+
+// A class reference for sub-entries: each section creates its own sub-entry class.
+struct TAlrovatClassRef
+{
+    const char *Name;
+    TAlrovat *(*Create)(TRovat *ParentRovat, int &Position);
+};
+using TAlrovatClass = const TAlrovatClassRef *;
+
+// Handlers whose construction ends with a step that must see the most-derived class
+// (a section's first sub-entries) are created through this.
+template<typename T, typename... Args>
+T *tvNew(Args &&...args)
+{
+    T *h = new T(std::forward<Args>(args)...);
+    h->AfterConstruction();
+    return h;
+}
+
+template<typename T>
+TAlrovatClass AlrovatClassOf(const char *name)
+{
+    static const TAlrovatClassRef ref{name, [](TRovat *r, int &p) -> TAlrovat * { return tvNew<T>(r, p); }};
+    return &ref;
+}
+
+// One numbered, repeatable sub-entry ("Alrovat") of a section.
+class TAlrovat : public TtvParentedNodeHandler
+{
+public:
+    TAlrovat(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position);
+    TAlrovat(TRovat *ParentRovat, int &Position);
+    virtual void AfterConstruction() {}
+
+    TRovat *Rovat() const { return FRovat; }
+    TtvParentedNodeHandler *Törölve() const { return FTörölve; }
+    TtvParentedNodeHandler *Sorszám() const { return FSorszám; }
+    bool Duplikált() const { return FDuplikált; }
+    void SetDuplikált(bool Value);
+    bool Sorszámozott() const { return FSorszámozott; }
+    void SetSorszámozott(bool Value);
+    // Whether the "Törölve" mark holds "true".
+    bool IsDeleted() const;
+
+    int Index() const;
+    bool IsLast() const;
+    int TovábbiAlrovatok() const;
+    TAlrovat *NextSibling() const;
+    // Adds a sub-entry at the end of the section.
+    void ContinueAlrovat();
+    void Discontinue();
+
+protected:
+    void DoQueryState() override;
+
+private:
+    TRovat *FRovat = nullptr;
+    TtvParentedNodeHandler *FTörölve = nullptr;
+    TtvParentedNodeHandler *FSorszám = nullptr;
+    bool FDuplikált = false;
+    bool FSorszámozott = false;
+};
+
+// A numbered section of the request form with its sub-entries. Create sections with
+// tvNew so that the first sub-entries are built after the subclass's constructor.
+class TRovat : public TtvParentedNodeHandler
+{
+public:
+    TRovat(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName, TAlrovatClass AlrovatClass, int &Position,
+           const QString &Rovatszám = QString(), const QString &Leírás = QString(), bool AMandatory = false);
+    virtual void AfterConstruction();
+
+    const QList<TAlrovat *> &Alrovatok() const { return FAlrovatok; }
+    TAlrovatClass AlrovatClass() const { return FAlrovatClass; }
+    int AlrovatEgység() const { return FAlrovatEgység; }
+    void SetAlrovatEgység(int Value) { FAlrovatEgység = Value; }
+    int ElsőAlrovatEgység() const { return FElsőAlrovatEgység != 0 ? FElsőAlrovatEgység : FAlrovatEgység; }
+    void SetElsőAlrovatEgység(int Value) { FElsőAlrovatEgység = Value; }
+    bool WarningTovábbításÜresen() const { return FWarningTovábbításÜresen; }
+    void SetWarningTovábbításÜresen(bool Value) { FWarningTovábbításÜresen = Value; }
+
+    void SetFejléc(const QString &ARovat, const QString &AFejléc);
+    void InitAlrovatok();
+    TAlrovat *AddAlrovat(int Position);
+    void ContinueLastAlrovat();
+    TAlrovat *InsertNewAlrovat(int Position);
+    TAlrovat *ContinueAlrovat(TAlrovat *Alrovat);
+    void RemoveAlrovat(TAlrovat *Alrovat);
+    void Discontinue(TAlrovat *Alrovat);
+    virtual void MakeContinuedMandatory();
+    virtual void RestoreOriginalMandatory();
+    virtual void SorszámUpdate();
+
+    int StartingNodeNumber = 0;
+    TtvParentedNodeHandler *Rovatszám = nullptr;
+    TtvParentedNodeHandler *Fejléc = nullptr;
+
+protected:
+    void UpdateState() override;
+    void DoQueryState() override;
+
+private:
+    void CheckDuplicates();
+    int AlrovatElementCount() const;
+
+    QList<TAlrovat *> FAlrovatok;
+    int FAlrovatEgység = 1;
+    TAlrovatClass FAlrovatClass = nullptr;
+    int FElsőAlrovatEgység = 1;
+    bool FOriginalMandatory = false;
+    bool FOriginalMandatoryKept = false;
+    bool FWarningTovábbításÜresen = false;
+};
+
+} // namespace tv

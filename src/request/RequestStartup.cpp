@@ -1,0 +1,9 @@
+#include "request/RequestStartup.h"
+
+namespace tv::request {
+
+void StartUpRequest()
+{
+}
+
+} // namespace tv::request

@@ -1,0 +1,149 @@
+#include "core/model/Startup.h"
+#include "core/model/Utv4Document.h"
+#include "core/model/Utv4Rovat.h"
+
+#include "FakeControls.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace tv;
+
+namespace {
+
+// A sub-entry with one field.
+class TTestAlrovat : public TAlrovat
+{
+public:
+    TTestAlrovat(TRovat *Rovat, int &Position) : TAlrovat(Rovat, Position)
+    {
+        int pos = 0;
+        Név = AutoChild(QStringLiteral("Név"), pos);
+    }
+    TtvNodeHandler *Név;
+};
+
+struct Section
+{
+    Section(TDocumentType type, const QString &inner = QString(), bool mandatory = false)
+        : D(std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(QStringLiteral("<R><S>%1</S></R>").arg(inner))))
+    {
+        D->SetDocumentType(type);
+        int pos = 0;
+        S = tvNew<TRovat>(D->DocumentElementHandler(), QStringLiteral("S"),
+                          AlrovatClassOf<TTestAlrovat>("TTestAlrovat"), pos, QStringLiteral("5"), QString(), mandatory);
+    }
+    QStringList Numbers() const
+    {
+        QStringList n;
+        for (TAlrovat *a : S->Alrovatok())
+            n << a->Sorszám()->XMLNode().Text();
+        return n;
+    }
+    TTestAlrovat *At(int i) const { return static_cast<TTestAlrovat *>(S->Alrovatok().at(i)); }
+    std::unique_ptr<TtvDocument> D;
+    TRovat *S;
+};
+
+} // namespace
+
+class TestUtv4Rovat final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartUp(); }
+    void cleanupTestCase() { ShutDown(); }
+
+    void newSectionAndContinuation()
+    {
+        Section s(dtRegistration);
+        QCOMPARE(s.Numbers(), QStringList{QStringLiteral("1")});
+        QCOMPARE(s.S->XMLNode().Attribute(QStringLiteral("rovat")), QStringLiteral("5"));
+        QCOMPARE(s.At(0)->Törölve()->XMLNode().Text(), QStringLiteral("false"));
+        QVERIFY(!s.S->Mandatory());
+        QCOMPARE(s.S->State(), tvsIrrelevant);
+        s.At(0)->ContinueAlrovat();
+        QCOMPARE(s.Numbers(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QVERIFY(s.S->Mandatory());
+        QVERIFY(s.At(0)->Mandatory());
+        QCOMPARE(s.At(0)->State(), tvsError);
+        QCOMPARE(s.At(0)->StateString(), QStringLiteral("Bejelölte \"Folytatás\"-t, de nem töltötte ki a rovatot."));
+        s.At(0)->Discontinue();
+        QCOMPARE(s.S->Alrovatok().size(), 1);
+        QVERIFY(!s.S->Mandatory());
+        QVERIFY(!s.At(0)->Mandatory());
+        QCOMPARE(s.S->XMLNode().ChildNodes().Count(), 1);
+    }
+
+    void continuingInTheMiddleRenumbers()
+    {
+        Section s(dtRegistration);
+        s.At(0)->ContinueAlrovat();
+        s.At(1)->ContinueAlrovat();
+        TAlrovat *first = s.At(0), *second = s.At(1);
+        TAlrovat *inserted = s.S->ContinueAlrovat(first);
+        QCOMPARE(s.S->Alrovatok().indexOf(inserted), 1);
+        QCOMPARE(s.S->Alrovatok().indexOf(second), 2);
+        QCOMPARE(inserted->IndexOfXMLNode(), 1);
+        QCOMPARE(s.Numbers(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+        QCOMPARE(first->NextSibling(), inserted);
+        QCOMPARE(first->TovábbiAlrovatok(), 3);
+        QVERIFY(s.At(3)->IsLast());
+    }
+
+    void discontinuingRestoresTheOriginalFlag()
+    {
+        Section s(dtRegistration, QString(), true);
+        QVERIFY(s.S->Mandatory());
+        s.At(0)->Discontinue(); // never continued: stays as built
+        QVERIFY(s.S->Mandatory());
+        s.At(0)->ContinueAlrovat();
+        s.At(1)->ContinueAlrovat();
+        s.At(0)->Discontinue();
+        QCOMPARE(s.S->Alrovatok().size(), 1);
+        QVERIFY(s.S->Mandatory());
+        QCOMPARE(s.At(0)->State(), tvsError);
+        QCOMPARE(s.At(0)->StateString(), QStringLiteral("A rovat kitöltése kötelező."));
+    }
+
+    void loadedSubEntriesInDocumentOrder()
+    {
+        Section s(dtChange, QStringLiteral("<Alrovat sorszám=\"7\"><Név>a</Név></Alrovat>"
+                                           "<Alrovat sorszám=\"3\"><Név>b</Név></Alrovat>"
+                                           "<Alrovat sorszám=\"3\" Törölve=\"true\"><Név>c</Név></Alrovat>"));
+        QCOMPARE(s.S->Alrovatok().size(), 3);
+        QCOMPARE(s.At(2)->Név->XMLNode().Text(), QStringLiteral("c"));
+        QVERIFY(s.At(2)->IsDeleted());
+        QCOMPARE(s.Numbers(), (QStringList{QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("3")})); // typed numbers stay in change requests
+        QCOMPARE(s.S->State(), tvsError); // the section runs the duplicate check
+        QCOMPARE(s.At(1)->State(), tvsError);
+        QCOMPARE(s.At(1)->StateString(), QStringLiteral("Az alrovat sorszám nem egyedi."));
+        QCOMPARE(s.At(2)->State(), tvsError);
+        tv::test::TFakeInputControl edit;
+        s.At(2)->Sorszám()->SetXMLInputControl(&edit);
+        edit.Type(QStringLiteral("4"));
+        QCOMPARE(s.S->State(), tvsOK);
+        QCOMPARE(s.At(1)->State(), tvsOK);
+    }
+
+    void warningPassesUpFromAnUntouchedSection()
+    {
+        Section s(dtRegistration);
+        s.At(0)->SetOnQueryState([](ItvXMLHandlerComponent *h) {
+            h->SetState(tvsWarning);
+            h->SetStateString(QStringLiteral("Figyelem"));
+        });
+        QCOMPARE(s.S->State(), tvsIrrelevant);
+        s.S->SetWarningTovábbításÜresen(true);
+        s.At(0)->InvalidateState();
+        s.S->InvalidateState();
+        QCOMPARE(s.At(0)->State(), tvsWarning);
+        QCOMPARE(s.S->State(), tvsWarning);
+        QCOMPARE(s.S->StateString(), QStringLiteral("Figyelem"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUtv4Rovat)
+#include "tst_Utv4Rovat.moc"
