@@ -48,10 +48,12 @@ const QStringList &LanguageList();
 QStringList ParseLanguageList(const QByteArray &Bytes, const QString &ResName);
 
 // Loads every code list, in the order the program needs them: the field-value checks
-// (patterns and currencies), the postal codes and districts, the country codes, the lists
-// read on use (so that a damaged one is found now, not later) and last the activity codes.
-// Raises ECodeListError when a list is damaged. Runs once however often it is called,
-// until as many ShutDownCodeLists calls.
+// (patterns, currencies, street types), the postal codes and districts, the country codes,
+// the country names and languages, and last the activity codes, which the shell loads.
+// Every list is read here, even those only the editors use, so that a damaged one stops
+// the start rather than a check later. Raises ECodeListError (and leaves no list loaded)
+// when one is damaged. Runs once however often it is called, until as many
+// ShutDownCodeLists calls.
 void StartUpCodeLists();
 void ShutDownCodeLists();
 // The loading itself, without the once-only guard (what start-up costs).

@@ -4,42 +4,58 @@
 #include "platform/rtl/Resources.h"
 
 #include <QHash>
-#include <QSet>
+
+#include <vector>
 
 namespace tv {
 
 namespace {
 
-struct TZipNoList
+// Postal codes are four digits: a code's number indexes its entry directly.
+constexpr int CodeCount = 10000;
+
+struct TZipNoEntry
 {
-    QHash<QString, QStringList> Towns; // code -> settlements of its first run of lines
-    QSet<QString> Lines;               // case-folded "code=settlement" of every line
+    QStringList Towns;      // every line of the code, in file order
+    qsizetype FirstRun = 0; // how many of them stand together from the code's first line
 };
 
-TZipNoList GZipNos;
-QHash<QString, QString> GDistricts; // code -> district of its first line
+std::vector<TZipNoEntry> GZipNos;
+QHash<int, QString> GDistricts; // code -> district of its first line
+
+// The number of a four-digit code; -1 for anything else.
+int CodeNumber(const QString &Code)
+{
+    if (Code.size() != 4)
+        return -1;
+    int n = 0;
+    for (const QChar c : Code) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
 
 } // namespace
 
 void LoadZipNoData(const QByteArray &Packed, const QString &ResName)
 {
     const QStringList lines = PackedCodeListLines(Packed, ResName);
-    TZipNoList list;
-    list.Towns.reserve(lines.size());
-    list.Lines.reserve(lines.size());
-    QString previous;
+    std::vector<TZipNoEntry> list(CodeCount);
+    int previous = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString code, town;
         if (!SplitCodeLine(lines.at(i), 4, code, town))
             RaiseBadCodeListLine(ResName, i + 1, lines.at(i));
-        list.Lines.insert(lines.at(i).toCaseFolded());
+        const int n = CodeNumber(code);
+        TZipNoEntry &entry = list[n];
         // A lookup reads the first line of a code and the ones right after it: lines of
         // the same code further down are not among its towns.
-        if (code == previous)
-            list.Towns[code].append(town);
-        else if (!list.Towns.contains(code))
-            list.Towns.insert(code, QStringList{town});
-        previous = code;
+        if (entry.Towns.isEmpty() || (n == previous && entry.FirstRun == entry.Towns.size()))
+            ++entry.FirstRun;
+        entry.Towns.append(town);
+        previous = n;
     }
     if (lines.isEmpty())
         RaiseDamagedCodeList(ResName, QStringLiteral("üres."));
@@ -49,14 +65,15 @@ void LoadZipNoData(const QByteArray &Packed, const QString &ResName)
 void LoadDistData(const QByteArray &Packed, const QString &ResName)
 {
     const QStringList lines = PackedCodeListLines(Packed, ResName);
-    QHash<QString, QString> districts;
+    QHash<int, QString> districts;
     districts.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString code, district;
         if (!SplitCodeLine(lines.at(i), 4, code, district))
             RaiseBadCodeListLine(ResName, i + 1, lines.at(i));
-        if (!districts.contains(code)) // the first line of a code counts
-            districts.insert(code, district);
+        const int n = CodeNumber(code);
+        if (!districts.contains(n)) // the first line of a code counts
+            districts.insert(n, district);
     }
     if (lines.isEmpty())
         RaiseDamagedCodeList(ResName, QStringLiteral("üres."));
@@ -75,23 +92,35 @@ void LoadDistList(const QString &ResName)
 
 void ClearZipNoLists()
 {
-    GZipNos = {};
+    GZipNos.clear();
     GDistricts.clear();
 }
 
 bool IsKnownZipNo(const QString &ZipNo, const QString &Town)
 {
-    return GZipNos.Lines.contains(QString(ZipNo + u'=' + Town).toCaseFolded());
+    const int n = CodeNumber(ZipNo);
+    if (n < 0 || GZipNos.empty())
+        return false;
+    for (const QString &t : GZipNos[n].Towns) {
+        if (t.compare(Town, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QStringList TownsOfZipNo(const QString &ZipNo)
 {
-    return GZipNos.Towns.value(ZipNo);
+    const int n = CodeNumber(ZipNo);
+    if (n < 0 || GZipNos.empty())
+        return {};
+    const TZipNoEntry &entry = GZipNos[n];
+    return entry.Towns.first(entry.FirstRun);
 }
 
 QString DistrictOfZipNo(const QString &ZipNo)
 {
-    return GDistricts.value(ZipNo);
+    const int n = CodeNumber(ZipNo);
+    return n < 0 ? QString() : GDistricts.value(n);
 }
 
 } // namespace tv
