@@ -1,6 +1,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include "core/editor/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 
 int main(int argc, char *argv[])
@@ -8,9 +9,11 @@ int main(int argc, char *argv[])
     Q_UNUSED(argc);
     Q_UNUSED(argv);
     tv::StartUp();
+    tv::StartUpCodeLists();
     QTextStream(stderr) << QStringLiteral(
         "Tarvello: a program ablaka még nem készült el; a dokumentummodell és a szolgáltatásai "
         "a tesztekből érhetők el (./test.sh).\n");
+    tv::ShutDownCodeLists();
     tv::ShutDown();
     return 0;
 }
