@@ -9,24 +9,15 @@
 
 #include "core/model/Utv4Records.h"
 #include "core/model/Utv4XMLGenerator.h"
+#include "request/Utv4ElementTypes.h"
+#include "request/Utv4ElementTypesExtra.h"
+
+#include <QList>
 
 // moc reads only ASCII names and has nothing to find here.
 #ifndef Q_MOC_RUN
 
 namespace tv::request {
-
-class TTagoltCím;
-class TOrszág;
-class TLakóhelyType;
-class TCégjegyzékszám2;
-class TJelzőszám;
-class TAdóazonosítóJel;
-class TKülföldiAdóazonosítóJel;
-class TAdószám;
-class TKülföldiAdószám;
-class TPénznem;
-class TEUID;
-class TSzavazatiJogTerjedelme;
 
 class TKézbesítésiMegbízott;
 
