@@ -533,7 +533,8 @@ TTermészetesSzemély::TTermészetesSzemély(ItvXMLHandlerComponent *ParentHandl
 
 QList<TSzemélymutató *> TTermészetesSzemély::AgentPersonIndexes() const
 {
-    return {KézbesítésiMegbízott->Személymutató, KiskorúKépviselője->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató,
+    return {KézbesítésiMegbízott->Személymutató,
+            KiskorúKépviselője->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató,
             KiskorúKépviselője->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató};
 }
 

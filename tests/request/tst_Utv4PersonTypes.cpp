@@ -73,7 +73,8 @@ private slots:
         const QString mandatory = QStringLiteral("Az adóazonosító jel kitöltése kötelező.");
         const QString mismatch = QStringLiteral(
             "A megadott azonosító jel ezzel a születési idővel nem felel meg a képzési szabályoknak.");
-        const QString idAnd = QStringLiteral("<AdóazonosítóJel>") + STaxId19800515 + QStringLiteral("</AdóazonosítóJel>");
+        const QString idAnd =
+            QStringLiteral("<AdóazonosítóJel>") + STaxId19800515 + QStringLiteral("</AdóazonosítóJel>");
         const int reg = dtRegistration, chg = dtChange;
 
         QTest::newRow("mark and absence flag")
