@@ -100,12 +100,10 @@ const std::vector<TRule> &Rules()
 {
     static const std::vector<TRule> rules = {
         {[](const TFacts &f) { return f.A + f.B + f.C == 0; },
-         {
-          u"Az áfa-alanyiságra, illetve az áfa-adózási módra vonatkozóan legalább egyik nyilatkozat jelölése kötelező. (Adószám-kérés esetén \"Az áfa-alanyiság kizárása\",vagy \"Az áfa-fizetési kötelezettség megállapításának módja\" vagy az \"Áfa-mentesség\" rovatok egyikének jelölése kötelező.)"}},
+         {u"Az áfa-alanyiságra, illetve az áfa-adózási módra vonatkozóan legalább egyik nyilatkozat jelölése kötelező. (Adószám-kérés esetén \"Az áfa-alanyiság kizárása\",vagy \"Az áfa-fizetési kötelezettség megállapításának módja\" vagy az \"Áfa-mentesség\" rovatok egyikének jelölése kötelező.)"}},
         {[](const TFacts &f) { return ((f.A == 2 || f.A == 3) && f.B + f.C + f.E + f.F + f.G + f.J + f.K > 0)
                 || (f.A == 1 && f.B + f.C + f[e1] + f[e7] + f.F + f.G + f.J + f.K > 0); },
-         {
-          u"Ha \"Az áfaalanyiság kizárása\" rovat bármelyik nyilatkozata jelölt ",
+         {u"Ha \"Az áfaalanyiság kizárása\" rovat bármelyik nyilatkozata jelölt ",
           u"(1-es, vagy 2-es, vagy 3-as kód), akkor a következő rovatok nem jelölhetők: ",
           u"- \"Bejelentés az Áfa tv. 89/A. §-a vagy 96. §-a alapján\", ",
           u"- \"Az áfafizetési kötelezettség megállapításának módja\", ",
@@ -121,94 +119,75 @@ const std::vector<TRule> &Rules()
           u"tehát a közösségi adószám megállapítását eredményező nyilatkozatok között ",
           u"8-as vagy 9-es kód jelölhető."}},
         {[](const TFacts &f) { return f.A == 3 && f.Cégforma != 11 && f.Cégforma != 16; },
-         {
-          u"\"Az áfaalanyiság kizárása\" rovatban a 3-as kódot kizárólag a ",
+         {u"\"Az áfaalanyiság kizárása\" rovatban a 3-as kódot kizárólag a ",
           u"\"Külföldi vállalkozás magyarországi fióktelepe\" (GFO=226) és a ",
           u"\"Külföldiek magyarországi közvetlen kereskedelmi képviselete\" (GFO=611) töltheti ki."}},
         {[](const TFacts &f) { return f.Any({bH, bM, bR, bN, bS, bT, bV, bP}) && !f[b1]; },
-         {
-          u"Ha különös adózási mód, vagy adómentesség helyett választja az általános szabályokat, ",
+         {u"Ha különös adózási mód, vagy adómentesség helyett választja az általános szabályokat, ",
           u"a megfelelő kódot és az 1-es kódot is jelölni kell. ",
           u"(A következő kódok bármelyikének jelölése esetén az 1-es kódot is jelölni kell: ",
           u" H, M, R, N, S, T, V, P.)"}},
         {[](const TFacts &f) { return f.Any({bI, bJ}) && !f[bG]; },
-         {
-          u"Az I-kóddal vagy J-kóddal jelölt nyilatkozat esetén a G-kódot is jelölni kell. ",
+         {u"Az I-kóddal vagy J-kóddal jelölt nyilatkozat esetén a G-kódot is jelölni kell. ",
           u"(Az I-kód vagy J-kód jelölése esetén a G-kódot is jelölni kell.)"}},
         {[](const TFacts &f) { return f[bH] && f.Any({bG, bI, bJ}); },
-         {
-          u"A viszonteladói tevékenység egészére tett lemondó nyilatkozat ",
+         {u"A viszonteladói tevékenység egészére tett lemondó nyilatkozat ",
           u"kizárja az ezzel ellentétes nyilatkozatot. ",
           u"(A H-kód jelölése esetén a G, I, J kód bármelyikének jelölése kizárt.)"}},
         {[](const TFacts &f) { return f[bS] && f[bT]; },
-         {
-          u"Az ingatlan bérbeadása tevékenységre vonatkozóan csak az egyik nyilatkozat jelölhető. ",
+         {u"Az ingatlan bérbeadása tevékenységre vonatkozóan csak az egyik nyilatkozat jelölhető. ",
           u"(Az S és T kód együttesen nem jelölhető.)"}},
         {[](const TFacts &f) { return f[bV] && f[bP]; },
-         {
-          u"Az ingatlan értékesítése tevékenységre vonatkozóan csak az egyik nyilatkozat jelölhető. ",
+         {u"Az ingatlan értékesítése tevékenységre vonatkozóan csak az egyik nyilatkozat jelölhető. ",
           u"(A V és P kód együttesen nem jelölhető.)"}},
         {[](const TFacts &f) { return f[c8] && !f[c7]; },
-         {
-          u"Kompenzációs rendszer melletti alanyi adómentesség választása esetén a kompenzációs rendszer ",
+         {u"Kompenzációs rendszer melletti alanyi adómentesség választása esetén a kompenzációs rendszer ",
           u"választását is jelölni kell. (A 8-as kód jelölése esetén a 7-es kódot is jelölni kell.)"}},
         {[](const TFacts &f) { return f.C > 1 && f.Any({c6, c2, c5}); },
-         {
-          u"Az áfa-mentességre vonatkozó választás csak önmagában jelölhető. ",
+         {u"Az áfa-mentességre vonatkozó választás csak önmagában jelölhető. ",
           u"(A 6-os, 2-es, 5-ös kód bármelyikének jelölése esetén a 6-os, 2-es, 5-ös, 7-es, 8-as ",
           u" kódok közül másik nem jelölhető.)"}},
         {[](const TFacts &f) { return f.Any({bG, bH, bI, bJ, bK, bL, bM, bR}) && f.C > 0 && !f.OnlyC7(); },
-         {
-          u"Áfa-mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
+         {u"Áfa-mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
           u"(Ha \"Az áfa-fizetési kötelezettség megállapításának módja\" rovat következő kódjainak ",
           u" valamelyike jelölt, az \"Áfa-mentesség\" rovatban kizárólag a 7-es kód lehet jelölt: ",
           u" G, H, I, J, K, L, M, R.)"}},
         {[](const TFacts &f) { return f[b1] && !f.Any({bS, bT, bV, bP}) && f.C > 0 && !f.OnlyC7(); },
-         {
-          u"Áfa- mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
+         {u"Áfa- mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
           u"(Ha \"Az áfa-fizetési kötelezettség megállapításának módja\" rovatban az 1-es kód önmagában ",
           u" vagy más kóddal jelölt, és az S-, T-, V-, P-kódok egyike sem jelölt az 1-es kóddal együtt, ",
           u" akkor az \"Áfa-mentesség\" rovatban kizárólag a 7-es kód lehet jelölt.)"}},
         {[](const TFacts &f) { return f.Any({bS, bT, bV, bP}) && f[c6]; },
-         {
-          u"Áfa-mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
+         {u"Áfa-mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
           u"(Ha \"Az áfa-fizetési kötelezettség megállapításának módja\" rovatban az S-, T-, V-, P-kódok ",
           u" valamelyike jelölt, akkor az \"Áfa-mentesség\" rovatban a 6-os kód nem jelölhető, ",
           u" a többi kód igen: 2, 7, 8, 5.)"}},
         {[](const TFacts &f) { return f[bN] && f.C > 0; },
-         {
-          u"Áfa-mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
+         {u"Áfa-mentességre és áfa-fizetési kötelezettségre vonatkozó választás együttesen nem jelölhető. ",
           u"(Ha \"Az áfa-fizetési kötelezettség megállapításának módja\" rovat N-kódja jelölt, akkor az ",
           u" \"Áfa-mentesség\" rovatban egy kód sem lehet jelölt.)"}},
         {[](const TFacts &f) { return f[e9] && f[e8]; },
-         {
-          u"Ellentmondó nyilatkozat a közösségi adószám megállapítását eredményező nyilatkozatok között. ",
+         {u"Ellentmondó nyilatkozat a közösségi adószám megállapítását eredményező nyilatkozatok között. ",
           u"(Ha a közösségi adószám megállapítását eredményező nyilatkozatok között a 8-as vagy ",
           u" 9-es kód jelölt, akkor a 8-as vagy 9-es kódok közül a másik nem jelölhető.)"}},
         {[](const TFacts &f) { return f.Any({c2, c8, c5}) && f.F > 0; },
-         {
-          u"Pénzforgalmi elszámolás választása az alanyi mentességgel egyidejűleg kizárt ",
+         {u"Pénzforgalmi elszámolás választása az alanyi mentességgel egyidejűleg kizárt ",
           u"az Áfa-törvény 196/B. § (1) bek. c) pontja alapján. ",
           u"(\"A pénzforgalmi elszámolás\" választását jelentő nyilatkozat nem jelölhető, ha az adózó ",
           u" alanyi mentességet választott, tehát az \"Áfa-mentesség\" rovatban az alábbi kódok ",
           u" valamelyike jelölt: 2, 8, 5.)"}},
         {[](const TFacts &f) { return f.Cégforma == 11 && f.B + f.C + f.E + f.F + f.G + f.I + f.J + f.K > 0; },
-         {
-          u"A 12-es cégformához csak az a) választható!"}},
+         {u"A 12-es cégformához csak az a) választható!"}},
         {[](const TFacts &f) { return f.Cégforma == 15 && f.B + f.C > 0; },
-         {
-          u"A 16-os cégformához b) és/vagy c) nem választható!"}},
+         {u"A 16-os cégformához b) és/vagy c) nem választható!"}},
         {[](const TFacts &f) { return f[j1] && f[j2]; },
-         {
-          u"Bejelentés az Áfa tv. 49/A. § (2) vagy (3) bekezdése alapján jelölésekor a nyilatkozat ",
+         {u"Bejelentés az Áfa tv. 49/A. § (2) vagy (3) bekezdése alapján jelölésekor a nyilatkozat ",
           u"1. és 2. kódnégyzete együtt nem jelölhető."}},
         {[](const TFacts &f) { return f[k1] && f[k2]; },
-         {
-          u"Az MNB- vagy EKB-árfolyam alkalmazásának bejelentése az Áfa tv. 80. § (2) bekezdés b) pontja ",
+         {u"Az MNB- vagy EKB-árfolyam alkalmazásának bejelentése az Áfa tv. 80. § (2) bekezdés b) pontja ",
           u"vagy 80/A. §-a alapján jelölésekor a nyilatkozat kódnégyzetei együtt nem jelölhetők."}},
         {[](const TFacts &f) { return f[m1] && f[m2]; },
-         {
-          u"Társasági adó devizában történő megfizetésével kapcsolatos nyilatkozat: ",
+         {u"Társasági adó devizában történő megfizetésével kapcsolatos nyilatkozat: ",
           u"Egymást kizáró nyilatkozatok együtt nem jelölhetők."}},
     };
     return rules;
