@@ -127,7 +127,6 @@ TKérelmezőAdatai::TKérelmezőAdatai(ItvXMLHandlerComponent *ParentHandler, co
     Név = CreateAsMandatory(this, N::Név, pos, M::KérelmezőNeve);
     Tagoltcím = CreateAsMandatory<TTagoltCím>(this, N::TagoltCím, pos, M::KérelmezőSzékhelye);
     CheckNoMoreChildren(XMLNode(), pos);
-    // REGISTRATION ROOT LIST
 }
 
 void TKérelmezőAdatai::GetNTSzemély(TNTSzemély &Szervezet)
@@ -217,6 +216,8 @@ TMellékletek::TMellékletek(ItvXMLHandlerComponent *ParentHandler, const QStrin
     // The entry for the next attachment; left untouched it is not saved.
     new TMellékletNyelv(this, N::Melléklet, pos);
     CheckNoMoreChildren(XMLNode(), pos);
+    // A loaded list must tell of a capital reduction before anything below it changes.
+    InvalidateState();
 }
 
 void TMellékletek::InvalidateState()

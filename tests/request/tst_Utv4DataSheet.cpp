@@ -129,6 +129,7 @@ private slots:
         QCOMPARE(sheet->Mellékletek->State(), tvsIrrelevant);
         QCOMPARE(sheet->JogiKépviselőAdatai->State(), tvsError);
         QCOMPARE(sheet->JogiKépviselőAdatai->StateString(), QStringLiteral("A jogi képviselő adatainak megadása kötelező."));
+        QCOMPARE(sheet->KérelmezőAdatai->State(), tvsError);
         QCOMPARE(sheet->KérelmezőAdatai->StateString(), QStringLiteral("A kérelmező adatainak megadása kötelező."));
     }
 
@@ -149,8 +150,8 @@ private slots:
         auto *last = dynamic_cast<TMellékletNyelv *>(d.D->GetHandler(list->XMLNode().LastChild()));
         QVERIFY(last && !last->Changed());
 
-        // A capital reduction inside a longer word counts; with a capital L it does not.
-        list->InvalidateState();
+        // A capital reduction inside a longer word counts, from the load on; with a capital L
+        // it does not.
         QVERIFY(list->ReferencesLowering());
         auto *third = dynamic_cast<TMellékletNyelv *>(d.D->GetHandler(list->XMLNode().ChildNodes().Get(4)));
         Type(third->Megnevezés, QStringLiteral("Leszállítás"));
@@ -230,12 +231,18 @@ private slots:
     void changeProcedureDataWarnsOfMissingChangeDates()
     {
         SetVáltozásIdőpontjaMode(0);
-        Doc d(QStringLiteral("<R/>"), dtChange);
+        Doc d(QStringLiteral("<R><EljárásAdatai><OnlineEljárás>nem</OnlineEljárás>"
+                             "<KftJegyzettTőke>nem</KftJegyzettTőke></EljárásAdatai></R>"),
+              dtChange);
         auto *data = d.Make<TEljárásAdataiVáltozás>(QStringLiteral("EljárásAdatai"));
         QCOMPARE(ChildNames(data->XMLNode()),
                  Split("NévfoglalásiHatározat IsmételtBenyújtás ÁtalakulásNapja RtTőzsdeiBevezetésCsakTőkeemelés "
                        "KftJegyzettTőke RtTőzsdeiBevezetés RtTőzsdeiBevezetésIgazolása OnlineEljárás"));
         QCOMPARE(int(VáltozásIdőpontjaMode()), 1);
+        // "nem" is the flags' unchanged value.
+        QVERIFY(!data->Changed());
+        Type(data->KftJegyzettTőke, QStringLiteral("igen"));
+        QVERIFY(data->Changed());
         SetVáltozásIdőpontjaMode(0);
     }
 
