@@ -246,11 +246,17 @@ private slots:
         SetVáltozásIdőpontjaMode(0);
     }
 
+    void applicantAsLegalPerson_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("fresh") << QStringLiteral("<R/>");
+        QTest::newRow("loaded") << QStringLiteral("<R><KérelmezőAdatai><Név>régi</Név><TagoltCím><Irsz>1</Irsz>"
+                                                  "<Hely>h</Hely></TagoltCím></KérelmezőAdatai></R>");
+    }
     void applicantAsLegalPerson()
     {
-        Doc d(QStringLiteral("<R><KérelmezőAdatai><Név>régi</Név><TagoltCím><Irsz>1</Irsz><Hely>h</Hely>"
-                             "</TagoltCím></KérelmezőAdatai></R>"),
-              dtRegistration);
+        QFETCH(QString, xml);
+        Doc d(xml, dtRegistration);
         auto *applicant = d.Make<TKérelmezőAdatai>(QStringLiteral("KérelmezőAdatai"));
         TNTSzemély in;
         in.Elnevezés = QStringLiteral("Minta Kft.");
