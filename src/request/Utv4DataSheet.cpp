@@ -100,23 +100,6 @@ bool NextChildIs(const IXMLNode &Node, int &Position, const QString &Name)
     return false;
 }
 
-// SetXMLNodeText leaves an element without text alone; a name written into a fresh
-// applicant must not be lost.
-void WriteText(TtvNodeHandler *Handler, const QString &Value)
-{
-    IXMLNode node = Handler->XMLNode();
-    if (node && node.NodeType() == ntElement && !node.HasChildNodes()) {
-        if (Value.isEmpty())
-            return;
-        node.SetText(Value);
-        if (Handler->XMLInput())
-            Handler->SetControlValueFromXML();
-        Handler->ChildNodeChanged();
-        return;
-    }
-    Handler->SetXMLNodeText(Value);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -155,7 +138,7 @@ void TKérelmezőAdatai::GetNTSzemély(TNTSzemély &Szervezet)
 
 void TKérelmezőAdatai::SetNTSzemély(const TNTSzemély &Szervezet)
 {
-    WriteText(Név, Szervezet.Elnevezés);
+    Név->SetLeafText(Szervezet.Elnevezés);
     Tagoltcím->SetCím(Szervezet.Székhely);
 }
 

@@ -165,6 +165,20 @@ void TtvNodeHandler::SetXMLNodeText(const QString &Value)
     ChildNodeChanged();
 }
 
+void TtvNodeHandler::SetLeafText(const QString &Value)
+{
+    if (FXMLNode && FXMLNode.NodeType() == ntElement && !FXMLNode.HasChildNodes()) {
+        if (Value.isEmpty())
+            return;
+        FXMLNode.SetText(Value);
+        if (FXMLInput)
+            SetControlValueFromXML();
+        ChildNodeChanged();
+        return;
+    }
+    SetXMLNodeText(Value);
+}
+
 bool TtvNodeHandler::Clear()
 {
     if (!FXMLNode.IsTextElement() || FXMLNode.Text() == FDefaultValue)
