@@ -557,6 +557,9 @@ void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri) const
     const QByteArray u = uri.toUtf8();
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
         if (prefix.isEmpty() ? ns->prefix == nullptr : Eq(ns->prefix, p)) {
+            // The element's own name keeps the binding it was created with.
+            if (n->ns == ns)
+                return;
             xmlFree(const_cast<xmlChar *>(ns->href));
             ns->href = xmlStrdup(X(u));
             return;
@@ -1035,6 +1038,17 @@ IXMLNode IXMLDocument::CreateComment(const QString &text)
 IXMLNode IXMLDocument::CreateTextNode(const QString &text)
 {
     return NodeAccess::Make(FDoc, FDoc->Own(xmlNewDocText(FDoc->doc, X(text.toUtf8()))));
+}
+
+IXMLNode IXMLDocument::CreateCDATASection(const QString &text)
+{
+    const QByteArray t = text.toUtf8();
+    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewCDataBlock(FDoc->doc, X(t), int(t.size()))));
+}
+
+IXMLNode IXMLDocument::CreateEntityReference(const QString &name)
+{
+    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewReference(FDoc->doc, X(name.toUtf8()))));
 }
 
 IXMLNode IXMLDocument::CreateProcessingInstruction(const QString &target, const QString &data)

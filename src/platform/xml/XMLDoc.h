@@ -197,6 +197,8 @@ public:
     IXMLNode CreateElement(const QString &name, const QString &namespaceURI = QString());
     IXMLNode CreateComment(const QString &text);
     IXMLNode CreateTextNode(const QString &text);
+    IXMLNode CreateCDATASection(const QString &text);
+    IXMLNode CreateEntityReference(const QString &name);
     IXMLNode CreateProcessingInstruction(const QString &target, const QString &data);
     // A detached copy of a node of another (or this) document, owned by this one.
     IXMLNode ImportNode(const IXMLNode &node, bool deep);
