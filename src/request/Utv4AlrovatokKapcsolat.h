@@ -7,6 +7,7 @@
 
 #include "core/model/Utv4Records.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/Utv4ElementTypes.h"
 
 class QObject;
 
@@ -15,10 +16,7 @@ class QObject;
 namespace tv::request {
 
 class TEmailCím;
-class TVáltozásIdőpontja;
 class TCégmutató;
-class TTagoltCím;
-class TDátum;
 
 // Section 45, "ElektronikusElérhetőség": website, electronic delivery address and e-mail.
 class TAlrovat_45 : public TAlrovat
@@ -72,6 +70,13 @@ public:
 
     TDátum *MegszerzésDátuma = nullptr;
     TDátum *TörlésDátuma = nullptr;
+};
+
+// Section 50, "KözpontiÜgyintézésHelye": the place of the central administration.
+class TAlrovat_50 : public TAlrovat_CímVáltozásIdőpontja
+{
+public:
+    using TAlrovat_CímVáltozásIdőpontja::TAlrovat_CímVáltozásIdőpontja;
 };
 
 // Section 51, "ÖsszevontBeszámolóAdatai": consolidated accounts.
