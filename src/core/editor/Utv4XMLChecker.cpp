@@ -211,11 +211,6 @@ const QStringList &StreetTypes()
     return GStreetTypes;
 }
 
-int CountSpaces(const QString &S)
-{
-    return int(S.count(u' '));
-}
-
 QString LettersOnly(const QString &S)
 {
     QString result;

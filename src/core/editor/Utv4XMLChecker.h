@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/Utv4XMLGenerator.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -56,8 +58,7 @@ void LoadStreetTypeData(const QByteArray &Bytes, const QString &ResName);
 // is; any other is not, and Message says so, with up to five similar listed types.
 void CheckStreetType(const QString &Value, bool &Valid, QString &Message);
 
-// Helpers of the checks.
-int CountSpaces(const QString &S);
+// Helpers of the checks (CountSpaces is the model's, Utv4XMLGenerator.h).
 // The letters of S (in the Unicode sense), in order.
 QString LettersOnly(const QString &S);
 // The long and acute vowels folded: á→a, é→e, í→i, ó→o, ú→u, ő→ö, ű→ü (capitals alike).

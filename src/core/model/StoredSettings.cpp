@@ -52,9 +52,9 @@ QString MadeFolder(const QString &RelativePath, const QString &Failure)
     return folder + QLatin1Char('/');
 }
 
-// Moves an unreadable settings file to a new name beside it; a copy stands in when
-// it cannot be renamed, so writing new settings never destroys it.
-QString SetAside(const QString &FileName, const QString &Reason)
+} // namespace
+
+QString SetAsideUnreadableFile(const QString &FileName, const QString &Reason)
 {
     const QFileInfo info(FileName);
     const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral("-olvashatatlan-")
@@ -65,12 +65,10 @@ QString SetAside(const QString &FileName, const QString &Reason)
         target = stem + QLatin1Char('-') + QString::number(i) + suffix;
     if (QFile::rename(FileName, target) || QFile::copy(FileName, target))
         return QDir::toNativeSeparators(target);
-    throw Exception(QStringLiteral("A beállításokat tartalmazó fájl nem olvasható (%1), és nem lehet félretenni, "
+    throw Exception(QStringLiteral("Az adatfájl nem olvasható (%1), és nem lehet félretenni, "
                                    "ezért a program nem írja felül: %2")
                         .arg(Reason, QDir::toNativeSeparators(FileName)));
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------
 // Folders and key
@@ -152,7 +150,7 @@ TSettingsLoadResult LoadStoredSettings(const QString &ProgramFolder)
             s.Document = doc;
         } catch (const std::exception &e) {
             result.Reason = QString::fromUtf8(e.what());
-            result.MovedAsideTo = SetAside(fileName, result.Reason);
+            result.MovedAsideTo = SetAsideUnreadableFile(fileName, result.Reason);
         }
     }
     if (s.Document.IsNull())

@@ -36,6 +36,11 @@ TDataFileKey DataFileKey();
 IXMLDocument SettingsDocument();
 QString SettingsFileName();
 
+// Moves an unreadable data file to a new name beside it ("<name>-olvashatatlan-<time>");
+// a copy stands in when it cannot be renamed, so a fresh file never destroys it.
+// Returns the new name; raises Exception, leaving the file alone, when neither works.
+QString SetAsideUnreadableFile(const QString &FileName, const QString &Reason);
+
 struct TSettingsLoadResult
 {
     // Where an unreadable settings file was moved to; empty when there was none.

@@ -268,6 +268,13 @@ void ShowReadOnlyNotSaveable()
     ShowError(QStringLiteral("A fájl nem menthető.\r\n\r\nHa csak olvasható médiumot használ (pl CD-ROM), mentse a fájlt\r\nmás, nem írásvédett helyre!\r\nAmennyiben a fájl írásvédett, szüntesse meg az írásvédettséget!"));
 }
 
+void ShowDataFileSetAside(const QString &fileName, const QString &movedTo, const QString &reason)
+{
+    ShowWarning(QStringLiteral("A(z) %1 fájl nem olvasható (%2).\r\n\r\nA program félretette ezen a néven:\r\n%3\r\n\r\n"
+                               "Helyette új, üres fájllal folytatja.")
+                    .arg(fileName, reason, movedTo));
+}
+
 void ShowLoadCompleted()
 {
     ShowInformation(QStringLiteral("A betöltés sikeresen befejeződött."));

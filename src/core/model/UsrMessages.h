@@ -107,6 +107,8 @@ void ShowPersonDataRequired();
 void ShowFirmDataRequired();
 void ShowReadOnlyNotSaveable();
 void ShowLoadCompleted();
+// An unreadable data file was put aside at start and a new one begun.
+void ShowDataFileSetAside(const QString &fileName, const QString &movedTo, const QString &reason);
 void ShowPersonSavedToDatabase();
 bool ConfirmDeleteClient();
 bool ConfirmOverwriteTaxId(const QString &oldId, const QString &newId);

@@ -1,0 +1,474 @@
+#include "core/model/Utv4XMLCleaner.h"
+
+#include "core/model/Utv4Document.h"
+#include "core/model/Utv4NodeHandler.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Resources.h"
+#include "platform/rtl/ZStream.h"
+
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <cstdint>
+#include <utility>
+
+namespace tv {
+
+namespace {
+
+// ---------------------------------------------------------------------------------
+// Bob Jenkins' lookup3, hashlittle, byte by byte (the input is not aligned), with the
+// registers seeded from 4 x length as the registry's tables were.
+
+inline uint32_t Rot(uint32_t x, int k)
+{
+    return (x << k) | (x >> (32 - k));
+}
+
+inline void Mix(uint32_t &a, uint32_t &b, uint32_t &c)
+{
+    a -= c; a ^= Rot(c, 4);  c += b;
+    b -= a; b ^= Rot(a, 6);  a += c;
+    c -= b; c ^= Rot(b, 8);  b += a;
+    a -= c; a ^= Rot(c, 16); c += b;
+    b -= a; b ^= Rot(a, 19); a += c;
+    c -= b; c ^= Rot(b, 4);  b += a;
+}
+
+inline void Final(uint32_t &a, uint32_t &b, uint32_t &c)
+{
+    c ^= b; c -= Rot(b, 14);
+    a ^= c; a -= Rot(c, 11);
+    b ^= a; b -= Rot(a, 25);
+    c ^= b; c -= Rot(b, 16);
+    a ^= c; a -= Rot(c, 4);
+    b ^= a; b -= Rot(a, 14);
+    c ^= b; c -= Rot(b, 24);
+}
+
+inline uint32_t Word(const uint8_t *k)
+{
+    return uint32_t(k[0]) | uint32_t(k[1]) << 8 | uint32_t(k[2]) << 16 | uint32_t(k[3]) << 24;
+}
+
+uint32_t HashLittle(const uint8_t *k, size_t length, uint32_t initval)
+{
+    uint32_t a, b, c;
+    a = b = c = 0xDEADBEEFu + 4u * uint32_t(length) + initval;
+    while (length > 12) {
+        a += Word(k);
+        b += Word(k + 4);
+        c += Word(k + 8);
+        Mix(a, b, c);
+        length -= 12;
+        k += 12;
+    }
+    if (length == 0)
+        return c;
+    uint8_t tail[12] = {};
+    for (size_t i = 0; i < length; ++i)
+        tail[i] = k[i];
+    a += Word(tail);
+    b += Word(tail + 4);
+    c += Word(tail + 8);
+    Final(a, b, c);
+    return c;
+}
+
+// ---------------------------------------------------------------------------------
+// The resources: a zlib stream of UTF-8 JSON, one object whose members are all strings.
+// Member order matters (declarations follow it), and QJsonObject sorts its keys, so the
+// object is read here.
+
+using TMembers = QList<std::pair<QString, QString>>;
+
+class TStringObjectReader
+{
+public:
+    explicit TStringObjectReader(const QString &Text) : FText(Text) {}
+
+    TMembers Read()
+    {
+        TMembers members;
+        SkipSpace();
+        Expect(u'{');
+        SkipSpace();
+        if (Peek() == u'}') {
+            ++FPos;
+        } else {
+            for (;;) {
+                QString name = ReadString();
+                SkipSpace();
+                Expect(u':');
+                SkipSpace();
+                if (Peek() != u'"')
+                    Fail(QStringLiteral("a tag értéke nem szöveg"));
+                QString value = ReadString();
+                members.append({std::move(name), std::move(value)});
+                SkipSpace();
+                if (Peek() == u',') {
+                    ++FPos;
+                    SkipSpace();
+                    continue;
+                }
+                Expect(u'}');
+                break;
+            }
+        }
+        SkipSpace();
+        if (FPos < FText.size())
+            Fail(QStringLiteral("az objektum után további szöveg áll"));
+        return members;
+    }
+
+private:
+    [[noreturn]] void Fail(const QString &Reason) const
+    {
+        throw Exception(QStringLiteral("nem JSON-objektum (%1. karakter: %2)").arg(FPos + 1).arg(Reason));
+    }
+    char16_t Peek() const { return FPos < FText.size() ? FText.at(FPos).unicode() : u'\0'; }
+    void SkipSpace()
+    {
+        while (FPos < FText.size()) {
+            const char16_t c = FText.at(FPos).unicode();
+            if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+                break;
+            ++FPos;
+        }
+    }
+    void Expect(char16_t c)
+    {
+        if (FPos >= FText.size() || FText.at(FPos).unicode() != c)
+            Fail(QStringLiteral("„%1” várható").arg(QChar(c)));
+        ++FPos;
+    }
+    int HexDigit(char16_t c) const
+    {
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
+        Fail(QStringLiteral("hibás \\u jelsorozat"));
+    }
+    QString ReadString()
+    {
+        Expect(u'"');
+        QString s;
+        for (;;) {
+            if (FPos >= FText.size())
+                Fail(QStringLiteral("lezáratlan szöveg"));
+            const char16_t c = FText.at(FPos++).unicode();
+            if (c == u'"')
+                return s;
+            if (c < 0x20)
+                Fail(QStringLiteral("vezérlőkarakter a szövegben"));
+            if (c != u'\\') {
+                s.append(QChar(c));
+                continue;
+            }
+            if (FPos >= FText.size())
+                Fail(QStringLiteral("lezáratlan szöveg"));
+            switch (FText.at(FPos++).unicode()) {
+            case u'"': s.append(u'"'); break;
+            case u'\\': s.append(u'\\'); break;
+            case u'/': s.append(u'/'); break;
+            case u'b': s.append(u'\b'); break;
+            case u'f': s.append(u'\f'); break;
+            case u'n': s.append(u'\n'); break;
+            case u'r': s.append(u'\r'); break;
+            case u't': s.append(u'\t'); break;
+            case u'u': {
+                if (FPos + 4 > FText.size())
+                    Fail(QStringLiteral("hibás \\u jelsorozat"));
+                int code = 0;
+                for (int i = 0; i < 4; ++i)
+                    code = code * 16 + HexDigit(FText.at(FPos++).unicode());
+                s.append(QChar(char16_t(code)));
+                break;
+            }
+            default: Fail(QStringLiteral("ismeretlen \\ jelsorozat"));
+            }
+        }
+    }
+
+    const QString &FText;
+    qsizetype FPos = 0;
+};
+
+TMembers ReadMembers(const QByteArray &Stream)
+{
+    const QByteArray bytes = ZDecompress(Stream);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        throw Exception(QStringLiteral("nem UTF-8 szöveg"));
+    return TStringObjectReader(text).Read();
+}
+
+// The loader of a resource, with the resource's name in the message of any failure.
+template<typename Loader>
+void LoadResourceWith(const QString &ResourceName, Loader &&Load)
+{
+    const QByteArray stream = LoadResource(ResourceName); // raises when missing
+    try {
+        Load(stream);
+    } catch (const Exception &e) {
+        throw Exception(QStringLiteral("A(z) „%1” erőforrás sérült: %2").arg(ResourceName, e.Message()));
+    }
+}
+
+// "$" + Name read as a 32-bit integer: hexadecimal, at most 32 bits, so names of
+// 80000000 and above give negative hashes.
+qint32 HashFromName(const QString &Name)
+{
+    uint64_t value = 0;
+    bool any = false;
+    for (const QChar ch : Name) {
+        const char16_t c = ch.unicode();
+        int d;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        else
+            throw Exception(QStringLiteral("„%1” nem hexadecimális szám").arg(Name));
+        value = value * 16 + uint64_t(d);
+        if (value > 0xFFFFFFFFu)
+            throw Exception(QStringLiteral("„%1” nem fér el 32 biten").arg(Name));
+        any = true;
+    }
+    if (!any)
+        throw Exception(QStringLiteral("üres kivonatnév"));
+    return qint32(uint32_t(value));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// TXSDNamespacesList
+
+void TXSDNamespacesList::LoadFromZResource(const QString &ResourceName)
+{
+    LoadResourceWith(ResourceName, [this](const QByteArray &s) { LoadFromZStream(s); });
+}
+
+void TXSDNamespacesList::LoadFromZStream(const QByteArray &Stream)
+{
+    const TMembers members = ReadMembers(Stream);
+    clear();
+    reserve(members.size());
+    for (const auto &[prefix, uri] : members)
+        append({prefix, uri});
+}
+
+// ---------------------------------------------------------------------------------
+// TXSDPathPrefixes
+
+TXSDPathPrefixes::TXSDPathPrefixes(const QString &ResourceName)
+{
+    LoadResourceWith(ResourceName, [this](const QByteArray &s) { LoadFromZStream(s); });
+}
+
+void TXSDPathPrefixes::LoadFromZStream(const QByteArray &Stream)
+{
+    const TMembers members = ReadMembers(Stream);
+    QHash<qint32, QString> map;
+    map.reserve(members.size());
+    for (const auto &[name, prefix] : members) {
+        const qint32 hash = HashFromName(name);
+        if (!map.contains(hash)) // the first of equal hashes stays
+            map.insert(hash, prefix);
+    }
+    FHashToPrefixDictionary.swap(map);
+}
+
+qint32 TXSDPathPrefixes::PathHash(const QString &Path)
+{
+    QVarLengthArray<uint8_t, 512> bytes(Path.size() * 2);
+    uint8_t *p = bytes.data();
+    for (const QChar ch : Path) {
+        const char16_t u = ch.unicode();
+        *p++ = uint8_t(u & 0xFF);
+        *p++ = uint8_t(u >> 8);
+    }
+    return qint32(HashLittle(bytes.data(), size_t(bytes.size()), 0));
+}
+
+// ---------------------------------------------------------------------------------
+// TXMLCleaner
+
+namespace {
+
+TXMLCleanerConfig Normalised(TXMLCleanerConfig Config)
+{
+    if (Config.DocumentEncoding.isEmpty())
+        Config.DocumentEncoding = QStringLiteral("UTF-8");
+    return Config;
+}
+
+// Only what the user touched or the schema requires is exported.
+bool Exported(TtvDocument *Source, const IXMLNode &Node)
+{
+    TtvNodeHandler *h = Source->GetHandler(Node);
+    return h && (h->Mandatory() || h->Changed() || h->MustKeep());
+}
+
+// The target as a fresh parse of its serialisation would give it.
+IXMLDocument Reparsed(const IXMLDocument &Doc)
+{
+    return IXMLDocument::LoadFromBytes(Doc.SaveToBytes());
+}
+
+} // namespace
+
+TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &Config)
+    : FConfig(Normalised(Config)), FXSDPathPrefixes(FConfig.PathPrefixesResource)
+{
+    FXSDNamespacesList.LoadFromZResource(FConfig.NamespacesListResource);
+}
+
+TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &Config, TXSDNamespacesList NamespacesList,
+                         TXSDPathPrefixes PathPrefixes)
+    : FConfig(Normalised(Config)), FXSDPathPrefixes(std::move(PathPrefixes)),
+      FXSDNamespacesList(std::move(NamespacesList))
+{
+}
+
+QString TXMLCleaner::ElementPath(const IXMLNode &Element)
+{
+    QString path = Element.LocalName();
+    for (IXMLNode n = Element.ParentNode(); n; n = n.ParentNode())
+        path.prepend((n.NodeType() == ntDocument ? QString() : n.LocalName()) + QLatin1Char('/'));
+    return path;
+}
+
+bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Target)
+{
+    try {
+        Target = IXMLDocument::Create(QStringLiteral("1.0"), FConfig.DocumentEncoding);
+        CopyDocumentNodes(Source, Target);
+        DeclareNamespaces(Target.DocumentElement());
+        if (!FConfig.StylesheetURL.isEmpty()) {
+            const IXMLNode pi = Target.CreateProcessingInstruction(
+                QStringLiteral("xml-stylesheet"),
+                QStringLiteral("type=\"text/xsl\" href=\"%1\"").arg(FConfig.StylesheetURL));
+            IXMLNodeList top = Target.ChildNodes();
+            top.Insert(top.IndexOf(Target.DocumentElement()), pi);
+        }
+        Target = Reparsed(Target);
+        IXMLNode root = Target.DocumentElement();
+        FRootNamespaces.clear();
+        FRootNamespaces.insert(QString(), root.NamespaceURI());
+        const IXMLNodeList rootAttrs = root.AttributeNodes();
+        for (int i = 0, n = rootAttrs.Count(); i < n; ++i) {
+            const IXMLNode a = rootAttrs.Get(i);
+            if (a.Prefix() == QLatin1String("xmlns"))
+                FRootNamespaces.insert(a.LocalName(), a.Text());
+        }
+        const IXMLNode sourceRoot = Source->XMLDocument().DocumentElement();
+        CopyChildNodes(Source, sourceRoot, ElementPath(sourceRoot), root);
+        RemoveUnusedNamespaces(root);
+        Target = Reparsed(Target);
+        FRootNamespaces.clear();
+        return true;
+    } catch (...) {
+        FPrefixToXMLNodeDictionary.clear();
+        FRootNamespaces.clear();
+        return false;
+    }
+}
+
+void TXMLCleaner::CopyDocumentNodes(TtvDocument *Source, IXMLDocument &Target)
+{
+    IXMLNodeList top = Target.ChildNodes();
+    for (IXMLNode n = Source->XMLDocument().Node().FirstChild(); n; n = n.NextSibling()) {
+        switch (n.NodeType()) {
+        case ntElement: {
+            IXMLNode root = Target.CreateElement(n.LocalName(), FConfig.DocumentNamespace);
+            top.Insert(-1, root);
+            root.SetAttribute(QStringLiteral("xmlns:xsi"), XsiNamespaceURI());
+            if (!FConfig.DocumentNamespace.isEmpty() && !FConfig.XSDLocation.isEmpty())
+                root.SetAttribute(QStringLiteral("xsi:schemaLocation"),
+                                  FConfig.DocumentNamespace + QLatin1Char(' ') + FConfig.XSDLocation);
+            break;
+        }
+        case ntComment: top.Insert(-1, Target.CreateComment(n.Text())); break;
+        default: break; // the declaration and processing instructions: the target has its own
+        }
+    }
+}
+
+void TXMLCleaner::DeclareNamespaces(IXMLNode Root)
+{
+    if (!Root)
+        throw EXMLDocError(QStringLiteral("A dokumentumnak nincs gyökéreleme"));
+    FPrefixToXMLNodeDictionary.clear();
+    for (const TXSDNamespace &ns : std::as_const(FXSDNamespacesList)) {
+        Root.DeclareNamespace(ns.Prefix, ns.NamespaceURI);
+        FPrefixToXMLNodeDictionary.insert(ns.Prefix, IXMLNode());
+    }
+}
+
+void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, const QString &SourcePath,
+                                 IXMLNode TargetParent)
+{
+    IXMLNodeList targetNodes = TargetParent.ChildNodes();
+    for (IXMLNode n = SourceParent.FirstChild(); n; n = n.NextSibling()) {
+        switch (n.NodeType()) {
+        case ntElement: CopyElement(Source, n, SourcePath, TargetParent); break;
+        case ntComment: targetNodes.Insert(-1, TargetParent.OwnerDocument().CreateComment(n.Text())); break;
+        default: break; // text travels with its text element; CDATA and instructions stay behind
+        }
+    }
+}
+
+void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, const QString &SourcePath,
+                              IXMLNode TargetParent)
+{
+    if (!Exported(Source, SourceElement))
+        return;
+    const QString localName = SourceElement.LocalName();
+    const QString path = SourcePath + QLatin1Char('/') + localName;
+    const QString prefix = FXSDPathPrefixes.PrefixOf(path);
+    const auto uri = FRootNamespaces.constFind(prefix);
+    // A prefix the root does not declare would leave the copy unreadable.
+    if (uri == FRootNamespaces.cend() || (!prefix.isEmpty() && uri->isEmpty()))
+        throw EXMLDocError(QStringLiteral("A(z) „%1” előtag névtere nincs megadva").arg(prefix));
+    IXMLNode element =
+        TargetParent.AddChild(prefix.isEmpty() ? localName : prefix + QLatin1Char(':') + localName, *uri);
+    FPrefixToXMLNodeDictionary.remove(prefix);
+    const IXMLNode first = SourceElement.FirstChild();
+    if (first && first.NodeType() == ntText && !first.NextSibling())
+        element.SetText(first.Text());
+    CopyChildNodes(Source, SourceElement, path, element);
+    CopyAttributes(Source, SourceElement, element);
+}
+
+void TXMLCleaner::CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement)
+{
+    const IXMLNodeList attrs = SourceElement.AttributeNodes();
+    for (int i = 0, n = attrs.Count(); i < n; ++i) {
+        const IXMLNode a = attrs.Get(i);
+        if (Exported(Source, a))
+            TargetElement.SetAttribute(a.LocalName(), a.Text());
+    }
+}
+
+void TXMLCleaner::RemoveUnusedNamespaces(IXMLNode Root)
+{
+    IXMLNodeList attrs = Root.AttributeNodes();
+    // Looked up by prefix, not by URI, so a list that gives two prefixes one URI cannot
+    // take away a declaration that is in use.
+    for (auto it = FPrefixToXMLNodeDictionary.begin(); it != FPrefixToXMLNodeDictionary.end(); ++it)
+        it.value() = attrs.FindNode(QStringLiteral("xmlns:") + it.key());
+    for (const IXMLNode &declaration : std::as_const(FPrefixToXMLNodeDictionary))
+        if (declaration)
+            attrs.Remove(declaration);
+    FPrefixToXMLNodeDictionary.clear();
+}
+
+} // namespace tv

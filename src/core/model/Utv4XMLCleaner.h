@@ -1,0 +1,114 @@
+#pragma once
+
+// The clean copy of a request or founding document that is written to disk: only the
+// elements and attributes that matter, each element under the prefix of the registry
+// schema module that declares it, and only the namespace declarations that are used.
+// The source document is never changed.
+
+#include "platform/xml/XMLDoc.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace tv {
+
+class TtvDocument;
+
+// The W3C XML Schema instance namespace ("xmlns:xsi" of every exported root).
+inline QString XsiNamespaceURI()
+{
+    return QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+}
+
+// What one kind of document exports to.
+struct TXMLCleanerConfig
+{
+    QString DocumentEncoding;       // "UTF-8" when empty
+    QString DocumentNamespace;      // default namespace of the root
+    QString XSDLocation;            // written after the namespace in xsi:schemaLocation
+    QString StylesheetURL;          // href of the xml-stylesheet instruction; none when empty
+    QString NamespacesListResource; // prefix -> namespace URI
+    QString PathPrefixesResource;   // element path hash -> prefix
+};
+
+struct TXSDNamespace
+{
+    QString Prefix;
+    QString NamespaceURI;
+    friend bool operator==(const TXSDNamespace &, const TXSDNamespace &) = default;
+};
+
+// The schema modules' namespaces, in the order of their resource.
+class TXSDNamespacesList : public QList<TXSDNamespace>
+{
+public:
+    using QList<TXSDNamespace>::QList;
+    // Resources are zlib streams of a JSON object of strings: prefix -> URI.
+    // Raises tv::Exception when the resource is missing or damaged.
+    void LoadFromZResource(const QString &ResourceName);
+    void LoadFromZStream(const QByteArray &Stream);
+};
+
+// Which prefix each element path takes, keyed by the path's hash.
+class TXSDPathPrefixes
+{
+public:
+    TXSDPathPrefixes() = default;
+    // Raises tv::Exception when the resource is missing or damaged.
+    explicit TXSDPathPrefixes(const QString &ResourceName);
+    // A zlib stream of a JSON object of strings: hexadecimal path hash -> prefix; when two
+    // members give the same hash the first one stays.
+    void LoadFromZStream(const QByteArray &Stream);
+
+    // lookup3 hashlittle over the path's UTF-16LE bytes, initial value 0, except that the
+    // three registers start at DEADBEEF + 4 x (length in bytes): the hashes of the
+    // registry's path tables were computed that way.
+    static qint32 PathHash(const QString &Path);
+    // The prefix of the path; empty when the path has none.
+    QString PrefixOf(const QString &Path) const { return FHashToPrefixDictionary.value(PathHash(Path)); }
+    int Count() const { return int(FHashToPrefixDictionary.size()); }
+
+private:
+    QHash<qint32, QString> FHashToPrefixDictionary;
+};
+
+// One export: create, call CloneToCleanXMLDocument once, free.
+class TXMLCleaner
+{
+public:
+    // Loads the configuration's two resources; raises tv::Exception when one is missing or damaged.
+    explicit TXMLCleaner(const TXMLCleanerConfig &Config);
+    // With the lists given instead of the configuration's resources.
+    TXMLCleaner(const TXMLCleanerConfig &Config, TXSDNamespacesList NamespacesList, TXSDPathPrefixes PathPrefixes);
+
+    const TXMLCleanerConfig &Config() const { return FConfig; }
+
+    // Builds the clean copy of Source's XML document into a new document in Target.
+    // False when anything raised on the way (Target then holds what was built).
+    bool CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Target);
+
+    // "/" followed by the local names from the root element down to Element.
+    static QString ElementPath(const IXMLNode &Element);
+
+private:
+    void CopyDocumentNodes(TtvDocument *Source, IXMLDocument &Target);
+    void DeclareNamespaces(IXMLNode Root);
+    void CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, const QString &SourcePath,
+                        IXMLNode TargetParent);
+    void CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, const QString &SourcePath,
+                     IXMLNode TargetParent);
+    void CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement);
+    void RemoveUnusedNamespaces(IXMLNode Root);
+
+    TXMLCleanerConfig FConfig;
+    // Prefixes that no exported element has used yet, with their declaration once looked up.
+    QHash<QString, IXMLNode> FPrefixToXMLNodeDictionary;
+    TXSDPathPrefixes FXSDPathPrefixes;
+    TXSDNamespacesList FXSDNamespacesList;
+    // The namespace each prefix has on the target root ("" = its default namespace).
+    QHash<QString, QString> FRootNamespaces;
+};
+
+} // namespace tv
