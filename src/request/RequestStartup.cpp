@@ -9,6 +9,8 @@ void StartUpRequest()
 {
     InitVáltozásIdőpontjai();
     CapitalLoweringPending = false;
+    JogelődConflict16 = JogelődConflict63 = false;
+    JogutódConflict22 = JogutódConflict64 = false;
 }
 
 } // namespace tv::request
