@@ -25,8 +25,6 @@ public:
                             TFirmTypeID FirmTypeID);
     ~TCégformátólFüggőAdatok() override;
 
-    TFirmTypeID FirmTypeID() const { return FFirmTypeID; }
-
     // Every section created, in creation order. The document owns the sections.
     QList<TRovat *> Rovatok;
     // Sections that the registration root and the section panels reach by name; set
@@ -35,9 +33,6 @@ public:
     TRovat *BetétiTársaságBeltagja = nullptr;    // 1(06), form 4
     TRovat *BetétiTársaságKültagja = nullptr;    // 2(06), form 4
     TRovat *Cégtulajdonos = nullptr;             // 1(11), form 10
-
-private:
-    TFirmTypeID FFirmTypeID = 0;
 };
 
 } // namespace tv::request
