@@ -1,0 +1,1 @@
+#include "request/Utv4ElementTypes.h"
