@@ -86,13 +86,10 @@ protected:
     void DoCheckWarning() override;
 
 private:
-    void CheckIrsz(ItvXMLHandlerComponent *Sender);
-    void CheckJelleg(ItvXMLHandlerComponent *Sender);
-    void CheckHsz(ItvXMLHandlerComponent *Sender);
-    void CheckÉpület(ItvXMLHandlerComponent *Sender);
-    void CheckLépcsőház(ItvXMLHandlerComponent *Sender);
-    void CheckSzint(ItvXMLHandlerComponent *Sender);
-    void CheckAjtó(ItvXMLHandlerComponent *Sender);
+    void CheckIrsz();
+    void CheckJelleg();
+    void CheckFormat(ItvXMLHandlerComponent *Part, bool (*Valid)(const QString &), const QString &Message);
+    void CheckAjtó();
     void InvalidateDependentParts();
 
     bool FNoCountryCodeAllowed = false;
