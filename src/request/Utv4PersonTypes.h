@@ -180,7 +180,6 @@ class TTermészetesSzemély : public TtvParentedNodeHandler
 {
 public:
     TTermészetesSzemély(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position);
-    ~TTermészetesSzemély() override;
 
     // Re-evaluates every person index below after the sections changed their flags.
     void TaxIdCheckBehaviourChanged();
