@@ -36,8 +36,7 @@ TCégazonosító *FirmIdOf(TCégmutató *Firm)
     return Firm ? Firm->CégAzonosító : nullptr;
 }
 
-// Firms of auditors and board members are expected abroad as often as at home: "HU"
-// there is questioned.
+// "HU" in the address of an auditor's or board member's firm is questioned.
 void QuestionHUInFirmAddress(TCégmutató *Firm)
 {
     Firm->CégAzonosító->TagoltCím->SetHUAllowed(false);
@@ -130,7 +129,7 @@ TAlrovat_13::TAlrovat_13(TRovat *ParentRovat, int &Position) : TAlrovat(ParentRo
                         A->TermészetesSzemély->Személymutató->SzületésiIdő->MakeMandatory(sSzületésiIdőKötelező);
                 }),
             TAlrovatField<&TAlrovat_13::Cégmutató>(sCégmutató),
-            // The registry wants to know either way whether the specimen signature is attached.
+            // Written even when left at "nem".
             TAlrovatField<&TAlrovat_13::CímpéldányCsatolva>(sCímpéldányCsatolva, QString(), sNem, nullptr, true),
             TAlrovatField<&TAlrovat_13::Jogviszony>(sJogviszony),
             TAlrovatField<&TAlrovat_13::VáltozásIdőpontja>(sVáltozásIdőpontja),

@@ -171,6 +171,23 @@ bool HasChildFrom(ItvXMLHandlerComponent *Parent, const QString &Name, int Posit
     return false;
 }
 
+// SetXMLNodeText leaves an element without text alone, so a record written into a fresh
+// person or firm would lose its name and numbers; such an element takes the value too.
+void WriteText(TtvNodeHandler *Handler, const QString &Value)
+{
+    IXMLNode node = Handler->XMLNode();
+    if (node && node.NodeType() == ntElement && !node.HasChildNodes()) {
+        if (Value.isEmpty())
+            return;
+        node.SetText(Value);
+        if (Handler->XMLInput())
+            Handler->SetControlValueFromXML();
+        Handler->ChildNodeChanged();
+        return;
+    }
+    Handler->SetXMLNodeText(Value);
+}
+
 bool IsOtherWithoutName(TtvNodeHandler *Handler)
 {
     const QString text = Handler->XMLNode().Text();
@@ -266,7 +283,7 @@ void TSzemélymutató::GetTSzemély(TTSzemély &Személy)
 
 void TSzemélymutató::SetTSzemély(const TTSzemély &Személy)
 {
-    Név->SetXMLNodeText(Személy.Név);
+    WriteText(Név, Személy.Név);
     WriteResidences(Lakóhely, KülföldiLakóhely, Személy);
 }
 
@@ -345,13 +362,13 @@ void TCégazonosító::GetNTSzemély(TNTSzemély &Szervezet)
 
 void TCégazonosító::SetNTSzemély(const TNTSzemély &Szervezet)
 {
-    Cégjegyzékszám->SetXMLNodeText(Szervezet.Cégjegyzékszám);
-    NyilvántartásiSzám->SetXMLNodeText(Szervezet.NyilvántartásiSzám);
+    WriteText(Cégjegyzékszám, Szervezet.Cégjegyzékszám);
+    WriteText(NyilvántartásiSzám, Szervezet.NyilvántartásiSzám);
     KülföldiNyilvántartásiSzám->Clear();
     KülföldiNyilvántartóHatóságNeve->Clear();
     EUID->Clear();
     NincsEUID->Clear();
-    Név->SetXMLNodeText(Szervezet.Elnevezés);
+    WriteText(Név, Szervezet.Elnevezés);
     TagoltCím->SetCím(Szervezet.Székhely);
     Adószám->Clear();
     KülföldiAdószám->Clear();
@@ -423,7 +440,7 @@ void TKépviselőAdatai::GetTSzemély(TTSzemély &Személy)
 
 void TKépviselőAdatai::SetTSzemély(const TTSzemély &Személy)
 {
-    Név->SetXMLNodeText(Személy.Név);
+    WriteText(Név, Személy.Név);
     WriteResidences(Lakóhely, KülföldiLakóhely, Személy);
 }
 
