@@ -157,6 +157,35 @@ void TtvDocument::NodeTextChanged()
         FOnNodeTextChanged(this);
 }
 
+void TtvDocument::EndStateComputation()
+{
+    if (--FStateComputationDepth > 0 || FRunningDeferredActions)
+        return;
+    // Actions may read states and so queue further actions; they join this loop, never
+    // run inside a computation.
+    FRunningDeferredActions = true;
+    try {
+        for (size_t i = 0; i < FDeferredActions.size() && !FDestroying; ++i) {
+            const std::function<void()> action = std::move(FDeferredActions[i]);
+            action();
+        }
+    } catch (...) {
+        FDeferredActions.clear();
+        FRunningDeferredActions = false;
+        throw;
+    }
+    FDeferredActions.clear();
+    FRunningDeferredActions = false;
+}
+
+void TtvDocument::AfterStateComputation(std::function<void()> Action)
+{
+    if (FStateComputationDepth > 0 || FRunningDeferredActions)
+        FDeferredActions.push_back(std::move(Action));
+    else
+        Action();
+}
+
 QString TtvDocument::NormalizedXML() const
 {
     if (!FXMLDocument)

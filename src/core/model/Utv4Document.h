@@ -65,6 +65,16 @@ public:
     // The handlers in registration order.
     const std::vector<TtvNodeHandler *> &RegisteredNodes() const { return FRegisteredNodes; }
 
+    // State computations of this document's handlers in progress (nested State() reads).
+    // A check that changes what other states depend on (a child's mandatory flag) must not
+    // report it while states are being computed: it hands the report to
+    // AfterStateComputation, which runs it at once when no computation is in progress and
+    // otherwise when the outermost one has finished, in the order given.
+    int StateComputationDepth() const { return FStateComputationDepth; }
+    void BeginStateComputation() { ++FStateComputationDepth; }
+    void EndStateComputation();
+    void AfterStateComputation(std::function<void()> Action);
+
 private:
     QString NormalizedXML() const;
     void NotifyUnregistered(TtvNodeHandler *NodeHandler);
@@ -88,6 +98,9 @@ private:
     };
     std::vector<Subscriber> *FNodeHandlerUnregisteredEventsList;
     bool FDestroying = false;
+    int FStateComputationDepth = 0;
+    std::vector<std::function<void()>> FDeferredActions;
+    bool FRunningDeferredActions = false;
 };
 
 // The one list of open documents, with a lookup from the XML document.

@@ -273,8 +273,24 @@ void TtvNodeHandler::CallChangeSubscribers()
 
 TtvState TtvNodeHandler::State()
 {
-    if (!FStateValid && !FUpdatingState)
-        UpdateState();
+    TtvDocument *doc = OwnerDocument();
+    // What a check hands to AfterStateComputation runs when the outermost read has
+    // finished; when that invalidates this handler again, it is computed again, so the
+    // state returned is current. A few passes settle any check that flips a flag once.
+    for (int pass = 0; pass < 4 && !FStateValid && !FUpdatingState; ++pass) {
+        if (!doc) {
+            UpdateState();
+            break;
+        }
+        doc->BeginStateComputation();
+        try {
+            UpdateState();
+        } catch (...) {
+            doc->EndStateComputation();
+            throw;
+        }
+        doc->EndStateComputation();
+    }
     return FState;
 }
 

@@ -382,6 +382,54 @@ private slots:
         QVERIFY(watched.isEmpty());
         QCOMPARE(int(f.Doc->RegisteredNodes().size()), 1);
     }
+
+    // A check that switches a child's mandatory flag hands the report to the document:
+    // it runs after the outermost state read, and that read already answers with the
+    // child's new state.
+    void flagChangedByACheckIsReportedAfterTheComputation()
+    {
+        Fixture f(QStringLiteral("<A><B/><C/><D>1</D></A>"));
+        TtvNodeHandler *a = f.H(QStringLiteral(""));
+        TtvNodeHandler *b = f.H(QStringLiteral("B"));
+        TtvNodeHandler *c = f.H(QStringLiteral("C"));
+        TtvDocument *doc = f.Doc.get();
+        a->SetMandatory(true);
+        a->SetOnQueryState([=](ItvXMLHandlerComponent *) {
+            const bool needed = c->Changed();
+            if (b->Mandatory() == needed)
+                return;
+            b->SetMandatory(needed);
+            b->SetMandatoryMessage(needed ? QStringLiteral("B kell") : QString());
+            doc->AfterStateComputation([b] { b->ChildNodeChanged(); });
+        });
+        QList<int> depths;
+        QList<TtvState> seen;
+        doc->SetOnNodeTextChanged([&](QObject *) {
+            depths << doc->StateComputationDepth();
+            seen << a->State(); // what a view's icons do
+        });
+        int ran = 0;
+        doc->AfterStateComputation([&] { ++ran; });
+        QCOMPARE(ran, 1); // no computation running: at once
+
+        QCOMPARE(a->State(), tvsOK);
+        IXMLNode cn = c->XMLNode();
+        cn.SetText(QStringLiteral("x")); // typed
+        c->ChildNodeChanged();
+        // The view's read computes, then B's report comes, and the view reads again;
+        // neither read sees the state from before the flag.
+        QCOMPARE(depths, (QList<int>{0, 0}));
+        QCOMPARE(seen, (QList<TtvState>{tvsError, tvsError}));
+        QCOMPARE(a->State(), tvsError);
+        QCOMPARE(a->StateString(), QStringLiteral("B kell"));
+        QVERIFY(b->Mandatory());
+        QCOMPARE(doc->StateComputationDepth(), 0);
+
+        c->SetXMLNodeText(QString());
+        QCOMPARE(a->State(), tvsOK);
+        QVERIFY(!b->Mandatory());
+        QVERIFY(b->StateValid());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUtv4NodeHandler)
