@@ -178,6 +178,8 @@ TAlrovat *TRovat::AddAlrovat(int Position)
         a->Sorszám()->MakeConstant(QString::number(FAlrovatok.size()));
         SorszámUpdate();
     }
+    if (OnAlrovatAdded)
+        OnAlrovatAdded(a);
     return a;
 }
 
@@ -201,6 +203,8 @@ TAlrovat *TRovat::InsertNewAlrovat(int Position)
     else
         FAlrovatok.append(a);
     SorszámUpdate();
+    if (OnAlrovatAdded)
+        OnAlrovatAdded(a);
     return a;
 }
 

@@ -104,6 +104,9 @@ public:
     virtual void RestoreOriginalMandatory();
     virtual void SorszámUpdate();
 
+    // Told of each sub-entry added to the list (not of removals).
+    std::function<void(TAlrovat *)> OnAlrovatAdded;
+
     int StartingNodeNumber = 0;
     TtvParentedNodeHandler *Rovatszám = nullptr;
     TtvParentedNodeHandler *Fejléc = nullptr;
