@@ -3,6 +3,7 @@
 
 #include "core/editor/Utv4CodeLists.h"
 #include "core/model/Startup.h"
+#include "request/RequestStartup.h"
 
 int main(int argc, char *argv[])
 {
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     Q_UNUSED(argv);
     tv::StartUp();
     tv::StartUpCodeLists();
+    tv::request::StartUpRequest();
     QTextStream(stderr) << QStringLiteral(
         "Tarvello: a program ablaka még nem készült el; a dokumentummodell és a szolgáltatásai "
         "a tesztekből érhetők el (./test.sh).\n");

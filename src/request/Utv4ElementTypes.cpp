@@ -137,23 +137,6 @@ void SetError(TtvNodeHandler *Handler, const QString &Message)
     Handler->SetStateString(Message);
 }
 
-// Writes a value into a part like SetXMLNodeText, and also into a part that is still an
-// empty element (a freshly created one), which SetXMLNodeText leaves alone.
-void WritePartText(TtvNodeHandler *Part, const QString &Value)
-{
-    IXMLNode node = Part->XMLNode();
-    if (node && node.NodeType() == ntElement && !node.HasChildNodes()) {
-        if (Value.isEmpty())
-            return;
-        node.SetText(Value);
-        if (Part->XMLInput())
-            Part->SetControlValueFromXML();
-        Part->ChildNodeChanged();
-        return;
-    }
-    Part->SetXMLNodeText(Value);
-}
-
 // The change-date registry.
 QList<TVáltozásIdőpontja *> &Registry()
 {
@@ -370,17 +353,17 @@ void TTagoltCím::GetCím(TCím &Cím)
 
 void TTagoltCím::SetCím(const TCím &Cím)
 {
-    WritePartText(Ország, Cím.Ország);
-    WritePartText(Irsz, Cím.Irsz);
-    WritePartText(Hely, Cím.Hely);
-    WritePartText(Kerület, Cím.Kerület);
-    WritePartText(Terület, Cím.Terület);
-    WritePartText(Jelleg, Cím.Jelleg);
-    WritePartText(Hsz, Cím.Hsz);
-    WritePartText(Épület, Cím.Épület);
-    WritePartText(Lépcsőház, Cím.Lépcsőház);
-    WritePartText(Szint, Cím.Szint);
-    WritePartText(Ajtó, Cím.Ajtó);
+    Ország->SetLeafText(Cím.Ország);
+    Irsz->SetLeafText(Cím.Irsz);
+    Hely->SetLeafText(Cím.Hely);
+    Kerület->SetLeafText(Cím.Kerület);
+    Terület->SetLeafText(Cím.Terület);
+    Jelleg->SetLeafText(Cím.Jelleg);
+    Hsz->SetLeafText(Cím.Hsz);
+    Épület->SetLeafText(Cím.Épület);
+    Lépcsőház->SetLeafText(Cím.Lépcsőház);
+    Szint->SetLeafText(Cím.Szint);
+    Ajtó->SetLeafText(Cím.Ajtó);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -266,7 +266,7 @@ void TSzemélymutató::GetTSzemély(TTSzemély &Személy)
 
 void TSzemélymutató::SetTSzemély(const TTSzemély &Személy)
 {
-    Név->SetXMLNodeText(Személy.Név);
+    Név->SetLeafText(Személy.Név);
     WriteResidences(Lakóhely, KülföldiLakóhely, Személy);
 }
 
@@ -345,13 +345,13 @@ void TCégazonosító::GetNTSzemély(TNTSzemély &Szervezet)
 
 void TCégazonosító::SetNTSzemély(const TNTSzemély &Szervezet)
 {
-    Cégjegyzékszám->SetXMLNodeText(Szervezet.Cégjegyzékszám);
-    NyilvántartásiSzám->SetXMLNodeText(Szervezet.NyilvántartásiSzám);
+    Cégjegyzékszám->SetLeafText(Szervezet.Cégjegyzékszám);
+    NyilvántartásiSzám->SetLeafText(Szervezet.NyilvántartásiSzám);
     KülföldiNyilvántartásiSzám->Clear();
     KülföldiNyilvántartóHatóságNeve->Clear();
     EUID->Clear();
     NincsEUID->Clear();
-    Név->SetXMLNodeText(Szervezet.Elnevezés);
+    Név->SetLeafText(Szervezet.Elnevezés);
     TagoltCím->SetCím(Szervezet.Székhely);
     Adószám->Clear();
     KülföldiAdószám->Clear();
@@ -423,7 +423,7 @@ void TKépviselőAdatai::GetTSzemély(TTSzemély &Személy)
 
 void TKépviselőAdatai::SetTSzemély(const TTSzemély &Személy)
 {
-    Név->SetXMLNodeText(Személy.Név);
+    Név->SetLeafText(Személy.Név);
     WriteResidences(Lakóhely, KülföldiLakóhely, Személy);
 }
 
@@ -516,7 +516,8 @@ TTermészetesSzemély::TTermészetesSzemély(ItvXMLHandlerComponent *ParentHandl
 
 QList<TSzemélymutató *> TTermészetesSzemély::AgentPersonIndexes() const
 {
-    return {KézbesítésiMegbízott->Személymutató, KiskorúKépviselője->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató,
+    return {KézbesítésiMegbízott->Személymutató,
+            KiskorúKépviselője->KépviselőAdatai1->KézbesítésiMegbízott->Személymutató,
             KiskorúKépviselője->KépviselőAdatai2->KézbesítésiMegbízott->Személymutató};
 }
 

@@ -165,6 +165,20 @@ void TtvNodeHandler::SetXMLNodeText(const QString &Value)
     ChildNodeChanged();
 }
 
+void TtvNodeHandler::SetLeafText(const QString &Value)
+{
+    if (FXMLNode && FXMLNode.NodeType() == ntElement && !FXMLNode.HasChildNodes()) {
+        if (Value.isEmpty())
+            return;
+        FXMLNode.SetText(Value);
+        if (FXMLInput)
+            SetControlValueFromXML();
+        ChildNodeChanged();
+        return;
+    }
+    SetXMLNodeText(Value);
+}
+
 bool TtvNodeHandler::Clear()
 {
     if (!FXMLNode.IsTextElement() || FXMLNode.Text() == FDefaultValue)
@@ -273,11 +287,11 @@ void TtvNodeHandler::CallChangeSubscribers()
 
 TtvState TtvNodeHandler::State()
 {
-    TtvDocument *doc = OwnerDocument();
     // What a check hands to AfterStateComputation runs when the outermost read has
     // finished; when that invalidates this handler again, it is computed again, so the
     // state returned is current. A few passes settle any check that flips a flag once.
     for (int pass = 0; pass < 4 && !FStateValid && !FUpdatingState; ++pass) {
+        TtvDocument *doc = OwnerDocument();
         if (!doc) {
             UpdateState();
             break;

@@ -61,6 +61,10 @@ public:
     virtual void SetXMLValueFromControl();
     virtual bool Clear();
     virtual void SetXMLNodeText(const QString &Value);
+    // SetXMLNodeText that also writes into a still empty element (a freshly created
+    // leaf), which SetXMLNodeText leaves alone: records and pickers filling a new person
+    // or address must not lose their values.
+    void SetLeafText(const QString &Value);
 
     // Change subscribers; the token unsubscribes. A subscriber that raises is dropped.
     int SubscribeToOnChange(TNotifyEvent NotifyEvent);
