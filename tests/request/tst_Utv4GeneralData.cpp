@@ -7,6 +7,7 @@
 #include "request/Utv4AlrovatokJogutod.h"
 #include "request/Utv4AlrovatokKapcsolat.h"
 #include "request/Utv4GeneralData.h"
+#include "request/RequestStartup.h"
 #include "request/Utv4RequestGlobals.h"
 
 #include <QTest>
@@ -84,6 +85,7 @@ private slots:
         StartUp();
         StartUpCodeLists();
     }
+    void init() { StartUpRequest(); }
     void cleanupTestCase()
     {
         ShutDownCodeLists();
@@ -201,7 +203,6 @@ private slots:
     void conflictFlags()
     {
         QFETCH(bool, change);
-        JogelődConflict16 = JogelődConflict63 = JogutódConflict22 = JogutódConflict64 = false;
         Doc<TÁltalánosAdatokVáltozás> d(dtChange);
         TRovat *domestic = change ? d.G->Rovat_22 : d.G->Rovat_16;
         TRovat *crossBorder = change ? d.G->Rovat_64 : d.G->Rovat_63;
