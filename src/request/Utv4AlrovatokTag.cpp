@@ -277,6 +277,11 @@ void TAlrovat_11_01::OwnerVerifyTaxIDChanged()
 void TAlrovat_11_01::AdjustTaxIdNeeded(bool ANotify)
 {
     AdjustPersonIndexTaxIdNeeded(this, TNeededRule::Registration, Személymutató, ANotify);
+    // The owner's setters report only a new value, and the agent starts out needing its
+    // tax identifier while the owner does not: copy both flags so the agent follows even
+    // when the owner's flags kept their values.
+    OwnerTaxIDNeededChanged();
+    OwnerVerifyTaxIDChanged();
     if (ANotify)
         KézbesítésiMegbízott->Személymutató->ChildNodeChanged();
 }
