@@ -1,4 +1,5 @@
 #include "request/Utv4AlrovatokKapcsolat.h"
+#include "request/Utv4Request.h"
 
 #include "core/editor/Utv4XMLChecker.h"
 #include "request/Utv4Alrovatok.h"
@@ -238,6 +239,7 @@ TAlrovat_54::TAlrovat_54(TRovat *Rovat, int &Position) : TAlrovat(Rovat, Positio
                                 TAlrovatField<&C::TagoltCím>(nTagoltCím, QStringLiteral("A cím kitöltése kötelező.")),
                                 TAlrovatField<&C::VáltozásIdőpontja>(nVáltozásIdőpontja),
                             });
+    RegisterRequestPerson(this, false);
 }
 
 void TAlrovat_54::GetNTSzemély(TNTSzemély &Személy)

@@ -1,4 +1,5 @@
 #include "request/Utv4DataSheet.h"
+#include "request/Utv4Request.h"
 
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
@@ -127,6 +128,7 @@ TKérelmezőAdatai::TKérelmezőAdatai(ItvXMLHandlerComponent *ParentHandler, co
     Név = CreateAsMandatory(this, N::Név, pos, M::KérelmezőNeve);
     Tagoltcím = CreateAsMandatory<TTagoltCím>(this, N::TagoltCím, pos, M::KérelmezőSzékhelye);
     CheckNoMoreChildren(XMLNode(), pos);
+    RegisterRequestPerson(this, false);
 }
 
 void TKérelmezőAdatai::GetNTSzemély(TNTSzemély &Szervezet)

@@ -1,4 +1,5 @@
 #include "request/Utv4PersonTypes.h"
+#include "request/Utv4Request.h"
 
 #include "core/model/UDocUtils.h"
 
@@ -231,6 +232,7 @@ TSzemélymutató::TSzemélymutató(ItvXMLHandlerComponent *ParentHandler, const 
     Lakóhely = new TLakóhelyType(this, SLakóhely, pos);
     KülföldiLakóhely = ForeignResidence(this, pos);
     CheckNoMoreChildren(XMLNode(), pos);
+    RegisterRequestPerson(this, true);
 }
 
 TSzemélymutató::~TSzemélymutató()
@@ -331,6 +333,7 @@ TCégazonosító::TCégazonosító(ItvXMLHandlerComponent *ParentHandler, const 
     NincsAdószám = Leaf(this, SNincsAdószám, pos);
     UpgradeLegacyFlag(NincsAdószám);
     CheckNoMoreChildren(XMLNode(), pos);
+    RegisterRequestPerson(this, false);
 }
 
 void TCégazonosító::GetNTSzemély(TNTSzemély &Szervezet)
@@ -412,6 +415,7 @@ TKépviselőAdatai::TKépviselőAdatai(ItvXMLHandlerComponent *ParentHandler, co
     KülföldiLakóhely = ForeignResidence(this, pos);
     KézbesítésiMegbízott = new TKézbesítésiMegbízott(this, SKézbesítésiMegbízott, pos);
     CheckNoMoreChildren(XMLNode(), pos);
+    RegisterRequestPerson(this, true);
 }
 
 void TKépviselőAdatai::GetTSzemély(TTSzemély &Személy)
@@ -523,6 +527,12 @@ QList<TSzemélymutató *> TTermészetesSzemély::AgentPersonIndexes() const
 
 void TTermészetesSzemély::TaxIdCheckBehaviourChanged()
 {
+    // The agents follow the person even when a section's rule left its flags unchanged
+    // (their own start values differ from the person's).
+    for (TSzemélymutató *p : AgentPersonIndexes()) {
+        p->SetTaxIDNeeded(Személymutató->TaxIDNeeded());
+        p->SetVerifyTaxID(Személymutató->VerifyTaxID());
+    }
     Személymutató->ChildNodeChanged();
     for (TSzemélymutató *p : AgentPersonIndexes())
         p->ChildNodeChanged();
