@@ -58,6 +58,7 @@ TCRBase::TCRBase(QWidget *Parent)
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     FBoxSize = AbsoluteFontHeight(font);
+    FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
 }
 
 TCRBase::~TCRBase()
@@ -174,7 +175,8 @@ void TCRBase::SetSelType(TSelType Value)
 
 void TCRBase::Restyle()
 {
-    RenderGlyph();
+    if (FRendering)
+        RenderGlyph();
     update();
 }
 
@@ -273,14 +275,14 @@ void TCRBase::paintEvent(QPaintEvent *)
     PaintGlyph(p);
 }
 
-void TCRBase::DoPrintTo(QPainter &Painter, int X, int Y)
+void TCRBase::DoPrintTo(QPainter *DC, int X, int Y)
 {
-    Painter.save();
-    Painter.translate(X, Y);
-    PaintBackground(Painter);
-    PaintCaption(Painter);
-    PaintGlyph(Painter);
-    Painter.restore();
+    DC->save();
+    DC->translate(X, Y);
+    PaintBackground(*DC);
+    PaintCaption(*DC);
+    PaintGlyph(*DC);
+    DC->restore();
 }
 
 QImage TCRBase::RenderScaled(int Size, const std::function<void(QPainter &)> &Draw) const

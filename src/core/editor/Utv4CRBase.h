@@ -5,8 +5,9 @@
 // group that makes a set of buttons one XML-bound choice.
 
 #include "core/model/Utv4Common.h"
+#include "core/editor/Utv4ComponentPrinter.h"
+#include "core/editor/Utv4EditorIntf.h"
 #include "core/model/Utv4Intf.h"
-#include "core/editor/PendingLook.h"
 
 #include <QImage>
 #include <QList>
@@ -28,7 +29,7 @@ enum TLeftRight { taLeftJustify, taRightJustify };
 // Asked before the checked state changes; setting AllowChange false keeps it.
 using TCheckEvent = std::function<void(QObject *Sender, bool &AllowChange)>;
 
-class TCRBase : public QWidget
+class TCRBase : public QWidget, public ItvAppearance, public IPrintable
 {
     Q_OBJECT
 
@@ -78,22 +79,22 @@ public:
     // Appearance.
     TSelType SelType() const { return FSelType; }
     void SetSelType(TSelType Value);
-    QColor Color() const { return FColor; }
-    void SetColor(const QColor &Value);
-    QColor ColorDisabled() const { return FColorDisabled; }
-    void SetColorDisabled(const QColor &Value);
-    QColor ColorFocused() const { return FColorFocused; }
-    void SetColorFocused(const QColor &Value);
-    QColor ColorHotTrack() const { return FColorHotTrack; }
-    void SetColorHotTrack(const QColor &Value);
-    QColor ColorBorderNormal() const { return FColorBorderNormal; }
-    void SetColorBorderNormal(const QColor &Value) { FColorBorderNormal = Value; }
-    QColor ColorBorderWarning() const { return FColorBorderWarning; }
-    void SetColorBorderWarning(const QColor &Value) { FColorBorderWarning = Value; }
-    QColor ColorBorderError() const { return FColorBorderError; }
-    void SetColorBorderError(const QColor &Value) { FColorBorderError = Value; }
+    QColor Color() const override { return FColor; }
+    void SetColor(const QColor &Value) override;
+    QColor ColorDisabled() const override { return FColorDisabled; }
+    void SetColorDisabled(const QColor &Value) override;
+    QColor ColorFocused() const override { return FColorFocused; }
+    void SetColorFocused(const QColor &Value) override;
+    QColor ColorHotTrack() const override { return FColorHotTrack; }
+    void SetColorHotTrack(const QColor &Value) override;
+    QColor ColorBorderNormal() const override { return FColorBorderNormal; }
+    void SetColorBorderNormal(const QColor &Value) override { FColorBorderNormal = Value; }
+    QColor ColorBorderWarning() const override { return FColorBorderWarning; }
+    void SetColorBorderWarning(const QColor &Value) override { FColorBorderWarning = Value; }
+    QColor ColorBorderError() const override { return FColorBorderError; }
+    void SetColorBorderError(const QColor &Value) override { FColorBorderError = Value; }
     // These controls show no error border.
-    void UpdateFlashingBorder() {}
+    void UpdateFlashingBorder() override {}
 
     // The glyph as last rendered (BoxSize × BoxSize).
     const QImage &GlyphImage() const { return FGlyph; }
@@ -102,8 +103,20 @@ public:
     QRect GlyphArea() const;
     QRect LabelArea() const;
 
-    // Draws the control as on screen at (X, Y) of Painter.
-    void DoPrintTo(QPainter &Painter, int X, int Y);
+    // Printing, delegated to PrintSettings; the control paints itself as on screen.
+    TPrintable *PrintSettings() const { return FPrintSettings; }
+    void PrintTo(QPainter *DC, int X, int Y) override { FPrintSettings->PrintTo(DC, X, Y); }
+    bool Printable() const override { return FPrintSettings->Printable(); }
+    void SetPrintable(bool Value) override { FPrintSettings->SetPrintable(Value); }
+    TPrintMethod PrintMethod() const override { return FPrintSettings->PrintMethod(); }
+    void SetPrintMethod(TPrintMethod Value) override { FPrintSettings->SetPrintMethod(std::move(Value)); }
+    bool MightBreakBefore() const override { return FPrintSettings->MightBreakBefore(); }
+    void SetMightBreakBefore(bool Value) override { FPrintSettings->SetMightBreakBefore(Value); }
+    bool MightBreakAfter() const override { return FPrintSettings->MightBreakAfter(); }
+    void SetMightBreakAfter(bool Value) override { FPrintSettings->SetMightBreakAfter(Value); }
+    bool PrintOnNewPage() const override { return FPrintSettings->PrintOnNewPage(); }
+    void SetPrintOnNewPage(bool Value) override { FPrintSettings->SetPrintOnNewPage(Value); }
+    void DoPrintTo(QPainter *DC, int X, int Y);
 
 protected:
     // Sets the state without asking the events.
@@ -118,6 +131,12 @@ protected:
     // The space key.
     virtual void KeyToggle();
     void SetGlyph(QImage Image) { FGlyph = std::move(Image); }
+    // Called by the most-derived constructor: from then on every change renders the glyph.
+    void StartRendering()
+    {
+        FRendering = true;
+        RenderGlyph();
+    }
     // Draws the large glyph picture painted by Draw (Size × Size) smoothly down to BoxSize.
     QImage RenderScaled(int Size, const std::function<void(QPainter &)> &Draw) const;
     bool ClicksDisabled() const { return FClicksDisabled; }
@@ -154,6 +173,7 @@ protected:
     TNotifyEvent FOnCheckChanged;
     TtvRadioButtonGroup *FRadioButtonGroup = nullptr;
     bool FClicksDisabled = false;
+    TPrintable *FPrintSettings = nullptr;
     bool FTransparent = false;
     bool FXMLError = false;
 
@@ -168,6 +188,7 @@ private:
     TNotifyEvent FOnClick;
     bool FLoading = false;
     bool FPressAccepted = false;
+    bool FRendering = false;
 };
 
 // Makes its member buttons one exclusive choice and is the XML-bound control of that

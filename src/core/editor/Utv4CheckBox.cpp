@@ -32,7 +32,7 @@ void PaintCheckBoxOnCanvas(QPainter &Painter, int Size, TCheckBoxState State, co
 TtvCheckBox::TtvCheckBox(QWidget *Parent) : TCRBase(Parent)
 {
     resize(130, 26);
-    RenderGlyph();
+    StartRendering();
 }
 
 TtvCheckBox::~TtvCheckBox()

@@ -22,7 +22,7 @@ void PaintRadioButtonOnCanvas(QPainter &Painter, int Size, bool Checked, const Q
 TtvRadioButton::TtvRadioButton(QWidget *Parent) : TCRBase(Parent)
 {
     resize(width(), 26);
-    RenderGlyph();
+    StartRendering();
 }
 
 void TtvRadioButton::SetChecked(bool Value)
