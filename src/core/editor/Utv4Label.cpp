@@ -1,0 +1,35 @@
+#include "core/editor/Utv4Label.h"
+
+#include <QPainter>
+
+namespace tv {
+
+TtvLabel::TtvLabel(QWidget *Parent) : QLabel(Parent)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    // No accelerator characters, no rich text: the caption is shown as it is.
+    setTextFormat(Qt::PlainText);
+    FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+}
+
+void TtvLabel::DoPrintTo(QPainter *DC, int X, int Y)
+{
+    if (isHidden())
+        return;
+    DC->save();
+    DC->translate(X, Y);
+    DC->setFont(font());
+    DC->setPen(Qt::black);
+    int flags = int(alignment());
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    DC->drawText(contentsRect(), flags, text());
+    DC->restore();
+}
+
+} // namespace tv

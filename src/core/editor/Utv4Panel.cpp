@@ -1,0 +1,28 @@
+#include "core/editor/Utv4Panel.h"
+
+#include <QPainter>
+
+namespace tv {
+
+TtvPanel::TtvPanel(QWidget *Parent) : QFrame(Parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    // The parent's colour shows through.
+    setAutoFillBackground(false);
+    FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+}
+
+void TtvPanel::DoPrintTo(QPainter *DC, int X, int Y)
+{
+    if (isHidden())
+        return;
+    DC->save();
+    DC->translate(X, Y);
+    const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        if (auto *printable = dynamic_cast<IPrintable *>(child))
+            printable->PrintTo(DC, child->x(), child->y());
+    DC->restore();
+}
+
+} // namespace tv
