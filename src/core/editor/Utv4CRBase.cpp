@@ -1,5 +1,6 @@
 #include "core/editor/Utv4CRBase.h"
 
+#include "core/editor/Utv4CommonGui.h"
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
 
@@ -19,11 +20,6 @@ namespace {
 QColor FromBGR(unsigned BGR)
 {
     return QColor(int(BGR & 0xFF), int((BGR >> 8) & 0xFF), int((BGR >> 16) & 0xFF));
-}
-
-bool ApplicationActive()
-{
-    return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
 int AbsoluteFontHeight(const QFont &Font)
@@ -167,7 +163,7 @@ void TCRBase::SetRadioButtonGroup(TtvRadioButtonGroup *Value)
 
 void TCRBase::SetSelType(TSelType Value)
 {
-    if (!ApplicationActive() || Value == FSelType)
+    if (!ApplicationIsActive() || Value == FSelType)
         return;
     FSelType = Value;
     Restyle();
