@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QLabel;
+#include <QLabel>
 
 namespace tv {
 

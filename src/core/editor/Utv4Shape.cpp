@@ -70,7 +70,9 @@ void tvShape::paintEvent(QPaintEvent *)
 
 void tvShape::DoPrintTo(QPainter *DC, int X, int Y)
 {
-    if (isHidden())
+    // Only a control hidden on purpose stays off the page; a stripe being printed
+    // need not be on screen.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
         return;
     DC->save();
     DC->translate(X, Y);
