@@ -73,7 +73,7 @@ const QStringList &OtherPositions()
     return names;
 }
 
-// Blanks and control characters off both ends, as the registry's own tools trim.
+// Blanks and control characters off both ends.
 QString TrimBlanks(const QString &s)
 {
     qsizetype b = 0;
