@@ -42,6 +42,15 @@ int DarkRows(const QImage &img, int From, int To)
     return rows;
 }
 
+// A paper whose bands are all real frames.
+class TRealPaper : public QWidget, public IRealStripePaper
+{
+public:
+    void AlignPaper() override { Calls << QStringLiteral("align"); }
+    void ForceRepairStripePosition() override { Calls << QStringLiteral("repair"); }
+    QStringList Calls;
+};
+
 } // namespace
 
 class TestUtv4Stripe final : public QObject
@@ -158,6 +167,20 @@ private slots:
             stripe.DrawFromTo(&p, 0, 0, 0, 100);
         }
         QCOMPARE(DarkRows(img, 0, 100), 0);
+        // A nested stripe prints its own children at their places.
+        auto *nested = new TPlainStripe(&stripe);
+        nested->setGeometry(0, 150, 200, 50);
+        auto *inner = new TtvLabel(nested);
+        inner->setText(QStringLiteral("XXXXXXXX"));
+        inner->setGeometry(0, 20, 200, 30);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            stripe.DrawFromTo(&p, 0, 0, 140, 200);
+        }
+        QCOMPARE(DarkRows(img, 0, 30), 0);
+        QVERIFY(DarkRows(img, 30, 60) > 5);
+        img.fill(Qt::white);
         // A stripe hidden on purpose prints nothing.
         stripe.hide();
         {
@@ -200,6 +223,17 @@ private slots:
         QCOMPARE(below->y(), 225);
         QCOMPARE(alignments, 1);
         QCOMPARE(innerAlignments, 0);
+
+        // On a paper of real frames the paper re-stacks; the stripe's event stays quiet.
+        TRealPaper real;
+        auto *band = new TPlainStripe(&real);
+        band->resize(600, 40);
+        int bandAlignments = 0;
+        band->SetOnStripeAlignment([&](QObject *) { ++bandAlignments; });
+        band->IncreaseHeightBy(-10);
+        QCOMPARE(band->height(), 30);
+        QCOMPARE(real.Calls, (QStringList{QStringLiteral("align"), QStringLiteral("repair")}));
+        QCOMPARE(bandAlignments, 0);
 
         outer->MoveControlsVerticallyFromPos(125, -25);
         QCOMPARE(adjacent->y(), 100);
