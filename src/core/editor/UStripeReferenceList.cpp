@@ -21,6 +21,9 @@ TStripeReferenceList::TStripeReferenceList() : TStripeReferenceObjectList(true) 
 
 TStripeReferenceList::~TStripeReferenceList()
 {
+    for (const QMetaObject::Connection &c : std::as_const(FFreeNotifications))
+        QObject::disconnect(c);
+    FFreeNotifications.clear();
     FStripeReferenceDictionary.clear();
     // The references go with the base list; nothing is sorted on the way out.
     FSortingEnabledCount = 1;
@@ -132,15 +135,31 @@ void TStripeReferenceList::Sort(const TComparer &Comparer)
         TStripeReferenceObjectList::Sort(Comparer);
 }
 
+void TStripeReferenceList::Record(TtvStripe *Stripe, TStripeReference *Reference)
+{
+    FStripeReferenceDictionary.insert(Stripe, Reference);
+    if (!FFreeNotifications.contains(Stripe))
+        FFreeNotifications.insert(Stripe, QObject::connect(Stripe, &QObject::destroyed, [this, Stripe] {
+                                      FStripeReferenceDictionary.remove(Stripe);
+                                      FFreeNotifications.remove(Stripe);
+                                  }));
+}
+
+void TStripeReferenceList::Drop(TtvStripe *Stripe)
+{
+    FStripeReferenceDictionary.remove(Stripe);
+    QObject::disconnect(FFreeNotifications.take(Stripe));
+}
+
 void TStripeReferenceList::ReferenceStripe(TStripeReference *Reference)
 {
     if (Reference && Reference->Stripe())
-        FStripeReferenceDictionary.insert(Reference->Stripe(), Reference);
+        Record(Reference->Stripe(), Reference);
 }
 
 void TStripeReferenceList::DereferenceStripe(TtvStripe *Stripe)
 {
-    FStripeReferenceDictionary.remove(Stripe);
+    Drop(Stripe);
 }
 
 TStripeReference *TStripeReferenceList::StripeReferenceOf(TtvStripe *Stripe) const
@@ -159,9 +178,9 @@ void TStripeReferenceList::Notify(TStripeReference *Reference, TCollectionNotifi
 {
     if (Reference && Reference->Stripe()) {
         if (Action == cnAdded)
-            FStripeReferenceDictionary.insert(Reference->Stripe(), Reference);
+            Record(Reference->Stripe(), Reference);
         else
-            FStripeReferenceDictionary.remove(Reference->Stripe());
+            Drop(Reference->Stripe());
     }
     TStripeReferenceObjectList::Notify(Reference, Action);
     Sort();

@@ -6,6 +6,7 @@
 #include "core/editor/Utv4Stripe.h"
 
 #include <QHash>
+#include <QMetaObject>
 
 namespace tv {
 
@@ -46,9 +47,13 @@ protected:
 
 private:
     bool SortingEnabled() const { return FSortingEnabledCount < 1; }
+    void Record(TtvStripe *Stripe, TStripeReference *Reference);
+    void Drop(TtvStripe *Stripe);
 
     int FSortingEnabledCount = 0;
     QHash<TtvStripe *, TStripeReference *> FStripeReferenceDictionary;
+    // A freed frame leaves the map, so a new frame at its address maps to nothing.
+    QHash<TtvStripe *, QMetaObject::Connection> FFreeNotifications;
 };
 
 // The focused band and its two neighbours.

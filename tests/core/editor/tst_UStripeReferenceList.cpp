@@ -187,6 +187,16 @@ private slots:
         QCOMPARE(list.Remove(b), 1);
         QCOMPARE(TSizedReference::Freed, freed + 1);
         QCOMPARE(list.StripeReferenceOf(&frame), nullptr);
+
+        // A frame freed while recorded (its pool was cleared) is no longer in the map.
+        auto *gone = new TPlainStripe;
+        a->SetStripe(gone);
+        list.ReferenceStripe(a);
+        QCOMPARE(list.StripeReferenceOf(gone), a);
+        TtvStripe *address = gone;
+        delete gone;
+        QCOMPARE(a->Stripe(), nullptr);
+        QCOMPARE(list.StripeReferenceOf(address), nullptr);
     }
 
     void comparerPutsNilLast()
