@@ -25,7 +25,6 @@ class TtvStripe;
 class TStripeReference;
 class TStripeReferenceObjectList;
 
-
 // Class reference of a stripe: how to make one with no owner, and whether a frame is
 // of the class or of a descendant. One value per class, compared by identity.
 struct TtvStripeClassRef
