@@ -42,10 +42,6 @@ void CopyChildNodes(const IXMLNode &Source, const IXMLNode &Target, bool UsePare
     }
 }
 
-} // namespace tv
-
-namespace tv {
-
 void RenameNode(const IXMLNode &Node, const QString &NewName)
 {
     const IXMLNode parent = Node.ParentNode();
