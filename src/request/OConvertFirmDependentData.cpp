@@ -194,7 +194,7 @@ void ApplyVotingShare(const IXMLNode &entry)
 void ApplyJointRepresentative(const IXMLNode &entry)
 {
     const IXMLNode joint = HasChild(entry, sKözösKépviselő);
-    if (joint && joint.NodeType() == ntElement && !joint.Text().trimmed().isEmpty())
+    if (joint && !joint.Text().trimmed().isEmpty())
         joint.SetText(u"igen"_s);
 }
 

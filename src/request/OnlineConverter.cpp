@@ -34,7 +34,7 @@ const QString sCégSzékhelye = u"CégSzékhelye"_s;
 const QString sTagoltCím = u"TagoltCím"_s;
 const QString sÖsszetettCím = u"ÖsszetettCím"_s;
 const QString sNoAddress = u"Konverziós hiba: nem található a címadat"_s;
-const QString sRCode10 = u"10"_s;
+const QString sCode10 = u"10"_s;
 
 // The last child whose status is current, scanning from the end; null when none is.
 IXMLNode LastCurrentChild(const IXMLNode &section)
@@ -109,7 +109,7 @@ bool ConvertCompanyExtract(const IXMLDocument &Extract, const IXMLDocument &Targ
 
         const QString number = kiadmány.Attribute(sAcégjegyzékszám);
         QString code = number.mid(2, 2);
-        if (code == sRCode10)
+        if (code == sCode10)
             GetRtOperatingModeSuffix(kiadmány, code);
 
         const IXMLNode form = Target.DocumentElement();
