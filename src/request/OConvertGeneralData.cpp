@@ -166,7 +166,7 @@ void ForEachEntry(const IXMLNode &Section, const std::function<void(const IXMLNo
         Rule(entry);
 }
 
-// R1: a seat-like entry that starts with a free-text address gets it structured.
+// A seat-like entry that starts with a free-text address gets it structured.
 void StructureFirstAddress(const IXMLNode &Section)
 {
     ForEachEntry(Section, [](const IXMLNode &Entry) {
@@ -176,7 +176,7 @@ void StructureFirstAddress(const IXMLNode &Section)
     });
 }
 
-// R2: the request needs both the amount and the currency.
+// The request needs both the amount and the currency.
 void CompleteCapital(const IXMLNode &Section)
 {
     ForEachEntry(Section, [](const IXMLNode &Entry) {
@@ -185,7 +185,7 @@ void CompleteCapital(const IXMLNode &Section)
     });
 }
 
-// R3: the extract's representation-manner section only sets the mode.
+// The extract's representation-manner section only sets the mode.
 void ReadRepresentationMode(const IXMLNode &Section, TContext &Context)
 {
     RemoveNonCurrentEntries(Section);
@@ -220,7 +220,7 @@ QString ModeText(TKépviseletMód Mode)
     return QString();
 }
 
-// R4: representatives take the manner of representation where theirs is missing;
+// Representatives take the manner of representation where theirs is missing;
 // signature certificates do not go into a request.
 void CompleteRepresentatives(const IXMLNode &Section, const TContext &Context)
 {
@@ -243,7 +243,7 @@ void CompleteRepresentatives(const IXMLNode &Section, const TContext &Context)
     });
 }
 
-// R8: the request asks whether the liquidation goes on as a non-simplified one.
+// The request asks whether the liquidation goes on as a non-simplified one.
 void ConvertLiquidation(const IXMLNode &Entry)
 {
     if (IXMLNode n = HasChild(Entry, sNemEgyszerűsített)) {
@@ -255,7 +255,7 @@ void ConvertLiquidation(const IXMLNode &Entry)
     Entry.AddChild(sTovábbiakbanNemEgyszerűsített, index).SetText(sIgen);
 }
 
-// R11: the request names the state's owner-rights holder by its name and address only.
+// The request names the state's owner-rights holder by its name and address only.
 void FlattenOwnerRightsHolder(const IXMLNode &Section)
 {
     for (const IXMLNode &entry : Entries(Section)) {

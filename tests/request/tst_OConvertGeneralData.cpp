@@ -7,7 +7,7 @@
 #include "request/RequestStartup.h"
 #include "request/Utv4AlrovatKepviselo.h"
 #include "request/Utv4GeneralData.h"
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
