@@ -446,16 +446,22 @@ private slots:
     void reopenedRequestShowsTheSameStates_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("registration") << int(dtRegistration);
-        QTest::newRow("change") << int(dtChange);
-        QTest::newRow("reservation") << int(dtReservation);
+        QTest::addColumn<bool>("typed");
+        for (bool typed : {true, false}) {
+            QTest::addRow("registration%s", typed ? "" : " untouched") << int(dtRegistration) << typed;
+            QTest::addRow("change%s", typed ? "" : " untouched") << int(dtChange) << typed;
+            QTest::addRow("reservation%s", typed ? "" : " untouched") << int(dtReservation) << typed;
+        }
     }
     void reopenedRequestShowsTheSameStates()
     {
         QFETCH(int, kind);
+        QFETCH(bool, typed);
         TKeyboard keys;
         std::unique_ptr<TRequestFile> f;
-        if (kind == dtRegistration) {
+        if (!typed) {
+            f = NewRequest(TDocumentType(kind), KftForm());
+        } else if (kind == dtRegistration) {
             f = KftRegistration(keys);
         } else if (kind == dtChange) {
             f = NewRequest(dtChange, KftForm());
@@ -468,7 +474,7 @@ private slots:
             keys.Type(r->Adatlap->Elnevezése, u"Példa Kft."_s);
         }
         const QMap<QString, QString> before = States(f->Document.get());
-        const QString path = Save(*f, u"reopen-%1.xml"_s.arg(kind));
+        const QString path = Save(*f, u"reopen-%1-%2.xml"_s.arg(kind).arg(typed));
 
         std::unique_ptr<TRequestFile> g;
         try {
@@ -676,6 +682,7 @@ private slots:
         QTest::newRow("registration") << int(dtRegistration) << u"ck"_s
                                       << base + u"cegbejegyzesiKerelem-20260101#"_s;
         QTest::newRow("change") << int(dtChange) << u"vk"_s << base + u"valtozasbejegyzesiKerelem-20240101#"_s;
+        QTest::newRow("reservation") << int(dtReservation) << u"nk"_s << base + u"nevfoglalasiKerelem-20210401#"_s;
     }
     void exportedNamespaces()
     {
