@@ -311,6 +311,9 @@ TNévfoglalásiKérelem::TNévfoglalásiKérelem(ItvXMLHandlerComponent *ParentH
                                            int &Position)
     : TtvParentedNodeHandler(ParentHandler, NodeName, Position)
 {
+    // Nothing of a fresh reservation counts as changed: without this its saved file would
+    // hold no request element and could not be opened again.
+    SetMustKeep(true);
     int pos = 0;
     // The message keeps its historical spelling.
     Adatlap = CreateAsMandatory<TAdatlapNévfoglalás>(this, QStringLiteral("Adatlap"), pos,
