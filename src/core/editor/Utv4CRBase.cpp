@@ -401,8 +401,6 @@ TtvRadioButtonGroup::~TtvRadioButtonGroup()
 {
     for (const QMetaObject::Connection &c : FButtonFreeNotifications)
         disconnect(c);
-    for (auto &entry : FHandlerFreeNotifications)
-        disconnect(entry.second);
     for (TCRBase *button : std::as_const(FTCRBases))
         button->FRadioButtonGroup = nullptr;
 }
@@ -481,23 +479,12 @@ void TtvRadioButtonGroup::EndSwitch()
 
 void TtvRadioButtonGroup::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    if (!Handler || FTextChangeNotificationList.contains(Handler))
-        return;
-    FTextChangeNotificationList.append(Handler);
-    FHandlerFreeNotifications.emplace_back(Handler, connect(Handler, &QObject::destroyed, this, [this, Handler] {
-        RemoveTextChangeNotification(Handler);
-    }));
+    FTextChangeNotificationList.Subscribe(Handler, this);
 }
 
 void TtvRadioButtonGroup::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.removeAll(Handler);
-    for (auto it = FHandlerFreeNotifications.begin(); it != FHandlerFreeNotifications.end(); ++it)
-        if (it->first == Handler) {
-            disconnect(it->second);
-            FHandlerFreeNotifications.erase(it);
-            break;
-        }
+    FTextChangeNotificationList.Unsubscribe(Handler);
 }
 
 QString TtvRadioButtonGroup::GetXMLValue()

@@ -236,7 +236,6 @@ private:
     QList<TCRBase *> FTCRBases;
     std::vector<QMetaObject::Connection> FButtonFreeNotifications;
     TTextChangeNotificationList FTextChangeNotificationList;
-    std::vector<std::pair<ItvXMLHandlerComponent *, QMetaObject::Connection>> FHandlerFreeNotifications;
     bool FUseForcedEmpty = false;
     int FSwitching = 0;
     bool FSwitchChanged = false;

@@ -35,11 +35,7 @@ TtvCheckBox::TtvCheckBox(QWidget *Parent) : TCRBase(Parent)
     StartRendering();
 }
 
-TtvCheckBox::~TtvCheckBox()
-{
-    for (auto &entry : FHandlerFreeNotifications)
-        disconnect(entry.second);
-}
+TtvCheckBox::~TtvCheckBox() = default;
 
 void TtvCheckBox::SetState(TCheckBoxState Value)
 {
@@ -125,23 +121,12 @@ void TtvCheckBox::RenderGlyph()
 
 void TtvCheckBox::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    if (!Handler || FTextChangeNotificationList.contains(Handler))
-        return;
-    FTextChangeNotificationList.append(Handler);
-    FHandlerFreeNotifications.emplace_back(Handler, connect(Handler, &QObject::destroyed, this, [this, Handler] {
-        RemoveTextChangeNotification(Handler);
-    }));
+    FTextChangeNotificationList.Subscribe(Handler, this);
 }
 
 void TtvCheckBox::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.removeAll(Handler);
-    for (auto it = FHandlerFreeNotifications.begin(); it != FHandlerFreeNotifications.end(); ++it)
-        if (it->first == Handler) {
-            disconnect(it->second);
-            FHandlerFreeNotifications.erase(it);
-            break;
-        }
+    FTextChangeNotificationList.Unsubscribe(Handler);
 }
 
 QString TtvCheckBox::GetXMLValue()

@@ -49,7 +49,6 @@ private:
     QString FTxtUnchecked;
     QString FTxtGrayed;
     TTextChangeNotificationList FTextChangeNotificationList;
-    std::vector<std::pair<ItvXMLHandlerComponent *, QMetaObject::Connection>> FHandlerFreeNotifications;
     bool FAllowGrayed = false;
     TCheckBoxState FState = cbUnchecked;
 };

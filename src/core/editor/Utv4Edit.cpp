@@ -52,9 +52,6 @@ TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
 TtvEdit::~TtvEdit()
 {
     FDestroying = true;
-    for (const QMetaObject::Connection &c : std::as_const(FHandlerFreeNotifications))
-        disconnect(c);
-    FHandlerFreeNotifications.clear();
     FTextChangeNotificationList.clear();
     delete FHighlighter;
     FHighlighter = nullptr;
@@ -65,21 +62,12 @@ TtvEdit::~TtvEdit()
 
 void TtvEdit::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    if (!Handler || FTextChangeNotificationList.contains(Handler))
-        return;
-    FTextChangeNotificationList.append(Handler);
-    FHandlerFreeNotifications.insert(Handler, connect(Handler, &QObject::destroyed, this, [this, Handler] {
-        if (FDestroying)
-            return;
-        FHandlerFreeNotifications.remove(Handler);
-        FTextChangeNotificationList.removeAll(Handler);
-    }));
+    FTextChangeNotificationList.Subscribe(Handler, this);
 }
 
 void TtvEdit::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    disconnect(FHandlerFreeNotifications.take(Handler));
-    FTextChangeNotificationList.removeAll(Handler);
+    FTextChangeNotificationList.Unsubscribe(Handler);
 }
 
 void TtvEdit::ShowXMLError(bool Show, const QString &Text)

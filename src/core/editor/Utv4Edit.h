@@ -134,7 +134,6 @@ private:
     QColor FCurrentColorBorder{255, 255, 255};
     TSelType FSelType = stNormal;
     TTextChangeNotificationList FTextChangeNotificationList;
-    QHash<ItvXMLHandlerComponent *, QMetaObject::Connection> FHandlerFreeNotifications;
     bool FDefaultLook = false;
     bool FFreezeSelType = false;
     TPrintable *FPrintSettings = nullptr;

@@ -52,9 +52,6 @@ TtvMemo::~TtvMemo()
 {
     FDestroying = true;
     disconnect(this, &QPlainTextEdit::textChanged, this, &TtvMemo::Changed);
-    for (const QMetaObject::Connection &c : std::as_const(FHandlerFreeNotifications))
-        disconnect(c);
-    FHandlerFreeNotifications.clear();
     FTextChangeNotificationList.clear();
     delete FHighlighter;
     FHighlighter = nullptr;
@@ -64,21 +61,12 @@ TtvMemo::~TtvMemo()
 
 void TtvMemo::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    if (!Handler || FTextChangeNotificationList.contains(Handler))
-        return;
-    FTextChangeNotificationList.append(Handler);
-    FHandlerFreeNotifications.insert(Handler, connect(Handler, &QObject::destroyed, this, [this, Handler] {
-        if (FDestroying)
-            return;
-        FHandlerFreeNotifications.remove(Handler);
-        FTextChangeNotificationList.removeAll(Handler);
-    }));
+    FTextChangeNotificationList.Subscribe(Handler, this);
 }
 
 void TtvMemo::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    disconnect(FHandlerFreeNotifications.take(Handler));
-    FTextChangeNotificationList.removeAll(Handler);
+    FTextChangeNotificationList.Unsubscribe(Handler);
 }
 
 void TtvMemo::ShowXMLError(bool Show, const QString &Text)

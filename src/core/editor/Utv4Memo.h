@@ -133,7 +133,6 @@ private:
     QColor FCurrentColorBorder{255, 255, 255};
     TSelType FSelType = stNormal;
     TTextChangeNotificationList FTextChangeNotificationList;
-    QHash<ItvXMLHandlerComponent *, QMetaObject::Connection> FHandlerFreeNotifications;
     TPrintable *FPrintSettings = nullptr;
     bool FVáltozott = false;
     TdmHighlighter *FHighlighter = nullptr;
