@@ -26,7 +26,6 @@ class TFramedBoxes : public QWidget, public ItvXMLInputControl, public ItvAppear
 public:
     // Called with the clipboard text before a paste; may change it.
     using TBeforePaste = std::function<void(QString &ToPaste)>;
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
 
     // The fixed-box set and the box loops count in bytes.
     static constexpr int MaxColCount = 255;
