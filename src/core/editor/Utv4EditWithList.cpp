@@ -260,7 +260,6 @@ void TtvEditWithList::paintEvent(QPaintEvent *e)
     QStyleOptionButton opt;
     opt.initFrom(this);
     opt.rect = ButtonRect();
-    opt.features = QStyleOptionButton::Flat;
     opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     if (FCBButtonDown)
         opt.state |= QStyle::State_Sunken;
@@ -272,7 +271,7 @@ void TtvEditWithList::paintEvent(QPaintEvent *e)
         opt.state &= ~QStyle::State_Enabled;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, this);
     QStyleOption arrow = opt;
-    arrow.rect = opt.rect.adjusted(3, 3, -3, -3);
+    arrow.rect = opt.rect.adjusted(2, 2, -2, -2);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
 
     if (isReadOnly() && hasFocus()) {
