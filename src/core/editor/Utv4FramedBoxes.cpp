@@ -662,7 +662,7 @@ void TFramedBoxes::paintEvent(QPaintEvent *)
 
 void TFramedBoxes::DoPrintTo(QPainter *DC, int X, int Y)
 {
-    if (!isVisible() || !DC)
+    if (!DC || isHidden())
         return;
     DC->save();
     DC->translate(X, Y);
