@@ -68,6 +68,9 @@ private slots:
         QVERIFY(e.ButtonVisible());
         QVERIFY(e.textMargins().right() >= e.ButtonWidth());
         QCOMPARE(e.textMargins().left(), 0);
+        const int margin = e.textMargins().right();
+        e.ChangeScale(2, 1);
+        QCOMPARE(e.textMargins().right(), margin + e.ButtonWidth() / 2);
         e.ClearLines();
         QVERIFY(!e.ButtonVisible());
         QCOMPARE(e.textMargins().right(), 0);

@@ -95,6 +95,13 @@ private slots:
         for (int i = 0; i < 4; ++i)
             total += b.ColWidth(i);
         QCOMPARE(total, 103);
+
+        // Twice the size: twice the row and two-pixel frames.
+        b.ChangeScale(2, 1);
+        QCOMPARE(b.DefaultRowHeight(), 52);
+        QCOMPARE(b.BorderLineWidth(), 2);
+        QCOMPARE(b.height(), 52);
+        QCOMPARE(b.ColWidth(0) + b.ColWidth(1) + b.ColWidth(2) + b.ColWidth(3), 206);
     }
 
     void typingFillsOneBoxPerKeySkippingSeparators()
