@@ -33,9 +33,6 @@ TFramedBoxes::~TFramedBoxes()
 {
     FDestroying = true;
     UnsubscribeFromFlasher(this);
-    for (const QMetaObject::Connection &c : std::as_const(FHandlerFreeNotifications))
-        disconnect(c);
-    FHandlerFreeNotifications.clear();
     FTextChangeNotificationList.clear();
 }
 
@@ -312,21 +309,12 @@ void TFramedBoxes::PasteFromClipboard()
 
 void TFramedBoxes::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    if (!Handler || FTextChangeNotificationList.contains(Handler))
-        return;
-    FTextChangeNotificationList.append(Handler);
-    FHandlerFreeNotifications.insert(Handler, connect(Handler, &QObject::destroyed, this, [this, Handler] {
-        if (FDestroying)
-            return;
-        FHandlerFreeNotifications.remove(Handler);
-        FTextChangeNotificationList.removeAll(Handler);
-    }));
+    FTextChangeNotificationList.Subscribe(Handler, this);
 }
 
 void TFramedBoxes::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    disconnect(FHandlerFreeNotifications.take(Handler));
-    FTextChangeNotificationList.removeAll(Handler);
+    FTextChangeNotificationList.Unsubscribe(Handler);
 }
 
 void TFramedBoxes::ShowXMLError(bool Show, const QString &Text)

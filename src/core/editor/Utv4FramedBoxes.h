@@ -174,7 +174,6 @@ private:
     QColor FColorBorderError{255, 0, 0};
     QColor FCurrentColorBorder{128, 128, 128};
     TTextChangeNotificationList FTextChangeNotificationList;
-    QHash<ItvXMLHandlerComponent *, QMetaObject::Connection> FHandlerFreeNotifications;
     TPrintable *FPrintSettings = nullptr;
     TNotifyEvent FOnChange;
     bool FXMLError = false;
