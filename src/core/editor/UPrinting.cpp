@@ -29,14 +29,14 @@ TtvPrinter::TtvPrinter() = default;
 
 TtvPrinter::~TtvPrinter()
 {
-    FCurrentCanvas.reset();
+    FCurrentCanvas = nullptr;
     FPrinterCanvas.reset();
 }
 
 QPrinter *TtvPrinter::Printer()
 {
     if (!FPrinter)
-        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        FPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     return FPrinter.get();
 }
 
@@ -73,6 +73,7 @@ void TtvPrinter::StartPrinting()
     if (!canvas->begin(printer))
         throw Exception(QStringLiteral("A nyomtatás nem indítható el."));
     FPrinterCanvas = std::move(canvas);
+    FPrinterCanvas->save();
     FFirstPage = true;
     OpenPage();
     PrintHeader();
@@ -82,41 +83,39 @@ void TtvPrinter::OpenPage()
 {
     ++FVirtualPagesCounter;
     CountPageNumber();
-    FCurrentCanvas.reset();
-    FCurrentPage = std::make_unique<QPicture>();
-    FCurrentPage->setBoundingRect(QRect(0, 0, FPageSize.x(), FPageSize.y()));
-    FCurrentCanvas = std::make_unique<QPainter>(FCurrentPage.get());
+    // The page is drawn straight onto its sheet, through a transform that maps the
+    // virtual page onto the printable area.
+    if (!FFirstPage)
+        FPrinter->newPage();
+    QPainter *canvas = FPrinterCanvas.get();
+    const QSize printable(canvas->device()->width(), canvas->device()->height());
+    const QSize page(FPageSize.x(), FPageSize.y());
+    const QSize scaled = ScaledPageSize(page, printable);
+    canvas->restore();
+    canvas->save();
+    canvas->setClipping(false);
+    canvas->scale(static_cast<qreal>(scaled.width()) / page.width(),
+                  static_cast<qreal>(scaled.height()) / page.height());
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(16);
-    FCurrentCanvas->setFont(font);
+    canvas->setFont(font);
+    canvas->setPen(Qt::black);
+    FCurrentCanvas = canvas;
     FUsedHeight = 0;
     FPageEmpty = true;
 }
 
 void TtvPrinter::ClosePage()
 {
-    if (!FCurrentPage || !FPrinterCanvas)
+    if (!FCurrentCanvas)
         return;
     if (FPageNumbering) {
         const QRect footer(0, FPageSize.y() - FPageMargins.Bottom, FPageSize.x(), FPageMargins.Bottom);
         FCurrentCanvas->drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                                  QStringLiteral("\u2013 %1 \u2013").arg(FActualPageNumber));
     }
-    FCurrentCanvas->end();
-    FCurrentCanvas.reset();
-    if (FFirstPage)
-        FFirstPage = false;
-    else
-        FPrinter->newPage();
-    const QSize printable(FPrinterCanvas->device()->width(), FPrinterCanvas->device()->height());
-    const QSize page(FPageSize.x(), FPageSize.y());
-    const QSize scaled = ScaledPageSize(page, printable);
-    FPrinterCanvas->save();
-    FPrinterCanvas->scale(static_cast<qreal>(scaled.width()) / page.width(),
-                          static_cast<qreal>(scaled.height()) / page.height());
-    FPrinterCanvas->drawPicture(0, 0, *FCurrentPage);
-    FPrinterCanvas->restore();
-    FCurrentPage.reset();
+    FCurrentCanvas = nullptr;
+    FFirstPage = false;
 }
 
 QSize TtvPrinter::ScaledPageSize(const QSize &PageSize, const QSize &PrintableArea)
@@ -140,7 +139,7 @@ void TtvPrinter::PrintHeader()
     if (!FFejléc)
         return;
     if (FCurrentCanvas)
-        FFejléc->DrawFromTo(FCurrentCanvas.get(), FPageMargins.Left, FPageMargins.Top, 0, FFejléc->height());
+        FFejléc->DrawFromTo(FCurrentCanvas, FPageMargins.Left, FPageMargins.Top, 0, FFejléc->height());
     AddHeaderHeight();
 }
 
@@ -190,7 +189,7 @@ void TtvPrinter::PrintStripe(TtvStripe *Stripe)
         if (Stripe->AlignWithMargins())
             y += Stripe->Margins().top();
         if (PageDrawn() && FCurrentCanvas)
-            Stripe->DrawFromTo(FCurrentCanvas.get(), FPageMargins.Left, y, from, b);
+            Stripe->DrawFromTo(FCurrentCanvas, FPageMargins.Left, y, from, b);
         FUsedHeight += b - from;
         from = b + 1;
     } while (b < Stripe->height());
@@ -210,6 +209,7 @@ void TtvPrinter::FinishPrinting()
     ClosePage();
     FFejléc = nullptr;
     if (FPrinterCanvas) {
+        FPrinterCanvas->restore();
         FPrinterCanvas->end();
         FPrinterCanvas.reset();
     }

@@ -8,7 +8,6 @@
 #include "core/editor/Utv4Stripe.h"
 
 #include <QList>
-#include <QPicture>
 #include <QPoint>
 #include <QSize>
 
@@ -83,8 +82,8 @@ private:
 
     TtvStripe *FFejléc = nullptr;
     TPageMargins FPageMargins;
-    std::unique_ptr<QPicture> FCurrentPage;
-    std::unique_ptr<QPainter> FCurrentCanvas;
+    // The sheet's canvas while a page is open.
+    QPainter *FCurrentCanvas = nullptr;
     QPoint FPageSize{800, 1122};
     int FUsedHeight = 0;
     bool FFirstPage = true;
