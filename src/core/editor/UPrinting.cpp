@@ -258,9 +258,19 @@ int TtvPrinter::GetNumberOfPages(const TStripeReferenceObjectList &References) c
     return CountPages(stripes);
 }
 
+void TtvPrinter::ReleasePrinter()
+{
+    FCurrentCanvas = nullptr;
+    FPrinterCanvas.reset();
+    FPrinter.reset();
+}
+
 TtvPrinter &tvPrinter()
 {
     static TtvPrinter printer;
+    // The printer device must not outlive the application object.
+    static const bool released = (qAddPostRoutine([] { tvPrinter().ReleasePrinter(); }), true);
+    Q_UNUSED(released);
     return printer;
 }
 

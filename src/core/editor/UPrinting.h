@@ -38,6 +38,8 @@ public:
 
     // The printer device, made on first use; callers choose the printer or output file here.
     QPrinter *Printer();
+    // Lets go of the printer device (the program printer does so as the application ends).
+    void ReleasePrinter();
 
     void StartPrinting();
     void PrintStripe(TtvStripe *Stripe);

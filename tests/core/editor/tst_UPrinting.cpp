@@ -2,6 +2,7 @@
 
 #include "core/editor/UStripeReferenceList.h"
 #include "core/editor/Utv4Label.h"
+#include "platform/rtl/Exception.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -58,6 +59,7 @@ private slots:
     void scalesToThePrintableArea_data();
     void scalesToThePrintableArea();
     void oneProgramPrinter();
+    void deviceFailureReachesTheCaller();
 
 private:
     void Target(TtvPrinter &Printer);
@@ -284,6 +286,17 @@ void TestPrinting::oneProgramPrinter()
     QCOMPARE(&tvPrinter(), &tvPrinter());
     QCOMPARE(tvPrinter().PageSize(), QPoint(800, 1122));
     QCOMPARE(tvPrinter().PageMargins().Bottom, 90);
+}
+
+void TestPrinting::deviceFailureReachesTheCaller()
+{
+    TtvPrinter printer;
+    Target(printer);
+    printer.Printer()->setOutputFileName(FDir->filePath(QStringLiteral("nincs/ilyen/out.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QVERIFY_THROWS_EXCEPTION(Exception, printer.StartPrinting());
+    // Nothing is open: finishing does no harm.
+    printer.FinishPrinting();
 }
 
 QTEST_MAIN(TestPrinting)
