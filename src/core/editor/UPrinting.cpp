@@ -35,6 +35,8 @@ TtvPrinter::~TtvPrinter()
 
 QPrinter *TtvPrinter::Printer()
 {
+    // At screen resolution the controls' fonts keep their screen size relative to the
+    // virtual page, whose units are screen pixels; the page is then scaled to the sheet.
     if (!FPrinter)
         FPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     return FPrinter.get();

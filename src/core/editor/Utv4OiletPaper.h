@@ -29,6 +29,8 @@ private:
     bool FVisible;
 };
 
+// Each stripe remembers its unscrolled paper top in its "Tag" property once aligned
+// (0: never aligned).
 class TOiletPaper : public QScrollArea, public IRealStripePaper
 {
     Q_OBJECT
@@ -87,8 +89,6 @@ private:
     int FPreviousVScrollPosition = -1;
     TOiletPaperShape *FPaper = nullptr;
     QMargins FPadding{60, 60, 60, 60};
-    // Paper coordinates of the shapes, before scrolling.
-    int FHScroll = 0;
 };
 
 } // namespace tv
