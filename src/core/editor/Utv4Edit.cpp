@@ -72,22 +72,9 @@ void TtvEdit::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 
 void TtvEdit::ShowXMLError(bool Show, const QString &Text)
 {
-    if (Show != FXMLError) {
-        if (Show) {
-            FHintNoXMLError = toolTip();
-            setToolTip(Text);
-            FCurrentColorBorder = FColorBorderError;
-            SubscribeToFlasher(this);
-        } else {
-            UnsubscribeFromFlasher(this);
-            setToolTip(FHintNoXMLError);
-            FCurrentColorBorder = FColorBorderNormal;
-        }
-        FXMLError = Show;
+    if (ShowControlXMLError(this, Show, Text, FXMLError, FHintNoXMLError, FCurrentColorBorder, FColorBorderNormal,
+                            FColorBorderError))
         BorderChanged();
-    } else if (Show) {
-        setToolTip(Text);
-    }
 }
 
 QString TtvEdit::GetXMLValue()

@@ -1,5 +1,7 @@
 #include "core/editor/Utv4Flasher.h"
 
+#include <QWidget>
+
 #include "core/editor/Utv4EditorIntf.h"
 
 #include <QCoreApplication>
@@ -136,6 +138,28 @@ QColor FlashBlendColor(const QColor &A, const QColor &B)
         return B;
     auto blend = [](int a, int b) { return int(std::lround(a - (a - b) * double(Factor))); };
     return QColor(blend(A.red(), B.red()), blend(A.green(), B.green()), blend(A.blue(), B.blue()));
+}
+
+bool ShowControlXMLError(QWidget *Control, bool Show, const QString &Text, bool &XMLError, QString &HintNoXMLError,
+                         QColor &CurrentColorBorder, const QColor &ColorBorderNormal, const QColor &ColorBorderError)
+{
+    if (Show == XMLError) {
+        if (Show)
+            Control->setToolTip(Text);
+        return false;
+    }
+    if (Show) {
+        HintNoXMLError = Control->toolTip();
+        Control->setToolTip(Text);
+        CurrentColorBorder = ColorBorderError;
+        SubscribeToFlasher(Control);
+    } else {
+        UnsubscribeFromFlasher(Control);
+        Control->setToolTip(HintNoXMLError);
+        CurrentColorBorder = ColorBorderNormal;
+    }
+    XMLError = Show;
+    return true;
 }
 
 } // namespace tv

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // The one timer that makes the error borders of all controls showing a validation
 // error pulse once a second.
 
@@ -51,5 +53,11 @@ void SetFlasherClock(std::function<qint64()> Clock);
 float FlashFactor();
 // B when flashing is off; otherwise A moved towards B by the current factor, per channel.
 QColor FlashBlendColor(const QColor &A, const QColor &B);
+
+// The error display shared by the bound controls: showing puts the control's own hint
+// aside for the error text, takes the error border colour and joins the flasher; hiding
+// undoes that. Returns whether the border changed (the caller repaints).
+bool ShowControlXMLError(QWidget *Control, bool Show, const QString &Text, bool &XMLError, QString &HintNoXMLError,
+                         QColor &CurrentColorBorder, const QColor &ColorBorderNormal, const QColor &ColorBorderError);
 
 } // namespace tv

@@ -319,22 +319,9 @@ void TFramedBoxes::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 
 void TFramedBoxes::ShowXMLError(bool Show, const QString &Text)
 {
-    if (Show != FXMLError) {
-        if (Show) {
-            FHintNoXMLError = toolTip();
-            setToolTip(Text);
-            FCurrentColorBorder = FColorBorderError;
-            SubscribeToFlasher(this);
-        } else {
-            UnsubscribeFromFlasher(this);
-            setToolTip(FHintNoXMLError);
-            FCurrentColorBorder = FColorBorderNormal;
-        }
-        FXMLError = Show;
+    if (ShowControlXMLError(this, Show, Text, FXMLError, FHintNoXMLError, FCurrentColorBorder, FColorBorderNormal,
+                            FColorBorderError))
         update();
-    } else if (Show) {
-        setToolTip(Text);
-    }
 }
 
 void TFramedBoxes::UpdateFlashingBorder()

@@ -71,22 +71,9 @@ void TtvMemo::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
 
 void TtvMemo::ShowXMLError(bool Show, const QString &Text)
 {
-    if (Show != FXMLError) {
-        if (Show) {
-            FHintNoXMLError = toolTip();
-            setToolTip(Text);
-            FCurrentColorBorder = FColorBorderError;
-            SubscribeToFlasher(this);
-        } else {
-            UnsubscribeFromFlasher(this);
-            setToolTip(FHintNoXMLError);
-            FCurrentColorBorder = FColorBorderNormal;
-        }
-        FXMLError = Show;
+    if (ShowControlXMLError(this, Show, Text, FXMLError, FHintNoXMLError, FCurrentColorBorder, FColorBorderNormal,
+                            FColorBorderError))
         viewport()->update();
-    } else if (Show) {
-        setToolTip(Text);
-    }
 }
 
 QString TtvMemo::GetXMLValue()
