@@ -276,7 +276,7 @@ class TestUtv4Request final : public QObject
         return path;
     }
 
-    // A Kft registration request with the applicant's name typed.
+    // A Kft registration request with the applicant, two members and a representative named.
     std::unique_ptr<TRequestFile> KftRegistration(TKeyboard &keys)
     {
         auto f = NewRequest(dtRegistration, KftForm());
