@@ -11,6 +11,29 @@ void TTextChangeNotificationList::TextChanged()
         at(i)->XMLInputChanged();
 }
 
+TTextChangeNotificationList::~TTextChangeNotificationList()
+{
+    for (const QMetaObject::Connection &c : std::as_const(FFreeNotifications))
+        QObject::disconnect(c);
+}
+
+void TTextChangeNotificationList::Subscribe(ItvXMLHandlerComponent *Handler, QObject *Context)
+{
+    if (!Handler || contains(Handler))
+        return;
+    append(Handler);
+    FFreeNotifications.insert(Handler, QObject::connect(Handler, &QObject::destroyed, Context, [this, Handler] {
+        FFreeNotifications.remove(Handler);
+        removeAll(Handler);
+    }));
+}
+
+void TTextChangeNotificationList::Unsubscribe(ItvXMLHandlerComponent *Handler)
+{
+    QObject::disconnect(FFreeNotifications.take(Handler));
+    removeAll(Handler);
+}
+
 void TStateChangeNotificationList::SetTVStateAndHint(TtvState Value, const QString &Hint)
 {
     for (qsizetype i = 0; i < size(); ++i)

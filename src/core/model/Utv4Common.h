@@ -3,7 +3,9 @@
 #include "core/model/Utv4Intf.h"
 #include "platform/xml/XMLDoc.h"
 
+#include <QHash>
 #include <QList>
+#include <QMetaObject>
 
 namespace tv {
 
@@ -11,8 +13,19 @@ namespace tv {
 class TTextChangeNotificationList : public QList<ItvXMLHandlerComponent *>
 {
 public:
+    TTextChangeNotificationList() = default;
+    TTextChangeNotificationList(const TTextChangeNotificationList &) = delete;
+    TTextChangeNotificationList &operator=(const TTextChangeNotificationList &) = delete;
+    ~TTextChangeNotificationList();
     // Every handler copies the control's value into its node, in list order.
     void TextChanged();
+    // Adds a handler once; a freed handler leaves by itself. Context is the control
+    // that owns the list.
+    void Subscribe(ItvXMLHandlerComponent *Handler, QObject *Context);
+    void Unsubscribe(ItvXMLHandlerComponent *Handler);
+
+private:
+    QHash<ItvXMLHandlerComponent *, QMetaObject::Connection> FFreeNotifications;
 };
 
 // The subscribers to one handler's state.

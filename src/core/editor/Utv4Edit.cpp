@@ -1,0 +1,379 @@
+#include "core/editor/Utv4Edit.h"
+
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Flasher.h"
+#include "core/editor/Utv4Highlighter.h"
+#include "core/model/UDocUtilsPacking.h"
+#include "core/model/Utv4NodeHandler.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tv {
+
+namespace {
+
+// Leading and trailing blanks and control characters off.
+QString TrimBlanksAndControls(const QString &s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= u' ')
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
+{
+    FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+    resize(width(), 26);
+    QFont f = font();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(16);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+    ApplyBackground(FColor);
+    // Typing, pasting and undo; text set from code is reported by SetText.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!FLoading)
+            NotifyTextChanged();
+    });
+}
+
+TtvEdit::~TtvEdit()
+{
+    FDestroying = true;
+    FTextChangeNotificationList.clear();
+    delete FHighlighter;
+    FHighlighter = nullptr;
+}
+
+// ---------------------------------------------------------------------------------
+// Binding
+
+void TtvEdit::TextChangeNotification(ItvXMLHandlerComponent *Handler)
+{
+    FTextChangeNotificationList.Subscribe(Handler, this);
+}
+
+void TtvEdit::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
+{
+    FTextChangeNotificationList.Unsubscribe(Handler);
+}
+
+void TtvEdit::ShowXMLError(bool Show, const QString &Text)
+{
+    if (Show != FXMLError) {
+        if (Show) {
+            FHintNoXMLError = toolTip();
+            setToolTip(Text);
+            FCurrentColorBorder = FColorBorderError;
+            SubscribeToFlasher(this);
+        } else {
+            UnsubscribeFromFlasher(this);
+            setToolTip(FHintNoXMLError);
+            FCurrentColorBorder = FColorBorderNormal;
+        }
+        FXMLError = Show;
+        BorderChanged();
+    } else if (Show) {
+        setToolTip(Text);
+    }
+}
+
+QString TtvEdit::GetXMLValue()
+{
+    return FTrimXMLText ? TrimBlanksAndControls(text()) : text();
+}
+
+void TtvEdit::SetXMLValue(const QString &Value)
+{
+    SetText(Value);
+}
+
+void TtvEdit::SetText(const QString &Value)
+{
+    setText(Value);
+    NotifyTextChanged();
+}
+
+void TtvEdit::PasteFromClipboard()
+{
+    paste();
+}
+
+// ---------------------------------------------------------------------------------
+// Look
+
+void TtvEdit::ApplyBackground(const QColor &Value)
+{
+    QPalette pal = palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, QPalette::Base, Value);
+    setPalette(pal);
+}
+
+QColor TtvEdit::CurrentBackground() const
+{
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
+void TtvEdit::SetSelType(TSelType NewType)
+{
+    if (!ApplicationIsActive() || NewType == FSelType || FFreezeSelType)
+        return;
+    FSelType = NewType;
+    switch (NewType) {
+    case stNormal: ApplyBackground(FColor); break;
+    case stDisabled: ApplyBackground(FColorDisabled); break;
+    case stHotTrack: ApplyBackground(FColorHotTrack); break;
+    case stFocused: ApplyBackground(FColorFocused); break;
+    }
+    update();
+}
+
+void TtvEdit::SetDefaultLook(bool Value)
+{
+    if (Value == FDefaultLook)
+        return;
+    FDefaultLook = Value;
+    update();
+}
+
+void TtvEdit::SetColorFocused(const QColor &Value)
+{
+    FColorFocused = Value;
+    update();
+}
+
+void TtvEdit::SetColorHotTrack(const QColor &Value)
+{
+    FColorHotTrack = Value;
+    update();
+}
+
+void TtvEdit::SetColorDisabled(const QColor &Value)
+{
+    FColorDisabled = Value;
+    update();
+}
+
+void TtvEdit::SetColor(const QColor &Value)
+{
+    FColor = Value;
+    ApplyBackground(Value);
+    update();
+}
+
+void TtvEdit::UpdateFlashingBorder()
+{
+    if (!FXMLError)
+        return;
+    FCurrentColorBorder = FlashBlendColor(FColorBorderNormal, FColorBorderError);
+    BorderChanged();
+}
+
+void TtvEdit::focusInEvent(QFocusEvent *e)
+{
+    SetSelType(stFocused);
+    BorderChanged();
+    QLineEdit::focusInEvent(e);
+}
+
+void TtvEdit::focusOutEvent(QFocusEvent *e)
+{
+    SetSelType(underMouse() ? stHotTrack : stNormal);
+    BorderChanged();
+    QLineEdit::focusOutEvent(e);
+}
+
+void TtvEdit::enterEvent(QEnterEvent *e)
+{
+    if (!hasFocus())
+        SetSelType(stHotTrack);
+    BorderChanged();
+    QLineEdit::enterEvent(e);
+}
+
+void TtvEdit::leaveEvent(QEvent *e)
+{
+    if (!hasFocus())
+        SetSelType(stNormal);
+    BorderChanged();
+    QLineEdit::leaveEvent(e);
+}
+
+void TtvEdit::changeEvent(QEvent *e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) {
+        SetSelType(isEnabled() ? stNormal : stDisabled);
+        BorderChanged();
+    }
+}
+
+void TtvEdit::Loaded()
+{
+    FLoading = false;
+    ApplyBackground(FColor);
+    setModified(false);
+    FHintNoXMLError = toolTip();
+}
+
+QRect TtvEdit::FormattingRect() const
+{
+    // The line box QLineEdit lays the text out in: its contents rectangle less the
+    // text margins and its own fixed margins, the line centred vertically.
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    r = r.marginsRemoved(textMargins());
+    r.adjust(2, 1, -2, -1);
+    const int lineHeight = fontMetrics().height();
+    const int top = r.y() + (r.height() - lineHeight + 1) / 2;
+    return QRect(r.x(), top, r.width(), lineHeight);
+}
+
+void TtvEdit::DrawBaseLine(QPainter &p, const QColor &Color, const QRect &Rect) const
+{
+    QPen pen(Color);
+    pen.setWidth(qMax(1, height() / 26));
+    p.setPen(pen);
+    const int y = Rect.top() + GetFontTextHeight(font());
+    p.drawLine(Rect.left(), y, Rect.right(), y);
+}
+
+void TtvEdit::paintEvent(QPaintEvent *e)
+{
+    QLineEdit::paintEvent(e);
+    if (FDefaultLook)
+        return;
+    QPainter p(this);
+    // The base line darkens what is under it, as a mask pen does.
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    DrawBaseLine(p, QColor(0x80, 0x80, 0x80), FormattingRect());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(FCurrentColorBorder, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+    p.drawRect(1, 1, width() - 3, height() - 3);
+}
+
+// ---------------------------------------------------------------------------------
+// Changed mark and pop-up
+
+void TtvEdit::SetVáltozott(bool Value)
+{
+    if (Value == FVáltozott)
+        return;
+    FVáltozott = Value;
+    NotifyTextChanged();
+    QFont f = font();
+    f.setBold(Value);
+    setFont(f);
+    if (FHighlighter)
+        FHighlighter->SetHighlighted(Value);
+    update();
+}
+
+void TtvEdit::SetExtendedPopup(bool Value)
+{
+    if (Value == FExtendedPopup)
+        return;
+    FExtendedPopup = Value;
+    if (Value) {
+        if (!FHighlighter) {
+            FHighlighter = new TdmHighlighter(this);
+            connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
+            connect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
+            FHighlighter->SetHighlighted(FVáltozott);
+            FHighlighter->SetCustomEdit(this);
+        }
+    } else {
+        delete FHighlighter;
+        FHighlighter = nullptr;
+    }
+}
+
+void TtvEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (FHighlighter) {
+        FHighlighter->pmHighlighter()->exec(e->globalPos());
+        return;
+    }
+    // The standard menu, with its paste going the way this edit takes pasted text.
+    QMenu *menu = createStandardContextMenu();
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &TtvEdit::PasteFromClipboard);
+    }
+    menu->exec(e->globalPos());
+    delete menu;
+}
+
+// ---------------------------------------------------------------------------------
+// Printing
+
+void TtvEdit::DoPrintTo(QPainter *DC, int X, int Y)
+{
+    if (!DC || isHidden())
+        return;
+    DC->save();
+    DC->setFont(font());
+    DC->setPen(Qt::black);
+    // The formatting rectangle is in widget coordinates, frame included.
+    DC->translate(X, Y);
+    const QRect r = FormattingRect();
+    if (!FDefaultLook)
+        DrawBaseLine(*DC, Qt::black, r);
+    DC->setPen(Qt::black);
+    const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
+    DC->drawText(r, int(h ? h : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    DC->restore();
+}
+
+// ---------------------------------------------------------------------------------
+
+namespace {
+
+qint64 AmountOf(const QString &text, bool &ok)
+{
+    return text.trimmed().toLongLong(&ok);
+}
+
+} // namespace
+
+void ShowAmountInWords(TtvEdit *Source, TtvEdit *Target)
+{
+    const QString text = Source->text();
+    bool ok = false;
+    qint64 n = AmountOf(text, ok);
+    if (!ok)
+        n = 0;
+    if (text.isEmpty())
+        Target->SetText(QString());
+    else if (n > 0)
+        Target->SetText(AmountInWords(n));
+    else
+        Target->SetText(QStringLiteral("nulla"));
+}
+
+void ShowForintAmountInWords(TtvEdit *Source, TtvEdit *Target)
+{
+    bool ok = false;
+    qint64 n = AmountOf(Source->text(), ok);
+    if (!ok)
+        n = 0;
+    Target->SetText(n > 0 ? AmountInWords(n) + QStringLiteral(" forint") : QString());
+}
+
+} // namespace tv

@@ -1,0 +1,382 @@
+#include "core/editor/Utv4Memo.h"
+
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Flasher.h"
+#include "core/editor/Utv4Highlighter.h"
+#include "core/model/Utv4NodeHandler.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <climits>
+
+namespace tv {
+
+namespace {
+
+QString TrimBlanksAndControls(const QString &s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= u' ')
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= u' ')
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+TtvMemo::TtvMemo(QWidget *AOwner) : QPlainTextEdit(AOwner)
+{
+    FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+    QFont f = font();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPixelSize(16);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+    // The two-pixel border is drawn over the viewport's edge; the document margin keeps
+    // the text clear of it.
+    setFrameShape(QFrame::NoFrame);
+    // Four times the font's size in points (12 for 16 pixels).
+    resize(width(), 4 * 12);
+    ApplyBackground(FColor);
+    connect(this, &QPlainTextEdit::textChanged, this, &TtvMemo::Changed);
+}
+
+TtvMemo::~TtvMemo()
+{
+    FDestroying = true;
+    disconnect(this, &QPlainTextEdit::textChanged, this, &TtvMemo::Changed);
+    FTextChangeNotificationList.clear();
+    delete FHighlighter;
+    FHighlighter = nullptr;
+}
+
+// --- binding
+
+void TtvMemo::TextChangeNotification(ItvXMLHandlerComponent *Handler)
+{
+    FTextChangeNotificationList.Subscribe(Handler, this);
+}
+
+void TtvMemo::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)
+{
+    FTextChangeNotificationList.Unsubscribe(Handler);
+}
+
+void TtvMemo::ShowXMLError(bool Show, const QString &Text)
+{
+    if (Show != FXMLError) {
+        if (Show) {
+            FHintNoXMLError = toolTip();
+            setToolTip(Text);
+            FCurrentColorBorder = FColorBorderError;
+            SubscribeToFlasher(this);
+        } else {
+            UnsubscribeFromFlasher(this);
+            setToolTip(FHintNoXMLError);
+            FCurrentColorBorder = FColorBorderNormal;
+        }
+        FXMLError = Show;
+        viewport()->update();
+    } else if (Show) {
+        setToolTip(Text);
+    }
+}
+
+QString TtvMemo::GetXMLValue()
+{
+    return FTrimXMLText ? TrimBlanksAndControls(toPlainText()) : toPlainText();
+}
+
+void TtvMemo::SetXMLValue(const QString &Value)
+{
+    // Line breaks of any form become the memo's lines.
+    QString text = Value;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(text);
+}
+
+void TtvMemo::Changed()
+{
+    if (!FLoading)
+        FTextChangeNotificationList.TextChanged();
+    if (FAutoHeight && !FDestroying)
+        AdjustHeight();
+}
+
+// --- look
+
+void TtvMemo::ApplyBackground(const QColor &Value)
+{
+    QPalette pal = palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, QPalette::Base, Value);
+    setPalette(pal);
+}
+
+QColor TtvMemo::CurrentBackground() const
+{
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
+void TtvMemo::SetSelType(TSelType NewType)
+{
+    if (!ApplicationIsActive() || NewType == FSelType)
+        return;
+    FSelType = NewType;
+    switch (NewType) {
+    case stNormal: ApplyBackground(FColor); break;
+    case stDisabled: ApplyBackground(FColorDisabled); break;
+    case stHotTrack: ApplyBackground(FColorHotTrack); break;
+    case stFocused: ApplyBackground(FColorFocused); break;
+    }
+    viewport()->update();
+}
+
+void TtvMemo::SetColorFocused(const QColor &Value)
+{
+    FColorFocused = Value;
+    viewport()->update();
+}
+
+void TtvMemo::SetColorHotTrack(const QColor &Value)
+{
+    FColorHotTrack = Value;
+    viewport()->update();
+}
+
+void TtvMemo::SetColorDisabled(const QColor &Value)
+{
+    FColorDisabled = Value;
+    viewport()->update();
+}
+
+void TtvMemo::SetColor(const QColor &Value)
+{
+    FColor = Value;
+    ApplyBackground(Value);
+    viewport()->update();
+}
+
+void TtvMemo::UpdateFlashingBorder()
+{
+    if (!FXMLError)
+        return;
+    FCurrentColorBorder = FlashBlendColor(FColorBorderNormal, FColorBorderError);
+    viewport()->update();
+}
+
+void TtvMemo::focusInEvent(QFocusEvent *e)
+{
+    SetSelType(stFocused);
+    QPlainTextEdit::focusInEvent(e);
+}
+
+void TtvMemo::focusOutEvent(QFocusEvent *e)
+{
+    SetSelType(underMouse() ? stHotTrack : stNormal);
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+void TtvMemo::enterEvent(QEnterEvent *e)
+{
+    if (!hasFocus())
+        SetSelType(stHotTrack);
+    QPlainTextEdit::enterEvent(e);
+}
+
+void TtvMemo::leaveEvent(QEvent *e)
+{
+    if (!hasFocus())
+        SetSelType(stNormal);
+    QPlainTextEdit::leaveEvent(e);
+}
+
+void TtvMemo::changeEvent(QEvent *e)
+{
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange)
+        SetSelType(isEnabled() ? stNormal : stDisabled);
+}
+
+bool TtvMemo::viewportEvent(QEvent *e)
+{
+    // The mouse enters and leaves through the viewport.
+    if (e->type() == QEvent::Enter && !hasFocus())
+        SetSelType(stHotTrack);
+    else if (e->type() == QEvent::Leave && !hasFocus())
+        SetSelType(stNormal);
+    return QPlainTextEdit::viewportEvent(e);
+}
+
+void TtvMemo::keyPressEvent(QKeyEvent *e)
+{
+    // Return belongs to the form; Ctrl+Return starts a new line.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (e->modifiers() & Qt::ControlModifier)
+            insertPlainText(QStringLiteral("\n"));
+        else
+            e->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+QRect TtvMemo::FormattingRect() const
+{
+    const int margin = qRound(document()->documentMargin());
+    QRect r = viewport()->geometry().adjusted(margin, margin, -margin, -margin);
+    r.translate(0, qRound(contentOffset().y()));
+    return r;
+}
+
+void TtvMemo::DrawRuledLines(QPainter &p, const QColor &Color, const QRect &R) const
+{
+    const int h = GetFontTextHeight(font());
+    if (h <= 0)
+        return;
+    QPen pen(Color);
+    pen.setWidth(qMax(1, h * 3 / 54));
+    p.setPen(pen);
+    for (int y = R.top() + h - 1; y <= R.bottom(); y += h)
+        p.drawLine(R.left(), y, R.right(), y);
+}
+
+void TtvMemo::paintEvent(QPaintEvent *e)
+{
+    QPlainTextEdit::paintEvent(e);
+    QPainter p(viewport());
+    // Mask mode: the grey lines darken what is under them and never hide the text.
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    DrawRuledLines(p, QColor(0x80, 0x80, 0x80), FormattingRect().translated(-viewport()->geometry().topLeft()));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(FCurrentColorBorder, 1));
+    p.setBrush(Qt::NoBrush);
+    const QRect v = viewport()->rect();
+    p.drawRect(v.adjusted(0, 0, -1, -1));
+    p.drawRect(v.adjusted(1, 1, -2, -2));
+}
+
+void TtvMemo::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (FHighlighter) {
+        FHighlighter->pmHighlighter()->exec(e->globalPos());
+        return;
+    }
+    QPlainTextEdit::contextMenuEvent(e);
+}
+
+// --- changed mark
+
+void TtvMemo::SetVáltozott(bool Value)
+{
+    if (Value == FVáltozott)
+        return;
+    FVáltozott = Value;
+    FTextChangeNotificationList.TextChanged();
+    QFont f = font();
+    f.setBold(Value);
+    setFont(f);
+    if (FHighlighter)
+        FHighlighter->SetHighlighted(Value);
+    viewport()->update();
+    if (FAfterVáltozott)
+        FAfterVáltozott(this);
+}
+
+void TtvMemo::SetExtendedPopup(bool Value)
+{
+    if (Value == FExtendedPopup)
+        return;
+    FExtendedPopup = Value;
+    if (Value) {
+        if (!FHighlighter) {
+            FHighlighter = new TdmHighlighter(this);
+            connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
+            connect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
+            FHighlighter->SetHighlighted(FVáltozott);
+            FHighlighter->SetCustomEdit(this);
+        }
+    } else {
+        delete FHighlighter;
+        FHighlighter = nullptr;
+    }
+}
+
+void TtvMemo::SetShortHighlighterMenu(bool Value)
+{
+    if (FHighlighter)
+        FHighlighter->SetShortMenu(Value);
+}
+
+// --- height
+
+void TtvMemo::SetAutoHeight(bool Value)
+{
+    if (Value == FAutoHeight)
+        return;
+    FAutoHeight = Value;
+    if (Value)
+        AdjustHeight();
+}
+
+int TtvMemo::TextHeightIn(const QRect &R) const
+{
+    const QString text = toPlainText().isEmpty() ? QStringLiteral("A") : toPlainText();
+    int flags = Qt::AlignLeft | Qt::AlignTop;
+    if (lineWrapMode() != QPlainTextEdit::NoWrap)
+        flags |= Qt::TextWordWrap;
+    return fontMetrics().boundingRect(QRect(0, 0, qMax(1, R.width()), INT_MAX / 2), flags, text).height();
+}
+
+void TtvMemo::AdjustHeight()
+{
+    const int newHeight = TextHeightIn(FormattingRect()) + 8;
+    const int d = newHeight - height();
+    if (d == 0)
+        return;
+    const bool focused = hasFocus();
+    if (QWidget *parent = parentWidget()) {
+        ShiftAnchoredControls(parent, y() + height(), d);
+        parent->resize(parent->width(), parent->height() + d);
+    }
+    if (!(Anchors(this) & akBottom))
+        resize(width(), height() + d);
+    update();
+    if (FOnHeightChanged)
+        FOnHeightChanged(this, d);
+    if (focused && !hasFocus() && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
+        setFocus();
+}
+
+// --- printing
+
+void TtvMemo::DoPrintTo(QPainter *DC, int X, int Y)
+{
+    // Only a control hidden on purpose stays off the page; a stripe being printed
+    // need not be on screen.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return;
+    DC->save();
+    DC->translate(X + 2, Y + 2);
+    const QRect r = FormattingRect();
+    DrawRuledLines(*DC, Qt::black, r);
+    DC->setFont(font());
+    DC->setPen(Qt::black);
+    int flags = int(document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask);
+    if (!(flags & Qt::AlignHorizontal_Mask))
+        flags |= Qt::AlignLeft;
+    flags |= Qt::AlignTop;
+    if (lineWrapMode() != QPlainTextEdit::NoWrap)
+        flags |= Qt::TextWordWrap;
+    DC->drawText(r, flags, toPlainText());
+    DC->restore();
+}
+
+} // namespace tv
