@@ -212,6 +212,27 @@ private:
     std::deque<TFakeInputControl> FControls;
 };
 
+// Handlers whose display differs from what one pass from the root gives: the root's own
+// value, and below it only handlers in error that stand under displaying ones.
+QStringList DisplayFaults(TtvDocument *doc, TtvNodeHandler *h, bool expected)
+{
+    QStringList faults;
+    if (h->DisplaysStatus() != expected)
+        faults << HandlerPath(h);
+    const auto visit = [&](const IXMLNode &n) {
+        if (TtvNodeHandler *c = doc->GetHandler(n))
+            faults << DisplayFaults(doc, c, expected && c->State() == tvsError);
+    };
+    if (h->XMLNode().NodeType() == ntElement) {
+        for (IXMLNode c = h->XMLNode().FirstChild(); c; c = c.NextSibling())
+            visit(c);
+        const IXMLNodeList attrs = h->XMLNode().AttributeNodes();
+        for (int i = 0; i < attrs.Count(); ++i)
+            visit(attrs.Get(i));
+    }
+    return faults;
+}
+
 template<class T>
 T *Root(TRequestFile &f)
 {
@@ -255,7 +276,7 @@ class TestUtv4Request final : public QObject
         return path;
     }
 
-    // A Kft registration request with the applicant's name typed.
+    // A Kft registration request with the applicant, two members and a representative named.
     std::unique_ptr<TRequestFile> KftRegistration(TKeyboard &keys)
     {
         auto f = NewRequest(dtRegistration, KftForm());
@@ -397,6 +418,35 @@ private slots:
             // Each copy runs once; the copy back is not started.
             QCOMPARE(applicantChanges, 1);
             QCOMPARE(section2Changes, 1);
+        }
+    }
+
+    void errorDisplaysFollowTheTree()
+    {
+        TKeyboard keys;
+        auto f = KftRegistration(keys);
+        TCégbejegyzésiKérelem *r = Root<TCégbejegyzésiKérelem>(*f);
+        auto *member = static_cast<TAlrovat_09_01 *>(r->CégformátólFüggőAdatok->Rovatok.first()->Alrovatok().at(0));
+        TSzemélymutató *person = member->TermészetesSzemély->Személymutató;
+        const std::pair<TtvNodeHandler *, QString> steps[] = {
+            {person->SzületésiIdő, u"1980-13-45"_s}, {person->AdóazonosítóJel, u"123"_s},
+            {person->SzületésiIdő, u"1980-01-02"_s}, {person->Név, QString()},
+            {r->Adatlap->KérelmezőAdatai->Név, QString()}, {person->Név, u"Kovács Éva"_s},
+        };
+        for (const auto &[handler, text] : steps) {
+            keys.Type(handler, text);
+            const QStringList faults = DisplayFaults(f->Document.get(), f->Root, f->Root->DisplaysStatus());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
+        }
+        // And on the same request opened from its file.
+        const QString path = Save(*f, u"displays.xml"_s);
+        auto g = OpenRequest(path);
+        auto *opened = static_cast<TAlrovat_09_01 *>(
+            Root<TCégbejegyzésiKérelem>(*g)->CégformátólFüggőAdatok->Rovatok.first()->Alrovatok().at(1));
+        for (const QString &text : {u"x"_s, QString(), u"1990-99-99"_s}) {
+            keys.Type(opened->TermészetesSzemély->Személymutató->SzületésiIdő, text);
+            const QStringList faults = DisplayFaults(g->Document.get(), g->Root, g->Root->DisplaysStatus());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
         }
     }
 

@@ -106,6 +106,7 @@ TtvNodeHandler *TtvDocument::RegisterNode(const IXMLNode &XMLNode, TtvNodeHandle
         throw EListError(QStringLiteral("Duplicates not allowed"));
     FLookup.insert(XMLNode, NodeHandler);
     NodeHandler->SetXMLNode(XMLNode);
+    NodeHandler->InvalidateDisplayTreeAbove();
     return NodeHandler;
 }
 

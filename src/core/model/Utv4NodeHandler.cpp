@@ -40,6 +40,7 @@ void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
     if (Value == FXMLNode)
         return;
     FXMLNode = Value;
+    InvalidateDisplayTreeAbove();
     SetControlValueFromXML();
     SetXMLValueFromControl();
 }
@@ -312,6 +313,9 @@ void TtvNodeHandler::SetState(TtvState Value)
 {
     if (Value == FState)
         return;
+    // Whether the handler is in error decides its display under its parent.
+    if ((Value == tvsError) != (FState == tvsError))
+        InvalidateDisplayTreeAbove();
     FState = Value;
     if (Value == tvsOK)
         FStateString.clear();
@@ -320,6 +324,25 @@ void TtvNodeHandler::SetState(TtvState Value)
 void TtvNodeHandler::InvalidateState()
 {
     FStateValid = false;
+    InvalidateDisplayTreeAbove();
+}
+
+TtvNodeHandler *TtvNodeHandler::DisplayParent()
+{
+    if (!FXMLNode)
+        return nullptr;
+    if (FXMLNode.NodeType() == ntAttribute)
+        return FReportToNode;
+    const IXMLNode parent = FXMLNode.ParentNode();
+    TtvDocument *doc = parent ? OwnerDocument() : nullptr;
+    return doc ? doc->GetHandler(parent) : nullptr;
+}
+
+void TtvNodeHandler::InvalidateDisplayTreeAbove()
+{
+    // Above a handler whose flag is clear, every flag is clear already.
+    for (TtvNodeHandler *h = DisplayParent(); h && h->FDisplayTreeValid; h = h->DisplayParent())
+        h->FDisplayTreeValid = false;
 }
 
 QString TtvNodeHandler::GetMandatoryMessage() const
@@ -412,13 +435,26 @@ void TtvNodeHandler::UpdateErrorDisplay()
 
 void TtvNodeHandler::SetDisplaysStatus(bool Value)
 {
+    // Set from outside the display pass of the handler above: that pass must come here again.
+    InvalidateDisplayTreeAbove();
+    ApplyDisplaysStatus(Value);
+}
+
+void TtvNodeHandler::ApplyDisplaysStatus(bool Value)
+{
     FDisplaysStatus = Value;
     UpdateErrorDisplay();
+    // Set before the children: whatever changes below while they are set clears it again.
+    FDisplayTreeValid = true;
     // Below a handler only those in error keep displaying.
     // The child's state is computed first, so its own display step cannot undo this one.
+    // A child whose subtree already shows what this pass would give it is not walked
+    // again: a pass over a large request on every keystroke would cost the whole tree.
     ForEachChildHandler([Value](TtvNodeHandler *h) {
         const bool inError = h->State() == tvsError;
-        h->SetDisplaysStatus(Value && inError);
+        const bool display = Value && inError;
+        if (!h->FDisplayTreeValid || h->FDisplaysStatus != display)
+            h->ApplyDisplaysStatus(display);
     });
 }
 
@@ -556,7 +592,7 @@ ItvXMLHandlerComponent *TtvNodeHandler::AddAttribute(const QString &Name, bool M
     h->SetMandatory(Mandatory);
     h->SetDefaultValue(DefaultValue);
     h->SetXMLInput(XMLInput);
-    h->FReportToNode = this;
+    h->SetReportToNode(this);
     if (!Value.isEmpty())
         attr.SetText(Value);
     return h;

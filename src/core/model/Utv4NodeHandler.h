@@ -46,7 +46,11 @@ public:
     bool Destroying() const { return FDestroying; }
     // Changes go to this handler instead of the DOM parent's (attributes have none).
     TtvNodeHandler *ReportToNode() const { return FReportToNode; }
-    void SetReportToNode(TtvNodeHandler *Value) { FReportToNode = Value; }
+    void SetReportToNode(TtvNodeHandler *Value)
+    {
+        FReportToNode = Value;
+        InvalidateDisplayTreeAbove();
+    }
 
     TtvDocument *OwnerDocument();
     void SetOwnerDocument(TtvDocument *Value);
@@ -92,6 +96,9 @@ public:
     void SetOnQueryState(TQueryState Value) { FOnQueryState = std::move(Value); }
     const TQueryState &OnCheckWarning() const { return FOnCheckWarning; }
     void SetOnCheckWarning(TQueryState Value) { FOnCheckWarning = std::move(Value); }
+    // Tells the handlers above that this one is new, or its state or display changed, so
+    // that their next display pass visits it again (the document calls it on registration).
+    void InvalidateDisplayTreeAbove();
     void StateChangeNotification(IStateHandler *StateHandler);
     void RemoveStateChangeNotification(IStateHandler *StateHandler);
 
@@ -120,6 +127,10 @@ protected:
 
 private:
     void UnbindControl();
+    // The handler whose display pass reaches this one: the XML parent's, an attribute's owner.
+    TtvNodeHandler *DisplayParent();
+    // The display pass: this handler's value, then its children's.
+    void ApplyDisplaysStatus(bool Value);
     void CallChangeSubscribers();
     template<typename F>
     void ForEachChildHandler(F &&f);
@@ -158,6 +169,10 @@ private:
     bool FLoading = false;
     bool FDestroying = false;
     bool FUpdatingState = false; // a check reading State() gets the state being computed
+    // The handlers below are as a display pass with FDisplaysStatus would leave them, and
+    // their states are valid: the next pass with the same value can skip them. Cleared
+    // up the tree whenever something below may differ.
+    bool FDisplayTreeValid = false;
 };
 
 } // namespace tv
