@@ -71,7 +71,15 @@ public:
     // AfterStateComputation, which runs it at once when no computation is in progress and
     // otherwise when the outermost one has finished, in the order given.
     int StateComputationDepth() const { return FStateComputationDepth; }
-    void BeginStateComputation() { ++FStateComputationDepth; }
+    void BeginStateComputation()
+    {
+        if (FStateComputationDepth++ == 0)
+            ++FStateEpoch;
+    }
+    // Numbers the outermost computations: values derived from the tree (a handler's
+    // Changed) may be kept for the rest of the same computation, where the tree's texts
+    // do not change.
+    quint64 StateEpoch() const { return FStateEpoch; }
     void EndStateComputation();
     void AfterStateComputation(std::function<void()> Action);
 
@@ -99,6 +107,7 @@ private:
     std::vector<Subscriber> *FNodeHandlerUnregisteredEventsList;
     bool FDestroying = false;
     int FStateComputationDepth = 0;
+    quint64 FStateEpoch = 0;
     std::vector<std::function<void()>> FDeferredActions;
     bool FRunningDeferredActions = false;
 };

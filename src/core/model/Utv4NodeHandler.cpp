@@ -218,16 +218,24 @@ bool TtvNodeHandler::Changed()
     TtvDocument *doc = OwnerDocument();
     if (!doc || type != ntElement)
         return false;
+    const bool computing = doc->StateComputationDepth() > 0;
+    if (computing && FChangedEpoch == doc->StateEpoch())
+        return FChangedInEpoch;
     // Attributes first, then children, in document order.
+    bool changed = false;
     const IXMLNodeList attrs = FXMLNode.AttributeNodes();
     const int count = attrs.Count();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && !changed; ++i)
         if (TtvNodeHandler *h = doc->GetHandler(attrs.Get(i)); h && h->Changed())
-            return true;
-    for (IXMLNode child = FXMLNode.FirstChild(); child; child = child.NextSibling())
+            changed = true;
+    for (IXMLNode child = FXMLNode.FirstChild(); child && !changed; child = child.NextSibling())
         if (TtvNodeHandler *h = doc->GetHandler(child); h && h->Changed())
-            return true;
-    return false;
+            changed = true;
+    if (computing) {
+        FChangedEpoch = doc->StateEpoch();
+        FChangedInEpoch = changed;
+    }
+    return changed;
 }
 
 void TtvNodeHandler::ChildNodeChanged()

@@ -169,6 +169,10 @@ private:
     bool FLoading = false;
     bool FDestroying = false;
     bool FUpdatingState = false; // a check reading State() gets the state being computed
+    // Changed() as computed during one state computation of the document (its epoch):
+    // every level of a computation asks for it, which would walk each subtree again.
+    quint64 FChangedEpoch = 0;
+    bool FChangedInEpoch = false;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.
