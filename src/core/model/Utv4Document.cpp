@@ -187,11 +187,11 @@ void TtvDocument::AfterStateComputation(std::function<void()> Action)
         Action();
 }
 
-QString TtvDocument::NormalizedXML() const
+QByteArray TtvDocument::NormalizedXML() const
 {
     if (!FXMLDocument)
         return {};
-    return FXMLDocument.NormalizedXML();
+    return FXMLDocument.NormalizedXMLBytes();
 }
 
 void TtvDocument::StoreCurrentXML()

@@ -84,7 +84,7 @@ public:
     void AfterStateComputation(std::function<void()> Action);
 
 private:
-    QString NormalizedXML() const;
+    QByteArray NormalizedXML() const;
     void NotifyUnregistered(TtvNodeHandler *NodeHandler);
     void RemoveFromList(TtvNodeHandler *NodeHandler);
 
@@ -96,7 +96,7 @@ private:
     TNotifyEvent FOnNodeTextChanged;
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
-    QString FStoredXML;
+    QByteArray FStoredXML;
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     struct Subscriber

@@ -1095,17 +1095,27 @@ QString IXMLDocument::StandAlone() const
     return FDoc->doc->standalone ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
+namespace {
+QByteArray UTF8Text(const DocData &d, TXMLIndent indent)
+{
+    QByteArray body = Serialise(d, indent, "UTF-8");
+    if (d.hasDecl) {
+        const QByteArray enc = d.doc->encoding ? QByteArray(reinterpret_cast<const char *>(d.doc->encoding))
+                                               : QByteArray();
+        body.prepend(DeclarationText(d, enc) + '\n');
+    }
+    return body;
+}
+} // namespace
+
 QString IXMLDocument::XML(TXMLIndent indent) const
 {
-    if (!FDoc)
-        return {};
-    QByteArray body = Serialise(*FDoc, indent, "UTF-8");
-    if (FDoc->hasDecl) {
-        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
-                                                   : QByteArray();
-        body.prepend(DeclarationText(*FDoc, enc) + '\n');
-    }
-    return QString::fromUtf8(body);
+    return FDoc ? QString::fromUtf8(UTF8Text(*FDoc, indent)) : QString();
+}
+
+QByteArray IXMLDocument::NormalizedXMLBytes() const
+{
+    return FDoc ? UTF8Text(*FDoc, TXMLIndent::Indented) : QByteArray();
 }
 
 QByteArray IXMLDocument::SaveToBytes(TXMLIndent indent) const

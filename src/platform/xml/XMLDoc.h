@@ -217,6 +217,9 @@ public:
     void SaveToFile(const QString &fileName, TXMLIndent indent = TXMLIndent::None) const;
     // The normalised, indented text that decides whether a document was modified.
     QString NormalizedXML() const;
+    // The same form as UTF-8 bytes, without the conversion to a string: what the
+    // modified test of a large document compares.
+    QByteArray NormalizedXMLBytes() const;
 
 private:
     explicit IXMLDocument(std::shared_ptr<xmldetail::DocData> d) : FDoc(std::move(d)) {}
