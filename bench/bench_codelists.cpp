@@ -2,9 +2,9 @@
 // compiled, as the program does once before its window opens. The compiled-in activity and
 // postal-code lists are partial, so the same is measured with lists of the official sizes
 // (651 activities, 3,567 postal-code lines) made up here.
-#include "core/editor/Utv4CodeLists.h"
-#include "core/editor/Utv4IrszDB.h"
-#include "core/editor/Utv4TEAOR.h"
+#include "core/codelists/Utv4CodeLists.h"
+#include "core/codelists/Utv4IrszDB.h"
+#include "core/codelists/Utv4TEAOR.h"
 #include "platform/rtl/ZStream.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 // Open under 300 ms, Save under 100 ms.
 #include "RequestFiles.h"
 
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Rovat.h"
 #include "request/RequestStartup.h"

@@ -1,6 +1,6 @@
 // Builds a new request of every kind and company form and prints each element path once,
 // with the section number of the elements that are sections ("rovat" attribute).
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
 #include "request/RequestStartup.h"

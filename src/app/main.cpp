@@ -1,7 +1,7 @@
 #include <QString>
 #include <QTextStream>
 
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "request/RequestStartup.h"
 

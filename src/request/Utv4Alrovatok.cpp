@@ -1,6 +1,6 @@
 #include "request/Utv4Alrovatok.h"
 
-#include "core/editor/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAOR.h"
 #include "request/Utv4RequestGlobals.h"
 
 namespace tv::request {

@@ -1,7 +1,7 @@
 #include "request/Utv4AlrovatokKapcsolat.h"
 #include "request/Utv4Request.h"
 
-#include "core/editor/Utv4XMLChecker.h"
+#include "core/codelists/Utv4XMLChecker.h"
 #include "request/Utv4Alrovatok.h"
 #include "request/Utv4ElementTypesExtra.h"
 #include "request/Utv4PersonTypes.h"

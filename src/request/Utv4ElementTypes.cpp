@@ -1,8 +1,8 @@
 #include "request/Utv4ElementTypes.h"
 
-#include "core/editor/Utv4CountryCodesUtils.h"
-#include "core/editor/Utv4IrszDB.h"
-#include "core/editor/Utv4XMLChecker.h"
+#include "core/codelists/Utv4CountryCodesUtils.h"
+#include "core/codelists/Utv4IrszDB.h"
+#include "core/codelists/Utv4XMLChecker.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Common.h"
 

@@ -1,6 +1,6 @@
 #include "request/Utv4ElementTypesExtra.h"
 
-#include "core/editor/Utv4XMLChecker.h"
+#include "core/codelists/Utv4XMLChecker.h"
 
 namespace tv::request {
 

@@ -1,4 +1,4 @@
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
 #include "request/Utv4AlrovatokKapcsolat.h"

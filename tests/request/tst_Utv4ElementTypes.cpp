@@ -1,7 +1,7 @@
 #include "request/Utv4ElementTypes.h"
 
-#include "core/editor/Utv4CodeLists.h"
-#include "core/editor/Utv4XMLChecker.h"
+#include "core/codelists/Utv4CodeLists.h"
+#include "core/codelists/Utv4XMLChecker.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"

@@ -2,7 +2,7 @@
 #include "RequestFiles.h"
 #include "TestSupport.h"
 
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/UVisualDocCommon.h"

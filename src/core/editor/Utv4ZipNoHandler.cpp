@@ -1,7 +1,7 @@
 #include "core/editor/Utv4ZipNoHandler.h"
 
 #include "core/editor/Utv4EditWithList.h"
-#include "core/editor/Utv4IrszDB.h"
+#include "core/codelists/Utv4IrszDB.h"
 #include "core/model/Utv4NodeHandler.h"
 
 namespace tv {

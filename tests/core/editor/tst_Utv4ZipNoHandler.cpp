@@ -1,6 +1,6 @@
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/editor/Utv4CommonGui.h"
-#include "core/editor/Utv4IrszDB.h"
+#include "core/codelists/Utv4IrszDB.h"
 #include "core/editor/Utv4ZipNoHandler.h"
 #include "core/model/Startup.h"
 

@@ -1,6 +1,6 @@
-#include "core/editor/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAOR.h"
 
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "platform/rtl/ZStream.h"
 
 #include <QTest>

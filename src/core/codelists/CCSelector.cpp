@@ -1,6 +1,6 @@
-#include "core/editor/CCSelector.h"
+#include "core/codelists/CCSelector.h"
 
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "platform/rtl/Resources.h"
 
 namespace tv {

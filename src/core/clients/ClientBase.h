@@ -2,7 +2,7 @@
 
 #include "platform/xml/XMLDoc.h"
 
-namespace tv::request {
+namespace tv {
 
 // The user's enciphered store of natural and legal persons ("Cb.dat" in the
 // configuration folder), held in memory as one document the whole program shares.
@@ -37,4 +37,4 @@ bool IsFirmDataComplete(const QString &Name, const QString &Address, const QStri
 // The "Személy mentése adatbázisba" action of the person and firm stripes.
 void SaveEntryToClientBase(const IXMLNode &Entry);
 
-} // namespace tv::request
+} // namespace tv

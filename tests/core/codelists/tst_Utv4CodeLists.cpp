@@ -1,9 +1,9 @@
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 
-#include "core/editor/CCSelector.h"
-#include "core/editor/Utv4IrszDB.h"
-#include "core/editor/Utv4TEAOR.h"
-#include "core/editor/Utv4XMLChecker.h"
+#include "core/codelists/CCSelector.h"
+#include "core/codelists/Utv4IrszDB.h"
+#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4XMLChecker.h"
 #include "platform/rtl/ZStream.h"
 
 #include <QTest>

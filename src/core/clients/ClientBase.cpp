@@ -1,4 +1,4 @@
-#include "request/ClientBase.h"
+#include "core/clients/ClientBase.h"
 
 #include "core/model/Cipher.h"
 #include "core/model/StoredSettings.h"
@@ -8,7 +8,7 @@
 
 #include <QFile>
 
-namespace tv::request {
+namespace tv {
 
 namespace {
 
@@ -272,4 +272,4 @@ void SaveEntryToClientBase(const IXMLNode &Entry)
     ShowPersonAlreadyInDatabase();
 }
 
-} // namespace tv::request
+} // namespace tv

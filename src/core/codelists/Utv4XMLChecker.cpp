@@ -1,6 +1,6 @@
-#include "core/editor/Utv4XMLChecker.h"
+#include "core/codelists/Utv4XMLChecker.h"
 
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "platform/rtl/Resources.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "core/editor/Utv4CountryCodesUtils.h"
+#include "core/codelists/Utv4CountryCodesUtils.h"
 
-#include "core/editor/CCSelector.h"
-#include "core/editor/Utv4CodeLists.h"
+#include "core/codelists/CCSelector.h"
+#include "core/codelists/Utv4CodeLists.h"
 #include "platform/rtl/Resources.h"
 
 #include <QSet>

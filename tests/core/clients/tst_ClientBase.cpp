@@ -1,7 +1,7 @@
 #include "core/model/Cipher.h"
 #include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
-#include "request/ClientBase.h"
+#include "core/clients/ClientBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <QTest>
 
 using namespace tv;
-using namespace tv::request;
 
 namespace {
 
