@@ -160,19 +160,62 @@ QString DeclaredEncoding(const QString &xml)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The parser's first error: later ones are mostly consequences of it ("Extra content
+// at the end of the document" after a text cut off at a limit), and the first names
+// the fault.
+struct TFirstError
+{
+    bool Seen = false;
+    bool Refuses = false; // a fatal error, or a limit of the parser reached
+    int Line = 0;
+    QString Message;
+};
+
+void KeepFirstError(void *userData, xmlErrorPtr error)
+{
+    auto ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    auto first = ctxt ? static_cast<TFirstError *>(ctxt->_private) : nullptr;
+    // Namespace reports (a relative namespace URI, an undeclared prefix) and warnings
+    // leave a usable tree and are not the parser's faults.
+    if (!first || !error || error->domain != XML_FROM_PARSER || error->level < XML_ERR_ERROR)
+        return;
+    // libxml2 reports its size limits ("huge text node") as memory errors and may keep
+    // the tree marked well-formed, with the text cut off.
+    if (error->level == XML_ERR_FATAL || error->code == XML_ERR_NO_MEMORY)
+        first->Refuses = true;
+    if (first->Seen)
+        return;
+    first->Seen = true;
+    first->Line = error->line;
+    first->Message = error->message ? QString::fromUtf8(error->message).trimmed() : QString();
+}
+
 std::shared_ptr<DocData> Parse(const QByteArray &bytes, const char *forcedEncoding, bool preserveWhiteSpace)
 {
     InitLibXml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw EXMLDocError(QStringLiteral("Nincs elég memória az XML feldolgozásához"));
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    TFirstError first;
+    ctxt->_private = &first;
+    ctxt->sax->serror = KeepFirstError;
+    // Entities are replaced while parsing, where libxml2 bounds their expansion (no
+    // XML_PARSE_HUGE): a file either stays within those limits or is refused, and no
+    // entity reference is left in the tree for a later read to expand without limit.
+    // External entities are never loaded (see NoExternalEntities). Every report goes
+    // to KeepFirstError, none to stderr; XML_PARSE_NOERROR would silence it as well.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOENT;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()), nullptr, forcedEncoding, options);
-    if (!doc || !ctxt->wellFormed) {
+    if (!doc || !ctxt->wellFormed || first.Refuses) {
         const xmlError *e = xmlCtxtGetLastError(ctxt);
-        const int line = e ? e->line : 0;
-        const QString reason = e && e->message ? Q(reinterpret_cast<const xmlChar *>(e->message)).trimmed()
-                                               : QStringLiteral("ismeretlen hiba");
+        int line = e ? e->line : 0;
+        QString reason = e && e->message ? Q(reinterpret_cast<const xmlChar *>(e->message)).trimmed() : QString();
+        if (first.Seen) {
+            line = first.Line;
+            reason = first.Message;
+        }
+        if (reason.isEmpty())
+            reason = QStringLiteral("ismeretlen hiba");
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

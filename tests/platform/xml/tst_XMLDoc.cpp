@@ -171,16 +171,67 @@ private slots:
         QCOMPARE(doc.DocumentElement().NodeName(), QStringLiteral("A"));
     }
 
+    // The message names the first fault, not what the parser tripped over after it.
+    void malformedInputRaisesWithLineAndReason_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("tag mismatch") << QByteArray("<A>\n<B>\n</A>") << QStringLiteral("3. sor")
+                                      << QStringLiteral("Opening and ending tag mismatch: B line 2 and A");
+        QTest::newRow("not UTF-8") << QByteArray("<A>\n<B>\xC3\x28</B>\n</A>") << QStringLiteral("2. sor")
+                                   << QStringLiteral("Input is not proper UTF-8");
+        QTest::newRow("huge text node") << "<A>" + QByteArray("xxxxxxxxxxxxxxx&amp;").repeated(700 * 1024) + "</A>"
+                                        << QStringLiteral("1. sor") << QStringLiteral("huge text node");
+        QTest::newRow("huge text node in sections")
+            << "<A>" + QByteArray("<![CDATA[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx]]>").repeated(300 * 1024) + "</A>"
+            << QStringLiteral("1. sor") << QStringLiteral("huge text node");
+        QTest::newRow("unclosed") << QByteArray("<A><B></B>") << QStringLiteral("1. sor")
+                                  << QStringLiteral("Premature end of data in tag A");
+    }
     void malformedInputRaisesWithLineAndReason()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
         try {
-            IXMLDocument::LoadFromXML(QStringLiteral("<A>\n<B>\n</A>"));
+            IXMLDocument::LoadFromBytes(bytes);
             QFAIL("no exception");
         } catch (const EXMLDocError &e) {
-            QVERIFY2(e.Message().contains(QStringLiteral("3. sor")), qPrintable(e.Message()));
-            QVERIFY2(e.Message().contains(QStringLiteral("tag A")), qPrintable(e.Message()));
+            QVERIFY2(e.Message().contains(line), qPrintable(e.Message()));
+            QVERIFY2(e.Message().contains(reason), qPrintable(e.Message()));
+            QVERIFY2(!e.Message().contains(QStringLiteral("Extra content")), qPrintable(e.Message()));
         }
-        QVERIFY_THROWS_EXCEPTION(EXMLDocError, IXMLDocument::LoadFromBytes("<A><B></B>"));
+    }
+
+    // Entities are replaced while parsing: their text is kept, and expansion stays
+    // within the parser's limits.
+    void internalEntitiesAreReplacedOnLoad()
+    {
+        const auto doc = IXMLDocument::LoadFromBytes(
+            "<!DOCTYPE A [<!ENTITY e \"Őrsi &amp; Társa\">]><A x=\"&e;!\"><B>&e;</B></A>");
+        const IXMLNode b = doc.DocumentElement().ChildNodes().FindNode(QStringLiteral("B"));
+        QCOMPARE(b.Text(), QStringLiteral("Őrsi & Társa"));
+        QCOMPARE(doc.DocumentElement().Attribute(QStringLiteral("x")), QStringLiteral("Őrsi & Társa!"));
+        QVERIFY(doc.SaveToBytes().contains("<B>Őrsi &amp; Társa</B>"));
+    }
+    void entityExpansionIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray laughs = "<!DOCTYPE A [<!ENTITY l0 \"hahahahaha\">";
+        for (int i = 1; i <= 9; ++i)
+            laughs += QByteArray("<!ENTITY l") + QByteArray::number(i) + " \""
+                      + QByteArray("&l").append(QByteArray::number(i - 1)).append(';').repeated(10) + "\">";
+        QTest::newRow("nested, in an element") << laughs + "]><A>&l9;</A>";
+        QTest::newRow("nested, in an attribute") << laughs + "]><A x=\"&l9;\"/>";
+        const QByteArray big = "<!DOCTYPE A [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]>";
+        QTest::newRow("big entity, many references in an attribute")
+            << big + "<A x=\"" + QByteArray("&e;").repeated(20000) + "\"/>";
+    }
+    void entityExpansionIsBounded()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY_THROWS_EXCEPTION(EXMLDocError, IXMLDocument::LoadFromBytes(bytes));
     }
 
     void encodingsOfFiles()
