@@ -11,6 +11,8 @@
 #include "request/Utv4RequestGlobals.h"
 #include "request/Utv4VAT.h"
 
+#include <QScopeGuard>
+
 #include <limits>
 
 namespace tv::request {
@@ -162,13 +164,8 @@ void TCégbejegyzésiKérelem::Cloning(F &&copy)
     if (FCloning)
         return;
     FCloning = true;
-    try {
-        copy();
-    } catch (...) {
-        FCloning = false;
-        throw;
-    }
-    FCloning = false;
+    const auto done = qScopeGuard([this] { FCloning = false; });
+    copy();
 }
 
 void TCégbejegyzésiKérelem::NotifySimplified()

@@ -684,7 +684,9 @@ private slots:
         QCOMPARE(DocumentList().Count(), documents);
         QCOMPARE(VáltozásIdőpontjaList().size(), changeDates);
 
-        // What the failed build had registered goes with its document.
+        // What the failed build had registered goes at once, with the constructor that
+        // raised: only the plain handler of the document element stays, until its
+        // document goes.
         std::unique_ptr<TRequestFile> f;
         QList<QPointer<TtvNodeHandler>> handlers;
         QPointer<TtvDocument> doc;
@@ -698,7 +700,8 @@ private slots:
         if (f) {
             for (TtvNodeHandler *h : f->Document->RegisteredNodes())
                 handlers << h;
-            QVERIFY(handlers.size() > 100);
+            QCOMPARE(handlers.size(), 1);
+            QCOMPARE(handlers.at(0)->XMLNode(), f->Document->XMLDocument().DocumentElement());
             f.reset();
         }
         QVERIFY(!doc);
