@@ -264,7 +264,7 @@ void TVáltozásbejegyzésiKérelem::CheckCapitalLowering()
         lowering = false;
     } else {
         qint64 largestUndated = 0;
-        qint64 smallestDated = std::numeric_limits<qint32>::max();
+        qint64 smallestDated = std::numeric_limits<qint64>::max();
         QString undatedCurrency, datedCurrency;
         for (TAlrovat_11 *a : SubEntries<TAlrovat_11>(r11)) {
             bool ok = false;

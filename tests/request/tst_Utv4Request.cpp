@@ -597,6 +597,10 @@ private slots:
         QTest::newRow("other currency") << u"3000000"_s << u"HUF"_s << u"1000000"_s << u"EUR"_s << QString() << false;
         QTest::newRow("attachment") << u"1000000"_s << u"HUF"_s << u"3000000"_s << u"HUF"_s
                                     << u"Tőkeleszállításról szóló határozat"_s << true;
+        // Amounts beyond 32 bits.
+        QTest::newRow("large undated alone") << u"3000000000"_s << QString() << QString() << QString() << QString() << false;
+        QTest::newRow("large raised") << u"2500000000"_s << u"HUF"_s << u"3000000000"_s << u"HUF"_s << QString() << false;
+        QTest::newRow("large lowered") << u"5000000000"_s << u"HUF"_s << u"3000000000"_s << u"HUF"_s << QString() << true;
     }
     void capitalLowering()
     {
