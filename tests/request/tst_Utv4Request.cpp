@@ -623,6 +623,10 @@ private slots:
         QTest::newRow("other currency") << u"3000000"_s << u"HUF"_s << u"1000000"_s << u"EUR"_s << QString() << false;
         QTest::newRow("attachment") << u"1000000"_s << u"HUF"_s << u"3000000"_s << u"HUF"_s
                                     << u"Tőkeleszállításról szóló határozat"_s << true;
+        // Amounts beyond 32 bits.
+        QTest::newRow("large undated alone") << u"3000000000"_s << QString() << QString() << QString() << QString() << false;
+        QTest::newRow("large raised") << u"2500000000"_s << u"HUF"_s << u"3000000000"_s << u"HUF"_s << QString() << false;
+        QTest::newRow("large lowered") << u"5000000000"_s << u"HUF"_s << u"3000000000"_s << u"HUF"_s << QString() << true;
     }
     void capitalLowering()
     {
@@ -710,7 +714,9 @@ private slots:
         QCOMPARE(DocumentList().Count(), documents);
         QCOMPARE(VáltozásIdőpontjaList().size(), changeDates);
 
-        // What the failed build had registered goes with its document.
+        // What the failed build had registered goes at once, with the constructor that
+        // raised: only the plain handler of the document element stays, until its
+        // document goes.
         std::unique_ptr<TRequestFile> f;
         QList<QPointer<TtvNodeHandler>> handlers;
         QPointer<TtvDocument> doc;
@@ -724,7 +730,8 @@ private slots:
         if (f) {
             for (TtvNodeHandler *h : f->Document->RegisteredNodes())
                 handlers << h;
-            QVERIFY(handlers.size() > 100);
+            QCOMPARE(handlers.size(), 1);
+            QCOMPARE(handlers.at(0)->XMLNode(), f->Document->XMLDocument().DocumentElement());
             f.reset();
         }
         QVERIFY(!doc);
