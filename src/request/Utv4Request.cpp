@@ -130,6 +130,9 @@ TCégbejegyzésiKérelem::TCégbejegyzésiKérelem(ItvXMLHandlerComponent *Paren
       FTermészetesSzemélyekNHList(std::make_unique<TNodeHandlerList>(OwnerDocument())),
       FNemTermészetesSzemélyekNHList(std::make_unique<TNodeHandlerList>(OwnerDocument()))
 {
+    // Saved even when nothing in it counts as changed: a file without its request
+    // element could not be opened again.
+    SetMustKeep(true);
     ACégforma = CreateAttributed(this, QStringLiteral("Cégforma"));
     ACégforma->MakeMandatory(QStringLiteral("A cégforma megadása kötelező."));
     int pos = 0;
@@ -224,6 +227,8 @@ TVáltozásbejegyzésiKérelem::TVáltozásbejegyzésiKérelem(ItvXMLHandlerComp
                                                        const QString &NodeName, int &Position, TFirmTypeID FirmTypeID)
     : TtvParentedNodeHandler(ParentHandler, NodeName, Position)
 {
+    // As the registration's root.
+    SetMustKeep(true);
     ACégforma = CreateAttributed(this, QStringLiteral("Cégforma"));
     ACégforma->MakeMandatory(QStringLiteral("A cégforma megadása kötelező."));
     ACégjegyzékszám = CreateAttributed<TCégjegyzékszám2>(this, QStringLiteral("cégjegyzékszám"));
