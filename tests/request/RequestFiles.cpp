@@ -89,6 +89,7 @@ std::unique_ptr<TRequestFile> NewRequest(TDocumentType Kind, TFirmTypeID FirmTyp
 std::unique_ptr<TRequestFile> LoadRequestFile(const QString &FileName)
 {
     IXMLDocument xml = IXMLDocument::LoadFromFile(FileName);
+    WarnNotKeptOnSave(xml);
     upgrade::UnifyFormNamespaces(xml);
     TDocumentInformation info;
     GetDocumentInformation(xml, info);

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "core/codelists/Utv4CodeLists.h"
+#include "core/model/UsrMessages.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/UVisualDocCommon.h"
@@ -30,6 +31,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <deque>
@@ -576,6 +578,49 @@ private slots:
         } catch (const Exception &e) {
             QFAIL(qPrintable(e.Message()));
         }
+    }
+
+    // What Save would not write back is told when the file opens, in one warning.
+    void notKeptOnSaveIsToldOnOpening_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("warning"); // empty: none
+        const QString ns = FormNamespaceURI();
+        QTest::newRow("one request") << u"<Nyomtatvány xmlns=\"%1\"><VáltozásbejegyzésiKérelem/></Nyomtatvány>"_s.arg(ns)
+                                     << QString();
+        QTest::newRow("two requests")
+            << u"<Nyomtatvány xmlns=\"%1\"><VáltozásbejegyzésiKérelem/><CégbejegyzésiKérelem/></Nyomtatvány>"_s.arg(ns)
+            << u"A fájl 2 kérelmet tartalmaz; a program csak az elsőt (VáltozásbejegyzésiKérelem) nyitja meg, a többi "
+               "(CégbejegyzésiKérelem) mentéskor nem kerül a fájlba."_s;
+        QTest::newRow("older form")
+            << u"<Nyomtatvány xmlns=\"%1\"><NévfoglalásiKérelem/></Nyomtatvány>"_s.arg(QString(ns).replace(u"20260101"_s, u"20240101"_s))
+            << u"A fájl a nyomtatvány 2024-01-01-i változatával készült; mentéskor a program a 2026-01-01-i változatban írja ki."_s;
+    }
+    void notKeptOnSaveIsToldOnOpening()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, warning);
+        TRecordingMessageService messages;
+        SetMessageService(&messages);
+        const auto restore = qScopeGuard([] { SetMessageService(nullptr); });
+        const QString path = FDir.filePath(u"notkept.xml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        file.close();
+        std::unique_ptr<TRequestFile> f;
+        try {
+            f = OpenRequest(path);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        if (warning.isEmpty()) {
+            QVERIFY(messages.Messages().isEmpty());
+            return;
+        }
+        QCOMPARE(messages.Messages().size(), 1);
+        QCOMPARE(messages.Messages().at(0).Icon, miWarning);
+        QCOMPARE(messages.Messages().at(0).Text, warning);
     }
 
     void savingTwice()
