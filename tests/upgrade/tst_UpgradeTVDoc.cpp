@@ -251,9 +251,15 @@ private slots:
         QCOMPARE(Path(a, {u"ÁfaNyilatkozat"_s, u"a-pont"_s}).Text(), u"1"_s);
         QCOMPARE(Path(a, {u"EljárásAdatai"_s, u"NévfoglalásiHatározat"_s}).Text(), u"NF-1"_s);
         const IXMLNode g = Child(r, u"ÁltalánosAdatok"_s);
-        const IXMLNode activity = Path(g, {u"CégTevékenységiKöre"_s, u"Alrovat"_s});
-        QCOMPARE(Child(activity, u"TEÁOR25"_s).Text(), u"3515"_s);
-        QCOMPARE(Child(activity, u"TevékenységiKörMegnevezés"_s).Text(), u"Villamosenergia-kereskedelem"_s);
+        // A code of the new classification brings its listed name; one it does not list
+        // keeps the name that was typed.
+        const IXMLNode activities = Child(g, u"CégTevékenységiKöre"_s);
+        QCOMPARE(Path(activities, {u"Alrovat"_s, u"TEÁOR25"_s}).Text(), u"3515"_s);
+        QCOMPARE(Path(activities, {u"Alrovat"_s, u"TevékenységiKörMegnevezés"_s}).Text(),
+                 u"Villamosenergia-kereskedelem"_s);
+        QCOMPARE(Path(activities, {u"Alrovat1"_s, u"TEÁOR25"_s}).Text(), u"4120"_s);
+        QCOMPARE(Path(activities, {u"Alrovat1"_s, u"TevékenységiKörMegnevezés"_s}).Text(),
+                 u"Lakó- és nem lakó épület építése"_s);
         const IXMLNode representative = Path(g, {u"KépviseletreJogosultak"_s, u"Alrovat"_s});
         QCOMPARE(Path(representative, {u"TermészetesSzemély"_s, u"Személymutató"_s, u"AdóazonosítóJel"_s}).Text(),
                  u"8412345678"_s);
