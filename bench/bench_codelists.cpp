@@ -4,7 +4,7 @@
 // (651 activities, 3,567 postal-code lines) made up here.
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/codelists/Utv4IrszDB.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "platform/rtl/ZStream.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +56,7 @@ void BM_LoadAllCodeListsFullSize(benchmark::State &state)
     for (auto _ : state) {
         tv::ClearAllCodeLists();
         tv::LoadAllCodeLists();
-        tv::TTEAORFiller::LoadTEAORZData(teaor, tv::RTEAOR);
+        tv::LoadTEAORZData(teaor, tv::RTEAOR);
         tv::LoadZipNoData(irsz, tv::RIRSZ);
     }
     state.SetLabel("with official-size TEAOR and IRSZ");
@@ -65,7 +65,7 @@ BENCHMARK(BM_LoadAllCodeListsFullSize)->Unit(benchmark::kMillisecond);
 
 void BM_LookUpsFullSize(benchmark::State &state)
 {
-    tv::TTEAORFiller::LoadTEAORZData(FullSizeTEAOR(), tv::RTEAOR);
+    tv::LoadTEAORZData(FullSizeTEAOR(), tv::RTEAOR);
     tv::LoadZipNoData(FullSizeIRSZ(), tv::RIRSZ);
     const QString zip = QStringLiteral("7000");
     const QString town = QStringLiteral("Településnév3000");
@@ -73,7 +73,7 @@ void BM_LookUpsFullSize(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(tv::TownsOfZipNo(zip));
         benchmark::DoNotOptimize(tv::IsKnownZipNo(zip, town));
-        benchmark::DoNotOptimize(tv::TTEAORFiller::TextFromTEAOR(code));
+        benchmark::DoNotOptimize(tv::TextFromTEAOR(code));
     }
 }
 BENCHMARK(BM_LookUpsFullSize);
