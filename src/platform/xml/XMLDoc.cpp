@@ -27,6 +27,8 @@ struct DocData
     // point at them, so they live until the document goes.
     std::unordered_set<xmlNodePtr> detached;
     std::vector<xmlNsPtr> detachedNs;
+    // Trees a reload replaced: handles taken before may still point into them.
+    std::vector<xmlDocPtr> retired;
 
     ~DocData()
     {
@@ -38,6 +40,8 @@ struct DocData
         }
         if (doc)
             xmlFreeDoc(doc);
+        for (xmlDocPtr d : retired)
+            xmlFreeDoc(d);
         for (xmlNsPtr ns : detachedNs)
             xmlFreeNs(ns);
     }
@@ -1238,6 +1242,17 @@ IXMLDocument IXMLDocument::LoadFromFile(const QString &fileName, bool preserveWh
     if (!f.open(QIODevice::ReadOnly))
         throw EXMLDocError(QStringLiteral("A fájl nem nyitható meg: %1").arg(fileName));
     return LoadFromBytes(f.readAll(), preserveWhiteSpace);
+}
+
+void IXMLDocument::Reload(bool preserveWhiteSpace) const
+{
+    if (!FDoc)
+        return;
+    std::shared_ptr<DocData> fresh = Parse(SaveToBytes(), nullptr, preserveWhiteSpace);
+    FDoc->retired.push_back(FDoc->doc);
+    FDoc->doc = fresh->doc;
+    FDoc->hasDecl = fresh->hasDecl;
+    fresh->doc = nullptr;
 }
 
 IXMLNode IXMLDocument::Node() const

@@ -186,6 +186,11 @@ public:
     static IXMLDocument LoadFromXML(const QString &xml, bool preserveWhiteSpace = false);
     static IXMLDocument LoadFromBytes(const QByteArray &bytes, bool preserveWhiteSpace = false);
     static IXMLDocument LoadFromFile(const QString &fileName, bool preserveWhiteSpace = false);
+    // Replaces the tree by the parse of its own serialisation, with the same parser and
+    // options; this object, and every copy of it, then holds the new tree. Handles into the
+    // old tree stay valid (detached from the document) until the document goes. Raises
+    // EXMLDocError as the parsers do, leaving the tree as it was.
+    void Reload(bool preserveWhiteSpace = false) const;
 
     // The document node; its ChildNodes are the top-level nodes, declaration first.
     IXMLNode Node() const;
