@@ -452,6 +452,32 @@ private slots:
         }
     }
 
+    // Real codes from the compiled-in lists: an accountant's main activity and a seat in Pécs
+    // raise neither the activity error nor the postal warning.
+    void kftRegistrationWithRealCodes()
+    {
+        TKeyboard keys;
+        auto f = KftRegistration(keys);
+        TCégbejegyzésiKérelem *r = Root<TCégbejegyzésiKérelem>(*f);
+        auto *activity = static_cast<TAlrovat_09 *>(First(r->ÁltalánosAdatok->Rovat_09));
+        keys.Type(activity->TEÁOR25, u"6920"_s);
+        keys.Type(activity->TevékenységiKörMegnevezés, u"Számviteli, könyvvizsgálói, adószakértői tevékenység"_s);
+        TTagoltCím *seat = static_cast<TAlrovat_05 *>(First(r->ÁltalánosAdatok->Rovat_05))->Cím;
+        keys.Type(seat->Irsz, u"7621"_s);
+        keys.Type(seat->Hely, u"Pécs"_s);
+        keys.Type(seat->Terület, u"Széchenyi"_s);
+        keys.Type(seat->Jelleg, u"tér"_s);
+        keys.Type(seat->Hsz, u"1"_s);
+
+        QCOMPARE(activity->State(), tvsOK);
+        QVERIFY2(seat->State() == tvsOK, qPrintable(seat->StateString()));
+        const QMap<QString, QString> states = States(f->Document.get());
+        for (auto it = states.cbegin(); it != states.cend(); ++it) {
+            QVERIFY2(!it.value().contains(u"Hibás TEÁOR-szám."_s), qPrintable(it.key()));
+            QVERIFY2(!it.value().contains(u"postai címnyilvántartásban"_s), qPrintable(it.key()));
+        }
+    }
+
     void savedKftRegistration()
     {
         TKeyboard keys;
