@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "core/codelists/Utv4CodeLists.h"
+#include "core/model/UsrMessages.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/UVisualDocCommon.h"
@@ -30,6 +31,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <deque>
@@ -529,20 +531,25 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("companyForm");
         for (bool typed : {true, false}) {
-            QTest::addRow("registration%s", typed ? "" : " untouched") << int(dtRegistration) << typed;
-            QTest::addRow("change%s", typed ? "" : " untouched") << int(dtChange) << typed;
-            QTest::addRow("reservation%s", typed ? "" : " untouched") << int(dtReservation) << typed;
+            QTest::addRow("registration%s", typed ? "" : " untouched") << int(dtRegistration) << typed << true;
+            QTest::addRow("change%s", typed ? "" : " untouched") << int(dtChange) << typed << true;
+            QTest::addRow("reservation%s", typed ? "" : " untouched") << int(dtReservation) << typed << true;
         }
+        // Nothing filled in and no company form: the saved file still holds the request.
+        QTest::addRow("registration without company form") << int(dtRegistration) << false << false;
+        QTest::addRow("change without company form") << int(dtChange) << false << false;
     }
     void reopenedRequestShowsTheSameStates()
     {
         QFETCH(int, kind);
         QFETCH(bool, typed);
+        QFETCH(bool, companyForm);
         TKeyboard keys;
         std::unique_ptr<TRequestFile> f;
         if (!typed) {
-            f = NewRequest(TDocumentType(kind), KftForm());
+            f = NewRequest(TDocumentType(kind), companyForm ? KftForm() : 0);
         } else if (kind == dtRegistration) {
             f = KftRegistration(keys);
         } else if (kind == dtChange) {
@@ -556,7 +563,7 @@ private slots:
             keys.Type(r->Adatlap->Elnevezése, u"Példa Kft."_s);
         }
         const QMap<QString, QString> before = States(f->Document.get());
-        const QString path = Save(*f, u"reopen-%1-%2.xml"_s.arg(kind).arg(typed));
+        const QString path = Save(*f, u"reopen-%1-%2-%3.xml"_s.arg(kind).arg(typed).arg(companyForm));
 
         std::unique_ptr<TRequestFile> g;
         try {
@@ -569,6 +576,77 @@ private slots:
         const QStringList diff = Differences(before, States(g->Document.get()));
         QVERIFY2(diff.isEmpty(), qPrintable(diff.join(u'\n')));
         QVERIFY(!g->Document->IsDocumentModified());
+    }
+
+    // A file holding only the empty request element opens, and what Save writes of it
+    // opens again as the same kind.
+    void emptyRequestFileSurvivesSaveAndReopen_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("registration") << int(dtRegistration);
+        QTest::newRow("change") << int(dtChange);
+        QTest::newRow("reservation") << int(dtReservation);
+    }
+    void emptyRequestFileSurvivesSaveAndReopen()
+    {
+        QFETCH(int, kind);
+        const QString path = FDir.filePath(u"empty-%1.xml"_s.arg(kind));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(u"<Nyomtatvány xmlns=\"%1\"><%2/></Nyomtatvány>"_s.arg(FormNamespaceURI(), RequestElementName(TDocumentType(kind))).toUtf8());
+        file.close();
+        try {
+            auto f = OpenRequest(path);
+            QCOMPARE(int(f->Kind), kind);
+            const QString saved = Save(*f, u"empty-saved-%1.xml"_s.arg(kind));
+            auto g = OpenRequest(saved);
+            QCOMPARE(int(g->Kind), kind);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+    }
+
+    // What Save would not write back is told when the file opens, in one warning.
+    void notKeptOnSaveIsToldOnOpening_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("warning"); // empty: none
+        const QString ns = FormNamespaceURI();
+        QTest::newRow("one request") << u"<Nyomtatvány xmlns=\"%1\"><VáltozásbejegyzésiKérelem/></Nyomtatvány>"_s.arg(ns)
+                                     << QString();
+        QTest::newRow("two requests")
+            << u"<Nyomtatvány xmlns=\"%1\"><VáltozásbejegyzésiKérelem/><CégbejegyzésiKérelem/></Nyomtatvány>"_s.arg(ns)
+            << u"A fájl 2 kérelmet tartalmaz; a program csak az elsőt (VáltozásbejegyzésiKérelem) nyitja meg, a többi "
+               "(CégbejegyzésiKérelem) mentéskor nem kerül a fájlba."_s;
+        QTest::newRow("older form")
+            << u"<Nyomtatvány xmlns=\"%1\"><NévfoglalásiKérelem/></Nyomtatvány>"_s.arg(QString(ns).replace(u"20260101"_s, u"20240101"_s))
+            << u"A fájl a nyomtatvány 2024-01-01-i változatával készült; mentéskor a program a 2026-01-01-i változatban írja ki."_s;
+    }
+    void notKeptOnSaveIsToldOnOpening()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, warning);
+        TRecordingMessageService messages;
+        SetMessageService(&messages);
+        const auto restore = qScopeGuard([] { SetMessageService(nullptr); });
+        const QString path = FDir.filePath(u"notkept.xml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml.toUtf8());
+        file.close();
+        std::unique_ptr<TRequestFile> f;
+        try {
+            f = OpenRequest(path);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        if (warning.isEmpty()) {
+            QVERIFY(messages.Messages().isEmpty());
+            return;
+        }
+        QCOMPARE(messages.Messages().size(), 1);
+        QCOMPARE(messages.Messages().at(0).Icon, miWarning);
+        QCOMPARE(messages.Messages().at(0).Text, warning);
     }
 
     void savingTwice()
