@@ -8,7 +8,6 @@
 #include "SZMTestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QRegularExpression>
@@ -404,10 +403,7 @@ private slots:
         // No blank-only values: the parser drops blank text, so those do not survive a save.
         const QStringList values{QString(), u"x"_s, u"01 09 123456"_s, u"6201"_s, u"2026-01-01"_s, u"nem dátum"_s,
                                  u"Kiss Anna"_s};
-        QElapsedTimer clock;
-        qint64 spent[4] = {0, 0, 0, 0};
         for (int step = 0; step < 1000; ++step) {
-            clock.start();
             QList<TtvNodeHandler *> leaves;
             QList<TFelsorolásBase *> lists;
             for (TtvNodeHandler *h : live->RegisteredNodes()) {
@@ -443,7 +439,6 @@ private slots:
                     list->RemoveAlrovat(item);
                 }
             }
-            spent[0] += clock.restart();
             // What the states hold equals a full recomputation over the same tree.
             const auto states = [live] {
                 QStringList all;
@@ -459,7 +454,6 @@ private slots:
             if (step % 20 == 0 && states() != incremental)
                 QFAIL(qPrintable(u"step %1, %2: states differ from a full recomputation"_s.arg(step).arg(what)));
 
-            spent[1] += clock.restart();
             IXMLNodeList top = live->XMLDocument().ChildNodes();
             const int block = top.IndexOf(file->FileInfoNode);
             top.Remove(file->FileInfoNode);
@@ -471,16 +465,11 @@ private slots:
             CollectElements(fresh->XMLDocument().DocumentElement(), fromFile);
             TSzerződésminta *root = OpenSZMModel(fresh.get());
             root->State();
-            spent[2] += clock.restart();
             const QString difference = CompareExported(live, live->XMLDocument().DocumentElement(), fresh.get(),
                                                        fresh->XMLDocument().DocumentElement(), QString(), fromFile);
             if (!difference.isEmpty())
                 QFAIL(qPrintable(u"step %1, %2: %3"_s.arg(step).arg(what, difference)));
-            spent[3] += clock.restart();
-            fresh.reset();
-            spent[0] += clock.restart();
         }
-        qDebug() << spent[0] << spent[1] << spent[2] << spent[3] << live->RegisteredNodes().size();
     }
 
 private:
