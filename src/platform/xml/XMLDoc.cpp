@@ -25,6 +25,8 @@ struct DocData
     // point at them, so they live until the document goes.
     std::unordered_set<xmlNodePtr> detached;
     std::vector<xmlNsPtr> detachedNs;
+    // Trees a reload replaced: handles taken before may still point into them.
+    std::vector<xmlDocPtr> retired;
 
     ~DocData()
     {
@@ -36,6 +38,8 @@ struct DocData
         }
         if (doc)
             xmlFreeDoc(doc);
+        for (xmlDocPtr d : retired)
+            xmlFreeDoc(d);
         for (xmlNsPtr ns : detachedNs)
             xmlFreeNs(ns);
     }
@@ -789,7 +793,7 @@ IXMLNode IXMLNodeList::FindNode(const QString &localName, const QString &namespa
     return {};
 }
 
-IXMLNode IXMLNodeList::Get(const QString &name) const
+IXMLNode IXMLNodeList::GetOrCreate(const QString &name) const
 {
     if (IXMLNode found = FindNode(name))
         return found;
@@ -974,6 +978,17 @@ IXMLDocument IXMLDocument::LoadFromFile(const QString &fileName, bool preserveWh
     if (!f.open(QIODevice::ReadOnly))
         throw EXMLDocError(QStringLiteral("A fájl nem nyitható meg: %1").arg(fileName));
     return LoadFromBytes(f.readAll(), preserveWhiteSpace);
+}
+
+void IXMLDocument::Reload(bool preserveWhiteSpace) const
+{
+    if (!FDoc)
+        return;
+    std::shared_ptr<DocData> fresh = Parse(SaveToBytes(), nullptr, preserveWhiteSpace);
+    FDoc->retired.push_back(FDoc->doc);
+    FDoc->doc = fresh->doc;
+    FDoc->hasDecl = fresh->hasDecl;
+    fresh->doc = nullptr;
 }
 
 IXMLNode IXMLDocument::Node() const
