@@ -5,7 +5,9 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "founding/FoundingFiles.h"
+#include "core/model/Utv4XMLCleaner.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/ZStream.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -333,6 +335,59 @@ private slots:
         QCOMPARE(file->LétesítőOkirat->LOType(), type);
         QCOMPARE(file->Document->IsDocumentModified(), changed);
         QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // The prefix rule on a test tree, and the clean export given the rows it makes.
+    void prefixes()
+    {
+        auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        TLOParentedNodeHandler *parent = file->LétesítőOkirat->DocumentTypeElement();
+        int index = parent->XMLNode().ChildNodes().Count();
+        auto *firm = CreateAsMandatory<TCégmutató>(parent, u"Cégmutató"_s, index, QString());
+        Create<TMoneyType>(parent, u"Összeg"_s, index);
+        const QString base = u"/LétesítőOkirat/KftTársaságiSzerződés"_s;
+        QHash<QString, QString> rule;
+        for (TtvNodeHandler *h : file->Document->RegisteredNodes())
+            if (h->XMLNode().NodeType() == ntElement)
+                rule.insert(TXMLCleaner::ElementPath(h->XMLNode()), LOElementPrefix(h));
+        QCOMPARE(rule.value(base + u"/Cégmutató/Székhely/TagoltCím"_s), u"tc"_s);
+        QCOMPARE(rule.value(base + u"/Cégmutató/Székhely/TagoltCím/Hely"_s), u"tc"_s);
+        QCOMPARE(rule.value(base + u"/Cégmutató/Székhely/TagoltCím/Ország"_s), u"orszag"_s);
+        QCOMPARE(rule.value(base + u"/Összeg/Pénznem"_s), u"pn"_s);
+        QCOMPARE(rule.value(base + u"/Cégmutató/Cégjegyzékszám"_s), u"cgjsz"_s);
+        QCOMPARE(rule.value(base + u"/Cégmutató/NyilvántartásiSzám"_s), u"nysz"_s);
+        QVERIFY(rule.contains(base + u"/Cégmutató/Elnevezés"_s));
+        QCOMPARE(rule.value(base + u"/Cégmutató/Elnevezés"_s), QString());
+        QCOMPARE(rule.value(base + u"/Cégmutató/Székhely"_s), QString());
+
+        QStringList members;
+        for (auto it = rule.cbegin(); it != rule.cend(); ++it)
+            if (!it.value().isEmpty())
+                members.append(u"\""_s + QString::number(quint32(TXSDPathPrefixes::PathHash(it.key())), 16).toUpper()
+                               + u"\":\""_s + it.value() + u'"');
+        TXSDPathPrefixes map;
+        map.LoadFromZStream(ZCompress((u'{' + members.join(u',') + u'}').toUtf8()));
+        TXSDNamespacesList namespaces;
+        namespaces.LoadFromZResource(u"letesitookirat_ns"_s);
+        firm->Elnevezés->SetLeafText(u"Minta Kft."_s);
+        firm->Székhely->TagoltCím->Ország->SetLeafText(u"HU"_s);
+        firm->Székhely->TagoltCím->Hely->SetLeafText(u"Győr"_s);
+        TXMLCleaner cleaner(FoundingCleanerConfig(), namespaces, map);
+        IXMLDocument clean;
+        QVERIFY(cleaner.CloneToCleanXMLDocument(file->Document.get(), clean));
+        const QString text = clean.XML();
+        QVERIFY(text.contains(u"<tc:TagoltCím><orszag:Ország>HU</orszag:Ország><tc:Hely>Győr</tc:Hely>"_s));
+        QVERIFY(text.contains(u"<Elnevezés>Minta Kft.</Elnevezés>"_s));
+        const IXMLNode root = clean.DocumentElement();
+        QStringList declared;
+        const IXMLNodeList attrs = root.AttributeNodes();
+        for (int i = 0; i < attrs.Count(); ++i)
+            declared.append(attrs.Get(i).NodeName());
+        declared.sort();
+        QCOMPARE(declared, (QStringList{u"xmlns"_s, u"xmlns:orszag"_s, u"xmlns:tc"_s, u"xmlns:xsi"_s,
+                                        u"xsi:schemaLocation"_s}));
+        QCOMPARE(root.Attribute(u"xmlns:tc"_s),
+                 u"http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/common/complex/tagoltCim-20210101#"_s);
     }
 
     void unknownTypeBuildsNothing()
