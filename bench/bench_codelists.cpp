@@ -1,11 +1,9 @@
 // Start-up cost of the code lists: every compiled-in list loaded and the checker's patterns
-// compiled, as the program does once before its window opens. The compiled-in activity and
-// postal-code lists are partial, so the same is measured with lists of the official sizes
-// (651 activities, 3,567 postal-code lines) made up here.
+// compiled, as the program does once before its window opens, and the look-ups that typing
+// into an address or activity field makes. The budget for the whole start-up is 50 ms.
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/codelists/Utv4IrszDB.h"
 #include "core/codelists/Utv4TEAOR.h"
-#include "platform/rtl/ZStream.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,69 +11,29 @@
 
 namespace {
 
-QByteArray PackedLines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &l : lines)
-        text += l + QStringLiteral("\r\n");
-    return tv::ZCompress(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
-}
-
-QByteArray FullSizeTEAOR()
-{
-    QStringList lines;
-    for (int i = 0; i < 651; ++i)
-        lines << QStringLiteral("%1=Tevékenység %2 megnevezése, az ágazat és az alágazat leírásával")
-                     .arg(100 + i * 15, 4, 10, QLatin1Char('0'))
-                     .arg(i);
-    return PackedLines(lines);
-}
-
-QByteArray FullSizeIRSZ()
-{
-    QStringList lines;
-    for (int i = 0; i < 3567; ++i)
-        lines << QStringLiteral("%1=Településnév%2").arg(1000 + i * 2 / 1, 4, 10, QLatin1Char('0')).arg(i);
-    return PackedLines(lines);
-}
-
 void BM_LoadAllCodeLists(benchmark::State &state)
 {
     for (auto _ : state) {
         tv::ClearAllCodeLists();
         tv::LoadAllCodeLists();
     }
-    state.SetLabel("compiled-in lists");
+    state.SetLabel("compiled-in lists: 651 activities, 3,570 postal-code lines");
 }
 BENCHMARK(BM_LoadAllCodeLists)->Unit(benchmark::kMillisecond);
 
-void BM_LoadAllCodeListsFullSize(benchmark::State &state)
+void BM_LookUps(benchmark::State &state)
 {
-    const QByteArray teaor = FullSizeTEAOR();
-    const QByteArray irsz = FullSizeIRSZ();
-    for (auto _ : state) {
-        tv::ClearAllCodeLists();
-        tv::LoadAllCodeLists();
-        tv::TTEAORFiller::LoadTEAORZData(teaor, tv::RTEAOR);
-        tv::LoadZipNoData(irsz, tv::RIRSZ);
-    }
-    state.SetLabel("with official-size TEAOR and IRSZ");
-}
-BENCHMARK(BM_LoadAllCodeListsFullSize)->Unit(benchmark::kMillisecond);
-
-void BM_LookUpsFullSize(benchmark::State &state)
-{
-    tv::TTEAORFiller::LoadTEAORZData(FullSizeTEAOR(), tv::RTEAOR);
-    tv::LoadZipNoData(FullSizeIRSZ(), tv::RIRSZ);
-    const QString zip = QStringLiteral("7000");
-    const QString town = QStringLiteral("Településnév3000");
-    const QString code = QStringLiteral("9850");
+    tv::ClearAllCodeLists();
+    tv::LoadAllCodeLists();
+    const QString zip = QStringLiteral("7838");
+    const QString town = QStringLiteral("Vajszló");
+    const QString code = QStringLiteral("6920");
     for (auto _ : state) {
         benchmark::DoNotOptimize(tv::TownsOfZipNo(zip));
         benchmark::DoNotOptimize(tv::IsKnownZipNo(zip, town));
         benchmark::DoNotOptimize(tv::TTEAORFiller::TextFromTEAOR(code));
     }
 }
-BENCHMARK(BM_LookUpsFullSize);
+BENCHMARK(BM_LookUps);
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "request/Utv4RequestGlobals.h"
 #include "request/Utv4VAT.h"
 
+#include <QScopeGuard>
+
 #include <limits>
 
 namespace tv::request {
@@ -162,13 +164,8 @@ void TCégbejegyzésiKérelem::Cloning(F &&copy)
     if (FCloning)
         return;
     FCloning = true;
-    try {
-        copy();
-    } catch (...) {
-        FCloning = false;
-        throw;
-    }
-    FCloning = false;
+    const auto done = qScopeGuard([this] { FCloning = false; });
+    copy();
 }
 
 void TCégbejegyzésiKérelem::NotifySimplified()
@@ -267,7 +264,7 @@ void TVáltozásbejegyzésiKérelem::CheckCapitalLowering()
         lowering = false;
     } else {
         qint64 largestUndated = 0;
-        qint64 smallestDated = std::numeric_limits<qint32>::max();
+        qint64 smallestDated = std::numeric_limits<qint64>::max();
         QString undatedCurrency, datedCurrency;
         for (TAlrovat_11 *a : SubEntries<TAlrovat_11>(r11)) {
             bool ok = false;

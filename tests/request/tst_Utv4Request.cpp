@@ -450,6 +450,32 @@ private slots:
         }
     }
 
+    // Real codes from the compiled-in lists: an accountant's main activity and a seat in Pécs
+    // raise neither the activity error nor the postal warning.
+    void kftRegistrationWithRealCodes()
+    {
+        TKeyboard keys;
+        auto f = KftRegistration(keys);
+        TCégbejegyzésiKérelem *r = Root<TCégbejegyzésiKérelem>(*f);
+        auto *activity = static_cast<TAlrovat_09 *>(First(r->ÁltalánosAdatok->Rovat_09));
+        keys.Type(activity->TEÁOR25, u"6920"_s);
+        keys.Type(activity->TevékenységiKörMegnevezés, u"Számviteli, könyvvizsgálói, adószakértői tevékenység"_s);
+        TTagoltCím *seat = static_cast<TAlrovat_05 *>(First(r->ÁltalánosAdatok->Rovat_05))->Cím;
+        keys.Type(seat->Irsz, u"7621"_s);
+        keys.Type(seat->Hely, u"Pécs"_s);
+        keys.Type(seat->Terület, u"Széchenyi"_s);
+        keys.Type(seat->Jelleg, u"tér"_s);
+        keys.Type(seat->Hsz, u"1"_s);
+
+        QCOMPARE(activity->State(), tvsOK);
+        QVERIFY2(seat->State() == tvsOK, qPrintable(seat->StateString()));
+        const QMap<QString, QString> states = States(f->Document.get());
+        for (auto it = states.cbegin(); it != states.cend(); ++it) {
+            QVERIFY2(!it.value().contains(u"Hibás TEÁOR-szám."_s), qPrintable(it.key()));
+            QVERIFY2(!it.value().contains(u"postai címnyilvántartásban"_s), qPrintable(it.key()));
+        }
+    }
+
     void savedKftRegistration()
     {
         TKeyboard keys;
@@ -597,6 +623,10 @@ private slots:
         QTest::newRow("other currency") << u"3000000"_s << u"HUF"_s << u"1000000"_s << u"EUR"_s << QString() << false;
         QTest::newRow("attachment") << u"1000000"_s << u"HUF"_s << u"3000000"_s << u"HUF"_s
                                     << u"Tőkeleszállításról szóló határozat"_s << true;
+        // Amounts beyond 32 bits.
+        QTest::newRow("large undated alone") << u"3000000000"_s << QString() << QString() << QString() << QString() << false;
+        QTest::newRow("large raised") << u"2500000000"_s << u"HUF"_s << u"3000000000"_s << u"HUF"_s << QString() << false;
+        QTest::newRow("large lowered") << u"5000000000"_s << u"HUF"_s << u"3000000000"_s << u"HUF"_s << QString() << true;
     }
     void capitalLowering()
     {
@@ -684,7 +714,9 @@ private slots:
         QCOMPARE(DocumentList().Count(), documents);
         QCOMPARE(VáltozásIdőpontjaList().size(), changeDates);
 
-        // What the failed build had registered goes with its document.
+        // What the failed build had registered goes at once, with the constructor that
+        // raised: only the plain handler of the document element stays, until its
+        // document goes.
         std::unique_ptr<TRequestFile> f;
         QList<QPointer<TtvNodeHandler>> handlers;
         QPointer<TtvDocument> doc;
@@ -698,7 +730,8 @@ private slots:
         if (f) {
             for (TtvNodeHandler *h : f->Document->RegisteredNodes())
                 handlers << h;
-            QVERIFY(handlers.size() > 100);
+            QCOMPARE(handlers.size(), 1);
+            QCOMPARE(handlers.at(0)->XMLNode(), f->Document->XMLDocument().DocumentElement());
             f.reset();
         }
         QVERIFY(!doc);

@@ -89,7 +89,13 @@ void LoadClientBase()
     GClientBase = IXMLDocument();
     if (QFile::exists(GFileName)) {
         try {
-            GClientBase = LoadEncipheredXML(GFileName, DataFileKey());
+            IXMLDocument loaded = LoadEncipheredXML(GFileName, DataFileKey());
+            // Another data file enciphered with the same key (the settings) deciphers as
+            // well: taking it for the base would write persons into it on the next save.
+            const IXMLNode root = loaded.DocumentElement();
+            if (!root || root.NodeName() != RootName())
+                throw Exception(QStringLiteral("A fájl nem ügyféladatbázis."));
+            GClientBase = loaded;
         } catch (const Exception &e) {
             // Never overwritten: the unreadable file is kept aside and the user told.
             const QString movedTo = SetAsideUnreadableFile(GFileName, e.Message());

@@ -8,6 +8,7 @@
 #include "platform/rtl/Resources.h"
 #include "platform/rtl/ZStream.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <optional>
@@ -144,13 +145,13 @@ void StartUpCodeLists()
 {
     if (GStartUpCount++ > 0)
         return;
-    try {
-        LoadAllCodeLists();
-    } catch (...) {
+    // A failed start leaves nothing half loaded.
+    auto undo = qScopeGuard([] {
         --GStartUpCount;
         ClearAllCodeLists();
-        throw;
-    }
+    });
+    LoadAllCodeLists();
+    undo.dismiss();
 }
 
 void ShutDownCodeLists()

@@ -33,7 +33,7 @@ TFramedBoxes::~TFramedBoxes()
 {
     FDestroying = true;
     UnsubscribeFromFlasher(this);
-    FTextChangeNotificationList.clear();
+    FTextChangeNotificationList.Clear();
 }
 
 // ---------------------------------------------------------------------------------
@@ -309,7 +309,7 @@ void TFramedBoxes::PasteFromClipboard()
 
 void TFramedBoxes::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.Subscribe(Handler, this);
+    FTextChangeNotificationList.Subscribe(Handler);
 }
 
 void TFramedBoxes::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)

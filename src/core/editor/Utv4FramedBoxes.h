@@ -82,7 +82,7 @@ public:
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
     bool XMLError() const { return FXMLError; }
-    int SubscriberCount() const { return int(FTextChangeNotificationList.size()); }
+    int SubscriberCount() const { return int(FTextChangeNotificationList.Count()); }
 
     TBeforePaste BeforePaste() const { return FBeforePaste; }
     void SetBeforePaste(TBeforePaste Value) { FBeforePaste = std::move(Value); }

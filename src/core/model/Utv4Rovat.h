@@ -3,6 +3,7 @@
 #include "core/model/Utv4XMLGenerator.h"
 
 #include <QList>
+#include <QScopeGuard>
 
 namespace tv {
 
@@ -19,11 +20,14 @@ using TAlrovatClass = const TAlrovatClassRef *;
 
 // Handlers whose construction ends with a step that must see the most-derived class
 // (a section's first sub-entries) are created through this.
+// When that step raises, the handler is freed as if its constructor had raised.
 template<typename T, typename... Args>
 T *tvNew(Args &&...args)
 {
     T *h = new T(std::forward<Args>(args)...);
+    auto undo = qScopeGuard([h] { delete h; });
     h->AfterConstruction();
+    undo.dismiss();
     return h;
 }
 
@@ -42,7 +46,7 @@ public:
     TAlrovat(TRovat *ParentRovat, int &Position);
     virtual void AfterConstruction() {}
 
-    TRovat *Rovat() const { return FRovat; }
+    TRovat *Rovat() const { return FRovat.data(); }
     TtvParentedNodeHandler *Törölve() const { return FTörölve; }
     TtvParentedNodeHandler *Sorszám() const { return FSorszám; }
     bool Duplikált() const { return FDuplikált; }
@@ -67,7 +71,7 @@ protected:
     void SetRovat(TRovat *Value) { FRovat = Value; }
 
 private:
-    TRovat *FRovat = nullptr;
+    QPointer<TRovat> FRovat;
     TtvParentedNodeHandler *FTörölve = nullptr;
     TtvParentedNodeHandler *FSorszám = nullptr;
     bool FDuplikált = false;
@@ -111,12 +115,15 @@ public:
     TtvParentedNodeHandler *Rovatszám = nullptr;
     TtvParentedNodeHandler *Fejléc = nullptr;
 
+    void InvalidateState() override;
+    // Sets every sub-entry's Duplikált from the numbers as they stand.
+    void CheckDuplicates();
+
 protected:
     void UpdateState() override;
     void DoQueryState() override;
 
 private:
-    void CheckDuplicates();
     int AlrovatElementCount() const;
 
     QList<TAlrovat *> FAlrovatok;

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(DistrictOfZipNo(QStringLiteral("1011")), QStringLiteral("I."));
         LoadZipNoList(RIRSZ);
         LoadDistList(RKER);
-        QCOMPARE(TownsOfZipNo(QStringLiteral("7000")), QStringList());
+        QCOMPARE(TownsOfZipNo(QStringLiteral("7000")), QStringList{QStringLiteral("Sárbogárd")});
     }
 };
 
