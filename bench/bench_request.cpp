@@ -368,8 +368,8 @@ class TControl : public QObject, public ItvXMLInputControl
 {
 public:
     QObject *GetComponent() override { return this; }
-    void TextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.append(Handler); }
-    void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.removeAll(Handler); }
+    void TextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.Subscribe(Handler); }
+    void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.Unsubscribe(Handler); }
     void ShowXMLError(bool Show, const QString &) override { Shown = Show; }
     QString GetXMLValue() override { return Value; }
     void SetXMLValue(const QString &V) override { Value = V; }
