@@ -1,6 +1,7 @@
 #include "request/OnlineConverter.h"
 
 #include "core/model/VerString.h"
+#include "platform/rtl/Exception.h"
 #include "request/OConvertFirmDependentData.h"
 #include "request/OConvertGeneralData.h"
 #include "request/OConvertTypes.h"
@@ -131,7 +132,7 @@ bool ConvertCompanyExtract(const IXMLDocument &Extract, const IXMLDocument &Targ
         NormalizeFirmIds(form);
         ConvertCompositeAddresses(form);
         return true;
-    } catch (...) {
+    } catch (const Exception &) {
         return false;
     }
 }

@@ -8,6 +8,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace tv::request {
 
 namespace {
@@ -220,8 +222,13 @@ void TAlrovat_53::DoQueryState()
             SetError(this, QStringLiteral("A hónap napjának kitöltése hibás."));
             return;
         }
-        // A year that is not a leap year: 29 February is no balance-sheet date.
-        if (!QDate::isValid(1999, month, day))
+        // A year that is not a leap year: 29 February is no balance-sheet date. The texts
+        // stand in the date as typed, so a sign ("+2") makes no date.
+        const auto digits = [](const QString &Text) {
+            return std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        };
+        if (!digits(MérlegfordulónapHónap->XMLNode().Text()) || !digits(MérlegfordulónapNap->XMLNode().Text())
+            || !QDate::isValid(1999, month, day))
             SetError(this, QStringLiteral("A megadott hónap-nap páros nem megfelelő."));
     }
     TAlrovat::DoQueryState();

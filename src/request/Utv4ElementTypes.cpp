@@ -107,15 +107,6 @@ int DigitValue(QChar C)
     return C.unicode() - u'0';
 }
 
-QString DigitsOf(const QString &S)
-{
-    QString digits;
-    for (const QChar c : S)
-        if (IsAsciiDigit(c))
-            digits.append(c);
-    return digits;
-}
-
 // An error that a part's own control shows.
 void SetPartError(ItvXMLHandlerComponent *Part, const QString &Message)
 {
@@ -702,24 +693,6 @@ void CopyTagoltCím(TTagoltCím *Source, TTagoltCím *Target)
     CopyNodeText(Source->Szint, Target->Szint);
     CopyNodeText(Source->Ajtó, Target->Ajtó);
     Target->InvalidateState();
-}
-
-bool NormalizeTaxId(QString &S)
-{
-    const QString digits = DigitsOf(S);
-    if (digits.size() != 10 || digits[0] != QLatin1Char('8'))
-        return false;
-    S = digits;
-    return true;
-}
-
-bool NormalizeTaxNumber(QString &S)
-{
-    const QString digits = DigitsOf(S);
-    if (digits.size() != 11)
-        return false;
-    S = digits;
-    return true;
 }
 
 } // namespace tv::request

@@ -5,6 +5,7 @@
 // identifiers and tax numbers, currency codes; the three sub-entry bases most name and
 // address sections derive from; and the copy and normalising helpers around them.
 
+#include "core/codelists/Utv4XMLChecker.h"
 #include "core/model/Utv4Records.h"
 #include "core/model/Utv4Rovat.h"
 #include "core/model/Utv4XMLGenerator.h"
@@ -283,10 +284,8 @@ void CopyNodeText(TtvNodeHandler *Source, TtvNodeHandler *Target);
 // The eleven parts, in child order, then the target's state.
 void CopyTagoltCím(TTagoltCím *Source, TTagoltCím *Target);
 
-// Keeps only the digits; accepted (S replaced, true) when they are ten starting with 8.
-bool NormalizeTaxId(QString &S);
-// Keeps only the digits; accepted (S replaced, true) when they are eleven.
-bool NormalizeTaxNumber(QString &S);
+// NormalizeTaxId and NormalizeTaxNumber live with the field checks
+// (core/codelists/Utv4XMLChecker.h), where the upgrade chain reaches them too.
 
 } // namespace tv::request
 

@@ -6,7 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4Request.h"
-#include "upgrade/UpgradeNamespaces.h"
+#include "upgrade/UpgradeTVDoc.h"
 
 #include <QStringDecoder>
 
@@ -89,14 +89,18 @@ std::unique_ptr<TRequestFile> NewRequest(TDocumentType Kind, TFirmTypeID FirmTyp
 std::unique_ptr<TRequestFile> LoadRequestFile(const QString &FileName)
 {
     IXMLDocument xml = IXMLDocument::LoadFromFile(FileName);
-    upgrade::UnifyFormNamespaces(xml);
+    WarnNotKeptOnSave(xml);
     TDocumentInformation info;
-    GetDocumentInformation(xml, info);
+    const upgrade::TRequestUpgrade upgraded = upgrade::PrepareLoadedRequest(xml, info);
     auto file = std::make_unique<TRequestFile>();
+    file->Upgraded = upgraded.Changed;
+    file->OldVersion = upgraded.OldVersion;
     file->Document = std::make_unique<TtvDocument>(xml);
     file->Document->SetXMLInputErrorsDisplayed(true);
     FindOrCreateFileInfoNode(xml, file->FileInfoNode);
     ReadFileInfoHistory(file->FileInfoNode, file->History);
+    if (file->Upgraded)
+        AddHistoryUpdated(file->OldVersion, file->History);
     file->Kind = info.TVDocumentType;
     file->FirmTypeID = info.FirmTypeID;
     file->Document->SetDocumentType(file->Kind);
@@ -109,7 +113,8 @@ void BuildRequest(TRequestFile &File)
 {
     BuildRoot(File);
     Activate(File);
-    File.Document->StoreCurrentXML();
+    if (!File.Upgraded)
+        File.Document->StoreCurrentXML();
 }
 
 std::unique_ptr<TRequestFile> OpenRequest(const QString &FileName)

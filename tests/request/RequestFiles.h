@@ -25,6 +25,8 @@ struct TRequestFile
     IXMLNode FileInfoNode; // the file-information comment of the model document
     QStringList History;
     QString Filename;
+    bool Upgraded = false; // the upgrade chain rewrote the loaded file
+    QString OldVersion;    // the version that saved the loaded file
 };
 
 // A new request of the kind (the company form for registration and change), with the
@@ -32,9 +34,11 @@ struct TRequestFile
 std::unique_ptr<TRequestFile> NewRequest(TDocumentType Kind, TFirmTypeID FirmTypeID = 0);
 
 // The loading steps up to the model: the file read, its namespaces unified, classified,
-// wrapped in a document, its history read and its root element checked. Raises.
+// upgraded, wrapped in a document, its history read (with the upgrade's line when the
+// chain changed it) and its root element checked. Raises.
 std::unique_ptr<TRequestFile> LoadRequestFile(const QString &FileName);
-// Builds the model root of a loaded file, activates it and takes the snapshot. Raises;
+// Builds the model root of a loaded file, activates it and takes the snapshot, unless the
+// file was upgraded: that one counts as modified. Raises;
 // the document is then left to the caller.
 void BuildRequest(TRequestFile &File);
 // Both; on failure the document is freed before the exception leaves.

@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("day 32") << QStringLiteral("1") << QStringLiteral("32") << day;
         QTest::newRow("2-29") << QStringLiteral("2") << QStringLiteral("29") << pair;
         QTest::newRow("month 0") << QStringLiteral("0") << QStringLiteral("10") << pair;
+        QTest::newRow("signed month") << QStringLiteral("+2") << QStringLiteral("28") << pair;
+        QTest::newRow("signed day") << QStringLiteral("2") << QStringLiteral("+8") << pair;
+        QTest::newRow("minus zero") << QStringLiteral("-0") << QStringLiteral("28") << pair;
         QTest::newRow("02-28") << QStringLiteral("02") << QStringLiteral("28") << QString();
         QTest::newRow("12-31") << QStringLiteral("12") << QStringLiteral("31") << QString();
     }

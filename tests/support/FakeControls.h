@@ -14,12 +14,8 @@ class TFakeInputControl : public QObject, public ItvXMLInputControl
 {
 public:
     QObject *GetComponent() override { return this; }
-    void TextChangeNotification(ItvXMLHandlerComponent *Handler) override
-    {
-        if (!FHandlers.contains(Handler))
-            FHandlers.append(Handler);
-    }
-    void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.removeAll(Handler); }
+    void TextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.Subscribe(Handler); }
+    void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.Unsubscribe(Handler); }
     void ShowXMLError(bool Show, const QString &Text) override
     {
         ErrorShown = Show;
@@ -38,7 +34,7 @@ public:
         Value = V;
         FHandlers.TextChanged();
     }
-    int HandlerCount() const { return int(FHandlers.size()); }
+    int HandlerCount() const { return FHandlers.Count(); }
 
     QString Value;
     bool ErrorShown = false;

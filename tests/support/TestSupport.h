@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+class QTemporaryDir;
 class QWidget;
 
 namespace tv::test {
@@ -11,5 +13,11 @@ QString DataPath(const QString &relative);
 // Types text into a widget with key events carrying the text; QTest::keyClicks
 // cannot send accented lower-case letters.
 void TypeText(QWidget *widget, const QString &text);
+// Points $HOME at the folder and turns on the test mode of QStandardPaths, so the data
+// folders of the program land under the folder instead of the user's own; false when
+// the folder is not valid. Call before anything asks for a data folder.
+bool UseTemporaryHome(const QTemporaryDir &home);
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadFile(const QString &name);
 
 } // namespace tv::test

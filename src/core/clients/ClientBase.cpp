@@ -63,12 +63,12 @@ void CopyFields(const IXMLNode &Source, const IXMLNode &Target, const QStringLis
 {
     // Looked up in order first, so a new entry gets its children in this order.
     for (const QString &f : Fields)
-        (void)Target.ChildNodes().Get(f);
+        (void)Target.ChildNodes().GetOrCreate(f);
     for (const QString &a : Addresses)
-        (void)Target.ChildNodes().Get(a).ChildNodes().Get(QStringLiteral("TagoltCím"));
+        (void)Target.ChildNodes().GetOrCreate(a).ChildNodes().GetOrCreate(QStringLiteral("TagoltCím"));
     for (const QString &f : Fields)
         if (f != QLatin1String("TagoltCím"))
-            Target.ChildNodes().Get(f).SetText(ChildText(Source, f));
+            Target.ChildNodes().GetOrCreate(f).SetText(ChildText(Source, f));
 }
 
 } // namespace
@@ -89,7 +89,13 @@ void LoadClientBase()
     GClientBase = IXMLDocument();
     if (QFile::exists(GFileName)) {
         try {
-            GClientBase = LoadEncipheredXML(GFileName, DataFileKey());
+            IXMLDocument loaded = LoadEncipheredXML(GFileName, DataFileKey());
+            // Another data file enciphered with the same key (the settings) deciphers as
+            // well: taking it for the base would write persons into it on the next save.
+            const IXMLNode root = loaded.DocumentElement();
+            if (!root || root.NodeName() != RootName())
+                throw Exception(QStringLiteral("A fájl nem ügyféladatbázis."));
+            GClientBase = loaded;
         } catch (const Exception &e) {
             // Never overwritten: the unreadable file is kept aside and the user told.
             const QString movedTo = SetAsideUnreadableFile(GFileName, e.Message());
@@ -193,7 +199,7 @@ void CopyPersonEntry(const IXMLNode &Source, const IXMLNode &Target)
     CopyFields(Source, Target, fields, addresses);
     for (const QString &a : addresses)
         if (const IXMLNode src = ChildPath(Source, a, QStringLiteral("TagoltCím")))
-            CopyChildTexts(src, Target.ChildNodes().Get(a).ChildNodes().Get(QStringLiteral("TagoltCím")));
+            CopyChildTexts(src, Target.ChildNodes().GetOrCreate(a).ChildNodes().GetOrCreate(QStringLiteral("TagoltCím")));
 }
 
 void CopyFirmEntry(const IXMLNode &Source, const IXMLNode &Target)
@@ -210,18 +216,18 @@ void CopyFirmEntry(const IXMLNode &Source, const IXMLNode &Target)
                                     QStringLiteral("KülföldiAdószám"),
                                     QStringLiteral("Ország")};
     const IXMLNode srcId = Source ? FindChildElement(Source, QStringLiteral("CégAzonosító")) : IXMLNode();
-    const IXMLNode id = Target.ChildNodes().Get(QStringLiteral("CégAzonosító"));
+    const IXMLNode id = Target.ChildNodes().GetOrCreate(QStringLiteral("CégAzonosító"));
     CopyFields(srcId, id, fields, {});
     if (srcId)
         if (const IXMLNode address = FindChildElement(srcId, QStringLiteral("TagoltCím")))
-            CopyChildTexts(address, id.ChildNodes().Get(QStringLiteral("TagoltCím")));
+            CopyChildTexts(address, id.ChildNodes().GetOrCreate(QStringLiteral("TagoltCím")));
 }
 
 void CopyChildTexts(const IXMLNode &Source, const IXMLNode &Target)
 {
     for (IXMLNode c = Source.FirstChild(); c; c = c.NextSibling())
         if (c.NodeType() == ntElement)
-            Target.ChildNodes().Get(c.LocalName()).SetText(c.IsTextElement() || !c.HasChildNodes() ? c.Text() : QString());
+            Target.ChildNodes().GetOrCreate(c.LocalName()).SetText(c.IsTextElement() || !c.HasChildNodes() ? c.Text() : QString());
 }
 
 bool TaxIdsDiffer(const IXMLNode &A, const IXMLNode &B, QString &TextA, QString &TextB)

@@ -3,11 +3,12 @@
 #include "core/codelists/CCSelector.h"
 #include "core/codelists/Utv4CountryCodesUtils.h"
 #include "core/codelists/Utv4IrszDB.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "core/codelists/Utv4XMLChecker.h"
 #include "platform/rtl/Resources.h"
 #include "platform/rtl/ZStream.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <optional>
@@ -127,12 +128,12 @@ void LoadAllCodeLists()
     LoadCodes(RCountryCodes);
     ReadAllCountryCodes();
     GLanguages = ParseLanguageList(LoadResource(RISO639Languages), RISO639Languages);
-    TTEAORFiller::LoadTEAORZList(RTEAOR);
+    LoadTEAORZList(RTEAOR);
 }
 
 void ClearAllCodeLists()
 {
-    TTEAORFiller::Clear();
+    ClearTEAORList();
     GLanguages.reset();
     ClearAllCountryCodes();
     ClearCodes();
@@ -144,13 +145,13 @@ void StartUpCodeLists()
 {
     if (GStartUpCount++ > 0)
         return;
-    try {
-        LoadAllCodeLists();
-    } catch (...) {
+    // A failed start leaves nothing half loaded.
+    auto undo = qScopeGuard([] {
         --GStartUpCount;
         ClearAllCodeLists();
-        throw;
-    }
+    });
+    LoadAllCodeLists();
+    undo.dismiss();
 }
 
 void ShutDownCodeLists()

@@ -318,4 +318,35 @@ void CheckStreetType(const QString &Value, bool &Valid, QString &Message)
     Message = SStreetTypeNotListed.arg(suggestions.isEmpty() ? QString() : SStreetTypeSuggestions.arg(suggestions));
 }
 
+namespace {
+
+QString DecimalDigitsOf(const QString &S)
+{
+    QString digits;
+    for (const QChar c : S)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    return digits;
+}
+
+} // namespace
+
+bool NormalizeTaxId(QString &S)
+{
+    const QString digits = DecimalDigitsOf(S);
+    if (digits.size() != 10 || digits[0] != QLatin1Char('8'))
+        return false;
+    S = digits;
+    return true;
+}
+
+bool NormalizeTaxNumber(QString &S)
+{
+    const QString digits = DecimalDigitsOf(S);
+    if (digits.size() != 11)
+        return false;
+    S = digits;
+    return true;
+}
+
 } // namespace tv

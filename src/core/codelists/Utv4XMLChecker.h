@@ -73,6 +73,12 @@ int CompareBySimilarity(const QString &Typed, const QString &S1, const QString &
 // them when there were more; "" when none is similar.
 void SuggestStreetTypes(const QString &Typed, const QStringList &List, QString &Result);
 
+// Tax identifiers of the request: the digits of S are kept, and S is replaced by them
+// (result true) only when they pass: ten beginning with 8 for a personal tax identifier,
+// eleven for a tax number. Otherwise S stays and the result is false.
+bool NormalizeTaxId(QString &S);
+bool NormalizeTaxNumber(QString &S);
+
 // Resource strings of the street-type check (64760, 64761).
 inline const QString SStreetTypeNotListed = QStringLiteral(
     "A megadott közterület jelleg nem szerepel\r\na NAV által jóváhagyott listán. Emiatt előfordulhat,\r\n"

@@ -479,7 +479,7 @@ void TtvRadioButtonGroup::EndSwitch()
 
 void TtvRadioButtonGroup::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.Subscribe(Handler, this);
+    FTextChangeNotificationList.Subscribe(Handler);
 }
 
 void TtvRadioButtonGroup::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)

@@ -121,7 +121,7 @@ void TtvCheckBox::RenderGlyph()
 
 void TtvCheckBox::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.Subscribe(Handler, this);
+    FTextChangeNotificationList.Subscribe(Handler);
 }
 
 void TtvCheckBox::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)

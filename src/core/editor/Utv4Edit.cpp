@@ -52,7 +52,7 @@ TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
 TtvEdit::~TtvEdit()
 {
     FDestroying = true;
-    FTextChangeNotificationList.clear();
+    FTextChangeNotificationList.Clear();
     delete FHighlighter;
     FHighlighter = nullptr;
 }
@@ -62,7 +62,7 @@ TtvEdit::~TtvEdit()
 
 void TtvEdit::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.Subscribe(Handler, this);
+    FTextChangeNotificationList.Subscribe(Handler);
 }
 
 void TtvEdit::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)

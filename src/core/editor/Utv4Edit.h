@@ -39,7 +39,7 @@ public:
     void SetXMLValue(const QString &Value) override;
     QString XMLValue() { return GetXMLValue(); }
     bool XMLError() const { return FXMLError; }
-    int SubscriberCount() const { return int(FTextChangeNotificationList.size()); }
+    int SubscriberCount() const { return int(FTextChangeNotificationList.Count()); }
 
     // The writer of the text: sets it and tells the subscribed handlers.
     virtual void SetText(const QString &Value);

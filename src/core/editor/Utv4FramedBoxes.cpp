@@ -33,7 +33,7 @@ TFramedBoxes::~TFramedBoxes()
 {
     FDestroying = true;
     UnsubscribeFromFlasher(this);
-    FTextChangeNotificationList.clear();
+    FTextChangeNotificationList.Clear();
 }
 
 // ---------------------------------------------------------------------------------
@@ -62,6 +62,12 @@ void TFramedBoxes::SetDefaultColWidth(int Value)
 {
     FDefaultColWidth = Value;
     FColWidths.fill(Value);
+    update();
+}
+
+void TFramedBoxes::SetDefaultRowHeight(int Value)
+{
+    FDefaultRowHeight = Value;
     update();
 }
 
@@ -309,7 +315,7 @@ void TFramedBoxes::PasteFromClipboard()
 
 void TFramedBoxes::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.Subscribe(Handler, this);
+    FTextChangeNotificationList.Subscribe(Handler);
 }
 
 void TFramedBoxes::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)

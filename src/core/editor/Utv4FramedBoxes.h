@@ -40,6 +40,7 @@ public:
     int DefaultColWidth() const { return FDefaultColWidth; }
     void SetDefaultColWidth(int Value);
     int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void SetDefaultRowHeight(int Value);
     int ColWidth(int Col) const { return FColWidths.value(Col); }
     // The current box and the grid selection (Left..Right).
     int Col() const { return FCol; }
@@ -82,7 +83,7 @@ public:
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
     bool XMLError() const { return FXMLError; }
-    int SubscriberCount() const { return int(FTextChangeNotificationList.size()); }
+    int SubscriberCount() const { return int(FTextChangeNotificationList.Count()); }
 
     TBeforePaste BeforePaste() const { return FBeforePaste; }
     void SetBeforePaste(TBeforePaste Value) { FBeforePaste = std::move(Value); }

@@ -52,7 +52,7 @@ TtvMemo::~TtvMemo()
 {
     FDestroying = true;
     disconnect(this, &QPlainTextEdit::textChanged, this, &TtvMemo::Changed);
-    FTextChangeNotificationList.clear();
+    FTextChangeNotificationList.Clear();
     delete FHighlighter;
     FHighlighter = nullptr;
 }
@@ -61,7 +61,7 @@ TtvMemo::~TtvMemo()
 
 void TtvMemo::TextChangeNotification(ItvXMLHandlerComponent *Handler)
 {
-    FTextChangeNotificationList.Subscribe(Handler, this);
+    FTextChangeNotificationList.Subscribe(Handler);
 }
 
 void TtvMemo::RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler)

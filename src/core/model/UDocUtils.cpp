@@ -1,5 +1,7 @@
 #include "core/model/UDocUtils.h"
 
+#include "platform/rtl/Exception.h"
+
 #include <bitset>
 
 using namespace Qt::StringLiterals;
@@ -264,7 +266,7 @@ QString FormatAddressNode(const IXMLNode &Address)
         return FormatAddress(part(u"Ország"), part(u"Irsz"), part(u"Hely"), part(u"Ker"), part(u"Terület"),
                              part(u"Jelleg"), part(u"Hsz"), part(u"Épület"), part(u"Lépcsőház"), part(u"Szint"),
                              part(u"Ajtó"));
-    } catch (...) {
+    } catch (const Exception &) {
         return {};
     }
 }
@@ -301,7 +303,7 @@ QString FormatNaturalPersonNode(const IXMLNode &Person)
                 s += u"; aaj.: "_s + t;
         }
         return s;
-    } catch (...) {
+    } catch (const Exception &) {
         return {};
     }
 }
@@ -346,7 +348,7 @@ QString FormatCompanyNode(const IXMLNode &Company)
         if (present(hatóság))
             s += u" ("_s + hatóság.Text().trimmed() + u')';
         return s;
-    } catch (...) {
+    } catch (const Exception &) {
         return {};
     }
 }
@@ -449,10 +451,13 @@ TFirmTypeID GetCompanyForm(const IXMLDocument &Doc)
     const IXMLNode request =
         FindChildElement(root, (kind == dtRegistration ? sCégbejegyzésiKérelem : sVáltozásbejegyzésiKérelem).toString());
 
-    IXMLNode attribute = request.AttributeNodes().Get(sCégforma.toString());
-    if (kind == dtChange && attribute.Text() == sUnknownCompanyFormCode)
-        attribute.SetText(sKözhasznúTársaságCode.toString());
-    const QString code = attribute.Text();
+    // A missing attribute reads as empty and is not created: looking changes nothing,
+    // apart from the one rewrite below that change requests have always had.
+    QString code = request.Attribute(sCégforma.toString());
+    if (kind == dtChange && code == sUnknownCompanyFormCode) {
+        code = sKözhasznúTársaságCode.toString();
+        request.SetAttribute(sCégforma.toString(), code);
+    }
 
     const QStringList &table = CompanyFormTable();
     const QString prefix = code.left(2);
@@ -499,10 +504,11 @@ TtvSZMType GetSZMType(const IXMLDocument &Doc)
         const IXMLNode root = Doc.DocumentElement();
         if (!root)
             return tvSZMUndefined;
+        const IXMLNode általánosAdatok = root.ChildNodes().FindNode(sÁltalánosAdatok.toString());
         const IXMLNode cégTípus =
-            root.ChildNodes().Get(sÁltalánosAdatok.toString()).ChildNodes().Get(sCégTípus.toString());
-        return SZMTypeOf(cégTípus.Text());
-    } catch (...) {
+            általánosAdatok ? általánosAdatok.ChildNodes().FindNode(sCégTípus.toString()) : IXMLNode();
+        return SZMTypeOf(TextOf(cégTípus));
+    } catch (const Exception &) {
         return tvSZMUndefined;
     }
 }
@@ -555,7 +561,7 @@ void GetDocumentInformation(const IXMLDocument &Doc, TDocumentInformation &Info)
         case dkKiadmány:
         case dkUnknown: break;
         }
-    } catch (...) {
+    } catch (const Exception &) {
         ClearDocumentInformation(Info);
     }
 }
@@ -567,7 +573,7 @@ void GetFileDocumentInformation(const QString &FileName, TDocumentInformation &I
         const IXMLDocument doc = IXMLDocument::LoadFromFile(FileName, true);
         GetDocumentInformation(doc, Info);
         Info.FileName = FileName;
-    } catch (...) {
+    } catch (const Exception &) {
         ClearDocumentInformation(Info);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/UDocUtilsPacking.h"
 #include "core/model/VerString.h"
+#include "platform/rtl/Exception.h"
 
 namespace tv {
 
@@ -67,7 +68,7 @@ void FindOrCreateFileInfoNode(const IXMLDocument &Doc, IXMLNode &Node)
         IXMLNode comment = doc.CreateComment(EmptyFileInfoBlock());
         top.Add(comment);
         Node = comment;
-    } catch (...) {
+    } catch (const Exception &) {
         // The block is written for the record only; a document without one still saves.
         Node = IXMLNode();
     }

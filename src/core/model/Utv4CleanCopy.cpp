@@ -102,7 +102,7 @@ bool CleanCopyDocument(TtvDocument *Source, IXMLDocument Target, const QString &
                               QStringLiteral("xml-stylesheet"),
                               QStringLiteral("type=\"text/xsl\" href=\"%1\"").arg(StylesheetHref)));
         return true;
-    } catch (...) {
+    } catch (const Exception &) {
         return false;
     }
 }

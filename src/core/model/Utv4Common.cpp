@@ -6,38 +6,34 @@ namespace tv {
 
 void TTextChangeNotificationList::TextChanged()
 {
-    // Index loop: a handler may unsubscribe while it is told.
-    for (qsizetype i = 0; i < size(); ++i)
-        at(i)->XMLInputChanged();
+    FHandlers.ForEach([](ItvXMLHandlerComponent *Handler) { Handler->XMLInputChanged(); });
 }
 
-TTextChangeNotificationList::~TTextChangeNotificationList()
+void TTextChangeNotificationList::Subscribe(ItvXMLHandlerComponent *Handler)
 {
-    for (const QMetaObject::Connection &c : std::as_const(FFreeNotifications))
-        QObject::disconnect(c);
-}
-
-void TTextChangeNotificationList::Subscribe(ItvXMLHandlerComponent *Handler, QObject *Context)
-{
-    if (!Handler || contains(Handler))
-        return;
-    append(Handler);
-    FFreeNotifications.insert(Handler, QObject::connect(Handler, &QObject::destroyed, Context, [this, Handler] {
-        FFreeNotifications.remove(Handler);
-        removeAll(Handler);
-    }));
+    if (Handler && !FHandlers.Contains(Handler))
+        FHandlers.Subscribe(Handler, Handler);
 }
 
 void TTextChangeNotificationList::Unsubscribe(ItvXMLHandlerComponent *Handler)
 {
-    QObject::disconnect(FFreeNotifications.take(Handler));
-    removeAll(Handler);
+    FHandlers.Unsubscribe(FHandlers.TokenOf(Handler));
 }
 
 void TStateChangeNotificationList::SetTVStateAndHint(TtvState Value, const QString &Hint)
 {
-    for (qsizetype i = 0; i < size(); ++i)
-        at(i)->SetTVStateAndHint(Value, Hint);
+    FReceivers.ForEach([&](IStateHandler *Receiver) { Receiver->SetTVStateAndHint(Value, Hint); });
+}
+
+void TStateChangeNotificationList::Subscribe(IStateHandler *StateHandler)
+{
+    if (StateHandler && !FReceivers.Contains(StateHandler))
+        FReceivers.Subscribe(StateHandler, StateHandler->GetComponent());
+}
+
+void TStateChangeNotificationList::Unsubscribe(IStateHandler *StateHandler)
+{
+    FReceivers.Unsubscribe(FReceivers.TokenOf(StateHandler));
 }
 
 bool IsTextValueNode(const IXMLNode &Node)

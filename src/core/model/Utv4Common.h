@@ -1,38 +1,41 @@
 #pragma once
 
 #include "core/model/Utv4Intf.h"
+#include "core/model/Utv4Subscribers.h"
 #include "platform/xml/XMLDoc.h"
-
-#include <QHash>
-#include <QList>
-#include <QMetaObject>
 
 namespace tv {
 
-// The handlers subscribed to one control's text changes.
-class TTextChangeNotificationList : public QList<ItvXMLHandlerComponent *>
+// The handlers subscribed to one control's text changes; a freed handler leaves by itself.
+class TTextChangeNotificationList
 {
 public:
-    TTextChangeNotificationList() = default;
-    TTextChangeNotificationList(const TTextChangeNotificationList &) = delete;
-    TTextChangeNotificationList &operator=(const TTextChangeNotificationList &) = delete;
-    ~TTextChangeNotificationList();
-    // Every handler copies the control's value into its node, in list order.
+    // Every handler copies the control's value into its node, in subscription order.
     void TextChanged();
-    // Adds a handler once; a freed handler leaves by itself. Context is the control
-    // that owns the list.
-    void Subscribe(ItvXMLHandlerComponent *Handler, QObject *Context);
+    // Adds a handler once.
+    void Subscribe(ItvXMLHandlerComponent *Handler);
     void Unsubscribe(ItvXMLHandlerComponent *Handler);
+    void Clear() { FHandlers.Clear(); }
+    int Count() const { return FHandlers.Count(); }
 
 private:
-    QHash<ItvXMLHandlerComponent *, QMetaObject::Connection> FFreeNotifications;
+    TSubscriberList<ItvXMLHandlerComponent *> FHandlers;
 };
 
-// The subscribers to one handler's state.
-class TStateChangeNotificationList : public QList<IStateHandler *>
+// The receivers of one handler's new states; a receiver whose component is freed leaves
+// by itself.
+class TStateChangeNotificationList
 {
 public:
     void SetTVStateAndHint(TtvState Value, const QString &Hint);
+    // Adds a receiver once.
+    void Subscribe(IStateHandler *StateHandler);
+    void Unsubscribe(IStateHandler *StateHandler);
+    bool Contains(IStateHandler *StateHandler) const { return FReceivers.Contains(StateHandler); }
+    int Count() const { return FReceivers.Count(); }
+
+private:
+    TSubscriberList<IStateHandler *> FReceivers;
 };
 
 // Whether a value can move between the node and a control: attributes, text nodes,

@@ -3,6 +3,8 @@
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <memory>
 
@@ -32,23 +34,16 @@ void DoneDocumentList()
 // ---------------------------------------------------------------------------------
 // TtvDocument
 
-TtvDocument::TtvDocument(const IXMLDocument &XMLDocument)
-    : FXMLDocument(XMLDocument), FNodeHandlerUnregisteredEventsList(new std::vector<Subscriber>)
+TtvDocument::TtvDocument(const IXMLDocument &XMLDocument) : FXMLDocument(XMLDocument)
 {
-    try {
-        DocumentList().Add(this);
-    } catch (...) {
-        delete FNodeHandlerUnregisteredEventsList;
-        throw;
-    }
+    DocumentList().Add(this);
 }
 
 TtvDocument::~TtvDocument()
 {
     // Handlers freed with the document, and the lists they free, unsubscribe harmlessly.
     FDestroying = true;
-    delete FNodeHandlerUnregisteredEventsList;
-    FNodeHandlerUnregisteredEventsList = nullptr;
+    FNodeHandlerUnregisteredEventsList.Clear();
     if (GDocumentList)
         GDocumentList->Extract(this);
     std::vector<TtvNodeHandler *> handlers;
@@ -92,6 +87,17 @@ void TtvDocument::SetInPrintingMode(bool Value)
         h->SetInPrintingMode(Value);
 }
 
+void TtvDocument::SetXMLInputErrorsDisplayed(bool Value)
+{
+    if (Value == FXMLInputErrorsDisplayed)
+        return;
+    FXMLInputErrorsDisplayed = Value;
+    // What a display pass left behind was worked out under the old value: no subtree may
+    // be skipped as settled.
+    for (TtvNodeHandler *h : FRegisteredNodes)
+        h->InvalidateDisplayTree();
+}
+
 TtvNodeHandler *TtvDocument::RegisterNode(const IXMLNode &XMLNode)
 {
     return RegisterNode(XMLNode, new TtvNodeHandler(nullptr, IXMLNode()));
@@ -120,12 +126,9 @@ void TtvDocument::RemoveFromList(TtvNodeHandler *NodeHandler)
 
 void TtvDocument::NotifyUnregistered(TtvNodeHandler *NodeHandler)
 {
-    if (!FNodeHandlerUnregisteredEventsList)
+    if (FDestroying)
         return;
-    // A copy: a subscriber may leave while it is told.
-    const std::vector<Subscriber> subscribers = *FNodeHandlerUnregisteredEventsList;
-    for (const Subscriber &s : subscribers)
-        s.Event(NodeHandler);
+    FNodeHandlerUnregisteredEventsList.ForEach([NodeHandler](const TNodeHandlerListEvent &Event) { Event(NodeHandler); });
 }
 
 void TtvDocument::UnregisterNode(const IXMLNode &XMLNode)
@@ -165,18 +168,14 @@ void TtvDocument::EndStateComputation()
     // Actions may read states and so queue further actions; they join this loop, never
     // run inside a computation.
     FRunningDeferredActions = true;
-    try {
-        for (size_t i = 0; i < FDeferredActions.size() && !FDestroying; ++i) {
-            const std::function<void()> action = std::move(FDeferredActions[i]);
-            action();
-        }
-    } catch (...) {
+    const auto done = qScopeGuard([this] {
         FDeferredActions.clear();
         FRunningDeferredActions = false;
-        throw;
+    });
+    for (size_t i = 0; i < FDeferredActions.size() && !FDestroying; ++i) {
+        const std::function<void()> action = std::move(FDeferredActions[i]);
+        action();
     }
-    FDeferredActions.clear();
-    FRunningDeferredActions = false;
 }
 
 void TtvDocument::AfterStateComputation(std::function<void()> Action)
@@ -204,22 +203,17 @@ bool TtvDocument::IsDocumentModified() const
     return NormalizedXML() != FStoredXML;
 }
 
-void TtvDocument::RegisterNodeHandlerUnregisteredEvent(const void *Key, TNodeHandlerListEvent Event)
+int TtvDocument::RegisterNodeHandlerUnregisteredEvent(TNodeHandlerListEvent Event)
 {
-    if (!FNodeHandlerUnregisteredEventsList || !Event)
-        return;
-    for (const Subscriber &s : *FNodeHandlerUnregisteredEventsList)
-        if (s.Key == Key)
-            return;
-    FNodeHandlerUnregisteredEventsList->push_back({Key, std::move(Event)});
+    if (FDestroying || !Event)
+        return 0;
+    return FNodeHandlerUnregisteredEventsList.Subscribe(std::move(Event));
 }
 
-void TtvDocument::UnregisterNodeHandlerUnregisteredEvent(const void *Key)
+void TtvDocument::UnregisterNodeHandlerUnregisteredEvent(int Token)
 {
-    if (!FNodeHandlerUnregisteredEventsList)
-        return;
-    auto &l = *FNodeHandlerUnregisteredEventsList;
-    l.erase(std::remove_if(l.begin(), l.end(), [Key](const Subscriber &s) { return s.Key == Key; }), l.end());
+    if (!FDestroying)
+        FNodeHandlerUnregisteredEventsList.Unsubscribe(Token);
 }
 
 // ---------------------------------------------------------------------------------
@@ -269,13 +263,13 @@ void TtvDocumentList::CloseAllDocuments()
 TNodeHandlerList::TNodeHandlerList(TtvDocument *Document) : FDocument(Document)
 {
     if (Document)
-        Document->RegisterNodeHandlerUnregisteredEvent(this, [this](TtvNodeHandler *h) { NodeHandlerUnregistered(h); });
+        FToken = Document->RegisterNodeHandlerUnregisteredEvent([this](TtvNodeHandler *h) { NodeHandlerUnregistered(h); });
 }
 
 TNodeHandlerList::~TNodeHandlerList()
 {
     if (FDocument)
-        FDocument->UnregisterNodeHandlerUnregisteredEvent(this);
+        FDocument->UnregisterNodeHandlerUnregisteredEvent(FToken);
     FDocument = nullptr;
 }
 

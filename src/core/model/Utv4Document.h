@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/Utv4Intf.h"
+#include "core/model/Utv4Subscribers.h"
 #include "platform/xml/XMLDoc.h"
 
 #include <QHash>
@@ -41,7 +42,8 @@ public:
     bool InPrintingMode() const { return FInPrintingMode; }
     void SetInPrintingMode(bool Value);
     bool XMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
-    void SetXMLInputErrorsDisplayed(bool Value) { FXMLInputErrorsDisplayed = Value; }
+    // Every handler's next display pass shows its border as the new value allows.
+    void SetXMLInputErrorsDisplayed(bool Value);
 
     // Registers a plain handler for the node.
     TtvNodeHandler *RegisterNode(const IXMLNode &XMLNode);
@@ -58,9 +60,12 @@ public:
     void StoreCurrentXML();
     bool IsDocumentModified() const;
 
-    // Subscribers keyed by their owner, so each is subscribed once and can leave.
-    void RegisterNodeHandlerUnregisteredEvent(const void *Key, TNodeHandlerListEvent Event);
-    void UnregisterNodeHandlerUnregisteredEvent(const void *Key);
+    // Told when a handler leaves the document, before an owned one is freed; the token
+    // unsubscribes (harmlessly once the document is being destroyed).
+    int RegisterNodeHandlerUnregisteredEvent(TNodeHandlerListEvent Event);
+    void UnregisterNodeHandlerUnregisteredEvent(int Token);
+    // The destructor is running: its handlers are being freed with it.
+    bool Destroying() const { return FDestroying; }
 
     // The handlers in registration order.
     const std::vector<TtvNodeHandler *> &RegisteredNodes() const { return FRegisteredNodes; }
@@ -99,12 +104,7 @@ private:
     QByteArray FStoredXML;
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
-    struct Subscriber
-    {
-        const void *Key;
-        TNodeHandlerListEvent Event;
-    };
-    std::vector<Subscriber> *FNodeHandlerUnregisteredEventsList;
+    TSubscriberList<TNodeHandlerListEvent> FNodeHandlerUnregisteredEventsList;
     bool FDestroying = false;
     int FStateComputationDepth = 0;
     quint64 FStateEpoch = 0;
@@ -150,6 +150,7 @@ public:
 
 private:
     QPointer<TtvDocument> FDocument;
+    int FToken = 0;
 };
 
 } // namespace tv

@@ -3,6 +3,10 @@
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/Exception.h"
 
+#include <QScopeGuard>
+
+#include <exception>
+
 namespace tv {
 
 namespace {
@@ -20,7 +24,10 @@ private:
 
 } // namespace
 
-TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode) : QObject(AOwner), FXMLNode(XMLNode) {}
+TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode)
+    : QObject(AOwner), FXMLNode(XMLNode), FUncaughtExceptions(std::uncaught_exceptions())
+{
+}
 
 TtvNodeHandler::~TtvNodeHandler()
 {
@@ -28,8 +35,48 @@ TtvNodeHandler::~TtvNodeHandler()
     // A bound control must not keep telling a freed handler of its changes.
     if (FtvXMLInputControl)
         FtvXMLInputControl->RemoveTextChangeNotification(this);
-    if (TtvDocument *doc = OwnerDocument())
-        doc->ExtractNodeHandler(this);
+    TtvDocument *doc = OwnerDocument();
+    if (!doc || doc->Destroying())
+        return;
+    // A model constructor that raises has registered the handlers of the children it had
+    // built, which point back at it, and may have created its element: they go with it,
+    // so that the open document is left as it was (a failed continuation leaves nothing
+    // behind, and nothing pointing at this handler). Only a handler that its node is
+    // registered to does this: a duplicate registration must not take the other
+    // handler's children.
+    const bool failedConstruction = std::uncaught_exceptions() > FUncaughtExceptions && FXMLNode
+                                 && doc->GetHandler(FXMLNode) == this;
+    if (failedConstruction)
+        FreeDescendantHandlers(doc);
+    doc->ExtractNodeHandler(this);
+    if (failedConstruction && FCreationMethod == xcmCreated && FXMLNode.NodeType() == ntElement)
+        if (IXMLNode parent = FXMLNode.ParentNode())
+            parent.ChildNodes().Remove(FXMLNode);
+}
+
+void TtvNodeHandler::FreeDescendantHandlers(TtvDocument *Document)
+{
+    if (FXMLNode.NodeType() != ntElement)
+        return;
+    // Post-order over the element's subtree: attributes and children before their element.
+    std::vector<IXMLNode> nodes;
+    std::vector<IXMLNode> stack{FXMLNode};
+    while (!stack.empty()) {
+        const IXMLNode n = stack.back();
+        stack.pop_back();
+        if (n != FXMLNode)
+            nodes.push_back(n);
+        if (n.NodeType() != ntElement)
+            continue;
+        const IXMLNodeList attrs = n.AttributeNodes();
+        for (int i = 0, count = attrs.Count(); i < count; ++i)
+            nodes.push_back(attrs.Get(i));
+        for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
+            stack.push_back(c);
+    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (TtvNodeHandler *h = Document->GetHandler(*it); h && h != this)
+            Document->UnregisterNode(*it);
 }
 
 // ---------------------------------------------------------------------------------
@@ -242,7 +289,7 @@ void TtvNodeHandler::ChildNodeChanged()
 {
     InvalidateState();
     TtvDocument *doc = OwnerDocument();
-    TtvNodeHandler *target = FReportToNode;
+    TtvNodeHandler *target = FReportToNode.data();
     if (!target && doc && FXMLNode) {
         const IXMLNode parent = FXMLNode.ParentNode();
         if (parent)
@@ -257,38 +304,27 @@ void TtvNodeHandler::ChildNodeChanged()
 
 int TtvNodeHandler::SubscribeToOnChange(TNotifyEvent NotifyEvent)
 {
-    const int token = FNextChangeToken++;
-    FChangeNotificationList.push_back({token, std::move(NotifyEvent)});
-    return token;
+    return FChangeNotificationList.Subscribe(std::move(NotifyEvent));
 }
 
 void TtvNodeHandler::UnsubscribeFromOnChange(int Token)
 {
-    for (auto it = FChangeNotificationList.begin(); it != FChangeNotificationList.end(); ++it)
-        if (it->Token == Token) {
-            FChangeNotificationList.erase(it);
-            return;
-        }
+    FChangeNotificationList.Unsubscribe(Token);
 }
 
 void TtvNodeHandler::CallChangeSubscribers()
 {
     if (FDestroying)
         return;
-    size_t i = 0;
-    while (i < FChangeNotificationList.size()) {
-        // A copy: the subscriber may change the list.
-        const TNotifyEvent event = FChangeNotificationList[i].Event;
+    FChangeNotificationList.ForEach([this](int Token, const TNotifyEvent &Event) {
         try {
-            if (event)
-                event(this);
-            ++i;
-        } catch (...) {
-            // A raising subscriber is dropped; the next one moves into its place.
-            if (i < FChangeNotificationList.size())
-                FChangeNotificationList.erase(FChangeNotificationList.begin() + qsizetype(i));
+            if (Event)
+                Event(this);
+        } catch (const Exception &) {
+            // A subscriber that fails is not asked again; the others still are.
+            FChangeNotificationList.Unsubscribe(Token);
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------
@@ -306,13 +342,8 @@ TtvState TtvNodeHandler::State()
             break;
         }
         doc->BeginStateComputation();
-        try {
-            UpdateState();
-        } catch (...) {
-            doc->EndStateComputation();
-            throw;
-        }
-        doc->EndStateComputation();
+        const auto end = qScopeGuard([doc] { doc->EndStateComputation(); });
+        UpdateState();
     }
     return FState;
 }
@@ -340,7 +371,7 @@ TtvNodeHandler *TtvNodeHandler::DisplayParent()
     if (!FXMLNode)
         return nullptr;
     if (FXMLNode.NodeType() == ntAttribute)
-        return FReportToNode;
+        return FReportToNode.data();
     const IXMLNode parent = FXMLNode.ParentNode();
     TtvDocument *doc = parent ? OwnerDocument() : nullptr;
     return doc ? doc->GetHandler(parent) : nullptr;
@@ -476,30 +507,13 @@ void TtvNodeHandler::SetStatusDisplayEnabled(bool Value)
 
 void TtvNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
 {
-    if (!StateHandler || FStateChangeNotificationList.contains(StateHandler))
-        return;
-    QMetaObject::Connection c;
-    if (QObject *component = StateHandler->GetComponent())
-        c = connect(component, &QObject::destroyed, this, [this, StateHandler] {
-            // A freed subscriber is dropped without being asked anything.
-            const qsizetype i = FStateChangeNotificationList.indexOf(StateHandler);
-            if (i >= 0) {
-                FStateChangeNotificationList.removeAt(i);
-                FStateHandlerFreeNotifications.erase(FStateHandlerFreeNotifications.begin() + i);
-            }
-        });
-    FStateChangeNotificationList.append(StateHandler);
-    FStateHandlerFreeNotifications.push_back(c);
+    // A freed receiver is dropped without being asked anything.
+    FStateChangeNotificationList.Subscribe(StateHandler);
 }
 
 void TtvNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
 {
-    const qsizetype i = FStateChangeNotificationList.indexOf(StateHandler);
-    if (i < 0)
-        return;
-    QObject::disconnect(FStateHandlerFreeNotifications[size_t(i)]);
-    FStateHandlerFreeNotifications.erase(FStateHandlerFreeNotifications.begin() + i);
-    FStateChangeNotificationList.removeAt(i);
+    FStateChangeNotificationList.Unsubscribe(StateHandler);
 }
 
 // ---------------------------------------------------------------------------------

@@ -6,8 +6,7 @@
 
 #include <QMetaObject>
 #include <QObject>
-
-#include <vector>
+#include <QPointer>
 
 namespace tv {
 
@@ -45,7 +44,7 @@ public:
     void SetLoading(bool Value) { FLoading = Value; }
     bool Destroying() const { return FDestroying; }
     // Changes go to this handler instead of the DOM parent's (attributes have none).
-    TtvNodeHandler *ReportToNode() const { return FReportToNode; }
+    TtvNodeHandler *ReportToNode() const { return FReportToNode.data(); }
     void SetReportToNode(TtvNodeHandler *Value)
     {
         FReportToNode = Value;
@@ -70,7 +69,8 @@ public:
     // or address must not lose their values.
     void SetLeafText(const QString &Value);
 
-    // Change subscribers; the token unsubscribes. A subscriber that raises is dropped.
+    // Change subscribers; the token unsubscribes. A subscriber that raises the program's
+    // own exception is dropped.
     int SubscribeToOnChange(TNotifyEvent NotifyEvent);
     void UnsubscribeFromOnChange(int Token);
 
@@ -99,6 +99,8 @@ public:
     // Tells the handlers above that this one is new, or its state or display changed, so
     // that their next display pass visits it again (the document calls it on registration).
     void InvalidateDisplayTreeAbove();
+    // The next display pass from above visits this handler's subtree again.
+    void InvalidateDisplayTree() { FDisplayTreeValid = false; }
     void StateChangeNotification(IStateHandler *StateHandler);
     void RemoveStateChangeNotification(IStateHandler *StateHandler);
 
@@ -127,6 +129,8 @@ protected:
 
 private:
     void UnbindControl();
+    // Frees the handlers of the nodes below this handler's node, the deepest first.
+    void FreeDescendantHandlers(TtvDocument *Document);
     // The handler whose display pass reaches this one: the XML parent's, an attribute's owner.
     TtvNodeHandler *DisplayParent();
     // The display pass: this handler's value, then its children's.
@@ -145,14 +149,7 @@ private:
     bool FStateValid = false;
     QString FStateString;
     TStateChangeNotificationList FStateChangeNotificationList;
-    std::vector<QMetaObject::Connection> FStateHandlerFreeNotifications;
-    struct ChangeSubscriber
-    {
-        int Token;
-        TNotifyEvent Event;
-    };
-    std::vector<ChangeSubscriber> FChangeNotificationList;
-    int FNextChangeToken = 1;
+    TSubscriberList<TNotifyEvent> FChangeNotificationList;
     TQueryState FOnQueryState;
     TQueryState FOnCheckWarning;
     QString FMandatoryMessage;
@@ -164,10 +161,14 @@ private:
     bool FDisplaysStatus = true;
     bool FStatusDisplayEnabled = true;
     TtvState FState = tvsIrrelevant;
-    TtvNodeHandler *FReportToNode = nullptr;
+    // Cleared when that handler is freed first (an owner whose constructor raised).
+    QPointer<TtvNodeHandler> FReportToNode;
     bool FSettingControlValue = false;
     bool FLoading = false;
     bool FDestroying = false;
+    // Exceptions in flight when construction began: more of them in the destructor means
+    // that a constructor of this handler raised.
+    int FUncaughtExceptions = 0;
     bool FUpdatingState = false; // a check reading State() gets the state being computed
     // Changed() as computed during one state computation of the document (its epoch):
     // every level of a computation asks for it, which would walk each subtree again.

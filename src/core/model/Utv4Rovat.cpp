@@ -2,6 +2,8 @@
 
 #include "core/model/Utv4Document.h"
 
+#include <QHash>
+
 namespace tv {
 
 namespace {
@@ -178,6 +180,7 @@ TAlrovat *TRovat::AddAlrovat(int Position)
         a->Sorszám()->MakeConstant(QString::number(FAlrovatok.size()));
         SorszámUpdate();
     }
+    CheckDuplicates();
     if (OnAlrovatAdded)
         OnAlrovatAdded(a);
     return a;
@@ -194,8 +197,11 @@ TAlrovat *TRovat::InsertNewAlrovat(int Position)
 {
     const int count = int(FAlrovatok.size());
     int xmlIndex = Position < count ? FAlrovatok.at(Position)->IndexOfXMLNode() : StartingNodeNumber + count;
-    XMLNode().AddChild(AlrovatName(), xmlIndex);
+    const IXMLNode added = XMLNode().AddChild(AlrovatName(), xmlIndex);
+    // A sub-entry that cannot be built leaves no empty element behind.
+    auto undo = qScopeGuard([this, added] { XMLNode().ChildNodes().Remove(added); });
     TAlrovat *a = FAlrovatClass->Create(this, xmlIndex);
+    undo.dismiss();
     MakeContinuedMandatory();
     a->SetMandatory(Mandatory());
     if (Position < count)
@@ -203,6 +209,7 @@ TAlrovat *TRovat::InsertNewAlrovat(int Position)
     else
         FAlrovatok.append(a);
     SorszámUpdate();
+    CheckDuplicates();
     if (OnAlrovatAdded)
         OnAlrovatAdded(a);
     return a;
@@ -217,6 +224,7 @@ void TRovat::RemoveAlrovat(TAlrovat *Alrovat)
 {
     FAlrovatok.removeOne(Alrovat);
     RemoveChild(Alrovat);
+    CheckDuplicates();
     RestoreOriginalMandatory();
 }
 
@@ -267,27 +275,29 @@ void TRovat::SorszámUpdate()
     }
 }
 
+void TRovat::InvalidateState()
+{
+    // Every change of a number reaches the section through its sub-entry. The flags are
+    // set at once, so that each sub-entry whose flag changes is invalidated too: a
+    // sub-entry's state then never depends on which state was read first.
+    CheckDuplicates();
+    TtvParentedNodeHandler::InvalidateState();
+}
+
 void TRovat::CheckDuplicates()
 {
-    for (TAlrovat *a : FAlrovatok) {
-        const QString number = a->Sorszám()->XMLNode().Text();
-        bool duplicate = false;
-        for (TAlrovat *b : FAlrovatok)
-            if (b != a && b->Sorszám()->XMLNode().Text().compare(number, Qt::CaseInsensitive) == 0) {
-                duplicate = true;
-                break;
-            }
-        a->SetDuplikált(duplicate);
-    }
+    // Compared as QString::compare without regard to case does, by case-folded text.
+    QHash<QString, int> counts;
+    counts.reserve(FAlrovatok.size());
+    for (TAlrovat *a : std::as_const(FAlrovatok))
+        ++counts[a->Sorszám()->XMLNode().Text().toCaseFolded()];
+    for (TAlrovat *a : std::as_const(FAlrovatok))
+        a->SetDuplikált(counts.value(a->Sorszám()->XMLNode().Text().toCaseFolded()) > 1);
 }
 
 void TRovat::UpdateState()
 {
-    for (TAlrovat *a : FAlrovatok)
-        if (!a->Sorszám()->StateValid()) {
-            CheckDuplicates();
-            break;
-        }
+    CheckDuplicates();
     TtvParentedNodeHandler::UpdateState();
 }
 

@@ -3,34 +3,54 @@
 #include "core/model/Utv4XMLGenerator.h"
 
 #include <QList>
+#include <QScopeGuard>
+
+#include <type_traits>
 
 namespace tv {
 
 class TRovat;
 class TAlrovat;
 
-// A class reference for sub-entries: each section creates its own sub-entry class.
+// A class reference for sub-entries: each section creates its own sub-entry class, a
+// numbered list (the model contract's) its items in the parented form. Either factory is
+// null when the class has no constructor of that form.
 struct TAlrovatClassRef
 {
     const char *Name;
     TAlrovat *(*Create)(TRovat *ParentRovat, int &Position);
+    TAlrovat *(*CreateParented)(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName,
+                                int &Position) = nullptr;
 };
 using TAlrovatClass = const TAlrovatClassRef *;
 
 // Handlers whose construction ends with a step that must see the most-derived class
 // (a section's first sub-entries) are created through this.
+// When that step raises, the handler is freed as if its constructor had raised.
 template<typename T, typename... Args>
 T *tvNew(Args &&...args)
 {
     T *h = new T(std::forward<Args>(args)...);
+    auto undo = qScopeGuard([h] { delete h; });
     h->AfterConstruction();
+    undo.dismiss();
     return h;
 }
 
 template<typename T>
 TAlrovatClass AlrovatClassOf(const char *name)
 {
-    static const TAlrovatClassRef ref{name, [](TRovat *r, int &p) -> TAlrovat * { return tvNew<T>(r, p); }};
+    using SectionFactory = TAlrovat *(*)(TRovat *, int &);
+    using ParentedFactory = TAlrovat *(*)(ItvXMLHandlerComponent *, const QString &, int &);
+    SectionFactory section = nullptr;
+    if constexpr (std::is_constructible_v<T, TRovat *, int &>)
+        section = [](TRovat *r, int &p) -> TAlrovat * { return tvNew<T>(r, p); };
+    ParentedFactory parented = nullptr;
+    if constexpr (std::is_constructible_v<T, ItvXMLHandlerComponent *, const QString &, int &>)
+        parented = [](ItvXMLHandlerComponent *h, const QString &n, int &p) -> TAlrovat * {
+            return tvNew<T>(h, n, p);
+        };
+    static const TAlrovatClassRef ref{name, section, parented};
     return &ref;
 }
 
@@ -42,7 +62,7 @@ public:
     TAlrovat(TRovat *ParentRovat, int &Position);
     virtual void AfterConstruction() {}
 
-    TRovat *Rovat() const { return FRovat; }
+    TRovat *Rovat() const { return FRovat.data(); }
     TtvParentedNodeHandler *Törölve() const { return FTörölve; }
     TtvParentedNodeHandler *Sorszám() const { return FSorszám; }
     bool Duplikált() const { return FDuplikált; }
@@ -67,7 +87,7 @@ protected:
     void SetRovat(TRovat *Value) { FRovat = Value; }
 
 private:
-    TRovat *FRovat = nullptr;
+    QPointer<TRovat> FRovat;
     TtvParentedNodeHandler *FTörölve = nullptr;
     TtvParentedNodeHandler *FSorszám = nullptr;
     bool FDuplikált = false;
@@ -111,12 +131,15 @@ public:
     TtvParentedNodeHandler *Rovatszám = nullptr;
     TtvParentedNodeHandler *Fejléc = nullptr;
 
+    void InvalidateState() override;
+    // Sets every sub-entry's Duplikált from the numbers as they stand.
+    void CheckDuplicates();
+
 protected:
     void UpdateState() override;
     void DoQueryState() override;
 
 private:
-    void CheckDuplicates();
     int AlrovatElementCount() const;
 
     QList<TAlrovat *> FAlrovatok;

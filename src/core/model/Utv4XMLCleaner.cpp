@@ -375,7 +375,7 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Tar
         Target = Reparsed(Target);
         FRootNamespaces.clear();
         return true;
-    } catch (...) {
+    } catch (const Exception &) {
         FPrefixToXMLNodeDictionary.clear();
         FRootNamespaces.clear();
         return false;

@@ -793,7 +793,7 @@ IXMLNode IXMLNodeList::FindNode(const QString &localName, const QString &namespa
     return {};
 }
 
-IXMLNode IXMLNodeList::Get(const QString &name) const
+IXMLNode IXMLNodeList::GetOrCreate(const QString &name) const
 {
     if (IXMLNode found = FindNode(name))
         return found;

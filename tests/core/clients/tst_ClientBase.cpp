@@ -2,6 +2,7 @@
 #include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
 #include "core/clients/ClientBase.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ class TestClientBase final : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(test::UseTemporaryHome(FHome));
         SetMessageService(&FMessages);
     }
     void init()
@@ -148,24 +149,40 @@ private slots:
         QVERIFY(QFile::exists(text));
     }
 
+    void unreadableFileIsPutAsideAndReported_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // raw bytes, or enciphered XML after "xml:"
+        QTest::newRow("damaged") << QByteArray(64, 'x');
+        QTest::newRow("foreign root") << QByteArray("xml:<Foo><Személymutató/></Foo>");
+        QTest::newRow("settings file") << QByteArray("xml:<Tarvello/>");
+    }
     void unreadableFileIsPutAsideAndReported()
     {
+        QFETCH(QByteArray, content);
         SaveEntryToClientBase(Person(QStringLiteral("A")));
         const QString file = ClientBaseFileName();
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(64, 'x'));
-        f.close();
+        if (content.startsWith("xml:")) {
+            SaveEncipheredXML(IXMLDocument::LoadFromXML(QString::fromUtf8(content.mid(4))), file, DataFileKey());
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
         FMessages.Clear();
         ReloadClientBase();
         QVERIFY(EntryNames().isEmpty());
+        QCOMPARE(ClientBaseDocument().DocumentElement().NodeName(), QStringLiteral("Ügyféladatbázis"));
         QCOMPARE(FMessages.Messages().size(), 1);
         const QStringList aside = QDir(ConfigFolder()).entryList({QStringLiteral("Cb-olvashatatlan-*")});
         QCOMPARE(aside.size(), 1);
         QVERIFY(FMessages.Messages().at(0).Text.contains(aside.at(0)));
         QFile kept(QDir(ConfigFolder()).filePath(aside.at(0)));
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray(64, 'x'));
+        QCOMPARE(kept.readAll(), bytes);
     }
 
     void completeness()
@@ -177,6 +194,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir FHome;
     TRecordingMessageService FMessages;
 };
 

@@ -1,6 +1,7 @@
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
+#include "core/model/Utv4XMLGenerator.h"
 #include "platform/rtl/Exception.h"
 
 #include "FakeControls.h"
@@ -38,6 +39,20 @@ struct Fixture
     }
     QString XML() const { return Doc->XMLDocument().DocumentElement().XML(); }
     std::unique_ptr<TtvDocument> Doc;
+};
+
+// A model class whose constructor raises after it has built a child and an attribute.
+class TRaisingHandler : public TtvParentedNodeHandler
+{
+public:
+    TRaisingHandler(ItvXMLHandlerComponent *Parent, const QString &Name, int &Position)
+        : TtvParentedNodeHandler(Parent, Name, Position)
+    {
+        int pos = 0;
+        AutoChild(QStringLiteral("C"), pos);
+        CreateAttributed(this, QStringLiteral("a"));
+        throw Exception(QStringLiteral("Hibás XML elem"));
+    }
 };
 
 } // namespace
@@ -198,6 +213,41 @@ private slots:
         QVERIFY(!edit.ErrorShown);
         QVERIFY(!b->ErrorSource());
         QCOMPARE(f.H(QStringLiteral(""))->State(), tvsOK);
+    }
+
+    // A display pass from the root shows every border that is due, also where an earlier
+    // pass ran while the document still hid input errors.
+    void displayPassFromTheRootShowsEveryBorder_data()
+    {
+        QTest::addColumn<bool>("readFirst"); // the states were read before errors were shown
+        QTest::newRow("states read before") << true;
+        QTest::newRow("states not read") << false;
+    }
+    void displayPassFromTheRootShowsEveryBorder()
+    {
+        QFETCH(bool, readFirst);
+        Fixture f(QStringLiteral("<A><S><M/></S><N/></A>"));
+        TtvNodeHandler *root = f.H(QStringLiteral(""));
+        TFakeInputControl mEdit, nEdit;
+        for (const auto &[path, edit] : {std::pair{"S/M", &mEdit}, std::pair{"N", &nEdit}}) {
+            TtvNodeHandler *h = f.H(QString::fromLatin1(path));
+            h->SetMandatory(true);
+            h->SetMandatoryMessage(QStringLiteral("Kötelező."));
+            h->SetXMLInputControl(edit);
+        }
+        f.H(QStringLiteral("S"))->SetMandatory(true);
+        if (readFirst) {
+            QCOMPARE(root->State(), tvsIrrelevant);
+            root->SetDisplaysStatus(true);
+            QVERIFY(!mEdit.ErrorShown);
+        }
+        f.Doc->SetXMLInputErrorsDisplayed(true);
+        root->SetDisplaysStatus(true);
+        QVERIFY(mEdit.ErrorShown);
+        QVERIFY(nEdit.ErrorShown);
+        root->SetDisplaysStatus(false);
+        QVERIFY(!mEdit.ErrorShown);
+        QVERIFY(!nEdit.ErrorShown);
     }
 
     void untouchedOptionalSectionShowsNothingBelow()
@@ -361,6 +411,64 @@ private slots:
         QCOMPARE(pos, 3);
         QVERIFY(!p->GetChild(QStringLiteral("R"), pos));
         QCOMPARE(pos, 3);
+    }
+
+    // The handlers that report to a freed handler forget it: their changes go to the
+    // document instead of freed memory.
+    void freedOwnerIsForgottenByItsChildrenAndAttributes()
+    {
+        Fixture f(QStringLiteral("<A><B/></A>"));
+        TtvNodeHandler *a = f.H(QStringLiteral(""));
+        TtvNodeHandler *b = f.H(QStringLiteral("B"));
+        TtvNodeHandler *attr = b->AddAttribute(QStringLiteral("x"), false, QString(), QString(), true);
+        int pos = 0;
+        TtvNodeHandler *c = b->AutoChild(QStringLiteral("C"), pos);
+        QCOMPARE(attr->ReportToNode(), b);
+        QCOMPARE(c->ReportToNode(), b);
+        int documentChanges = 0;
+        f.Doc->SetOnNodeTextChanged([&](QObject *) { ++documentChanges; });
+        delete b;
+        QVERIFY(!attr->ReportToNode());
+        QVERIFY(!c->ReportToNode());
+        TFakeInputControl edit;
+        attr->SetXMLInputControl(&edit);
+        edit.Type(QStringLiteral("1"));
+        QCOMPARE(documentChanges, 1);
+        a->InvalidateState();
+        QCOMPARE(a->State(), tvsIrrelevant);
+    }
+
+    // A constructor that raises inside an open document: what it built goes with it, and
+    // what it created in the XML too; found elements stay.
+    void constructorThatRaisesLeavesTheDocumentAsItWas_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("new element") << QStringLiteral("<A><B>1</B></A>");
+        QTest::newRow("loaded element") << QStringLiteral("<A><X a=\"v\"><C>2</C></X><B>1</B></A>");
+    }
+    void constructorThatRaisesLeavesTheDocumentAsItWas()
+    {
+        QFETCH(QString, xml);
+        Fixture f(xml);
+        f.Doc->UnregisterNode(f.Doc->XMLDocument().DocumentElement().ChildNodes().FindNode(QStringLiteral("X")));
+        if (TtvNodeHandler *c = f.H(QStringLiteral("X/C")))
+            f.Doc->UnregisterNode(c->XMLNode());
+        TtvNodeHandler *a = f.H(QStringLiteral(""));
+        TtvNodeHandler *b = f.H(QStringLiteral("B"));
+        const auto handlers = f.Doc->RegisteredNodes();
+        TNodeHandlerList watched(f.Doc.get());
+        int pos = 0;
+        QVERIFY_THROWS_EXCEPTION(Exception, new TRaisingHandler(a, QStringLiteral("X"), pos));
+        QCOMPARE(f.XML(), xml);
+        QCOMPARE(f.Doc->RegisteredNodes(), handlers);
+        // The model goes on: a change below the root reaches the document.
+        int documentChanges = 0;
+        f.Doc->SetOnNodeTextChanged([&](QObject *) { ++documentChanges; });
+        TFakeInputControl edit;
+        b->SetXMLInputControl(&edit);
+        edit.Type(QStringLiteral("2"));
+        QCOMPARE(documentChanges, 1);
+        QCOMPARE(a->State(), tvsOK);
     }
 
     void removingChildren()

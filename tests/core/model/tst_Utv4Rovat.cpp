@@ -1,6 +1,7 @@
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4Rovat.h"
+#include "platform/rtl/Exception.h"
 
 #include "FakeControls.h"
 
@@ -22,6 +23,18 @@ public:
         Név = AutoChild(QStringLiteral("Név"), pos);
     }
     TtvNodeHandler *Név;
+};
+
+// A sub-entry whose constructor raises after it has built a child, while the switch is on.
+bool GFailNextSubEntry = false;
+class TFailingAlrovat : public TTestAlrovat
+{
+public:
+    TFailingAlrovat(TRovat *Rovat, int &Position) : TTestAlrovat(Rovat, Position)
+    {
+        if (GFailNextSubEntry)
+            throw Exception(QStringLiteral("Hibás XML elem"));
+    }
 };
 
 struct Section
@@ -126,6 +139,73 @@ private slots:
         edit.Type(QStringLiteral("4"));
         QCOMPARE(s.S->State(), tvsOK);
         QCOMPARE(s.At(1)->State(), tvsOK);
+    }
+
+    // Typing a number that another sub-entry has: the duplicate is found whichever state is
+    // read first, and goes when the number changes again.
+    void duplicateNumbersWhicheverStateIsReadFirst_data()
+    {
+        QTest::addColumn<int>("firstRead"); // -1: the section
+        QTest::newRow("section first") << -1;
+        QTest::newRow("typed sub-entry first") << 1;
+        QTest::newRow("other sub-entry first") << 0;
+    }
+    void duplicateNumbersWhicheverStateIsReadFirst()
+    {
+        QFETCH(int, firstRead);
+        Section s(dtChange, QStringLiteral("<Alrovat sorszám=\"3\"><Név>a</Név></Alrovat>"
+                                           "<Alrovat sorszám=\"4\"><Név>b</Név></Alrovat>"));
+        const auto read = [&](int i) { return i < 0 ? s.S->State() : s.At(i)->State(); };
+        QCOMPARE(read(firstRead), tvsOK);
+        QCOMPARE(s.S->State(), tvsOK);
+        tv::test::TFakeInputControl edit;
+        s.At(1)->Sorszám()->SetXMLInputControl(&edit);
+        for (const QString &typed : {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("3")}) {
+            edit.Type(typed);
+            const TtvState expected = typed == QLatin1String("3") ? tvsError : tvsOK;
+            QCOMPARE(read(firstRead), expected);
+            QCOMPARE(s.At(0)->State(), expected);
+            QCOMPARE(s.At(1)->State(), expected);
+            QCOMPARE(s.S->State(), expected);
+            if (expected == tvsError)
+                QCOMPARE(s.At(0)->StateString(), QStringLiteral("Az alrovat sorszám nem egyedi."));
+        }
+    }
+
+    // A continuation whose sub-entry cannot be built leaves the open document as it was:
+    // no handler of the failed sub-entry stays registered or points at it, no element
+    // stays in the section, and the next continuation works.
+    void failedContinuationLeavesNothingBehind_data()
+    {
+        QTest::addColumn<bool>("insert");
+        QTest::newRow("at the end") << false;
+        QTest::newRow("in the middle") << true;
+    }
+    void failedContinuationLeavesNothingBehind()
+    {
+        QFETCH(bool, insert);
+        auto d = std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(QStringLiteral("<R><S/></R>")));
+        d->SetDocumentType(dtRegistration);
+        int pos = 0;
+        TRovat *s = tvNew<TRovat>(d->DocumentElementHandler(), QStringLiteral("S"),
+                                  AlrovatClassOf<TFailingAlrovat>("TFailingAlrovat"), pos);
+        const QString before = s->XMLNode().XML();
+        const auto handlers = d->RegisteredNodes();
+        TNodeHandlerList watched(d.get());
+        GFailNextSubEntry = true;
+        QVERIFY_THROWS_EXCEPTION(Exception, insert ? s->ContinueAlrovat(s->Alrovatok().at(0)) : (s->ContinueLastAlrovat(), nullptr));
+        GFailNextSubEntry = false;
+        QCOMPARE(s->XMLNode().XML(), before);
+        QCOMPARE(d->RegisteredNodes(), handlers);
+        QCOMPARE(s->Alrovatok().size(), 1);
+        // Changes below the section still reach it (no freed handler on the way).
+        tv::test::TFakeInputControl edit;
+        static_cast<TTestAlrovat *>(s->Alrovatok().at(0))->Név->SetXMLInputControl(&edit);
+        edit.Type(QStringLiteral("x"));
+        QCOMPARE(s->State(), tvsOK);
+        s->ContinueLastAlrovat();
+        QCOMPARE(s->Alrovatok().size(), 2);
+        QCOMPARE(s->Alrovatok().at(1)->Sorszám()->XMLNode().Text(), QStringLiteral("2"));
     }
 
     void warningPassesUpFromAnUntouchedSection()

@@ -61,11 +61,11 @@ private slots:
         IXMLNode a = doc.DocumentElement();
         QVERIFY(a.ChildNodes().FindNode(QStringLiteral("B")).IsNull());
         QCOMPARE(a.ChildNodes().Count(), 0);
-        IXMLNode b = a.ChildNodes()[QStringLiteral("B")];
+        IXMLNode b = a.ChildNodes().GetOrCreate(QStringLiteral("B"));
         QCOMPARE(b.NodeName(), QStringLiteral("B"));
-        QCOMPARE(a.ChildNodes()[QStringLiteral("B")], b);
+        QCOMPARE(a.ChildNodes().GetOrCreate(QStringLiteral("B")), b);
         QCOMPARE(a.ChildNodes().Count(), 1);
-        IXMLNode attr = a.AttributeNodes()[QStringLiteral("x")];
+        IXMLNode attr = a.AttributeNodes().GetOrCreate(QStringLiteral("x"));
         QCOMPARE(attr.Text(), QString());
         QVERIFY(a.HasAttribute(QStringLiteral("x")));
     }
