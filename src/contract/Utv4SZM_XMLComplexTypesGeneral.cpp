@@ -60,9 +60,10 @@ TAlrovat_CégTevékenységiKöre::TAlrovat_CégTevékenységiKöre(ItvXMLHandler
 {
     int pos = 0;
     TEÁOR_08 = Plain(this, u"TEÁOR_08"_s, pos);
-    // The code boxes write four blanks for no code; a new element starts so, unfilled.
+    // The code boxes write four blanks for no code; a new element starts so, unfilled, and
+    // so does a saved one, whose blanks the parser drops.
     TEÁOR_08->SetDefaultValue(u"    "_s);
-    if (TEÁOR_08->CreationMethod() == xcmCreated) {
+    if (TEÁOR_08->XMLNode().Text().isEmpty() && !TEÁOR_08->XMLNode().HasChildNodes()) {
         IXMLNode node = TEÁOR_08->XMLNode();
         node.SetText(TEÁOR_08->DefaultValue());
     }
