@@ -1,6 +1,7 @@
 #include "core/editor/Utv4Memo.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Flasher.h"
 #include "core/editor/Utv4Highlighter.h"
 #include "core/editor/Utv4Stripe.h"
@@ -286,8 +287,8 @@ void TtvMemo::SetExtendedPopup(bool Value)
     if (Value) {
         if (!FHighlighter) {
             FHighlighter = new TdmHighlighter(this);
-            connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-            connect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
+            GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
+            GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
             FHighlighter->SetHighlighted(FVáltozott);
             FHighlighter->SetCustomEdit(this);
         }
