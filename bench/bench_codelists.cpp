@@ -3,7 +3,7 @@
 // into an address or activity field makes. The budget for the whole start-up is 50 ms.
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/codelists/Utv4IrszDB.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,7 @@ void BM_LookUps(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(tv::TownsOfZipNo(zip));
         benchmark::DoNotOptimize(tv::IsKnownZipNo(zip, town));
-        benchmark::DoNotOptimize(tv::TTEAORFiller::TextFromTEAOR(code));
+        benchmark::DoNotOptimize(tv::TextFromTEAOR(code));
     }
 }
 BENCHMARK(BM_LookUps);

@@ -1,6 +1,6 @@
 #include "request/Utv4Alrovatok.h"
 
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "request/Utv4RequestGlobals.h"
 
 namespace tv::request {
@@ -129,8 +129,8 @@ void TAlrovat_09::DoQueryState()
         if (t != t.trimmed()) {
             SetState(tvsWarning);
             SetStateString(sTevékenységSzóköz);
-        } else if (TTEAORFiller::TEAORExists(TEÁOR25->XMLNode().Text())) {
-            if (!TTEAORFiller::TextExists(t)) {
+        } else if (TEAORExists(TEÁOR25->XMLNode().Text())) {
+            if (!TEAORTextExists(t)) {
                 SetState(tvsWarning);
                 SetStateString(sTevékenységIsmeretlen);
             }

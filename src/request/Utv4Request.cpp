@@ -1,5 +1,6 @@
 #include "request/Utv4Request.h"
 
+#include "core/model/UsrMessages.h"
 #include "core/model/Utv4XMLCleaner.h"
 #include "core/model/VerString.h"
 #include "request/Utv4Alrovatok.h"
@@ -11,6 +12,7 @@
 #include "request/Utv4RequestGlobals.h"
 #include "request/Utv4VAT.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <limits>
@@ -112,6 +114,44 @@ bool ExportRegistryXML(TtvDocument *Source, IXMLDocument &Target, const QString 
     return ok;
 }
 
+QStringList NotKeptOnSave(const IXMLDocument &Document)
+{
+    QStringList notKept;
+    const IXMLNode root = Document ? Document.DocumentElement() : IXMLNode();
+    if (!root || root.LocalName() != RootName())
+        return notKept;
+    static const QStringList requestNames{QStringLiteral("CégbejegyzésiKérelem"), QStringLiteral("VáltozásbejegyzésiKérelem"),
+                                          QStringLiteral("NévfoglalásiKérelem")};
+    QStringList requests;
+    for (IXMLNode n = root.FirstChild(); n; n = n.NextSibling())
+        if (n.NodeType() == ntElement && requestNames.contains(n.LocalName()))
+            requests << n.LocalName();
+    if (requests.size() > 1)
+        notKept << QStringLiteral("A fájl %1 kérelmet tartalmaz; a program csak az elsőt (%2) nyitja meg, "
+                                  "a többi (%3) mentéskor nem kerül a fájlba.")
+                       .arg(requests.size())
+                       .arg(requests.first(), requests.mid(1).join(QStringLiteral(", ")));
+    // The form's version is the date in its namespace: "…/cegnyomtatvany-20240101#".
+    static const QRegularExpression version(QStringLiteral("cegnyomtatvany-(\\d{4})(\\d{2})(\\d{2})#$"));
+    const auto dateOf = [](const QRegularExpressionMatch &m) -> QString {
+        return m.captured(1) + u'-' + m.captured(2) + u'-' + m.captured(3);
+    };
+    const QRegularExpressionMatch own = version.match(root.NamespaceURI());
+    const QRegularExpressionMatch current = version.match(FormNamespaceURI());
+    if (own.hasMatch() && own.captured(0) != current.captured(0))
+        notKept << QStringLiteral("A fájl a nyomtatvány %1-i változatával készült; mentéskor a program a %2-i "
+                                  "változatban írja ki.")
+                       .arg(dateOf(own), dateOf(current));
+    return notKept;
+}
+
+void WarnNotKeptOnSave(const IXMLDocument &Document)
+{
+    const QStringList notKept = NotKeptOnSave(Document);
+    if (!notKept.isEmpty())
+        ShowWarning(notKept.join(QStringLiteral("\r\n")));
+}
+
 TCégbejegyzésiKérelem *FindRegistrationRoot(TtvNodeHandler *Handler)
 {
     for (TtvNodeHandler *h = Handler; h; h = h->ReportToNode() ? h->ReportToNode() : h->ParentNode())
@@ -130,6 +170,9 @@ TCégbejegyzésiKérelem::TCégbejegyzésiKérelem(ItvXMLHandlerComponent *Paren
       FTermészetesSzemélyekNHList(std::make_unique<TNodeHandlerList>(OwnerDocument())),
       FNemTermészetesSzemélyekNHList(std::make_unique<TNodeHandlerList>(OwnerDocument()))
 {
+    // Saved even when nothing in it counts as changed: a file without its request
+    // element could not be opened again.
+    SetMustKeep(true);
     ACégforma = CreateAttributed(this, QStringLiteral("Cégforma"));
     ACégforma->MakeMandatory(QStringLiteral("A cégforma megadása kötelező."));
     int pos = 0;
@@ -224,6 +267,8 @@ TVáltozásbejegyzésiKérelem::TVáltozásbejegyzésiKérelem(ItvXMLHandlerComp
                                                        const QString &NodeName, int &Position, TFirmTypeID FirmTypeID)
     : TtvParentedNodeHandler(ParentHandler, NodeName, Position)
 {
+    // As the registration's root.
+    SetMustKeep(true);
     ACégforma = CreateAttributed(this, QStringLiteral("Cégforma"));
     ACégforma->MakeMandatory(QStringLiteral("A cégforma megadása kötelező."));
     ACégjegyzékszám = CreateAttributed<TCégjegyzékszám2>(this, QStringLiteral("cégjegyzékszám"));

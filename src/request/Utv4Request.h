@@ -35,6 +35,13 @@ void CreateRootElement(IXMLDocument &XMLDocument, IXMLNode &Root);
 void GetFormRoot(TtvDocument *Document, ItvXMLHandlerComponent *&Root);
 // The clean registry XML of the request, stamped with the generator comment.
 bool ExportRegistryXML(TtvDocument *Source, IXMLDocument &Target, const QString &StylesheetHref);
+// What a loaded request file holds that Save will not write back, one sentence each:
+// request elements after the first (the model is built on the first only) and a form
+// version other than the current one (Save writes the current one). Empty when nothing.
+QStringList NotKeptOnSave(const IXMLDocument &Document);
+// Tells the user of it in one warning, when there is anything; to be called when the file
+// is opened, before anything can be saved.
+void WarnNotKeptOnSave(const IXMLDocument &Document);
 
 class TCégbejegyzésiKérelem;
 TCégbejegyzésiKérelem *FindRegistrationRoot(TtvNodeHandler *Handler);

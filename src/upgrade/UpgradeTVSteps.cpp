@@ -1,7 +1,7 @@
 #include "upgrade/UpgradeTVSteps.h"
 
 #include "core/codelists/Utv4CountryCodesUtils.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "core/codelists/Utv4XMLChecker.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/UpgradeDocCommon.h"
@@ -375,7 +375,7 @@ void UpgradeTVFrom_4_10_13(const IXMLDocument &Doc, bool &)
     const IXMLNode r = EitherRequest(Doc);
     if (!r)
         return;
-    const IXMLNode change = IsChangeRequest(r) ? r : IXMLNode();
+    const IXMLNode change = EitherRequestIfChange(Doc);
     const IXMLNode g = Child(r, SÁltalánosAdatok);
     ForEachSubSection(Child(g, u"KépviseletreJogosultak"_s), [](const IXMLNode &a) {
         const IXMLNode p = Child(a, u"TermészetesSzemély"_s);
@@ -577,7 +577,7 @@ void UpgradeTVFrom_4_24_5(const IXMLDocument &Doc, bool &Changed)
             if (!name)
                 name = NewElement(item, u"TevékenységiKörMegnevezés"_s, -1);
             // Only a listed code brings its name; an unlisted one keeps what was typed.
-            const QString listed = TTEAORFiller::TextFromTEAOR(code);
+            const QString listed = TextFromTEAOR(code);
             if (!listed.isEmpty())
                 name.SetText(listed);
         });

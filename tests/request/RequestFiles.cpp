@@ -89,6 +89,7 @@ std::unique_ptr<TRequestFile> NewRequest(TDocumentType Kind, TFirmTypeID FirmTyp
 std::unique_ptr<TRequestFile> LoadRequestFile(const QString &FileName)
 {
     IXMLDocument xml = IXMLDocument::LoadFromFile(FileName);
+    WarnNotKeptOnSave(xml);
     TDocumentInformation info;
     const upgrade::TRequestUpgrade upgraded = upgrade::PrepareLoadedRequest(xml, info);
     auto file = std::make_unique<TRequestFile>();

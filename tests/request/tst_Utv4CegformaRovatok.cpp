@@ -114,8 +114,8 @@ private slots:
             bool Mandatory;
         };
         QList<Section> expected;
-        const QString spec = form < int(std::size(Expected)) ? QString::fromUtf16(Expected[form]) : QString();
-        for (QString token : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString wanted = form < int(std::size(Expected)) ? QString::fromUtf16(Expected[form]) : QString();
+        for (QString token : wanted.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (token.startsWith(u'+') || token.startsWith(u'-')) {
                 const bool onlyRegistration = token.startsWith(u'+');
                 token.remove(0, 1);

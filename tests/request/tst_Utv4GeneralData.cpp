@@ -31,7 +31,7 @@ void Set(TtvNodeHandler *h, const QString &text)
 
 QString Attr(const IXMLNode &node, const QString &name)
 {
-    return node.AttributeNodes().Get(name).Text();
+    return node.Attribute(name);
 }
 
 QStringList ChildNames(const IXMLNode &node)

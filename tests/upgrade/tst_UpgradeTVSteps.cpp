@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "core/codelists/Utv4CodeLists.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "platform/rtl/ZStream.h"
 #include "upgrade/UpgradeTVDoc.h"
 #include "upgrade/UpgradeTVSteps.h"
@@ -55,7 +55,7 @@ private slots:
     {
         StartUpCodeLists();
         // The activity list of these tests: only what step 4.24.5 looks up.
-        TTEAORFiller::LoadTEAORZData(ZCompress("\xEF\xBB\xBF"
+        LoadTEAORZData(ZCompress("\xEF\xBB\xBF"
                                                "3515=Villamos energia kereskedelme\r\n"
                                                "9531=Gépjárműjavítás, -karbantartás\r\n"_ba),
                                      RTEAOR);

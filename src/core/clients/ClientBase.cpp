@@ -63,12 +63,12 @@ void CopyFields(const IXMLNode &Source, const IXMLNode &Target, const QStringLis
 {
     // Looked up in order first, so a new entry gets its children in this order.
     for (const QString &f : Fields)
-        (void)Target.ChildNodes().Get(f);
+        (void)Target.ChildNodes().GetOrCreate(f);
     for (const QString &a : Addresses)
-        (void)Target.ChildNodes().Get(a).ChildNodes().Get(QStringLiteral("TagoltCím"));
+        (void)Target.ChildNodes().GetOrCreate(a).ChildNodes().GetOrCreate(QStringLiteral("TagoltCím"));
     for (const QString &f : Fields)
         if (f != QLatin1String("TagoltCím"))
-            Target.ChildNodes().Get(f).SetText(ChildText(Source, f));
+            Target.ChildNodes().GetOrCreate(f).SetText(ChildText(Source, f));
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void CopyPersonEntry(const IXMLNode &Source, const IXMLNode &Target)
     CopyFields(Source, Target, fields, addresses);
     for (const QString &a : addresses)
         if (const IXMLNode src = ChildPath(Source, a, QStringLiteral("TagoltCím")))
-            CopyChildTexts(src, Target.ChildNodes().Get(a).ChildNodes().Get(QStringLiteral("TagoltCím")));
+            CopyChildTexts(src, Target.ChildNodes().GetOrCreate(a).ChildNodes().GetOrCreate(QStringLiteral("TagoltCím")));
 }
 
 void CopyFirmEntry(const IXMLNode &Source, const IXMLNode &Target)
@@ -216,18 +216,18 @@ void CopyFirmEntry(const IXMLNode &Source, const IXMLNode &Target)
                                     QStringLiteral("KülföldiAdószám"),
                                     QStringLiteral("Ország")};
     const IXMLNode srcId = Source ? FindChildElement(Source, QStringLiteral("CégAzonosító")) : IXMLNode();
-    const IXMLNode id = Target.ChildNodes().Get(QStringLiteral("CégAzonosító"));
+    const IXMLNode id = Target.ChildNodes().GetOrCreate(QStringLiteral("CégAzonosító"));
     CopyFields(srcId, id, fields, {});
     if (srcId)
         if (const IXMLNode address = FindChildElement(srcId, QStringLiteral("TagoltCím")))
-            CopyChildTexts(address, id.ChildNodes().Get(QStringLiteral("TagoltCím")));
+            CopyChildTexts(address, id.ChildNodes().GetOrCreate(QStringLiteral("TagoltCím")));
 }
 
 void CopyChildTexts(const IXMLNode &Source, const IXMLNode &Target)
 {
     for (IXMLNode c = Source.FirstChild(); c; c = c.NextSibling())
         if (c.NodeType() == ntElement)
-            Target.ChildNodes().Get(c.LocalName()).SetText(c.IsTextElement() || !c.HasChildNodes() ? c.Text() : QString());
+            Target.ChildNodes().GetOrCreate(c.LocalName()).SetText(c.IsTextElement() || !c.HasChildNodes() ? c.Text() : QString());
 }
 
 bool TaxIdsDiffer(const IXMLNode &A, const IXMLNode &B, QString &TextA, QString &TextB)

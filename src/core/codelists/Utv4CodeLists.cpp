@@ -3,7 +3,7 @@
 #include "core/codelists/CCSelector.h"
 #include "core/codelists/Utv4CountryCodesUtils.h"
 #include "core/codelists/Utv4IrszDB.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "core/codelists/Utv4XMLChecker.h"
 #include "platform/rtl/Resources.h"
 #include "platform/rtl/ZStream.h"
@@ -128,12 +128,12 @@ void LoadAllCodeLists()
     LoadCodes(RCountryCodes);
     ReadAllCountryCodes();
     GLanguages = ParseLanguageList(LoadResource(RISO639Languages), RISO639Languages);
-    TTEAORFiller::LoadTEAORZList(RTEAOR);
+    LoadTEAORZList(RTEAOR);
 }
 
 void ClearAllCodeLists()
 {
-    TTEAORFiller::Clear();
+    ClearTEAORList();
     GLanguages.reset();
     ClearAllCountryCodes();
     ClearCodes();

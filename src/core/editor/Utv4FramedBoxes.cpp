@@ -65,6 +65,12 @@ void TFramedBoxes::SetDefaultColWidth(int Value)
     update();
 }
 
+void TFramedBoxes::SetDefaultRowHeight(int Value)
+{
+    FDefaultRowHeight = Value;
+    update();
+}
+
 void TFramedBoxes::LayoutColumns()
 {
     const int n = ColCount();

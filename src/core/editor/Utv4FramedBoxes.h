@@ -40,6 +40,7 @@ public:
     int DefaultColWidth() const { return FDefaultColWidth; }
     void SetDefaultColWidth(int Value);
     int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void SetDefaultRowHeight(int Value);
     int ColWidth(int Col) const { return FColWidths.value(Col); }
     // The current box and the grid selection (Left..Right).
     int Col() const { return FCol; }

@@ -1,12 +1,14 @@
 #include "core/model/Cipher.h"
 
+#include "platform/rtl/Base64.h"
+#include "platform/rtl/CodePage.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -84,18 +86,12 @@ QString HexOfStream(QIODevice &Stream, QCryptographicHash::Algorithm Algorithm)
 
 QString Windows1250ToString(const QByteArray &Bytes)
 {
-    QStringDecoder decoder("windows-1250");
-    if (!decoder.isValid())
-        throw Exception(QStringLiteral("A windows-1250 kódlap nem érhető el."));
-    return decoder.decode(Bytes);
+    return FromWindows1250(Bytes);
 }
 
 QByteArray StringToWindows1250(const QString &S)
 {
-    QStringEncoder encoder("windows-1250");
-    if (!encoder.isValid())
-        throw Exception(QStringLiteral("A windows-1250 kódlap nem érhető el."));
-    return encoder.encode(S);
+    return ToWindows1250(S);
 }
 
 } // namespace
@@ -281,7 +277,7 @@ QString Base64EncodeString(const QString &S)
 QString Base64DecodeString(const QString &S)
 {
     // Letters outside Latin-1 become "?", which the strict decoder rejects as well.
-    const auto decoded = QByteArray::fromBase64Encoding(S.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> decoded = DecodeBase64(S.toLatin1());
     if (!decoded)
         throw Exception(QStringLiteral("Érvénytelen Base64 szöveg."));
     return Windows1250ToString(*decoded);

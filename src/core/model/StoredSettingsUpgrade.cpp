@@ -18,14 +18,14 @@ QString Upgrade20180905Name()
 
 void UpgradeSettings20180905(const IXMLDocument &Doc)
 {
-    IXMLNode upgrades = Doc.DocumentElement().ChildNodes().Get(SettingsUpgradesName());
+    IXMLNode upgrades = Doc.DocumentElement().ChildNodes().GetOrCreate(SettingsUpgradesName());
     if (upgrades.ChildNodes().FindNode(Upgrade20180905Name()).IsNull())
         ApplySettingsUpgrade20180905(Doc);
 }
 
 void ApplySettingsUpgrade20180905(const IXMLDocument &Doc)
 {
-    const IXMLNodeList profiles = Doc.DocumentElement().ChildNodes().Get(QStringLiteral("Ügyvédek")).ChildNodes();
+    const IXMLNodeList profiles = Doc.DocumentElement().ChildNodes().GetOrCreate(QStringLiteral("Ügyvédek")).ChildNodes();
     for (int i = 0; i < profiles.Count(); ++i) {
         IXMLNode profile = profiles.Get(i);
         if (profile.NodeType() != ntElement || profile.NodeName() != QStringLiteral("Ügyvéd"))
@@ -34,7 +34,7 @@ void ApplySettingsUpgrade20180905(const IXMLDocument &Doc)
         const IXMLNode chamber = children.FindNode(QStringLiteral("Kamara"));
         if (chamber.IsNull())
             continue;
-        const QString number = chamber.ChildNodes().Get(QStringLiteral("KamaraiNyilvántartásiSzám")).Text();
+        const QString number = chamber.ChildNodes().GetOrCreate(QStringLiteral("KamaraiNyilvántartásiSzám")).Text();
         profile.AddChild(QStringLiteral("KamaraiAzonosítóSzám")).SetText(number);
         children.Remove(chamber);
         const IXMLNode entry = children.FindNode(QStringLiteral("Belépés"));
@@ -46,7 +46,7 @@ void ApplySettingsUpgrade20180905(const IXMLDocument &Doc)
 
 void MarkSettingsUpgrade20180905(const IXMLDocument &Doc)
 {
-    Doc.DocumentElement().ChildNodes().Get(SettingsUpgradesName()).AddChild(Upgrade20180905Name());
+    Doc.DocumentElement().ChildNodes().GetOrCreate(SettingsUpgradesName()).AddChild(Upgrade20180905Name());
 }
 
 } // namespace tv

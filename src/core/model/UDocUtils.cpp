@@ -451,10 +451,13 @@ TFirmTypeID GetCompanyForm(const IXMLDocument &Doc)
     const IXMLNode request =
         FindChildElement(root, (kind == dtRegistration ? sCégbejegyzésiKérelem : sVáltozásbejegyzésiKérelem).toString());
 
-    IXMLNode attribute = request.AttributeNodes().Get(sCégforma.toString());
-    if (kind == dtChange && attribute.Text() == sUnknownCompanyFormCode)
-        attribute.SetText(sKözhasznúTársaságCode.toString());
-    const QString code = attribute.Text();
+    // A missing attribute reads as empty and is not created: looking changes nothing,
+    // apart from the one rewrite below that change requests have always had.
+    QString code = request.Attribute(sCégforma.toString());
+    if (kind == dtChange && code == sUnknownCompanyFormCode) {
+        code = sKözhasznúTársaságCode.toString();
+        request.SetAttribute(sCégforma.toString(), code);
+    }
 
     const QStringList &table = CompanyFormTable();
     const QString prefix = code.left(2);
@@ -501,9 +504,10 @@ TtvSZMType GetSZMType(const IXMLDocument &Doc)
         const IXMLNode root = Doc.DocumentElement();
         if (!root)
             return tvSZMUndefined;
+        const IXMLNode általánosAdatok = root.ChildNodes().FindNode(sÁltalánosAdatok.toString());
         const IXMLNode cégTípus =
-            root.ChildNodes().Get(sÁltalánosAdatok.toString()).ChildNodes().Get(sCégTípus.toString());
-        return SZMTypeOf(cégTípus.Text());
+            általánosAdatok ? általánosAdatok.ChildNodes().FindNode(sCégTípus.toString()) : IXMLNode();
+        return SZMTypeOf(TextOf(cégTípus));
     } catch (const Exception &) {
         return tvSZMUndefined;
     }

@@ -1,11 +1,11 @@
 #include "core/model/UDocUtilsPacking.h"
 
+#include "platform/rtl/Base64.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ZStream.h"
 
 #include <QCryptographicHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 namespace tv {
@@ -14,22 +14,20 @@ namespace {
 
 QByteArray AnsiBytes(const QString &s)
 {
-    QStringEncoder encoder("windows-1250");
-    return encoder.encode(s);
+    return ToWindows1250(s);
 }
 
 QString AnsiText(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1250");
-    return decoder.decode(bytes);
+    return FromWindows1250(bytes);
 }
 
 QByteArray FromBase64(const QByteArray &text)
 {
-    auto result = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    std::optional<QByteArray> result = DecodeBase64(text);
     if (!result)
         throw Exception(QStringLiteral("Invalid Base64 Character"));
-    return *result;
+    return *std::move(result);
 }
 
 const QString FileInfoMarker = QStringLiteral("RmlsZUluZm8=");

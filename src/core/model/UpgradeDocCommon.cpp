@@ -177,8 +177,8 @@ void CompleteAmountAndCurrency(const IXMLNode &Node, const QString &AmountName, 
     const QString text = amount.Text();
     if (text.trimmed().isEmpty())
         return;
-    const IXMLNode words = children.Get(WordsName);
-    const IXMLNode currency = children.Get(CurrencyName);
+    const IXMLNode words = children.GetOrCreate(WordsName);
+    const IXMLNode currency = children.GetOrCreate(CurrencyName);
     bool isInteger = false;
     const qint64 value = text.toLongLong(&isInteger);
     if (isInteger)

@@ -118,6 +118,17 @@ void TtvDocument::SetInPrintingMode(bool Value)
         h->SetInPrintingMode(Value);
 }
 
+void TtvDocument::SetXMLInputErrorsDisplayed(bool Value)
+{
+    if (Value == FXMLInputErrorsDisplayed)
+        return;
+    FXMLInputErrorsDisplayed = Value;
+    // What a display pass left behind was worked out under the old value: no subtree may
+    // be skipped as settled.
+    for (TtvNodeHandler *h : FRegisteredNodes)
+        h->InvalidateDisplayTree();
+}
+
 TtvNodeHandler *TtvDocument::RegisterNode(const IXMLNode &XMLNode)
 {
     return RegisterNode(XMLNode, new TtvNodeHandler(nullptr, IXMLNode()));

@@ -42,7 +42,8 @@ public:
     bool InPrintingMode() const { return FInPrintingMode; }
     void SetInPrintingMode(bool Value);
     bool XMLInputErrorsDisplayed() const { return FXMLInputErrorsDisplayed; }
-    void SetXMLInputErrorsDisplayed(bool Value) { FXMLInputErrorsDisplayed = Value; }
+    // Every handler's next display pass shows its border as the new value allows.
+    void SetXMLInputErrorsDisplayed(bool Value);
 
     // Registers a plain handler for the node.
     TtvNodeHandler *RegisterNode(const IXMLNode &XMLNode);

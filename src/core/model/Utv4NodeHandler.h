@@ -103,6 +103,8 @@ public:
     // Tells the handlers above that this one is new, or its state or display changed, so
     // that their next display pass visits it again (the document calls it on registration).
     void InvalidateDisplayTreeAbove();
+    // The next display pass from above visits this handler's subtree again.
+    void InvalidateDisplayTree() { FDisplayTreeValid = false; }
     void StateChangeNotification(IStateHandler *StateHandler);
     void RemoveStateChangeNotification(IStateHandler *StateHandler);
 

@@ -5,16 +5,22 @@
 #include <QList>
 #include <QScopeGuard>
 
+#include <type_traits>
+
 namespace tv {
 
 class TRovat;
 class TAlrovat;
 
-// A class reference for sub-entries: each section creates its own sub-entry class.
+// A class reference for sub-entries: each section creates its own sub-entry class, a
+// numbered list (the model contract's) its items in the parented form. Either factory is
+// null when the class has no constructor of that form.
 struct TAlrovatClassRef
 {
     const char *Name;
     TAlrovat *(*Create)(TRovat *ParentRovat, int &Position);
+    TAlrovat *(*CreateParented)(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName,
+                                int &Position) = nullptr;
 };
 using TAlrovatClass = const TAlrovatClassRef *;
 
@@ -34,7 +40,17 @@ T *tvNew(Args &&...args)
 template<typename T>
 TAlrovatClass AlrovatClassOf(const char *name)
 {
-    static const TAlrovatClassRef ref{name, [](TRovat *r, int &p) -> TAlrovat * { return tvNew<T>(r, p); }};
+    using SectionFactory = TAlrovat *(*)(TRovat *, int &);
+    using ParentedFactory = TAlrovat *(*)(ItvXMLHandlerComponent *, const QString &, int &);
+    SectionFactory section = nullptr;
+    if constexpr (std::is_constructible_v<T, TRovat *, int &>)
+        section = [](TRovat *r, int &p) -> TAlrovat * { return tvNew<T>(r, p); };
+    ParentedFactory parented = nullptr;
+    if constexpr (std::is_constructible_v<T, ItvXMLHandlerComponent *, const QString &, int &>)
+        parented = [](ItvXMLHandlerComponent *h, const QString &n, int &p) -> TAlrovat * {
+            return tvNew<T>(h, n, p);
+        };
+    static const TAlrovatClassRef ref{name, section, parented};
     return &ref;
 }
 

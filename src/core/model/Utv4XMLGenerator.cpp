@@ -9,10 +9,11 @@
 
 namespace tv {
 
-TtvParentedNodeHandler::TtvParentedNodeHandler(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName,
-                                               int &Position)
-    : TtvNodeHandler(nullptr, IXMLNode())
+TCreationMethod BindToChildElement(TtvNodeHandler *Handler, ItvXMLHandlerComponent *ParentHandler,
+                                   const QString &NodeName, int &Position, bool *Registered)
 {
+    if (Registered)
+        *Registered = false;
     const IXMLNode parent = ParentHandler->XMLNode();
     if (Position >= 0) {
         IXMLNodeList children = parent.ChildNodes();
@@ -25,17 +26,27 @@ TtvParentedNodeHandler::TtvParentedNodeHandler(ItvXMLHandlerComponent *ParentHan
         if (count < Position)
             Position = -1;
     }
-    IXMLNode node;
-    SetCreationMethod(ParentHandler->AddOrMoveXMLChildNode(node, NodeName, Position));
-    SetXMLNode(node);
     TtvDocument *doc = ParentHandler->OwnerDocument();
     if (!doc)
         throw Exception(QStringLiteral("A csomópont nem tartozik megnyitott dokumentumhoz"));
-    doc->RegisterNode(node, this);
+    IXMLNode node;
+    const TCreationMethod method = ParentHandler->AddOrMoveXMLChildNode(node, NodeName, Position);
+    Handler->SetXMLNode(node);
+    if (Registered)
+        *Registered = true;
+    doc->RegisterNode(node, Handler);
     if (Position == -1)
         Position = parent.ChildNodes().Count();
     else
         ++Position;
+    return method;
+}
+
+TtvParentedNodeHandler::TtvParentedNodeHandler(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName,
+                                               int &Position)
+    : TtvNodeHandler(nullptr, IXMLNode())
+{
+    SetCreationMethod(BindToChildElement(this, ParentHandler, NodeName, Position));
 }
 
 TtvParentedNodeHandler::TtvParentedNodeHandler(Attributed, ItvXMLHandlerComponent *OwnerHandler,

@@ -4,6 +4,15 @@
 
 namespace tv {
 
+// Binds Handler to the element NodeName under ParentHandler's element at the running
+// Position: comments there are skipped, a position beyond the children appends; the first
+// element of that local name from Position on is moved there, or a new one is created
+// there. Handler is registered with the document and Position moved past the element.
+// A failure before the registration leaves Handler unowned (Registered stays false);
+// from the registration on the document owns it.
+TCreationMethod BindToChildElement(TtvNodeHandler *Handler, ItvXMLHandlerComponent *ParentHandler,
+                                   const QString &NodeName, int &Position, bool *Registered = nullptr);
+
 // A handler that finds or creates its own element under a parent handler at the
 // parent's running position, registers itself and advances the position. Model
 // classes derive from it and build their children in their constructors.

@@ -7,8 +7,8 @@
 // - whitespace-only text is dropped on load unless preservation is asked for;
 // - the XML declaration is top-level node 0 (a processing instruction named "xml");
 // - attributes are nodes with no parent; namespace declarations are attributes too;
-// - a lookup of a child or attribute by name (ChildNodes().Get(name)) creates it when
-//   missing; FindNode never creates;
+// - a lookup of a child or attribute by name either creates it when missing
+//   (ChildNodes().GetOrCreate(name)) or never does (FindNode);
 // - an unprefixed new child takes its parent's namespace.
 // Files are untrusted: no network, no DTD loading, no external entities, and libxml2's
 // expansion limits stay on.
@@ -159,9 +159,9 @@ public:
     int Count() const;
     IXMLNode Get(int index) const; // raises EListError when out of range
     IXMLNode operator[](int index) const { return Get(index); }
-    // By name: the node when there is one, otherwise a new empty one, created.
-    IXMLNode Get(const QString &name) const;
-    IXMLNode operator[](const QString &name) const { return Get(name); }
+    // By name: the node when there is one, otherwise a new empty one, created. Reading
+    // code uses FindNode, so that a look never changes a document.
+    IXMLNode GetOrCreate(const QString &name) const;
     // By name, never creating; a name without prefix also matches by local name.
     IXMLNode FindNode(const QString &name) const;
     IXMLNode FindNode(const QString &localName, const QString &namespaceURI) const;
@@ -213,6 +213,11 @@ public:
     static IXMLDocument LoadFromXML(const QString &xml, bool preserveWhiteSpace = false);
     static IXMLDocument LoadFromBytes(const QByteArray &bytes, bool preserveWhiteSpace = false);
     static IXMLDocument LoadFromFile(const QString &fileName, bool preserveWhiteSpace = false);
+    // Replaces the tree by the parse of its own serialisation, with the same parser and
+    // options; this object, and every copy of it, then holds the new tree. Handles into the
+    // old tree stay valid (detached from the document) until the document goes. Raises
+    // EXMLDocError as the parsers do, leaving the tree as it was.
+    void Reload(bool preserveWhiteSpace = false) const;
 
     // The document node; its ChildNodes are the top-level nodes, declaration first.
     IXMLNode Node() const;

@@ -2,7 +2,7 @@
 
 #include "core/codelists/CCSelector.h"
 #include "core/codelists/Utv4IrszDB.h"
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 #include "core/codelists/Utv4XMLChecker.h"
 #include "platform/rtl/ZStream.h"
 
@@ -29,7 +29,7 @@ private slots:
 
     void startUpLoadsEveryList()
     {
-        QVERIFY(TTEAORFiller::TEAORExists(QStringLiteral("0111")));
+        QVERIFY(TEAORExists(QStringLiteral("0111")));
         QCOMPARE(TownsOfZipNo(QStringLiteral("1011")), QStringList{QStringLiteral("Budapest")});
         QCOMPARE(DistrictOfZipNo(QStringLiteral("1011")), QStringLiteral("I."));
         QCOMPARE(CountryCodes().size(), 27);
@@ -41,12 +41,12 @@ private slots:
     {
         StartUpCodeLists();
         ShutDownCodeLists();
-        QVERIFY(TTEAORFiller::TEAORExists(QStringLiteral("0111")));
+        QVERIFY(TEAORExists(QStringLiteral("0111")));
         ShutDownCodeLists();
-        QVERIFY(!TTEAORFiller::TEAORExists(QStringLiteral("0111")));
+        QVERIFY(!TEAORExists(QStringLiteral("0111")));
         QVERIFY(CountryCodes().isEmpty());
         StartUpCodeLists();
-        QVERIFY(TTEAORFiller::TEAORExists(QStringLiteral("0111")));
+        QVERIFY(TEAORExists(QStringLiteral("0111")));
     }
 
     void languageList()
@@ -113,7 +113,7 @@ private slots:
         QString message;
         try {
             if (list == u"TEAOR")
-                TTEAORFiller::LoadTEAORZData(bytes, list);
+                LoadTEAORZData(bytes, list);
             else if (list == u"IRSZ")
                 LoadZipNoData(bytes, list);
             else if (list == u"KER")
@@ -131,7 +131,7 @@ private slots:
         }
         QVERIFY2(message.startsWith(QStringLiteral("A(z) „%1” kódlista sérült: ").arg(list)), qPrintable(message));
 
-        QCOMPARE(TTEAORFiller::TextFromTEAOR(QStringLiteral("9900")), QStringLiteral("Területen kívüli szervezet"));
+        QCOMPARE(TextFromTEAOR(QStringLiteral("9900")), QStringLiteral("Területen kívüli szervezet"));
         QCOMPARE(TownsOfZipNo(QStringLiteral("1239")), QStringList{QStringLiteral("Budapest")});
         QCOMPARE(DistrictOfZipNo(QStringLiteral("1239")), QStringLiteral("XXIII."));
         QCOMPARE(CountryCodes().size(), 27);

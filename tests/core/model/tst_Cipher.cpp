@@ -172,6 +172,9 @@ private slots:
         QCOMPARE(Base64EncodeString(QStringLiteral("ŐŠ")), QStringLiteral("1Yo="));
         QCOMPARE(Base64DecodeString(QStringLiteral("1Yo=")), QStringLiteral("ŐŠ"));
         QVERIFY_THROWS_EXCEPTION(Exception, Base64DecodeString(QStringLiteral("nem Base64!")));
+        QVERIFY_THROWS_EXCEPTION(Exception, Base64DecodeString(QStringLiteral("Q")));
+        QVERIFY_THROWS_EXCEPTION(Exception, Base64DecodeString(QStringLiteral("1Yo")));
+        QCOMPARE(Base64EncodeString(QStringLiteral("Ж😀")), QStringLiteral("Pz8="));
     }
 
     void keyFile()

@@ -153,7 +153,7 @@ private slots:
     {
         const QString name = QStringLiteral("Őrsi Ágnes Škoda Łukasz");
         LoadStoredSettings(ProgramFolder());
-        SettingsDocument().DocumentElement().ChildNodes().Get(QStringLiteral("Ügyvédek")).AddChild(QStringLiteral("Ügyvéd"))
+        SettingsDocument().DocumentElement().ChildNodes().GetOrCreate(QStringLiteral("Ügyvédek")).AddChild(QStringLiteral("Ügyvéd"))
             .AddChild(QStringLiteral("Név")).SetText(name);
         SaveStoredSettings();
         ReleaseStoredSettings();

@@ -98,6 +98,29 @@ private slots:
         QCOMPARE(DecodeBase64Text(QStringLiteral("xZA="), true), QStringLiteral("Ő"));
         QCOMPARE(DecodeBase64Text(QStringLiteral("1Q=="), false), QStringLiteral("Ő"));
         QVERIFY_THROWS_EXCEPTION(Exception, DecodeBase64Text(QStringLiteral("ő?"), true));
+        // A truncated text is refused, not read as a shorter one.
+        QVERIFY_THROWS_EXCEPTION(Exception, DecodeBase64Text(QStringLiteral("Q"), false));
+        QVERIFY_THROWS_EXCEPTION(Exception, DecodeBase64Text(QStringLiteral("QQ"), true));
+        QVERIFY_THROWS_EXCEPTION(Exception, UnpackText(PackText(QStringLiteral("abc")).chopped(2)));
+    }
+
+    void unpackRefusesABomb()
+    {
+        const QString bomb = PackText(QString(64 * 1024 * 1024, u'a'));
+        QVERIFY(bomb.size() < 200000);
+        try {
+            UnpackText(bomb);
+            QFAIL("no exception");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Sérült tömörített adat"));
+        }
+    }
+
+    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    {
+        // XML forbids the 0x1A a converter would put there; a later save must stay well-formed.
+        QCOMPARE(UnpackText(PackText(QStringLiteral("Ж😀"))), QStringLiteral("??"));
+        QCOMPARE(DecodeBase64Text(EncodeBase64Text(QStringLiteral("aЖ😀ő"), false), false), QStringLiteral("a??ő"));
     }
 
     void sha1DigestsUtf16()

@@ -215,6 +215,41 @@ private slots:
         QCOMPARE(f.H(QStringLiteral(""))->State(), tvsOK);
     }
 
+    // A display pass from the root shows every border that is due, also where an earlier
+    // pass ran while the document still hid input errors.
+    void displayPassFromTheRootShowsEveryBorder_data()
+    {
+        QTest::addColumn<bool>("readFirst"); // the states were read before errors were shown
+        QTest::newRow("states read before") << true;
+        QTest::newRow("states not read") << false;
+    }
+    void displayPassFromTheRootShowsEveryBorder()
+    {
+        QFETCH(bool, readFirst);
+        Fixture f(QStringLiteral("<A><S><M/></S><N/></A>"));
+        TtvNodeHandler *root = f.H(QStringLiteral(""));
+        TFakeInputControl mEdit, nEdit;
+        for (const auto &[path, edit] : {std::pair{"S/M", &mEdit}, std::pair{"N", &nEdit}}) {
+            TtvNodeHandler *h = f.H(QString::fromLatin1(path));
+            h->SetMandatory(true);
+            h->SetMandatoryMessage(QStringLiteral("Kötelező."));
+            h->SetXMLInputControl(edit);
+        }
+        f.H(QStringLiteral("S"))->SetMandatory(true);
+        if (readFirst) {
+            QCOMPARE(root->State(), tvsIrrelevant);
+            root->SetDisplaysStatus(true);
+            QVERIFY(!mEdit.ErrorShown);
+        }
+        f.Doc->SetXMLInputErrorsDisplayed(true);
+        root->SetDisplaysStatus(true);
+        QVERIFY(mEdit.ErrorShown);
+        QVERIFY(nEdit.ErrorShown);
+        root->SetDisplaysStatus(false);
+        QVERIFY(!mEdit.ErrorShown);
+        QVERIFY(!nEdit.ErrorShown);
+    }
+
     void untouchedOptionalSectionShowsNothingBelow()
     {
         Fixture f(QStringLiteral("<A><S><M/></S></A>"));

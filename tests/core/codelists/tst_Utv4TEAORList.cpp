@@ -1,4 +1,4 @@
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 
 #include "core/codelists/Utv4CodeLists.h"
 #include "platform/rtl/ZStream.h"
@@ -7,7 +7,7 @@
 
 using namespace tv;
 
-class TestUtv4TEAOR final : public QObject
+class TestUtv4TEAORList final : public QObject
 {
     Q_OBJECT
 
@@ -32,19 +32,19 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(QString, text);
-        QCOMPARE(TTEAORFiller::TextFromTEAOR(code), text);
-        QCOMPARE(TTEAORFiller::TEAORExists(code), !text.isEmpty());
+        QCOMPARE(TextFromTEAOR(code), text);
+        QCOMPARE(TEAORExists(code), !text.isEmpty());
         if (!text.isEmpty()) {
-            QCOMPARE(TTEAORFiller::TEAORFromText(text), code);
-            QVERIFY(TTEAORFiller::TextExists(text));
+            QCOMPARE(TEAORFromText(text), code);
+            QVERIFY(TEAORTextExists(text));
         }
     }
 
     void textLookUpIsCaseSensitive()
     {
-        QCOMPARE(TTEAORFiller::TEAORFromText(QStringLiteral("rizstermesztés")), QString());
-        QCOMPARE(TTEAORFiller::TEAORFromText(QStringLiteral("RIZSTERMESZTÉS")), QString());
-        QVERIFY(!TTEAORFiller::TextExists(QStringLiteral("Rizstermesztes")));
+        QCOMPARE(TEAORFromText(QStringLiteral("rizstermesztés")), QString());
+        QCOMPARE(TEAORFromText(QStringLiteral("RIZSTERMESZTÉS")), QString());
+        QVERIFY(!TEAORTextExists(QStringLiteral("Rizstermesztes")));
     }
 
     void repeatedNameRaises()
@@ -52,11 +52,11 @@ private slots:
         // Both directions are dictionaries: a name listed under two codes is as wrong as
         // a code listed twice.
         const QByteArray packed = ZCompress("\xEF\xBB\xBF" "0111=A\r\n0112=A\r\n");
-        QVERIFY_THROWS_EXCEPTION(ECodeListError, TTEAORFiller::LoadTEAORZData(packed, RTEAOR));
-        QVERIFY(TTEAORFiller::TEAORExists(QStringLiteral("0111")));
-        QVERIFY(!TTEAORFiller::TextExists(QStringLiteral("A")));
+        QVERIFY_THROWS_EXCEPTION(ECodeListError, LoadTEAORZData(packed, RTEAOR));
+        QVERIFY(TEAORExists(QStringLiteral("0111")));
+        QVERIFY(!TEAORTextExists(QStringLiteral("A")));
     }
 };
 
-QTEST_GUILESS_MAIN(TestUtv4TEAOR)
-#include "tst_Utv4TEAOR.moc"
+QTEST_GUILESS_MAIN(TestUtv4TEAORList)
+#include "tst_Utv4TEAORList.moc"

@@ -1,4 +1,4 @@
-#include "core/codelists/Utv4TEAOR.h"
+#include "core/codelists/Utv4TEAORList.h"
 
 #include "core/codelists/Utv4CodeLists.h"
 #include "platform/rtl/Resources.h"
@@ -14,12 +14,12 @@ QHash<QString, QString> GTextToCode;
 
 } // namespace
 
-void TTEAORFiller::LoadTEAORZList(const QString &ResName)
+void LoadTEAORZList(const QString &ResName)
 {
     LoadTEAORZData(LoadResource(ResName), ResName);
 }
 
-void TTEAORFiller::LoadTEAORZData(const QByteArray &Packed, const QString &ResName)
+void LoadTEAORZData(const QByteArray &Packed, const QString &ResName)
 {
     const QStringList lines = PackedCodeListLines(Packed, ResName);
     QHash<QString, QString> byCode;
@@ -43,28 +43,28 @@ void TTEAORFiller::LoadTEAORZData(const QByteArray &Packed, const QString &ResNa
     GTextToCode = std::move(byText);
 }
 
-void TTEAORFiller::Clear()
+void ClearTEAORList()
 {
     GCodeToText.clear();
     GTextToCode.clear();
 }
 
-bool TTEAORFiller::TEAORExists(const QString &Code)
+bool TEAORExists(const QString &Code)
 {
     return GCodeToText.contains(Code);
 }
 
-bool TTEAORFiller::TextExists(const QString &Text)
+bool TEAORTextExists(const QString &Text)
 {
     return GTextToCode.contains(Text);
 }
 
-QString TTEAORFiller::TextFromTEAOR(const QString &Code)
+QString TextFromTEAOR(const QString &Code)
 {
     return GCodeToText.value(Code);
 }
 
-QString TTEAORFiller::TEAORFromText(const QString &Text)
+QString TEAORFromText(const QString &Text)
 {
     return GTextToCode.value(Text);
 }

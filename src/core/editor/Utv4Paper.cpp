@@ -1,0 +1,364 @@
+#include "core/editor/Utv4Paper.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tv {
+
+TtvPaper::TtvPaper(QWidget *AOwner) : TtvCustomPaper(AOwner) {}
+
+TtvPaper::~TtvPaper()
+{
+    FFocusedStripeReferences.Clear();
+    FDisplayed.clear();
+    FTabOrder.clear();
+    FStripeReferenceList.Clear();
+    FStripePool.Clear();
+}
+
+// ---------------------------------------------------------------------------------
+// Frames and references
+
+TtvStripe *TtvPaper::TakeStripe(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler)
+{
+    TtvStripe *stripe = FStripePool.GetStripe(StripeClass);
+    stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
+    if (NodeHandler) {
+        stripe->SetNodeHandler(NodeHandler);
+        stripe->AssignControls();
+    }
+    if (stripe->parentWidget() != viewport()) {
+        stripe->setParent(viewport());
+        stripe->hide();
+    }
+    ++FCounters.FramesBound;
+    return stripe;
+}
+
+TStripeReference *TtvPaper::NewReference(TtvStripe *Stripe)
+{
+    TStripeReference *reference = Stripe->ReferenceClassType()->Create(&FStripeReferenceList);
+    reference->SetStripeClass(Stripe->ClassType());
+    reference->SetStripe(Stripe);
+    Stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
+    reference->SetOnStripeAlignment([this](QObject *Sender) { StripeAlignment(Sender); });
+    reference->BackupStripe();
+    return reference;
+}
+
+TStripeReference *TtvPaper::AppendStripeReferenceOfClass(TtvStripeClass StripeClass,
+                                                         ItvXMLHandlerComponent *NodeHandler, bool Undisplay)
+{
+    TStripeReference *reference = NewReference(TakeStripe(StripeClass, NodeHandler));
+    FStripeReferenceList.Append(reference);
+    if (Undisplay)
+        this->Undisplay(reference);
+    UpdateDisplay();
+    return reference;
+}
+
+TStripeReference *TtvPaper::InsertStripeReferenceOfClassAfter(TtvStripeClass StripeClass, TStripeReference *After,
+                                                              ItvXMLHandlerComponent *NodeHandler, bool Undisplay)
+{
+    TStripeReference *reference = NewReference(TakeStripe(StripeClass, NodeHandler));
+    const int index = IndexOfReference(After);
+    if (index >= 0)
+        FStripeReferenceList.InsertAfter(index, reference);
+    else
+        FStripeReferenceList.Append(reference);
+    if (Undisplay)
+        this->Undisplay(reference);
+    UpdateDisplay();
+    return reference;
+}
+
+TtvStripe *TtvPaper::AppendStripeOfClass(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler,
+                                         bool Undisplay)
+{
+    TStripeReference *reference = AppendStripeReferenceOfClass(StripeClass, NodeHandler, false);
+    TtvStripe *stripe = reference->Stripe();
+    if (Undisplay)
+        this->Undisplay(reference);
+    return stripe;
+}
+
+int TtvPaper::AppendStripe(TtvStripe *Stripe, bool Undisplay)
+{
+    if (!Stripe)
+        return -1;
+    TStripeReference *reference = Stripe->ReferenceClassType()->Create(&FStripeReferenceList);
+    reference->SetStripeClass(Stripe->ClassType());
+    reference->SetStripe(Stripe);
+    Stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
+    reference->SetOnStripeAlignment([this](QObject *Sender) { StripeAlignment(Sender); });
+    if (Stripe->parentWidget() != viewport()) {
+        Stripe->setParent(viewport());
+        Stripe->hide();
+    }
+    reference->SetNodeHandler(Stripe->NodeHandler());
+    reference->BackupStripe();
+    const int index = FStripeReferenceList.Append(reference);
+    if (Undisplay)
+        this->Undisplay(reference);
+    return index;
+}
+
+TtvStripe *TtvPaper::InsertStripeOfClassAfter(TtvStripeClass StripeClass, TStripeReference *After,
+                                              ItvXMLHandlerComponent *NodeHandler, bool Undisplay)
+{
+    TtvStripe *stripe = TakeStripe(StripeClass, NodeHandler);
+    TStripeReference *reference = NewReference(stripe);
+    const int index = IndexOfReference(After);
+    if (index >= 0)
+        FStripeReferenceList.InsertAfter(index, reference);
+    else
+        FStripeReferenceList.Append(reference);
+    if (Undisplay)
+        this->Undisplay(reference);
+    return stripe;
+}
+
+TtvStripe *TtvPaper::InsertStripeOfClassAfter(TtvStripeClass StripeClass, TtvStripe *After,
+                                              ItvXMLHandlerComponent *NodeHandler)
+{
+    return InsertStripeOfClassAfter(StripeClass, FStripeReferenceList.StripeReferenceOf(After), NodeHandler, true);
+}
+
+int TtvPaper::IndexOfReference(const TStripeReference *Reference) const
+{
+    if (!Reference)
+        return -1;
+    const int found = FStripeReferenceList.BinarySearch(Reference);
+    if (found < 0)
+        return -1;
+    // Bands of no height share their top with a neighbour.
+    const int top = Reference->Position().y();
+    for (int i = found; i >= 0 && FStripeReferenceList.Items(i)->Position().y() == top; --i)
+        if (FStripeReferenceList.Items(i) == Reference)
+            return i;
+    for (int i = found + 1; i < FStripeReferenceList.Count() && FStripeReferenceList.Items(i)->Position().y() == top;
+         ++i)
+        if (FStripeReferenceList.Items(i) == Reference)
+            return i;
+    return -1;
+}
+
+void TtvPaper::Undisplay(TStripeReference *Reference)
+{
+    TtvStripe *stripe = Reference->Stripe();
+    if (!stripe)
+        return;
+    stripe->hide();
+    if (FFocusedStripeReferences.IsPresent(Reference) || !stripe->Unassignable())
+        return;
+    Reference->BackupStripe();
+    stripe->UnassignControls();
+    FStripeReferenceList.DereferenceStripe(stripe);
+    FStripePool.ReturnStripe(stripe);
+    Reference->SetStripe(nullptr);
+}
+
+void TtvPaper::RemoveStripeReference(TStripeReference *Reference)
+{
+    const int i = IndexOfReference(Reference);
+    if (i < 0)
+        return;
+    Reference->SetNodeHandler(nullptr);
+    const int h = Reference->Size().height();
+    TFocusedStripeReferences &f = FFocusedStripeReferences;
+    if (f.IsPresent(Reference)) {
+        if (Reference == f.Previous)
+            f.Previous = i < 1 ? nullptr : FStripeReferenceList.Items(i - 1);
+        else if (Reference == f.Next)
+            f.Next = i >= FStripeReferenceList.Count() - 1 ? nullptr : FStripeReferenceList.Items(i + 1);
+        else
+            f.Clear();
+    }
+    FDisplayed.removeAll(Reference);
+    if (TtvStripe *stripe = Reference->Stripe())
+        FTabOrder.removeAll(stripe);
+    FStripeReferenceList.DisableSorting();
+    FStripeReferenceList.Delete(i);
+    FStripeReferenceList.MoveElementsBelow(-h, i - 1);
+    FStripeReferenceList.EnableSorting();
+}
+
+void TtvPaper::Clear()
+{
+    TPaperUpdateLock lock(*this);
+    FFocusedStripeReferences.Clear();
+    FDisplayed.clear();
+    FTabOrder.clear();
+    FStripeReferenceList.Clear();
+    FStripePool.Clear();
+}
+
+void TtvPaper::AutoAdjustPaperSize()
+{
+    SetPaperHeight(TotalStripeHeight() + FPadding.top() + FPadding.bottom());
+    PlacePaper();
+    UpdateDisplay();
+}
+
+int TtvPaper::TotalStripeHeight() const
+{
+    if (FStripeReferenceList.Count() == 0)
+        return 0;
+    const TStripeReference *last = FStripeReferenceList.Last();
+    return last->Position().y() + last->Size().height();
+}
+
+// ---------------------------------------------------------------------------------
+// Display positions
+
+int TtvPaper::DisplayedTopPositionOf(const TStripeReference *Reference) const
+{
+    if (!Reference)
+        return NoPosition;
+    return Reference->Position().y() - VScrollPosition() + PaperClearance().Top() + FPadding.top();
+}
+
+int TtvPaper::DisplayedBottomPositionOf(const TStripeReference *Reference) const
+{
+    if (!Reference)
+        return NoPosition;
+    return DisplayedTopPositionOf(Reference) + Reference->Size().height();
+}
+
+int TtvPaper::DisplayedLeftPositionOf(const TStripeReference *Reference) const
+{
+    if (!Reference)
+        return NoPosition;
+    return Reference->Position().x() - HScrollPosition() + PaperClearance().Left() + FPadding.left();
+}
+
+int TtvPaper::DisplayedRightPositionOf(const TStripeReference *Reference) const
+{
+    if (!Reference)
+        return NoPosition;
+    return DisplayedLeftPositionOf(Reference) + Reference->Size().width();
+}
+
+// ---------------------------------------------------------------------------------
+// The display update
+
+int TtvPaper::FirstOfDisplayWindow()
+{
+    // The band that holds the point one client height above the view, or the first.
+    const int h = viewport()->height();
+    int lo = 0;
+    int hi = FStripeReferenceList.Count() - 1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (mid == 0)
+            return 0;
+        ++FCounters.Visited;
+        const TStripeReference *reference = FStripeReferenceList.Items(mid);
+        const int t = DisplayedTopPositionOf(reference);
+        const int b = DisplayedBottomPositionOf(reference);
+        if (b >= -h && t <= -h)
+            return mid;
+        if (b >= -h)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
+void TtvPaper::UpdateDisplay()
+{
+    if (!UpdateEnabled())
+        return;
+    QList<TStripeReference *> old;
+    old.swap(FDisplayed);
+    const auto take = [&](TStripeReference *Reference) {
+        old.removeOne(Reference);
+        if (!FDisplayed.contains(Reference))
+            FDisplayed.append(Reference);
+    };
+    TFocusedStripeReferences &f = FFocusedStripeReferences;
+    for (TStripeReference *reference : {f.Previous, f.Focused, f.Next})
+        if (reference)
+            take(reference);
+
+    const int first = FirstOfDisplayWindow();
+    if (first >= 0) {
+        const int limit = 2 * viewport()->height();
+        for (int i = first; i < FStripeReferenceList.Count(); ++i) {
+            TStripeReference *reference = FStripeReferenceList.Items(i);
+            ++FCounters.Visited;
+            if (!f.IsPresent(reference))
+                take(reference);
+            if (DisplayedBottomPositionOf(reference) > limit)
+                break;
+        }
+    }
+    for (TStripeReference *reference : std::as_const(old))
+        Undisplay(reference);
+
+    std::stable_sort(FDisplayed.begin(), FDisplayed.end(), [](const TStripeReference *a, const TStripeReference *b) {
+        return a->Position().y() < b->Position().y();
+    });
+    QList<TtvStripe *> tabOrder;
+    tabOrder.reserve(FDisplayed.size());
+    for (TStripeReference *reference : std::as_const(FDisplayed)) {
+        if (!reference->Stripe()) {
+            TtvStripe *stripe = TakeStripe(reference->StripeClass(), reference->NodeHandler());
+            reference->SetStripe(stripe);
+            reference->RestoreStripe();
+            FStripeReferenceList.ReferenceStripe(reference);
+        }
+        TtvStripe *stripe = reference->Stripe();
+        tabOrder.append(stripe);
+        reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
+    }
+    // The tab order follows the bands; it is set again only when the sequence changed.
+    if (tabOrder != FTabOrder) {
+        for (int i = 1; i < tabOrder.size(); ++i)
+            QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+        FTabOrder = tabOrder;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Focus and alignment
+
+void TtvPaper::StripeReceivedFocus(QObject *Sender)
+{
+    auto *stripe = qobject_cast<TtvStripe *>(Sender);
+    if (!stripe)
+        return;
+    FStripeReferenceList.Sort();
+    stripe->SetOnLoseFocus([this](QObject *S) { StripeLostFocus(S); });
+    stripe->SetOnReceiveFocus(nullptr);
+    TStripeReference *reference = FStripeReferenceList.StripeReferenceOf(stripe);
+    const int index = IndexOfReference(reference);
+    if (index < 0)
+        return;
+    TFocusedStripeReferences &f = FFocusedStripeReferences;
+    f.Focused = reference;
+    f.Previous = index > 0 ? FStripeReferenceList.Items(index - 1) : nullptr;
+    f.Next = index < FStripeReferenceList.Count() - 1 ? FStripeReferenceList.Items(index + 1) : nullptr;
+}
+
+void TtvPaper::StripeLostFocus(QObject *Sender)
+{
+    auto *stripe = qobject_cast<TtvStripe *>(Sender);
+    if (!stripe)
+        return;
+    stripe->SetOnLoseFocus(nullptr);
+    stripe->SetOnReceiveFocus([this](QObject *S) { StripeReceivedFocus(S); });
+    FFocusedStripeReferences.Clear();
+}
+
+void TtvPaper::StripeAlignment(QObject *Sender)
+{
+    auto *stripe = qobject_cast<TtvStripe *>(Sender);
+    TStripeReference *reference = stripe ? FStripeReferenceList.StripeReferenceOf(stripe) : nullptr;
+    FStripeReferenceList.AlignElementsBelow(reference ? IndexOfReference(reference) : -1);
+    AutoAdjustPaperSize();
+}
+
+} // namespace tv

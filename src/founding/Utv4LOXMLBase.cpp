@@ -1,0 +1,117 @@
+#include "founding/Utv4LOXMLBase.h"
+
+#include "core/model/UDocUtils.h"
+#include "core/model/Utv4XMLGenerator.h"
+#include "founding/Utv4LONamedSequence.h"
+
+namespace tv::founding {
+
+TLOParentedNodeHandler::TLOParentedNodeHandler() : TtvNodeHandler(nullptr, IXMLNode()) {}
+
+// The sequences go first; they neither free nor unregister their items, which belong to
+// the document.
+TLOParentedNodeHandler::~TLOParentedNodeHandler() = default;
+
+int TLOParentedNodeHandler::IndexOfXMLNode() const
+{
+    const IXMLNode node = XMLNode();
+    const IXMLNode parent = node ? node.ParentNode() : IXMLNode();
+    return parent ? parent.ChildNodes().IndexOf(node) : -1;
+}
+
+void TLOParentedNodeHandler::Bind(TLOParentedNodeHandler *Handler, ItvXMLHandlerComponent *AParent,
+                                  const QString &AName, int &AChildIndex)
+{
+    bool registered = false;
+    try {
+        Handler->SetCreationMethod(BindToChildElement(Handler, AParent, AName, AChildIndex, &registered));
+    } catch (...) {
+        if (!registered)
+            delete Handler;
+        throw;
+    }
+    Handler->SetReportToNode(AParent);
+}
+
+void TLOParentedNodeHandler::BindChildren()
+{
+    const IXMLNode node = XMLNode();
+    // Only a leaf takes text as its content: text in an element of a class with children
+    // of its own is left over below.
+    if (ChildTable().empty() && node.IsTextElement())
+        return;
+    CreateChildNodes();
+    CheckNoMoreChildren(node, FChildIndex);
+}
+
+void TLOParentedNodeHandler::CreateChildNodes()
+{
+    FChildIndex = 0;
+    for (const TLOChildRow &row : ChildTable()) {
+        const QString name = QStringView(row.Name).toString();
+        switch (row.Occurs) {
+        case TLOOccurs::Mandatory: {
+            TLOParentedNodeHandler *child = row.Class->Create(this, name, FChildIndex);
+            MakeMandatory(child, QStringView(row.Message).toString());
+            row.Fill(this, child, nullptr);
+            break;
+        }
+        case TLOOccurs::Optional: row.Fill(this, row.Class->Create(this, name, FChildIndex), nullptr); break;
+        case TLOOccurs::Run: {
+            FSequences.push_back(std::make_unique<TNamedSequence>(this, name, FChildIndex, row.Class,
+                                                                  row.MinOccurrences, row.MaxOccurrences));
+            TNamedSequence *sequence = FSequences.back().get();
+            sequence->SetMandatoryMessage(QStringView(row.Message).toString());
+            row.Fill(this, nullptr, sequence);
+            break;
+        }
+        }
+    }
+}
+
+bool TLOParentedNodeHandler::ValueTestDue()
+{
+    const TtvState s = State();
+    return s == tvsOK || s == tvsWarning;
+}
+
+void TLOParentedNodeHandler::SetValueError(const QString &Message)
+{
+    SetState(tvsError);
+    SetStateString(Message);
+    SetErrorSource(true);
+}
+
+void TLOParentedNodeHandler::SetValueWarning(const QString &Hint)
+{
+    SetState(tvsWarning);
+    SetStateString(Hint);
+}
+
+QString TLOParentedNodeHandler::NodeText() const
+{
+    const IXMLNode node = XMLNode();
+    return node && node.IsTextElement() ? node.Text() : QString();
+}
+
+void MakeMandatory(TLOParentedNodeHandler *Handler, const QString &AMandatoryMessage)
+{
+    Handler->SetMandatory(true);
+    Handler->SetMandatoryMessage(AMandatoryMessage.isEmpty() ? DefaultMandatoryMessage() : AMandatoryMessage);
+}
+
+bool TextIsOneOf(TtvNodeHandler *AHandler, std::initializer_list<QStringView> AValues)
+{
+    if (!AHandler)
+        return false;
+    const IXMLNode node = AHandler->XMLNode();
+    if (!node || !node.IsTextElement())
+        return false;
+    const QString text = node.Text();
+    for (QStringView v : AValues)
+        if (text == v)
+            return true;
+    return false;
+}
+
+} // namespace tv::founding

@@ -1,0 +1,189 @@
+#pragma once
+
+// The binding rule of the founding-document model: a parent handler creates its child
+// handlers one after the other in schema order from a constant child table; each child
+// takes the element of its name at the parent's running child index (moving a later one
+// forward, or creating it), so a loaded file ends up in schema order, and whatever no
+// handler claims makes the binding fail.
+
+#include "core/model/Utv4NodeHandler.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <vector>
+
+// moc reads only ASCII names and has nothing to find here.
+#ifndef Q_MOC_RUN
+
+namespace tv::founding {
+
+class TLOParentedNodeHandler;
+class TNamedSequence;
+
+// Class reference: one static value per class, compared by identity; its factory is the
+// class's Create.
+struct TLOParentedNodeHandlerClassInfo
+{
+    TLOParentedNodeHandler *(*Create)(ItvXMLHandlerComponent *AParent, const QString &AName, int &AChildIndex);
+};
+using TLOParentedNodeHandlerClass = const TLOParentedNodeHandlerClassInfo *;
+
+// How often a child of a table occurs.
+enum class TLOOccurs : std::uint8_t {
+    Mandatory, // exactly once, created with CreateAsMandatory and the row's message
+    Optional,  // 0..1, created with Create
+    Run        // a named sequence of the row's class
+};
+
+// One row of a child table: the element, its class, how it occurs and the field it fills.
+struct TLOChildRow
+{
+    const char16_t *Name;
+    TLOParentedNodeHandlerClass Class;
+    TLOOccurs Occurs;
+    const char16_t *Message; // mandatory message, or the item message of a run
+    int MinOccurrences;
+    int MaxOccurrences;
+    void (*Fill)(TLOParentedNodeHandler *Owner, TLOParentedNodeHandler *Child, TNamedSequence *Sequence);
+};
+using TLOChildTable = std::span<const TLOChildRow>;
+
+inline constexpr int LOUnbounded = 2147483647;
+
+// The base of every founding-document handler class.
+class TLOParentedNodeHandler : public TtvNodeHandler
+{
+public:
+    TLOParentedNodeHandler();
+    ~TLOParentedNodeHandler() override;
+
+    // The position of the bound element among its parent's child nodes (all kinds), -1
+    // when unbound.
+    int IndexOfXMLNode() const;
+    int ChildIndex() const { return FChildIndex; }
+    // The bound element's text; empty for an element that is not a text element.
+    QString NodeText() const;
+
+    // Steps of Create<T> that need the object: binding (the object is freed when that
+    // fails before the document took it), then the children and the leftover test.
+    static void Bind(TLOParentedNodeHandler *Handler, ItvXMLHandlerComponent *AParent, const QString &AName,
+                     int &AChildIndex);
+    void BindChildren();
+    // Runs last in Create<T>: a class that rewrites its loaded text does it here.
+    virtual void AfterConstruction() {}
+
+protected:
+    // The children of this class in schema order; none for a leaf.
+    virtual TLOChildTable ChildTable() const { return {}; }
+    // Resets the running index and creates the children of ChildTable(); heirs that add
+    // something call it first.
+    virtual void CreateChildNodes();
+    int &ChildIndexRef() { return FChildIndex; }
+    // Value checks run only on a state that the mandatory and child checks left OK or
+    // a warning.
+    bool ValueTestDue();
+    // The handler's own value is wrong: an error that its bound control shows.
+    void SetValueError(const QString &Message);
+    void SetValueWarning(const QString &Hint);
+
+private:
+    int FChildIndex = 0;
+    std::vector<std::unique_ptr<TNamedSequence>> FSequences;
+};
+
+// Binds the child element AName of AParent's element at AChildIndex to a new T, creates
+// T's children, tests that nothing is left over, and advances AChildIndex past it.
+template<typename T>
+T *Create(ItvXMLHandlerComponent *AParent, const QString &AName, int &AChildIndex)
+{
+    T *h = new T();
+    TLOParentedNodeHandler::Bind(h, AParent, AName, AChildIndex);
+    h->BindChildren();
+    h->AfterConstruction();
+    return h;
+}
+
+// Create, then mandatory with the message ("Az érték megadása kötelező." when empty).
+void MakeMandatory(TLOParentedNodeHandler *Handler, const QString &AMandatoryMessage);
+
+template<typename T>
+T *CreateAsMandatory(ItvXMLHandlerComponent *AParent, const QString &AName, int &AChildIndex,
+                     const QString &AMandatoryMessage)
+{
+    T *h = Create<T>(AParent, AName, AChildIndex);
+    MakeMandatory(h, AMandatoryMessage);
+    return h;
+}
+
+template<typename T>
+TLOParentedNodeHandler *CreateAsBase(ItvXMLHandlerComponent *AParent, const QString &AName, int &AChildIndex)
+{
+    return Create<T>(AParent, AName, AChildIndex);
+}
+
+template<typename T>
+struct TLOClassHolder
+{
+    static constexpr TLOParentedNodeHandlerClassInfo Info{&CreateAsBase<T>};
+};
+
+template<typename T>
+constexpr TLOParentedNodeHandlerClass LOClassOf()
+{
+    return &TLOClassHolder<T>::Info;
+}
+
+// The class of a table row's field.
+template<typename M>
+struct TLOFieldTraits;
+template<typename O, typename F>
+struct TLOFieldTraits<F *O::*>
+{
+    using Owner = O;
+    using Type = F;
+};
+
+template<auto Field, typename C>
+void FillLOField(TLOParentedNodeHandler *Owner, TLOParentedNodeHandler *Child, TNamedSequence *)
+{
+    using Tr = TLOFieldTraits<decltype(Field)>;
+    static_cast<typename Tr::Owner *>(Owner)->*Field = static_cast<C *>(Child);
+}
+
+template<auto Field>
+void FillLOSequence(TLOParentedNodeHandler *Owner, TLOParentedNodeHandler *, TNamedSequence *Sequence)
+{
+    using Tr = TLOFieldTraits<decltype(Field)>;
+    static_cast<typename Tr::Owner *>(Owner)->*Field = Sequence;
+}
+
+// Rows of child tables. The class defaults to the field's.
+template<auto Field, typename C = typename TLOFieldTraits<decltype(Field)>::Type>
+constexpr TLOChildRow LOMandatory(const char16_t *Name, const char16_t *Message)
+{
+    return {Name, LOClassOf<C>(), TLOOccurs::Mandatory, Message, 1, 1, &FillLOField<Field, C>};
+}
+
+template<auto Field, typename C = typename TLOFieldTraits<decltype(Field)>::Type>
+constexpr TLOChildRow LOOptional(const char16_t *Name)
+{
+    return {Name, LOClassOf<C>(), TLOOccurs::Optional, u"", 0, 1, &FillLOField<Field, C>};
+}
+
+template<auto Field, typename Item>
+constexpr TLOChildRow LORun(const char16_t *Name, int Min, int Max, const char16_t *ItemMessage)
+{
+    return {Name, LOClassOf<Item>(), TLOOccurs::Run, ItemMessage, Min, Max, &FillLOSequence<Field>};
+}
+
+// The handler's element exists, is a text element and its text is one of AValues.
+bool TextIsOneOf(TtvNodeHandler *AHandler, std::initializer_list<QStringView> AValues);
+
+} // namespace tv::founding
+
+#endif // Q_MOC_RUN

@@ -1,0 +1,23 @@
+#pragma once
+
+// Company managers: the chapter classes the document types bind. Until their content models
+// are built they bind an element that is empty or holds only text; a child element
+// is left unclaimed and fails the binding.
+
+#include "founding/Utv4LOXMLBase.h"
+
+#ifndef Q_MOC_RUN
+
+namespace tv::founding {
+
+class TCégvezetők : public TLOParentedNodeHandler
+{
+};
+
+class TCégvezetőkKépviseletiJogMegadható : public TCégvezetők
+{
+};
+
+} // namespace tv::founding
+
+#endif // Q_MOC_RUN

@@ -1,0 +1,435 @@
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/model/Startup.h"
+
+#include "EditorFixture.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace tv;
+using tv::test::TDocFixture;
+
+namespace {
+
+// A band 100 pixels high with an edit bound to the "Név" child of its handler.
+class TBand : public TtvStripe
+{
+public:
+    TV_STRIPE_CLASS(TBand)
+
+    explicit TBand(QWidget *AOwner = nullptr) : TtvStripe(AOwner)
+    {
+        resize(600, 100);
+        Név = new TtvEdit(this);
+        Név->setObjectName(QStringLiteral("Név"));
+        Név->setGeometry(10, 5, 300, 24);
+    }
+    void AssignControls() override
+    {
+        TtvStripe::AssignControls();
+        if (TtvNodeHandler *child = NameHandler())
+            child->SetXMLInputControl(Név);
+    }
+    void UnassignControls() override
+    {
+        if (TtvNodeHandler *child = NameHandler())
+            child->SetXMLInputControl(nullptr);
+        TtvStripe::UnassignControls();
+    }
+    bool Unassignable() const override { return true; }
+    TtvNodeHandler *NameHandler() const
+    {
+        int position = 0;
+        return NodeHandler() ? NodeHandler()->GetChild(QStringLiteral("Név"), position) : nullptr;
+    }
+    TtvEdit *Név = nullptr;
+};
+
+// A band that keeps its frame when it leaves the view.
+class TKeptBand : public TBand
+{
+public:
+    TV_STRIPE_CLASS(TKeptBand)
+    using TBand::TBand;
+    bool Unassignable() const override { return false; }
+};
+
+// A band with an auto-height memo, straight on the band or inside a stripe on it.
+class TMemoBand : public TtvStripe
+{
+public:
+    TV_STRIPE_CLASS(TMemoBand)
+
+    explicit TMemoBand(QWidget *AOwner = nullptr) : TtvStripe(AOwner)
+    {
+        resize(600, 100);
+        QWidget *host = this;
+        if (Nested) {
+            Inner = new TtvStripe(this);
+            Inner->setGeometry(0, 10, 600, 60);
+            host = Inner;
+        }
+        Memo = new TtvMemo(host);
+        Memo->setObjectName(QStringLiteral("Memo"));
+        Memo->setGeometry(10, 10, 300, 30);
+        Memo->SetAutoHeight(true);
+        Below = new QWidget(host);
+        Below->setGeometry(10, 45, 100, 10);
+    }
+    static inline bool Nested = false;
+    TtvStripe *Inner = nullptr;
+    TtvMemo *Memo = nullptr;
+    QWidget *Below = nullptr;
+};
+
+QString Bands(int Count)
+{
+    QString xml = QStringLiteral("<A>");
+    for (int i = 0; i < Count; ++i)
+        xml += QStringLiteral("<B><Név>n%1</Név></B>").arg(i);
+    return xml + QStringLiteral("</A>");
+}
+
+// A shown, active paper whose viewport is 900 × 600, with clearance 4 and no padding.
+struct TPaperFixture
+{
+    explicit TPaperFixture(int Count, TtvStripeClass KeptAt150 = nullptr) : Doc(Bands(Count))
+    {
+        QVERIFY(tv::test::ShowActive(Window));
+        Window.resize(1000, 700);
+        Paper = new TtvPaper(&Window);
+        Paper->setGeometry(0, 0, 950, 600);
+        Paper->show();
+        Paper->DisableUpdate();
+        Paper->StripeReferenceList().DisableSorting();
+        int i = 0;
+        for (IXMLNode n = Doc.Doc->XMLDocument().DocumentElement().FirstChild(); n; n = n.NextSibling(), ++i)
+            Paper->AppendStripeReferenceOfClass(i == 150 && KeptAt150 ? KeptAt150 : TBand::StaticStripeClass(),
+                                                Doc.Doc->GetHandler(n), true);
+        Paper->StripeReferenceList().EnableSorting();
+        Paper->EnableUpdate();
+        Paper->AutoAdjustPaperSize();
+        // The scroll area shows and hides its bars once the events are through.
+        QCoreApplication::processEvents();
+    }
+    TStripeReference *Ref(int i) const { return Paper->StripeReferenceList().Items(i); }
+    TBand *Frame(int i) const { return static_cast<TBand *>(Ref(i)->Stripe()); }
+    QList<int> DisplayedIndexes() const
+    {
+        QList<int> r;
+        for (TStripeReference *d : Paper->DisplayedStripeReferences())
+            r << Paper->IndexOfReference(d);
+        return r;
+    }
+    static QList<int> Range(int From, int To)
+    {
+        QList<int> r;
+        for (int i = From; i <= To; ++i)
+            r << i;
+        return r;
+    }
+    void ScrollTo(int Y) const { Paper->verticalScrollBar()->setValue(Y); }
+
+    TDocFixture Doc;
+    QWidget Window;
+    TtvPaper *Paper = nullptr;
+};
+
+} // namespace
+
+class TestUtv4Paper final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        StartUp();
+        SetApplicationActiveQuery([] { return true; });
+    }
+    void cleanupTestCase()
+    {
+        SetApplicationActiveQuery({});
+        ShutDown();
+    }
+
+    void displayWindowHoldsOneScreenAboveAndBelow()
+    {
+        TPaperFixture f(300);
+        QCOMPARE(f.Paper->viewport()->height(), 600);
+        QCOMPARE(f.Paper->TotalStripeHeight(), 30000);
+        QCOMPARE(f.Paper->PaperHeight(), 30000);
+        QCOMPARE(f.Paper->verticalScrollBar()->maximum(), 4 + 30000 + 5 + 4 - 600);
+        QCOMPARE(f.DisplayedIndexes(), TPaperFixture::Range(0, 11));
+
+        f.ScrollTo(15000);
+        QCOMPARE(f.DisplayedIndexes(), TPaperFixture::Range(143, 161));
+        for (int i : {142, 162, 0})
+            QVERIFY(!f.Ref(i)->Stripe());
+        for (int i = 143; i <= 161; ++i) {
+            QVERIFY(f.Frame(i));
+            QVERIFY(f.Frame(i)->isVisible());
+            QCOMPARE(f.Frame(i)->y(), 100 * i - 15000 + 4);
+            QCOMPARE(f.Frame(i)->x(), 4);
+            QCOMPARE(f.Frame(i)->Név->text(), QStringLiteral("n%1").arg(i));
+        }
+        int active = 0;
+        int standby = 0;
+        f.Paper->StripePool().CountStripes(active, standby);
+        QCOMPARE(active, 19);
+
+        f.ScrollTo(0);
+        QCOMPARE(f.DisplayedIndexes().first(), 0);
+        QCOMPARE(f.DisplayedIndexes(), TPaperFixture::Range(0, 11));
+        QCOMPARE(f.Frame(0)->Név->text(), QStringLiteral("n0"));
+    }
+
+    void leavingBandKeepsOrReturnsItsFrame()
+    {
+        TPaperFixture f(300, TKeptBand::StaticStripeClass());
+        f.ScrollTo(15000);
+        QPointer<TBand> kept = f.Frame(150);
+        QPointer<TBand> pooled = f.Frame(151);
+        QVERIFY(kept && pooled);
+        f.ScrollTo(0);
+        // The class that must not be unbound stays attached, hidden and bound.
+        QCOMPARE(f.Frame(150), kept.data());
+        QVERIFY(!kept->isVisible());
+        QCOMPARE(kept->NodeHandler(), f.Ref(150)->NodeHandler());
+        QVERIFY(kept->NameHandler());
+        QCOMPARE(kept->NameHandler()->XMLInputControl(), kept->Név);
+        // The other goes back to the pool; its reference keeps the size it had.
+        QVERIFY(!f.Ref(151)->Stripe());
+        // (the pool may already have handed it to a band in view)
+        QVERIFY(pooled);
+        QVERIFY(pooled->NodeHandler() != f.Ref(151)->NodeHandler());
+        QCOMPARE(f.Ref(151)->Size(), QSize(600, 100));
+        QVERIFY(f.Ref(151)->NodeHandler());
+        // Back again, the band gets a frame bound to its handler.
+        f.ScrollTo(15000);
+        QCOMPARE(f.Frame(151)->Név->text(), QStringLiteral("n151"));
+        QCOMPARE(f.Frame(150), kept.data());
+        QVERIFY(kept->isVisible());
+    }
+
+    void focusedBandKeepsItsFrame()
+    {
+        TPaperFixture f(300);
+        f.ScrollTo(15000);
+        TBand *focused = f.Frame(150);
+        focused->Név->setFocus();
+        QTRY_VERIFY(focused->Név->hasFocus());
+        QCOMPARE(f.Paper->FocusedStripeReferences().Focused, f.Ref(150));
+        QCOMPARE(f.Paper->FocusedStripeReferences().Previous, f.Ref(149));
+        QCOMPARE(f.Paper->FocusedStripeReferences().Next, f.Ref(151));
+
+        f.ScrollTo(0);
+        QCOMPARE(f.Frame(150), focused);
+        QVERIFY(f.Ref(149)->Stripe());
+        QVERIFY(f.Ref(151)->Stripe());
+        QVERIFY(f.DisplayedIndexes().contains(150));
+        f.ScrollTo(29000);
+        QCOMPARE(f.Frame(150), focused);
+        QVERIFY(f.DisplayedIndexes().size() <= 19 + 3);
+
+        // Once the focus has gone, the band follows the window rule again.
+        f.ScrollTo(0);
+        f.Frame(2)->Név->setFocus();
+        QTRY_VERIFY(f.Frame(2)->Név->hasFocus());
+        QCOMPARE(f.Paper->FocusedStripeReferences().Focused, f.Ref(2));
+        f.ScrollTo(5000);
+        QVERIFY(!f.Ref(150)->Stripe());
+        QVERIFY(!f.DisplayedIndexes().contains(150));
+        QVERIFY(f.DisplayedIndexes().contains(2));
+    }
+
+    void removingFocusedNeighbours()
+    {
+        TPaperFixture f(20);
+        f.Frame(5)->Név->setFocus();
+        QTRY_VERIFY(f.Frame(5)->Név->hasFocus());
+        TFocusedStripeReferences &focus = f.Paper->FocusedStripeReferences();
+        QCOMPARE(focus.Previous, f.Ref(4));
+
+        TStripeReference *previous = f.Ref(4);
+        f.Paper->StripePool().FreeStripe(previous->Stripe());
+        f.Paper->RemoveStripeReference(previous);
+        QCOMPARE(f.Paper->StripeReferenceList().Count(), 19);
+        QCOMPARE(focus.Previous, f.Ref(3));
+        QCOMPARE(focus.Focused, f.Ref(4));
+        // The bands below moved up by the removed band's height.
+        QCOMPARE(f.Ref(4)->Position().y(), 400);
+        QCOMPARE(f.Ref(18)->Position().y(), 1800);
+
+        TStripeReference *focused = focus.Focused;
+        f.Paper->RemoveStripeReference(focused);
+        QVERIFY(!focus.Focused && !focus.Previous && !focus.Next);
+    }
+
+    void emptyPaper()
+    {
+        QWidget window;
+        QVERIFY(tv::test::ShowActive(window));
+        TtvPaper paper(&window);
+        paper.resize(400, 300);
+        paper.show();
+        paper.UpdateDisplay();
+        QVERIFY(paper.DisplayedStripeReferences().isEmpty());
+        QCOMPARE(paper.TotalStripeHeight(), 0);
+        paper.AutoAdjustPaperSize();
+        QCOMPARE(paper.PaperHeight(), 0);
+    }
+
+    void shadowsAndScrollBars()
+    {
+        QList<int> factors;
+        for (int i = 0; i < 5; ++i)
+            factors << TtvCustomPaper::ShadowFactor(i, 5);
+        QCOMPARE(factors, (QList<int>{128, 184, 208, 240, 248}));
+
+        QWidget window;
+        QVERIFY(tv::test::ShowActive(window));
+        window.resize(1000, 800);
+        TtvCustomPaper paper(&window);
+        paper.setGeometry(0, 0, 900, 700);
+        paper.show();
+        paper.SetPaperHeight(600);
+        // It fits: range 0, no bar.
+        QCOMPARE(paper.verticalScrollBar()->maximum(), 0);
+        QCOMPARE(paper.horizontalScrollBar()->maximum(), 0);
+        QTRY_VERIFY(!paper.verticalScrollBar()->isVisible());
+        const QColor ground = paper.Color();
+        QCOMPARE(paper.ShadowColor(0), QColor(ground.red() * 128 / 256, ground.green() * 128 / 256,
+                                              ground.blue() * 128 / 256));
+        QCOMPARE(paper.ShadowRect(0), paper.PaperShapeRect().translated(1, 1));
+        QCOMPARE(paper.ShadowRect(4), paper.PaperShapeRect().translated(5, 5));
+        QCOMPARE(paper.PaperShapeRect(), QRect(4, 4, 817, 602));
+
+        // A long paper: the shape covers the view, never more.
+        paper.SetPaperHeight(100000);
+        QTRY_VERIFY(paper.verticalScrollBar()->isVisible());
+        const int client = paper.viewport()->height();
+        QCOMPARE(paper.verticalScrollBar()->maximum(), 4 + 100000 + 5 + 4 - client);
+        QCOMPARE(paper.PaperShapeRect().height(), client + 5 + 2);
+        paper.verticalScrollBar()->setValue(50000);
+        QCOMPARE(paper.PaperShapeRect().top(), -5);
+        paper.verticalScrollBar()->setValue(paper.verticalScrollBar()->maximum());
+        QCOMPARE(paper.PaperShapeRect().bottom() + 1, 4 + 100000 + 2 - paper.verticalScrollBar()->value());
+    }
+
+    void surplusEnableUpdate()
+    {
+        QWidget window;
+        TtvCustomPaper paper(&window);
+        QVERIFY(paper.UpdateEnabled());
+        paper.EnableUpdate();
+        QCOMPARE(paper.UpdateCount(), 0);
+        QVERIFY(paper.updatesEnabled());
+        paper.DisableUpdate();
+        paper.DisableUpdate();
+        QVERIFY(!paper.updatesEnabled());
+        paper.EnableUpdate();
+        QVERIFY(!paper.updatesEnabled());
+        QVERIFY(!paper.UpdateEnabled());
+        paper.EnableUpdate();
+        QVERIFY(paper.updatesEnabled());
+        paper.EnableUpdate();
+        QCOMPARE(paper.UpdateCount(), 0);
+        paper.DisableUpdate();
+        QVERIFY(!paper.UpdateEnabled());
+        paper.EnableUpdate();
+    }
+
+    void scrollInViewCentresTheEdgeThatWasOut()
+    {
+        TPaperFixture f(300);
+        QWidget *below = f.Frame(10)->Név;
+        QVERIFY(below->mapTo(f.Paper->viewport(), QPoint(0, 0)).y() > 600);
+        f.Paper->ScrollInView(below);
+        QCOMPARE(below->mapTo(f.Paper->viewport(), QPoint(0, 0)).y() + below->height(), 300);
+
+        f.ScrollTo(15000);
+        QWidget *above = f.Frame(145)->Név;
+        QVERIFY(above->mapTo(f.Paper->viewport(), QPoint(0, 0)).y() < 0);
+        f.Paper->ScrollInView(above);
+        QCOMPARE(above->mapTo(f.Paper->viewport(), QPoint(0, 0)).y(), 300);
+
+        // Focus on a control out of view brings it in the same way.
+        f.ScrollTo(15000);
+        QWidget *next = f.Frame(158)->Név;
+        next->setFocus();
+        QTRY_VERIFY(next->hasFocus());
+        QCOMPARE(next->mapTo(f.Paper->viewport(), QPoint(0, 0)).y() + next->height(), 300);
+    }
+
+    void autoHeightMemoGrowsItsBand_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("memo on the band") << false;
+        QTest::newRow("memo in a stripe on the band") << true;
+    }
+    void autoHeightMemoGrowsItsBand()
+    {
+        QFETCH(bool, nested);
+        TMemoBand::Nested = nested;
+        TPaperFixture f(6);
+        TStripeReference *memoRef = f.Paper->InsertStripeReferenceOfClassAfter(TMemoBand::StaticStripeClass(),
+                                                                                f.Ref(1), nullptr, false);
+        f.Paper->AutoAdjustPaperSize();
+        auto *band = static_cast<TMemoBand *>(memoRef->Stripe());
+        const int bandHeight = band->height();
+        const int belowBand = f.Ref(3)->Position().y();
+        const int paperHeight = f.Paper->PaperHeight();
+        const int belowMemo = band->Below->y();
+        const int innerHeight = nested ? band->Inner->height() : 0;
+        QCOMPARE(belowBand, 200 + bandHeight);
+        QCOMPARE(f.Frame(3)->y(), belowBand + 4);
+
+        band->Memo->setFocus();
+        QTRY_VERIFY(band->Memo->hasFocus());
+        QTest::keyClicks(band->Memo, QStringLiteral("egy"));
+        QTest::keyClick(band->Memo, Qt::Key_Return, Qt::ControlModifier);
+        tv::test::TypeText(band->Memo, QStringLiteral("kettő"));
+        const int d = band->height() - bandHeight;
+        QVERIFY(d > 0);
+        QCOMPARE(band->Below->y(), belowMemo + d);
+        if (nested)
+            QCOMPARE(band->Inner->height(), innerHeight + d);
+        QCOMPARE(f.Ref(3)->Position().y(), belowBand + d);
+        QCOMPARE(f.Frame(3)->y(), belowBand + d + 4);
+        QCOMPARE(f.Paper->PaperHeight(), paperHeight + d);
+
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(band->Memo, Qt::Key_Backspace);
+        QCOMPARE(band->Memo->toPlainText(), QStringLiteral("egy"));
+        QCOMPARE(band->height(), bandHeight);
+        QCOMPARE(band->Below->y(), belowMemo);
+        QCOMPARE(f.Ref(3)->Position().y(), belowBand);
+        QCOMPARE(f.Paper->PaperHeight(), paperHeight);
+        TMemoBand::Nested = false;
+    }
+
+    void heightChangeRestacksTheBandsBelow()
+    {
+        TPaperFixture f(10);
+        TBand *band = f.Frame(3);
+        band->IncreaseHeightBy(50);
+        QCOMPARE(f.Ref(4)->Position().y(), 450);
+        QCOMPARE(f.Ref(9)->Position().y(), 950);
+        QCOMPARE(f.Paper->PaperHeight(), 1050);
+        QCOMPARE(f.Frame(4)->y(), 450 + 4);
+        band->IncreaseHeightBy(-50);
+        QCOMPARE(f.Ref(4)->Position().y(), 400);
+        QCOMPARE(f.Paper->PaperHeight(), 1000);
+    }
+};
+
+QTEST_MAIN(TestUtv4Paper)
+#include "tst_Utv4Paper.moc"
