@@ -29,8 +29,6 @@ struct DocData
     // point at them, so they live until the document goes.
     std::unordered_set<xmlNodePtr> detached;
     std::vector<xmlNsPtr> detachedNs;
-    // Trees a reload replaced: handles taken before may still point into them.
-    std::vector<xmlDocPtr> retired;
     // Counts every change made through the handles; the hook hears of each changed node.
     quint64 generation = 0;
     TXMLChangeHook changeHook = nullptr;
@@ -42,6 +40,8 @@ struct DocData
         if (changeHook)
             changeHook(changeContext, node);
     }
+    // Trees a reload replaced: handles taken before may still point into them.
+    std::vector<xmlDocPtr> retired;
 
     ~DocData()
     {
@@ -658,8 +658,8 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     QByteArray prefix, local;
     SplitName(name, prefix, local);
     const QByteArray v = value.toUtf8();
-    FDoc->AttributesChanged(n);
     FDoc->Changed(n);
+    FDoc->AttributesChanged(n);
     if (!prefix.isEmpty()) {
         if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
             xmlSetNsProp(n, ns, X(local), X(v));
@@ -1419,6 +1419,7 @@ void IXMLDocument::Reload(bool preserveWhiteSpace) const
     if (!FDoc)
         return;
     std::shared_ptr<DocData> fresh = Parse(SaveToBytes(), nullptr, preserveWhiteSpace);
+    FDoc->Changed(nullptr);
     FDoc->retired.push_back(FDoc->doc);
     FDoc->doc = fresh->doc;
     FDoc->hasDecl = fresh->hasDecl;
