@@ -375,7 +375,7 @@ void UpgradeTVFrom_4_10_13(const IXMLDocument &Doc, bool &)
     const IXMLNode r = EitherRequest(Doc);
     if (!r)
         return;
-    const IXMLNode change = IsChangeRequest(r) ? r : IXMLNode();
+    const IXMLNode change = EitherRequestIfChange(Doc);
     const IXMLNode g = Child(r, SÁltalánosAdatok);
     ForEachSubSection(Child(g, u"KépviseletreJogosultak"_s), [](const IXMLNode &a) {
         const IXMLNode p = Child(a, u"TermészetesSzemély"_s);

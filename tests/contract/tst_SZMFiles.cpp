@@ -127,6 +127,7 @@ private:
     qint64 FLimit;
 };
 
+
 std::unique_ptr<TSZMFile> Open(const QString &fileName)
 {
     TDocumentInformation info;
@@ -230,6 +231,26 @@ private slots:
         QCOMPARE(blocks, 1);
     }
 
+    void twoBlocks()
+    {
+        // The last block is the file's; the saved file holds one block only.
+        auto first = NewSZMFile(tvSZMEc);
+        const QString name = FDir.filePath(u"blocks.szm"_s);
+        SaveSZMFile(*first, name);
+        QByteArray bytes = ReadBytes(name);
+        bytes.replace("<SzerződésMinta", "<!--RmlsZUluZm8=RmlsZUluZm8=--><SzerződésMinta");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        auto file = Open(name);
+        QCOMPARE(SaveLines(file->History), 1);
+        SaveSZMFile(*file, name);
+        QStringList history;
+        QCOMPARE(CheckSavedLayout(ReadBytes(name), history), QString());
+        QCOMPARE(SaveLines(history), 2);
+    }
+
     void upgradeStandIn()
     {
         const TSZMUpgrade upgrade = [](IXMLDocument &doc) {
@@ -316,6 +337,7 @@ private slots:
         QCOMPARE(file->History, history);
         QCOMPARE(file->FileName, name);
     }
+
 
 private:
     QTemporaryDir FDir;

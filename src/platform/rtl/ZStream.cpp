@@ -18,7 +18,7 @@ QByteArray ZCompress(const QByteArray &data, int level)
     return out;
 }
 
-QByteArray ZDecompress(const QByteArray &data)
+QByteArray ZDecompress(const QByteArray &data, qsizetype maxSize)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
@@ -36,7 +36,12 @@ QByteArray ZDecompress(const QByteArray &data)
             inflateEnd(&zs);
             throw Exception(QStringLiteral("Sérült tömörített adat (zlib %1)").arg(rc));
         }
-        out.append(buf, qsizetype(sizeof buf - zs.avail_out));
+        const auto produced = qsizetype(sizeof buf - zs.avail_out);
+        if (produced > maxSize - out.size()) {
+            inflateEnd(&zs);
+            throw Exception(QStringLiteral("Sérült tömörített adat"));
+        }
+        out.append(buf, produced);
     } while (rc != Z_STREAM_END && (zs.avail_in > 0 || zs.avail_out == 0));
     inflateEnd(&zs);
     if (rc != Z_STREAM_END)

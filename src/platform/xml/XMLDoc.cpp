@@ -1,6 +1,7 @@
 #include "platform/xml/XMLDoc.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -8,7 +9,9 @@
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <unordered_set>
 
@@ -27,6 +30,17 @@ struct DocData
     std::vector<xmlNsPtr> detachedNs;
     // Trees a reload replaced: handles taken before may still point into them.
     std::vector<xmlDocPtr> retired;
+    // Counts every change made through the handles; the hook hears of each changed node.
+    quint64 generation = 0;
+    TXMLChangeHook changeHook = nullptr;
+    void *changeContext = nullptr;
+
+    void Changed(const void *node)
+    {
+        ++generation;
+        if (changeHook)
+            changeHook(changeContext, node);
+    }
 
     ~DocData()
     {
@@ -44,8 +58,62 @@ struct DocData
             xmlFreeNs(ns);
     }
 
+    // Where each node list was last read: its length once counted, and one position
+    // (index and node) to walk on from. Loops over a list by index, appends and the
+    // index of a node near the last one read then cost O(1) instead of a walk from
+    // the first node. Child lists are keyed by their parent (indices along libxml2's
+    // children, the declaration not counted); attribute lists by their element.
+    struct TListIndex
+    {
+        int count = -1; // unknown
+        int index = -1; // no position
+        void *node = nullptr;
+        bool isNs = false; // attribute lists: the position is a namespace declaration
+    };
+    std::unordered_map<const void *, TListIndex> childIndex;
+    std::unordered_map<const void *, TListIndex> attributeIndex;
+
+    void AttributesChanged(const void *element) { attributeIndex.erase(element); }
+    void ChildrenChanged(const void *parent) { childIndex.erase(parent); }
+    // Before n leaves its parent's children.
+    void LeavingChildren(xmlNodePtr n)
+    {
+        const auto it = n->parent ? childIndex.find(n->parent) : childIndex.end();
+        if (it == childIndex.end())
+            return;
+        TListIndex &c = it->second;
+        if (c.count >= 0)
+            --c.count;
+        if (c.node == n && n->prev) {
+            c.node = n->prev;
+            --c.index;
+        } else if (c.index >= 0) {
+            // Whether n stood before the position is not known without a walk.
+            c.index = -1;
+            c.node = nullptr;
+        }
+    }
+    // After n entered parent's children at chain index `at`.
+    void EnteredChildren(xmlNodePtr parent, int at)
+    {
+        const auto it = childIndex.find(parent);
+        if (it == childIndex.end())
+            return;
+        TListIndex &c = it->second;
+        if (c.count >= 0)
+            ++c.count;
+        if (c.index >= at)
+            ++c.index;
+    }
+
     void Detach(xmlNodePtr n)
     {
+        if (n->type == XML_ATTRIBUTE_NODE) {
+            if (n->parent)
+                AttributesChanged(n->parent);
+        } else {
+            LeavingChildren(n);
+        }
         xmlUnlinkNode(n);
         detached.insert(n);
     }
@@ -164,19 +232,62 @@ QString DeclaredEncoding(const QString &xml)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// The parser's first error: later ones are mostly consequences of it ("Extra content
+// at the end of the document" after a text cut off at a limit), and the first names
+// the fault.
+struct TFirstError
+{
+    bool Seen = false;
+    bool Refuses = false; // a fatal error, or a limit of the parser reached
+    int Line = 0;
+    QString Message;
+};
+
+void KeepFirstError(void *userData, xmlErrorPtr error)
+{
+    auto ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    auto first = ctxt ? static_cast<TFirstError *>(ctxt->_private) : nullptr;
+    // Namespace reports (a relative namespace URI, an undeclared prefix) and warnings
+    // leave a usable tree and are not the parser's faults.
+    if (!first || !error || error->domain != XML_FROM_PARSER || error->level < XML_ERR_ERROR)
+        return;
+    // libxml2 reports its size limits ("huge text node") as memory errors and may keep
+    // the tree marked well-formed, with the text cut off.
+    if (error->level == XML_ERR_FATAL || error->code == XML_ERR_NO_MEMORY)
+        first->Refuses = true;
+    if (first->Seen)
+        return;
+    first->Seen = true;
+    first->Line = error->line;
+    first->Message = error->message ? QString::fromUtf8(error->message).trimmed() : QString();
+}
+
 std::shared_ptr<DocData> Parse(const QByteArray &bytes, const char *forcedEncoding, bool preserveWhiteSpace)
 {
     InitLibXml();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw EXMLDocError(QStringLiteral("Nincs elég memória az XML feldolgozásához"));
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    TFirstError first;
+    ctxt->_private = &first;
+    ctxt->sax->serror = KeepFirstError;
+    // Entities are replaced while parsing, where libxml2 bounds their expansion (no
+    // XML_PARSE_HUGE): a file either stays within those limits or is refused, and no
+    // entity reference is left in the tree for a later read to expand without limit.
+    // External entities are never loaded (see NoExternalEntities). Every report goes
+    // to KeepFirstError, none to stderr; XML_PARSE_NOERROR would silence it as well.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOENT;
     xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()), nullptr, forcedEncoding, options);
-    if (!doc || !ctxt->wellFormed) {
+    if (!doc || !ctxt->wellFormed || first.Refuses) {
         const xmlError *e = xmlCtxtGetLastError(ctxt);
-        const int line = e ? e->line : 0;
-        const QString reason = e && e->message ? Q(reinterpret_cast<const xmlChar *>(e->message)).trimmed()
-                                               : QStringLiteral("ismeretlen hiba");
+        int line = e ? e->line : 0;
+        QString reason = e && e->message ? Q(reinterpret_cast<const xmlChar *>(e->message)).trimmed() : QString();
+        if (first.Seen) {
+            line = first.Line;
+            reason = first.Message;
+        }
+        if (reason.isEmpty())
+            reason = QStringLiteral("ismeretlen hiba");
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
@@ -395,11 +506,13 @@ void IXMLNode::SetText(const QString &value) const
         auto ns = static_cast<xmlNsPtr>(FPtr);
         xmlFree(const_cast<xmlChar *>(ns->href));
         ns->href = xmlStrdup(X(v));
+        FDoc->Changed(FOwner);
         return;
     }
     if (FKind == kDecl)
         throw EXMLDocError(QStringLiteral("Az XML-deklaráció nem írható"));
     xmlNodePtr n = AsNode(FPtr);
+    auto changed = qScopeGuard([this] { FDoc->Changed(FPtr); });
     if (n->type == XML_ELEMENT_NODE) {
         if (IsTextElement() && !v.isEmpty()) {
             xmlNodeSetContent(n->children, X(v));
@@ -407,6 +520,7 @@ void IXMLNode::SetText(const QString &value) const
         }
         while (n->children)
             FDoc->Detach(n->children);
+        FDoc->ChildrenChanged(n);
         if (!v.isEmpty())
             xmlAddChild(n, xmlNewDocText(FDoc->doc, X(v)));
         return;
@@ -416,6 +530,7 @@ void IXMLNode::SetText(const QString &value) const
         xmlNodeSetContent(n, X(v));
         return;
     }
+    changed.dismiss();
     throw EXMLDocError(QStringLiteral("A csomópont értéke nem írható"));
 }
 
@@ -542,6 +657,8 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     QByteArray prefix, local;
     SplitName(name, prefix, local);
     const QByteArray v = value.toUtf8();
+    FDoc->AttributesChanged(n);
+    FDoc->Changed(n);
     if (!prefix.isEmpty()) {
         if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
             xmlSetNsProp(n, ns, X(local), X(v));
@@ -559,6 +676,7 @@ void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri) const
     xmlNodePtr n = AsNode(FPtr);
     const QByteArray p = prefix.toUtf8();
     const QByteArray u = uri.toUtf8();
+    FDoc->Changed(n);
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
         if (prefix.isEmpty() ? ns->prefix == nullptr : Eq(ns->prefix, p)) {
             // The element's own name keeps the binding it was created with.
@@ -569,6 +687,7 @@ void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri) const
             return;
         }
     }
+    FDoc->AttributesChanged(n);
     xmlNewNs(n, X(u), prefix.isEmpty() ? nullptr : X(p));
 }
 
@@ -645,6 +764,68 @@ IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, in
     return child;
 }
 
+namespace {
+// A copy starts without the caller's data.
+void ClearData(xmlNodePtr n)
+{
+    n->_private = nullptr;
+    if (n->type != XML_ELEMENT_NODE)
+        return;
+    for (xmlAttrPtr a = n->properties; a; a = a->next)
+        a->_private = nullptr;
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        ClearData(c);
+}
+} // namespace
+
+void *IXMLNode::Data() const
+{
+    return FPtr && FKind == kNode ? AsNode(FPtr)->_private : nullptr;
+}
+
+bool IXMLNode::SetData(void *data) const
+{
+    if (!FPtr || FKind != kNode)
+        return false;
+    AsNode(FPtr)->_private = data;
+    return true;
+}
+
+namespace XMLRaw {
+const void *FirstChild(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ? n->children : nullptr;
+}
+const void *FirstAttribute(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE ? n->properties : nullptr;
+}
+const void *Next(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->next;
+}
+const void *Parent(const void *node)
+{
+    const xmlNode *p = static_cast<const xmlNode *>(node)->parent;
+    return p && p->type != XML_DOCUMENT_NODE ? p : nullptr;
+}
+void *Data(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->_private;
+}
+bool IsElement(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
+}
+bool HasNamespaceDeclarations(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE && n->nsDef;
+}
+} // namespace XMLRaw
+
 IXMLNode IXMLNode::CloneNode(bool deep) const
 {
     if (!FPtr || FKind != kNode)
@@ -652,6 +833,7 @@ IXMLNode IXMLNode::CloneNode(bool deep) const
     xmlNodePtr copy = xmlDocCopyNode(AsNode(FPtr), FDoc->doc, deep ? 1 : 2);
     if (!copy)
         return {};
+    ClearData(copy);
     return Wrap(FDoc, FDoc->Own(copy));
 }
 
@@ -684,7 +866,9 @@ struct AttrCursor
     xmlNsPtr ns;
     xmlAttrPtr attr;
     explicit AttrCursor(xmlNodePtr e) : ns(e ? e->nsDef : nullptr), attr(e ? e->properties : nullptr) {}
+    AttrCursor(xmlNsPtr n, xmlAttrPtr a) : ns(n), attr(a) {}
     bool AtEnd() const { return !ns && !attr; }
+    void *Node() const { return ns ? static_cast<void *>(ns) : static_cast<void *>(attr); }
     void Next()
     {
         if (ns)
@@ -694,35 +878,167 @@ struct AttrCursor
     }
 };
 
+// The node at chain index i of parent's children, null past the end. Walks from the
+// nearest of the first node, the last read position and the last node.
+xmlNodePtr ChildAt(DocData &d, xmlNodePtr parent, int i)
+{
+    DocData::TListIndex &c = d.childIndex[parent];
+    if (c.index >= 0 && static_cast<xmlNodePtr>(c.node)->parent != parent)
+        c = DocData::TListIndex(); // cannot happen while every change reports itself
+    if (c.count >= 0 && i >= c.count)
+        return nullptr;
+    constexpr int far = std::numeric_limits<int>::max();
+    const int fromCursor = c.index >= 0 ? std::abs(i - c.index) : far;
+    const int fromLast = c.count >= 0 ? c.count - 1 - i : far;
+    xmlNodePtr n;
+    int at;
+    if (fromCursor <= i && fromCursor <= fromLast) {
+        n = static_cast<xmlNodePtr>(c.node);
+        at = c.index;
+    } else if (fromLast < i) {
+        n = parent->last;
+        at = c.count - 1;
+    } else {
+        n = parent->children;
+        at = 0;
+    }
+    while (n && at < i) {
+        n = n->next;
+        ++at;
+    }
+    while (n && at > i) {
+        n = n->prev;
+        --at;
+    }
+    if (!n) {
+        c.count = at; // walked off the end: at is the length
+        return nullptr;
+    }
+    c.index = i;
+    c.node = n;
+    return n;
+}
+
+int ChildCount(DocData &d, xmlNodePtr parent)
+{
+    DocData::TListIndex &c = d.childIndex[parent];
+    if (c.count < 0) {
+        int count = 0;
+        xmlNodePtr n = parent->children;
+        if (c.index >= 0) {
+            count = c.index;
+            n = static_cast<xmlNodePtr>(c.node);
+        }
+        for (; n; n = n->next)
+            ++count;
+        c.count = count;
+    }
+    return c.count;
+}
+
+// Chain index of n among parent's children, -1 when it is not one of them.
+int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
+{
+    if (n->type == XML_ATTRIBUTE_NODE || n->parent != parent)
+        return -1;
+    DocData::TListIndex &c = d.childIndex[parent];
+    if (c.index >= 0 && static_cast<xmlNodePtr>(c.node)->parent != parent)
+        c = DocData::TListIndex();
+    int index = -1;
+    if (c.index >= 0) {
+        const auto cursor = static_cast<xmlNodePtr>(c.node);
+        if (cursor == n)
+            return c.index;
+        if (cursor->next == n)
+            index = c.index + 1;
+        else if (cursor->prev == n)
+            index = c.index - 1;
+    }
+    if (index < 0 && n == parent->last && c.count >= 0)
+        index = c.count - 1;
+    if (index < 0) {
+        index = 0;
+        for (xmlNodePtr p = n->prev; p; p = p->prev)
+            ++index;
+        if (n == parent->last)
+            c.count = index + 1;
+    }
+    c.index = index;
+    c.node = n;
+    return index;
+}
+
+// Links n (unlinked) into parent's children before ref, at the end when ref is null.
+// Unlike xmlAddPrevSibling, adjacent text nodes are not merged: the merge frees the
+// node being inserted, to which a handle still points.
+void LinkBefore(xmlNodePtr parent, xmlNodePtr ref, xmlNodePtr n)
+{
+    n->parent = parent;
+    n->next = ref;
+    n->prev = ref ? ref->prev : parent->last;
+    if (n->prev)
+        n->prev->next = n;
+    else
+        parent->children = n;
+    if (ref)
+        ref->prev = n;
+    else
+        parent->last = n;
+}
+
+AttrCursor AttrAt(DocData &d, xmlNodePtr e, int i)
+{
+    DocData::TListIndex &c = d.attributeIndex[e];
+    if (c.count >= 0 && i >= c.count)
+        return AttrCursor(nullptr, nullptr);
+    AttrCursor cur(e);
+    int at = 0;
+    if (c.index >= 0 && c.index <= i) {
+        cur = c.isNs ? AttrCursor(static_cast<xmlNsPtr>(c.node), e->properties)
+                     : AttrCursor(nullptr, static_cast<xmlAttrPtr>(c.node));
+        at = c.index;
+    }
+    for (; !cur.AtEnd() && at < i; ++at)
+        cur.Next();
+    if (cur.AtEnd()) {
+        c.count = at;
+        return cur;
+    }
+    c.index = i;
+    c.node = cur.Node();
+    c.isNs = cur.ns != nullptr;
+    return cur;
+}
+
 } // namespace
 
 int IXMLNodeList::Count() const
 {
     if (!FParent)
         return 0;
-    int c = 0;
+    const int decl = FDocument && FDoc->hasDecl ? 1 : 0;
     if (FAttributes) {
-        for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next())
-            ++c;
-        return c;
+        DocData::TListIndex &c = FDoc->attributeIndex[FParent];
+        if (c.count < 0) {
+            int count = 0;
+            for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next())
+                ++count;
+            c.count = count;
+        }
+        return c.count;
     }
-    if (FDocument && FDoc->hasDecl)
-        ++c;
-    for (xmlNodePtr n = AsNode(FParent)->children; n; n = n->next)
-        ++c;
-    return c;
+    return decl + ChildCount(*FDoc, AsNode(FParent));
 }
 
 IXMLNode IXMLNodeList::Get(int index) const
 {
     if (FParent && index >= 0) {
         if (FAttributes) {
-            int i = 0;
-            for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next(), ++i) {
-                if (i == index)
-                    return cur.ns ? NodeAccess::MakeNs(FDoc, cur.ns, FParent)
-                                  : NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(cur.attr));
-            }
+            const AttrCursor cur = AttrAt(*FDoc, AsNode(FParent), index);
+            if (cur.ns)
+                return NodeAccess::MakeNs(FDoc, cur.ns, FParent);
+            if (cur.attr)
+                return NodeAccess::Make(FDoc, reinterpret_cast<xmlNodePtr>(cur.attr));
         } else {
             int i = index;
             if (FDocument && FDoc->hasDecl) {
@@ -730,9 +1046,8 @@ IXMLNode IXMLNodeList::Get(int index) const
                     return NodeAccess::MakeDecl(FDoc);
                 --i;
             }
-            for (xmlNodePtr n = AsNode(FParent)->children; n; n = n->next, --i)
-                if (i == 0)
-                    return NodeAccess::Make(FDoc, n);
+            if (xmlNodePtr n = ChildAt(*FDoc, AsNode(FParent), i))
+                return NodeAccess::Make(FDoc, n);
         }
     }
     throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
@@ -809,13 +1124,34 @@ IXMLNode IXMLNodeList::GetOrCreate(const QString &name) const
 
 int IXMLNodeList::IndexOf(const IXMLNode &node) const
 {
-    if (!FParent || !node)
+    if (!FParent || !node || node.FDoc != FDoc)
         return -1;
-    const int count = Count();
-    for (int i = 0; i < count; ++i)
-        if (Get(i) == node)
-            return i;
-    return -1;
+    if (FAttributes) {
+        if (node.FKind == IXMLNode::kNs ? node.FOwner != FParent
+                                         : node.FKind != IXMLNode::kNode
+                                               || AsNode(node.FPtr)->type != XML_ATTRIBUTE_NODE
+                                               || AsNode(node.FPtr)->parent != AsNode(FParent))
+            return -1;
+        DocData::TListIndex &c = FDoc->attributeIndex[FParent];
+        if (c.index >= 0 && c.node == node.FPtr)
+            return c.index;
+        int i = 0;
+        for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next(), ++i)
+            if (cur.Node() == node.FPtr) {
+                c.index = i;
+                c.node = cur.Node();
+                c.isNs = cur.ns != nullptr;
+                return i;
+            }
+        return -1;
+    }
+    const bool decl = FDocument && FDoc->hasDecl;
+    if (node.FKind == IXMLNode::kDecl)
+        return decl ? 0 : -1;
+    if (node.FKind != IXMLNode::kNode)
+        return -1;
+    const int i = ChildIndexOf(*FDoc, AsNode(FParent), AsNode(node.FPtr));
+    return i < 0 ? -1 : i + (decl ? 1 : 0);
 }
 
 int IXMLNodeList::IndexOf(const QString &name) const
@@ -855,15 +1191,21 @@ void IXMLNodeList::Insert(int index, const IXMLNode &node)
             throw EXMLDocError(QStringLiteral("Csak attribútum illeszthető az attribútumok közé"));
         if (n->parent == parent)
             return;
+        FDoc->Changed(parent);
+        if (n->parent)
+            FDoc->Changed(n->parent);
         auto a = reinterpret_cast<xmlAttrPtr>(n);
         for (xmlAttrPtr old = parent->properties; old; old = old->next)
             if (xmlStrEqual(old->name, a->name) && old->ns == a->ns) {
                 FDoc->Detach(reinterpret_cast<xmlNodePtr>(old));
                 break;
             }
-        if (n->parent)
+        if (n->parent) {
+            FDoc->AttributesChanged(n->parent);
             xmlUnlinkNode(n);
+        }
         FDoc->Attached(n);
+        FDoc->AttributesChanged(parent);
         xmlAddChild(parent, n);
         return;
     }
@@ -874,29 +1216,36 @@ void IXMLNodeList::Insert(int index, const IXMLNode &node)
             throw EXMLDocError(QStringLiteral("Egy csomópont nem illeszthető a saját részfájába"));
     // The reference node: the one now at Index (the declaration counts as node 0).
     xmlNodePtr ref = nullptr;
+    int at = std::numeric_limits<int>::max(); // appended
     if (index >= 0) {
         int i = index;
         if (FDocument && FDoc->hasDecl)
             i = qMax(0, i - 1);
-        for (ref = parent->children; ref && i > 0; ref = ref->next)
-            --i;
+        ref = ChildAt(*FDoc, parent, i);
+        if (ref)
+            at = i;
     }
     if (ref == n)
         return;
     const xmlNodePtr oldParent = n->parent;
-    if (oldParent)
+    if (oldParent && oldParent != parent)
+        FDoc->Changed(oldParent);
+    FDoc->Changed(parent);
+    if (oldParent) {
+        FDoc->LeavingChildren(n);
         xmlUnlinkNode(n);
-    else
+    } else {
         FDoc->Attached(n);
-    if (ref)
-        xmlAddPrevSibling(ref, n);
-    else if (parent->last)
-        xmlAddNextSibling(parent->last, n);
+    }
+    LinkBefore(parent, ref, n);
+    if (oldParent == parent)
+        FDoc->ChildrenChanged(parent); // moved within the list: positions are stale
     else
-        xmlAddChild(parent, n);
-    // xmlAdd* merge adjacent text nodes; the node stays ours either way.
-    if (oldParent != parent && n->type == XML_ELEMENT_NODE)
+        FDoc->EnteredChildren(parent, at);
+    if (oldParent != parent && n->type == XML_ELEMENT_NODE) {
+        FDoc->AttributesChanged(n); // declarations may be added to it
         xmlReconciliateNs(FDoc->doc, n);
+    }
 }
 
 int IXMLNodeList::Remove(const IXMLNode &node)
@@ -904,9 +1253,11 @@ int IXMLNodeList::Remove(const IXMLNode &node)
     const int index = IndexOf(node);
     if (index < 0)
         return -1;
+    FDoc->Changed(FParent);
     if (node.FKind == IXMLNode::kNs) {
         xmlNodePtr e = AsNode(FParent);
         auto ns = static_cast<xmlNsPtr>(node.FPtr);
+        FDoc->AttributesChanged(e);
         for (xmlNsPtr *link = &e->nsDef; *link; link = &(*link)->next)
             if (*link == ns) {
                 *link = ns->next;
@@ -1017,15 +1368,18 @@ void IXMLDocument::SetDocumentElement(const IXMLNode &element)
     xmlNodePtr old = xmlDocGetRootElement(FDoc->doc);
     if (old == n)
         return;
-    if (n->parent)
+    FDoc->Changed(FDoc->doc);
+    if (n->parent) {
+        FDoc->LeavingChildren(n);
         xmlUnlinkNode(n);
-    FDoc->Attached(n);
-    if (old) {
-        xmlAddPrevSibling(old, n);
-        FDoc->Detach(old);
-    } else {
-        xmlAddChild(reinterpret_cast<xmlNodePtr>(FDoc->doc), n);
     }
+    FDoc->Attached(n);
+    auto docNode = reinterpret_cast<xmlNodePtr>(FDoc->doc);
+    LinkBefore(docNode, old, n);
+    if (old)
+        FDoc->Detach(old);
+    FDoc->ChildrenChanged(docNode);
+    FDoc->AttributesChanged(n);
     xmlReconciliateNs(FDoc->doc, n);
 }
 
@@ -1076,7 +1430,10 @@ IXMLNode IXMLDocument::ImportNode(const IXMLNode &node, bool deep)
     if (!FDoc || !node || node.FKind != IXMLNode::kNode)
         return {};
     xmlNodePtr copy = xmlDocCopyNode(AsNode(node.FPtr), FDoc->doc, deep ? 1 : 2);
-    return copy ? NodeAccess::Make(FDoc, FDoc->Own(copy)) : IXMLNode();
+    if (!copy)
+        return {};
+    ClearData(copy);
+    return NodeAccess::Make(FDoc, FDoc->Own(copy));
 }
 
 bool IXMLDocument::HasDeclaration() const
@@ -1098,6 +1455,7 @@ void IXMLDocument::SetEncoding(const QString &encoding)
 {
     if (!FDoc)
         return;
+    FDoc->Changed(nullptr);
     if (FDoc->doc->encoding)
         xmlFree(const_cast<xmlChar *>(FDoc->doc->encoding));
     FDoc->doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
@@ -1131,6 +1489,41 @@ QString IXMLDocument::XML(TXMLIndent indent) const
 QByteArray IXMLDocument::NormalizedXMLBytes() const
 {
     return FDoc ? UTF8Text(*FDoc, TXMLIndent::Indented) : QByteArray();
+}
+
+void IXMLDocument::WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const
+{
+    if (!FDoc)
+        return;
+    if (FDoc->hasDecl) {
+        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                                   : QByteArray();
+        const QByteArray decl = DeclarationText(*FDoc, enc) + '\n';
+        Sink(decl.constData(), int(decl.size()));
+    }
+    const auto write = [](void *context, const char *data, int length) {
+        (*static_cast<const std::function<void(const char *, int)> *>(context))(data, length);
+        return length;
+    };
+    xmlSaveCtxtPtr save = xmlSaveToIO(write, nullptr, const_cast<std::function<void(const char *, int)> *>(&Sink),
+                                      "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_FORMAT);
+    if (!save)
+        throw EXMLDocError(QStringLiteral("Az XML nem írható ki"));
+    xmlSaveDoc(save, FDoc->doc);
+    xmlSaveClose(save);
+}
+
+quint64 IXMLDocument::ModificationGeneration() const
+{
+    return FDoc ? FDoc->generation : 0;
+}
+
+void IXMLDocument::SetChangeHook(TXMLChangeHook Hook, void *Context) const
+{
+    if (!FDoc)
+        return;
+    FDoc->changeHook = Hook;
+    FDoc->changeContext = Context;
 }
 
 QByteArray IXMLDocument::SaveToBytes(TXMLIndent indent) const

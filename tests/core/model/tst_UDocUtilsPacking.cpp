@@ -104,6 +104,18 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Exception, UnpackText(PackText(QStringLiteral("abc")).chopped(2)));
     }
 
+    void unpackRefusesABomb()
+    {
+        const QString bomb = PackText(QString(64 * 1024 * 1024, u'a'));
+        QVERIFY(bomb.size() < 200000);
+        try {
+            UnpackText(bomb);
+            QFAIL("no exception");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Sérült tömörített adat"));
+        }
+    }
+
     void charactersOutsideTheCodePageBecomeQuestionMarks()
     {
         // XML forbids the 0x1A a converter would put there; a later save must stay well-formed.

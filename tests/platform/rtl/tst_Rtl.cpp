@@ -23,6 +23,23 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Exception, ZDecompress(packed.left(packed.size() / 2)));
     }
 
+    void inflatedSizeIsCapped()
+    {
+        const QByteArray zeros(MaxInflatedSize, '\0');
+        QCOMPARE(ZDecompress(ZCompress(zeros)).size(), MaxInflatedSize);
+        // One byte more: a bomb of a few kilobytes is refused, not inflated.
+        const QByteArray bomb = ZCompress(zeros + '\0');
+        QVERIFY(bomb.size() < 20000);
+        try {
+            ZDecompress(bomb);
+            QFAIL("no exception");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Sérült tömörített adat"));
+        }
+        QCOMPARE(ZDecompress(ZCompress("abcdef"), 6), QByteArray("abcdef"));
+        QVERIFY_THROWS_EXCEPTION(Exception, ZDecompress(ZCompress("abcdef"), 5));
+    }
+
     void windows1250_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,16 +1,131 @@
 #include "platform/xml/XMLDoc.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tv;
+
+namespace {
+
+// The children as the sibling links have them, the reference for the indexed list.
+QList<IXMLNode> Siblings(const IXMLNode &parent)
+{
+    QList<IXMLNode> list;
+    for (IXMLNode c = parent.FirstChild(); c; c = c.NextSibling())
+        list.append(c);
+    return list;
+}
+
+} // namespace
 
 class TestXMLDoc final : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Indexed reads, appends, inserts, moves and removals in random order: the list
+    // always agrees with the sibling links, whatever positions it has remembered.
+    void nodeListsAgreeWithSiblingsUnderEdits()
+    {
+        auto doc = IXMLDocument::LoadFromXML(QStringLiteral("<?xml version=\"1.0\"?><!--top--><R><A/><B/></R>"));
+        const IXMLNode root = doc.DocumentElement();
+        const IXMLNode a = root.ChildNodes().FindNode(QStringLiteral("A"));
+        const IXMLNode b = root.ChildNodes().FindNode(QStringLiteral("B"));
+        const QList<IXMLNode> parents{root, a, b, doc.Node()};
+        QRandomGenerator random(12);
+        int made = 0;
+        for (int step = 0; step < 4000; ++step) {
+            const IXMLNode parent = parents[random.bounded(3)]; // elements only; the document below
+            IXMLNodeList list = parent.ChildNodes();
+            const int count = list.Count();
+            switch (random.bounded(8)) {
+            case 0: list.Add(doc.CreateComment(QString::number(made++))); break;
+            case 1: list.Insert(int(random.bounded(count + 1)), doc.CreateComment(QString::number(made++))); break;
+            case 2: list.Insert(int(random.bounded(count + 1)), doc.CreateTextNode(QStringLiteral("t"))); break;
+            case 3:
+                if (count > 0)
+                    list.Delete(int(random.bounded(count)));
+                break;
+            case 4: {
+                // A move from another list, or within this one.
+                IXMLNodeList from = parents[random.bounded(3)].ChildNodes();
+                const int n = from.Count();
+                if (n > 0) {
+                    const IXMLNode moved = from.Get(int(random.bounded(n)));
+                    if (moved != a && moved != b)
+                        list.Insert(int(random.bounded(count + 1)), moved);
+                }
+                break;
+            }
+            case 5:
+                if (count > 0) {
+                    const int i = int(random.bounded(count));
+                    QCOMPARE(list.Get(i), Siblings(parent).at(i));
+                    QCOMPARE(list.IndexOf(Siblings(parent).at(int(random.bounded(count)))) >= 0, true);
+                }
+                break;
+            case 6:
+                if (count > 0 && list.Get(count - 1).NodeType() == ntComment)
+                    list.Remove(list.Get(count - 1));
+                break;
+            case 7:
+                if (random.bounded(20) == 0 && parent != root)
+                    parent.SetText(QStringLiteral("x")); // drops every child at once
+                break;
+            }
+            if (step % 7 != 0 && step != 3999)
+                continue; // the positions the edits left behind are read on by the next ones
+            for (const IXMLNode &p : parents.first(3)) {
+                const QList<IXMLNode> expected = Siblings(p);
+                const IXMLNodeList l = p.ChildNodes();
+                QCOMPARE(l.Count(), int(expected.size()));
+                // Backwards, forwards and by node, as the callers read lists.
+                for (int i = int(expected.size()) - 1; i >= 0; --i)
+                    QCOMPARE(l.Get(i), expected[i]);
+                for (int i = 0; i < int(expected.size()); ++i)
+                    QCOMPARE(l.IndexOf(expected[i]), i);
+            }
+        }
+        // The document's list counts the declaration as node 0.
+        IXMLNodeList top = doc.ChildNodes();
+        for (int i = 0; i < 50; ++i)
+            top.Add(doc.CreateComment(QString::number(i)));
+        QCOMPARE(top.Count(), 53);
+        QCOMPARE(top.Get(0).NodeName(), QStringLiteral("xml"));
+        QCOMPARE(top.IndexOf(doc.DocumentElement()), 2);
+        QCOMPARE(top.Get(52).Text(), QStringLiteral("49"));
+        QCOMPARE(top.IndexOf(top.Last()), 52);
+        QCOMPARE(top.Add(doc.CreateComment(QStringLiteral("end"))), 53);
+        QCOMPARE(root.ChildNodes().IndexOf(top.Last()), -1);
+    }
+
+    void attributeListsAgreeUnderEdits()
+    {
+        auto doc = IXMLDocument::LoadFromXML(QStringLiteral("<R xmlns:p=\"urn:p\" a=\"1\" p:b=\"2\"/>"));
+        IXMLNode root = doc.DocumentElement();
+        for (int i = 0; i < 30; ++i) {
+            root.SetAttribute(QStringLiteral("n%1").arg(i), QString::number(i));
+            IXMLNodeList attrs = root.AttributeNodes();
+            QCOMPARE(attrs.Count(), i + 4);
+            QCOMPARE(attrs.Get(i + 3).NodeName(), QStringLiteral("n%1").arg(i));
+            QCOMPARE(attrs.IndexOf(attrs.Get(i + 3)), i + 3);
+            if (i % 5 == 0) {
+                root.DeclareNamespace(QStringLiteral("q%1").arg(i), QStringLiteral("urn:q"));
+                QCOMPARE(attrs.Get(1).NodeName(), QStringLiteral("xmlns:q%1").arg(i));
+                attrs.Remove(attrs.Get(1));
+            }
+        }
+        const IXMLNodeList attrs = root.AttributeNodes();
+        QStringList names;
+        for (int i = 0; i < attrs.Count(); ++i)
+            names.append(attrs.Get(i).NodeName());
+        QCOMPARE(names.first(4), (QStringList{QStringLiteral("xmlns:p"), QStringLiteral("a"), QStringLiteral("p:b"),
+                                               QStringLiteral("n0")}));
+        QCOMPARE(names.size(), 33);
+    }
+
     void prettyPrintedFileLoadsWithoutWhitespaceText()
     {
         auto doc = IXMLDocument::LoadFromXML(QStringLiteral("<?xml version=\"1.0\"?>\n<A>\n  <B>x</B>\n  <C>  </C>\n</A>\n"));
@@ -171,16 +286,67 @@ private slots:
         QCOMPARE(doc.DocumentElement().NodeName(), QStringLiteral("A"));
     }
 
+    // The message names the first fault, not what the parser tripped over after it.
+    void malformedInputRaisesWithLineAndReason_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("tag mismatch") << QByteArray("<A>\n<B>\n</A>") << QStringLiteral("3. sor")
+                                      << QStringLiteral("Opening and ending tag mismatch: B line 2 and A");
+        QTest::newRow("not UTF-8") << QByteArray("<A>\n<B>\xC3\x28</B>\n</A>") << QStringLiteral("2. sor")
+                                   << QStringLiteral("Input is not proper UTF-8");
+        QTest::newRow("huge text node") << "<A>" + QByteArray("xxxxxxxxxxxxxxx&amp;").repeated(700 * 1024) + "</A>"
+                                        << QStringLiteral("1. sor") << QStringLiteral("huge text node");
+        QTest::newRow("huge text node in sections")
+            << "<A>" + QByteArray("<![CDATA[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx]]>").repeated(300 * 1024) + "</A>"
+            << QStringLiteral("1. sor") << QStringLiteral("huge text node");
+        QTest::newRow("unclosed") << QByteArray("<A><B></B>") << QStringLiteral("1. sor")
+                                  << QStringLiteral("Premature end of data in tag A");
+    }
     void malformedInputRaisesWithLineAndReason()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
         try {
-            IXMLDocument::LoadFromXML(QStringLiteral("<A>\n<B>\n</A>"));
+            IXMLDocument::LoadFromBytes(bytes);
             QFAIL("no exception");
         } catch (const EXMLDocError &e) {
-            QVERIFY2(e.Message().contains(QStringLiteral("3. sor")), qPrintable(e.Message()));
-            QVERIFY2(e.Message().contains(QStringLiteral("tag A")), qPrintable(e.Message()));
+            QVERIFY2(e.Message().contains(line), qPrintable(e.Message()));
+            QVERIFY2(e.Message().contains(reason), qPrintable(e.Message()));
+            QVERIFY2(!e.Message().contains(QStringLiteral("Extra content")), qPrintable(e.Message()));
         }
-        QVERIFY_THROWS_EXCEPTION(EXMLDocError, IXMLDocument::LoadFromBytes("<A><B></B>"));
+    }
+
+    // Entities are replaced while parsing: their text is kept, and expansion stays
+    // within the parser's limits.
+    void internalEntitiesAreReplacedOnLoad()
+    {
+        const auto doc = IXMLDocument::LoadFromBytes(
+            "<!DOCTYPE A [<!ENTITY e \"Őrsi &amp; Társa\">]><A x=\"&e;!\"><B>&e;</B></A>");
+        const IXMLNode b = doc.DocumentElement().ChildNodes().FindNode(QStringLiteral("B"));
+        QCOMPARE(b.Text(), QStringLiteral("Őrsi & Társa"));
+        QCOMPARE(doc.DocumentElement().Attribute(QStringLiteral("x")), QStringLiteral("Őrsi & Társa!"));
+        QVERIFY(doc.SaveToBytes().contains("<B>Őrsi &amp; Társa</B>"));
+    }
+    void entityExpansionIsBounded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray laughs = "<!DOCTYPE A [<!ENTITY l0 \"hahahahaha\">";
+        for (int i = 1; i <= 9; ++i)
+            laughs += QByteArray("<!ENTITY l") + QByteArray::number(i) + " \""
+                      + QByteArray("&l").append(QByteArray::number(i - 1)).append(';').repeated(10) + "\">";
+        QTest::newRow("nested, in an element") << laughs + "]><A>&l9;</A>";
+        QTest::newRow("nested, in an attribute") << laughs + "]><A x=\"&l9;\"/>";
+        const QByteArray big = "<!DOCTYPE A [<!ENTITY e \"" + QByteArray(100 * 1024, 'x') + "\">]>";
+        QTest::newRow("big entity, many references in an attribute")
+            << big + "<A x=\"" + QByteArray("&e;").repeated(20000) + "\"/>";
+    }
+    void entityExpansionIsBounded()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY_THROWS_EXCEPTION(EXMLDocError, IXMLDocument::LoadFromBytes(bytes));
     }
 
     void encodingsOfFiles()
@@ -214,6 +380,50 @@ private slots:
         IXMLNode shallow = src.DocumentElement().ChildNodes()[0].CloneNode(false);
         QCOMPARE(shallow.Attribute(QStringLiteral("x")), QStringLiteral("1"));
         QVERIFY(!shallow.HasChildNodes());
+    }
+
+    // What the document model builds on: the streamed normalised form, the modification
+    // generation with its hook, and the data slots that copies do not take along.
+    void modelSupport()
+    {
+        auto doc = IXMLDocument::LoadFromXML(
+            QStringLiteral("<?xml version=\"1.0\"?><A xmlns:p=\"urn:p\" a=\"1\"><B>x</B><C/></A>"));
+        QByteArray streamed;
+        doc.WriteNormalizedXML([&streamed](const char *data, int length) { streamed.append(data, length); });
+        QCOMPARE(streamed, doc.NormalizedXMLBytes());
+
+        QList<const void *> told;
+        doc.SetChangeHook([](void *context, const void *node) { static_cast<QList<const void *> *>(context)->append(node); },
+                          &told);
+        const IXMLNode a = doc.DocumentElement();
+        const IXMLNode b = a.FirstChild();
+        const IXMLNode c = b.NextSibling();
+        const quint64 before = doc.ModificationGeneration();
+        b.SetText(QStringLiteral("y"));
+        a.AttributeNodes().FindNode(QStringLiteral("a")).SetText(QStringLiteral("2"));
+        c.AddChild(QStringLiteral("D"));
+        a.ChildNodes().Remove(b);
+        QCOMPARE(doc.ModificationGeneration(), before + 4);
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(told.at(0), b.Raw());
+        QCOMPARE(told.at(1), a.AttributeNodes().FindNode(QStringLiteral("a")).Raw());
+        QCOMPARE(told.at(2), c.Raw());
+        QCOMPARE(told.at(3), a.Raw());
+        QCOMPARE(XMLRaw::Parent(told.at(1)), a.Raw());
+        doc.SetChangeHook(nullptr, nullptr);
+
+        int marker = 0;
+        QVERIFY(c.SetData(&marker));
+        QCOMPARE(c.Data(), static_cast<void *>(&marker));
+        QCOMPARE(XMLRaw::Data(c.Raw()), static_cast<void *>(&marker));
+        QVERIFY(!c.CloneNode(true).Data());
+        QVERIFY(!doc.ImportNode(c, true).Data());
+        const IXMLNode declaration = a.AttributeNodes().Get(0);
+        QVERIFY(!declaration.Raw());
+        QVERIFY(!declaration.SetData(&marker));
+        QVERIFY(XMLRaw::HasNamespaceDeclarations(a.Raw()));
+        // Raw attributes leave the declarations out.
+        QCOMPARE(XMLRaw::FirstAttribute(a.Raw()), a.AttributeNodes().FindNode(QStringLiteral("a")).Raw());
     }
 };
 
