@@ -133,7 +133,15 @@ void Clear(const IXMLNode &X)
 
 void AppendDeepCopy(const IXMLNode &Node, const IXMLNode &Target)
 {
-    Target.ChildNodes().Add(Node.CloneNode(true));
+    if (Node.NodeType() != ntElement) {
+        Target.ChildNodes().Add(Node.CloneNode(true));
+        return;
+    }
+    // Built below Target rather than cloned, so that the copy declares no namespace that
+    // is already in force where it lands.
+    const IXMLNode copy = Target.AddChild(Node.NodeName(), Node.NamespaceURI());
+    CopyAttributes(Node, copy, true);
+    CopyChildNodes(Node, copy, false);
 }
 
 void MapText(const IXMLNode &X, std::initializer_list<TTextMapping> Table)
