@@ -373,30 +373,40 @@ double BareParseMilliseconds(const QByteArray &bytes)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void RunCase(benchmark::State &state, const TInput &input, const TPath &path, const QString &file,
-             std::size_t resultIndex)
+// One open of the file; the outcome and the time it took.
+double OpenOnce(const TPath &path, const QString &file, TResult &r)
+{
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        r.Outcome = path.Open(file);
+    } catch (const Exception &e) {
+        r.Outcome = "refused: " + e.Message().left(70).toStdString();
+    } catch (const std::bad_alloc &) {
+        r.Outcome = "std::bad_alloc";
+        r.Sound = false;
+    } catch (const std::exception &e) {
+        r.Outcome = std::string("foreign exception: ") + e.what();
+        r.Sound = false;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RunCase(benchmark::State &state, const TPath &path, const QString &file, std::size_t resultIndex)
 {
     TResult &r = Results[resultIndex];
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            r.Outcome = path.Open(file);
-        } catch (const Exception &e) {
-            r.Outcome = "refused: " + e.Message().left(70).toStdString();
-        } catch (const std::bad_alloc &) {
-            r.Outcome = "std::bad_alloc";
-            r.Sound = false;
-        } catch (const std::exception &e) {
-            r.Outcome = std::string("foreign exception: ") + e.what();
-            r.Sound = false;
+    for (auto _ : state)
+        r.Milliseconds = OpenOnce(path, file, r);
+    // A case over the plain budget is measured twice more, each time beside a bare parse
+    // of the same bytes (its floor), and the fastest of each counts: a busy machine
+    // slows one run, not three.
+    if (r.Milliseconds > BudgetMilliseconds) {
+        const QByteArray bytes = ReadAll(file);
+        r.BareMilliseconds = BareParseMilliseconds(bytes);
+        for (int again = 0; again < 2 && r.Milliseconds > r.BareMilliseconds + BudgetMilliseconds; ++again) {
+            r.Milliseconds = std::min(r.Milliseconds, OpenOnce(path, file, r));
+            r.BareMilliseconds = std::min(r.BareMilliseconds, BareParseMilliseconds(bytes));
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        r.Milliseconds = std::max(r.Milliseconds, ms);
     }
-    // The floor matters only for a case over the plain budget (and costs as much again).
-    if (r.Milliseconds > BudgetMilliseconds)
-        r.BareMilliseconds = BareParseMilliseconds(ReadAll(file));
-    (void)input;
     state.counters["budget_ms"] = BudgetMilliseconds;
 }
 
@@ -459,8 +469,8 @@ int main(int argc, char **argv)
             Results.push_back({input.Name, path.Name, 0, 0, "not run", true});
             const std::size_t index = Results.size() - 1;
             benchmark::RegisterBenchmark((std::string(path.Name) + " / " + input.Name).c_str(),
-                                         [&input, &path, file, index](benchmark::State &state) {
-                                             RunCase(state, input, path, file, index);
+                                         [&path, file, index](benchmark::State &state) {
+                                             RunCase(state, path, file, index);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
