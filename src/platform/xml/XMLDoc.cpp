@@ -1040,9 +1040,29 @@ int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
     if (index < 0 && n == parent->last && c.count >= 0)
         index = c.count - 1;
     if (index < 0) {
-        index = 0;
-        for (xmlNodePtr p = n->prev; p; p = p->prev)
-            ++index;
+        // Towards both ends at once when the length is known: a node near the end, as
+        // the ones just added, is found as fast as one near the start.
+        const bool countKnown = c.count >= 0;
+        int before = 0;
+        int after = 0;
+        xmlNodePtr back = n->prev;
+        xmlNodePtr ahead = n->next;
+        for (;;) {
+            if (!back) {
+                index = before;
+                break;
+            }
+            if (countKnown && !ahead) {
+                index = c.count - 1 - after;
+                break;
+            }
+            back = back->prev;
+            ++before;
+            if (countKnown) {
+                ahead = ahead->next;
+                ++after;
+            }
+        }
         if (n == parent->last)
             c.count = index + 1;
     }
