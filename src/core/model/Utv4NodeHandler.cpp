@@ -114,7 +114,8 @@ void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
     SubtreeChanged(FXMLNode.Raw());
     InvalidateDisplayTreeAbove();
     SetControlValueFromXML();
-    SetXMLValueFromControl();
+    if (!FtvXMLInputControl || !FtvXMLInputControl->XMLValueRefused())
+        SetXMLValueFromControl();
 }
 
 void TtvNodeHandler::SetXMLInput(bool Value)
@@ -164,7 +165,9 @@ void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
     Value->TextChangeNotification(this);
     FXMLInput = true;
     SetControlValueFromXML();
-    SetXMLValueFromControl();
+    // A value the control normalises is stored normalised; one it refused stays as it is.
+    if (FtvXMLInputControl && !FtvXMLInputControl->XMLValueRefused())
+        SetXMLValueFromControl();
     UpdateErrorDisplay();
 }
 
