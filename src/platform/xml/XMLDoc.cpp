@@ -658,7 +658,8 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     QByteArray prefix, local;
     SplitName(name, prefix, local);
     const QByteArray v = value.toUtf8();
-    FDoc->Changed(n);
+    // Told once the value is in place: a listener may read it.
+    const auto changed = qScopeGuard([this, n] { FDoc->Changed(n); });
     FDoc->AttributesChanged(n);
     if (!prefix.isEmpty()) {
         if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
@@ -901,6 +902,10 @@ void *Data(const void *node)
 bool IsElement(const void *node)
 {
     return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
+}
+bool IsAttribute(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ATTRIBUTE_NODE;
 }
 bool HasNamespaceDeclarations(const void *node)
 {
