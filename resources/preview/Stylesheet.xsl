@@ -22,12 +22,11 @@
     </xsl:choose>
   </xsl:variable>
   <xsl:variable name="company"
-                select="normalize-space(($request/*[local-name() = 'Adatlap']/*[local-name() = 'Név'] | //*[local-name() = 'Névfoglalás']/*[local-name() = 'Név'])[normalize-space()][1])"/>
+                select="normalize-space(($request/*[local-name() = 'Adatlap']/*[local-name() = 'Név'] | $request//*[@rovat = '2']//*[local-name() = 'Név'] | $request//*[local-name() = 'Névfoglalás']/*[local-name() = 'Név'])[normalize-space()][1])"/>
 
   <xsl:template match="/">
     <html lang="hu">
       <head>
-        <meta charset="utf-8"/>
         <title>
           <xsl:value-of select="$kind"/>
           <xsl:if test="$company != ''"> – <xsl:value-of select="$company"/></xsl:if>

@@ -248,6 +248,8 @@ void TPreviewServer::Answer(QTcpSocket *Socket, const THTTPRequestHead &Head)
         reply = "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 0\r\n"
                 "Connection: close\r\n\r\n";
     }
+    if (OnRequest)
+        OnRequest(Head.Method, Head.Target, content ? 200 : 404);
     const QString key = QString::fromLatin1(Head.Target);
     QPointer<TPreviewServer> self(this);
     auto written = std::make_shared<bool>(false);
@@ -327,6 +329,7 @@ void TPreviewLauncher::PreviewHtml(const QByteArray &Html)
     if (OnAvailableChanged)
         OnAvailableChanged();
     FPreviewServer->OnFinished = [this](TPreviewServer *) { ServerFinished(); };
+    FPreviewServer->OnRequest = OnRequest;
     FPreviewServer->AddContentFromStream(path, QStringLiteral("text/html"), QStringLiteral("utf-8"), Html);
     if (!FPreviewServer->Start()) {
         FreeServer();

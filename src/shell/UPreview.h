@@ -87,6 +87,8 @@ public:
     void SetPortSource(std::function<quint16()> Source) { FPortSource = std::move(Source); }
 
     std::function<void(TPreviewServer *)> OnFinished;
+    // Each answered request: its method, target and the status given.
+    std::function<void(const QByteArray &, const QByteArray &, int)> OnRequest;
 
 private:
     void Serve(QTcpSocket *Socket);
@@ -118,6 +120,8 @@ public:
 
     // Fired after a server is created and after it is freed.
     std::function<void()> OnAvailableChanged;
+    // Handed to each server (TPreviewServer::OnRequest).
+    std::function<void(const QByteArray &, const QByteArray &, int)> OnRequest;
 
     // Tests choose the ports of the servers to come.
     void SetPortSource(std::function<quint16()> Source) { FPortSource = std::move(Source); }

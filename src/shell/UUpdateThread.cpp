@@ -206,4 +206,53 @@ void TUpdateThread::SaveDownloadedInstaller(THTTPCOMWrapper &Wrapper)
         FDownloadedFileLocation.clear();
 }
 
+namespace {
+
+// Whether Path names a file directly inside Folder.
+bool IsInFolder(const QString &Path, const QString &Folder)
+{
+    if (Path.isEmpty() || Folder.isEmpty())
+        return false;
+    const QString dir = QFileInfo(Path).absoluteDir().canonicalPath();
+    return !dir.isEmpty() && dir == QDir(Folder).canonicalPath();
+}
+
+} // namespace
+
+void DeleteStaleInstallers(const QString &InstallerPath, const QString &UpdateFolder)
+{
+    if (!IsInFolder(InstallerPath, UpdateFolder))
+        return;
+    const QFileInfo installer(InstallerPath);
+    QDir dir = installer.absoluteDir();
+    const QStringList names = dir.entryList({QStringLiteral("*.exe")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        if (name != installer.fileName())
+            dir.remove(name);
+}
+
+TPendingUpdateResult CheckPendingUpdate(const TStoredUpdate &Stored, bool AutoUpdate, const QString &RunningVersion,
+                                        const QString &UpdateFolder)
+{
+    TPendingUpdateResult result;
+    result.Stored = Stored;
+    if (!AutoUpdate || !IsNewerVersion(Stored.Version, RunningVersion) || !IsInFolder(Stored.Location, UpdateFolder)
+        || !QFileInfo(Stored.Location).isFile())
+        return result;
+    bool matches = false;
+    try {
+        matches = MD5HexOfFile(Stored.Location) == Stored.Hash.toUpper();
+    } catch (const Exception &) {
+    }
+    if (matches) {
+        DeleteStaleInstallers(Stored.Location, UpdateFolder);
+        result.VerifiedInstaller = Stored.Location;
+        return result;
+    }
+    QFile::remove(Stored.Location);
+    result.Stored.Location.clear();
+    result.Changed = true;
+    return result;
+}
+
 } // namespace tv::shell

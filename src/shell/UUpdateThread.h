@@ -100,4 +100,29 @@ private:
 // Nothing installs itself on this system, so the answer is yes.
 bool IsUserAdministrator();
 
+// The stored result of an earlier check ("FrissítettVerzió", "FrissítőFájlHelye",
+// "FrissítőFájlHash").
+struct TStoredUpdate
+{
+    QString Version;
+    QString Location;
+    QString Hash;
+};
+
+// The start-up look at a downloaded installer. Nothing is started: a verified
+// installer newer than the running program stays where it is (the other installers
+// beside it go), one whose digest no longer matches is deleted and its location
+// emptied. Files are touched only inside UpdateFolder. Returns the values to store;
+// Changed says whether they differ from Stored.
+struct TPendingUpdateResult
+{
+    TStoredUpdate Stored;
+    bool Changed = false;
+    QString VerifiedInstaller; // empty when there is none
+};
+TPendingUpdateResult CheckPendingUpdate(const TStoredUpdate &Stored, bool AutoUpdate, const QString &RunningVersion,
+                                        const QString &UpdateFolder);
+// Deletes every other "*.exe" in the installer's folder, when that is UpdateFolder.
+void DeleteStaleInstallers(const QString &InstallerPath, const QString &UpdateFolder);
+
 } // namespace tv::shell

@@ -19,7 +19,6 @@ using namespace tv;
 using namespace tv::shell;
 using namespace tv::test;
 
-Q_DECLARE_METATYPE(tv::test::TFakeReply)
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QMutex>
 #include <QPair>
 #include <QSslCertificate>
@@ -94,3 +95,5 @@ private:
 QString MakeProgramFolder(QTemporaryDir &Dir, const QString &Host);
 
 } // namespace tv::test
+
+Q_DECLARE_METATYPE(tv::test::TFakeReply)
