@@ -121,16 +121,21 @@ void CopyInto(const IXMLNode &source, const IXMLNode &newParent, const QString &
     copy = newParent.AddChild(name.isEmpty() ? source.NodeName() : name);
     const IXMLNodeList attributes = source.AttributeNodes();
     const int attributeCount = attributes.Count();
+    QList<std::pair<QString, QString>> copied;
+    copied.reserve(attributeCount);
     for (int i = 0; i < attributeCount; ++i) {
         const IXMLNode a = attributes[i];
         // The copy lives in its new parent's namespace; carrying the source's
         // declarations over would move it out of it.
         if (IsNamespaceDeclaration(a.NodeName()))
             continue;
-        copy.SetAttribute(a.NodeName(), a.Text());
+        copied.append({a.NodeName(), a.Text()});
     }
+    copy.SetAttributes(copied);
     const IXMLNodeList children = source.ChildNodes();
     const int count = children.Count();
+    // The copy is new, so the only text it can hold is the one put there last.
+    IXMLNode lastText;
     for (int i = 0; i < count; ++i) {
         const IXMLNode child = children[i];
         switch (child.NodeType()) {
@@ -138,12 +143,10 @@ void CopyInto(const IXMLNode &source, const IXMLNode &newParent, const QString &
         case ntCData: {
             // The last text wins, without disturbing the elements copied so far.
             IXMLNodeList copied = copy.ChildNodes();
-            for (int j = copied.Count() - 1; j >= 0; --j) {
-                const TNodeType t = copied[j].NodeType();
-                if (t == ntText || t == ntCData)
-                    copied.Delete(j);
-            }
-            copied.Add(doc.CreateTextNode(child.Text()));
+            if (lastText)
+                copied.Remove(lastText);
+            lastText = doc.CreateTextNode(child.Text());
+            copied.Add(lastText);
             break;
         }
         case ntElement:

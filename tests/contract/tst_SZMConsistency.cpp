@@ -31,6 +31,38 @@ QString StateOf(TtvNodeHandler *h)
     return u"%1 %2 %3"_s.arg(int(h->State())).arg(h->Changed()).arg(h->StateString());
 }
 
+// Changed as the walk over the subtree gives it, with nothing remembered.
+bool ChangedFromScratch(TtvDocument *doc, TtvNodeHandler *h)
+{
+    const IXMLNode n = h->XMLNode();
+    if (h->Loading() || !n)
+        return false;
+    if (n.NodeType() == ntAttribute || n.IsTextElement())
+        return n.Text() != h->DefaultValue();
+    if (n.NodeType() != ntElement)
+        return false;
+    const IXMLNodeList attrs = n.AttributeNodes();
+    for (int i = 0; i < attrs.Count(); ++i)
+        if (TtvNodeHandler *c = doc->GetHandler(attrs.Get(i)); c && ChangedFromScratch(doc, c))
+            return true;
+    for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
+        if (TtvNodeHandler *ch = doc->GetHandler(c); ch && ChangedFromScratch(doc, ch))
+            return true;
+    return false;
+}
+
+// Every handler's state, hint, Changed and display flag, in registration order.
+QStringList Seen(TtvDocument *doc, bool fromScratch)
+{
+    QStringList seen;
+    for (TtvNodeHandler *h : doc->RegisteredNodes())
+        seen << u"%1 %2 %3 %4"_s.arg(int(h->State()))
+                    .arg(fromScratch ? ChangedFromScratch(doc, h) : h->Changed())
+                    .arg(h->DisplaysStatus())
+                    .arg(h->StateString());
+    return seen;
+}
+
 bool Exported(TtvNodeHandler *h)
 {
     return h && (h->Mandatory() || h->Changed() || h->MustKeep());
@@ -101,13 +133,16 @@ private slots:
     }
     void cleanupTestCase() { ShutDown(); }
 
-    // Random edits, continues and removals on a Kft: after each, what a fresh model built
-    // from the saved copy computes equals what the live model holds.
+    // Random edits, continues and removals on a Kft: after each, the live states equal a
+    // computation from scratch over the same tree, the modified test answers by the
+    // snapshot, and a fresh model built from the saved copy computes what the live model
+    // holds for everything saved.
     void consistency()
     {
         auto file = NewSZMFile(tvSZMKft);
         TtvDocument *live = file->Document.get();
         const IXMLNode signing = file->Root->ÁltalánosAdatok->Cégjegyzés->XMLNode();
+        const QByteArray snapshot = live->XMLDocument().NormalizedXMLBytes();
         QRandomGenerator random(20261226);
         // No blank-only values: the parser drops blank text, so those do not survive a save.
         const QStringList values{QString(), u"x"_s, u"01 09 123456"_s, u"6201"_s, u"2026-01-01"_s, u"nem dátum"_s,
@@ -148,20 +183,23 @@ private slots:
                     list->RemoveAlrovat(item);
                 }
             }
+            // The document is modified exactly when its tree differs from the snapshot.
+            QCOMPARE(live->IsDocumentModified(), live->XMLDocument().NormalizedXMLBytes() != snapshot);
             // What the states hold equals a full recomputation over the same tree.
-            const auto states = [live] {
-                QStringList all;
-                for (TtvNodeHandler *h : live->RegisteredNodes())
-                    all << StateOf(h);
-                return all;
-            };
-            // (Every 20th step: Changed walks whole subtrees here, which costs.)
-            const QStringList incremental = step % 20 == 0 ? states() : QStringList();
+            file->Root->State();
+            const QStringList incremental = Seen(live, false);
             for (TtvNodeHandler *h : live->RegisteredNodes())
-                if (step % 20 == 0)
-                    h->InvalidateState();
-            if (step % 20 == 0 && states() != incremental)
-                QFAIL(qPrintable(u"step %1, %2: states differ from a full recomputation"_s.arg(step).arg(what)));
+                h->InvalidateState();
+            file->Root->State();
+            const QStringList scratch = Seen(live, true);
+            QCOMPARE(scratch.size(), incremental.size());
+            for (qsizetype i = 0; i < scratch.size(); ++i)
+                if (scratch[i] != incremental[i])
+                    QFAIL(qPrintable(u"step %1, %2: handler %3 <%4>: %5 / %6"_s.arg(step)
+                                         .arg(what)
+                                         .arg(i)
+                                         .arg(live->RegisteredNodes()[size_t(i)]->XMLNode().NodeName(), incremental[i],
+                                              scratch[i])));
 
             IXMLNodeList top = live->XMLDocument().ChildNodes();
             const int block = top.IndexOf(file->FileInfoNode);

@@ -269,6 +269,7 @@ class TestUtv4Request final : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir FHome;
     QTemporaryDir FDir;
 
     // A request file as this version saves it (stamped, so that no upgrade runs).
@@ -310,7 +311,7 @@ class TestUtv4Request final : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(UseTemporaryHome(FHome));
         StartUp();
         StartUpCodeLists();
         QVERIFY(FDir.isValid());

@@ -631,9 +631,11 @@ void TFramedBoxes::DrawCell(QPainter &p, int Col)
     const bool selected = hasFocus() && Col >= FSelLeft && Col <= FSelRight && !fixed;
 
     QColor bg = FBackground;
-    if (fixed)
-        bg = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
-    else if (selected)
+    if (fixed) {
+        // The parent's own background, as it fills it.
+        const QWidget *under = parentWidget() ? parentWidget() : this;
+        bg = under->palette().color(under->backgroundRole());
+    } else if (selected)
         bg = palette().color(QPalette::Highlight);
     p.fillRect(r, bg);
 

@@ -157,16 +157,32 @@ int TRovat::AlrovatElementCount() const
 
 void TRovat::InitAlrovatok()
 {
-    for (int i = StartingNodeNumber; i < StartingNodeNumber + ElsőAlrovatEgység(); ++i)
-        AddAlrovat(i)->SetMandatory(Mandatory());
-    // A loaded document may hold continuations.
-    while (AlrovatElementCount() > FAlrovatok.size()) {
-        const auto before = FAlrovatok.size();
-        ContinueLastAlrovat();
-        if (FAlrovatok.size() == before)
-            break;
+    {
+        // The numbers are compared once, when every sub-entry stands.
+        FBuildingAlrovatok = true;
+        const auto built = qScopeGuard([this] { FBuildingAlrovatok = false; });
+        for (int i = StartingNodeNumber; i < StartingNodeNumber + ElsőAlrovatEgység(); ++i)
+            AddAlrovat(i)->SetMandatory(Mandatory());
+        // A loaded document may hold continuations.
+        while (AlrovatElementCount() > FAlrovatok.size()) {
+            const auto before = FAlrovatok.size();
+            ContinueLastAlrovat();
+            if (FAlrovatok.size() == before)
+                break;
+        }
     }
+    CheckDuplicates();
     ChildNodeChanged();
+}
+
+void TRovat::WatchNumber(TAlrovat *Alrovat)
+{
+    // A changed number sets the flags of every sub-entry at once, so that each one whose
+    // flag changes is invalidated: no state then depends on which one is read first.
+    Alrovat->Sorszám()->SubscribeToOnChange([self = QPointer<TRovat>(this)](QObject *) {
+        if (self)
+            self->CheckDuplicates();
+    });
 }
 
 TAlrovat *TRovat::AddAlrovat(int Position)
@@ -180,7 +196,9 @@ TAlrovat *TRovat::AddAlrovat(int Position)
         a->Sorszám()->MakeConstant(QString::number(FAlrovatok.size()));
         SorszámUpdate();
     }
-    CheckDuplicates();
+    WatchNumber(a);
+    if (!FBuildingAlrovatok)
+        CheckDuplicates();
     if (OnAlrovatAdded)
         OnAlrovatAdded(a);
     return a;
@@ -209,6 +227,7 @@ TAlrovat *TRovat::InsertNewAlrovat(int Position)
     else
         FAlrovatok.append(a);
     SorszámUpdate();
+    WatchNumber(a);
     CheckDuplicates();
     if (OnAlrovatAdded)
         OnAlrovatAdded(a);
@@ -275,15 +294,6 @@ void TRovat::SorszámUpdate()
     }
 }
 
-void TRovat::InvalidateState()
-{
-    // Every change of a number reaches the section through its sub-entry. The flags are
-    // set at once, so that each sub-entry whose flag changes is invalidated too: a
-    // sub-entry's state then never depends on which state was read first.
-    CheckDuplicates();
-    TtvParentedNodeHandler::InvalidateState();
-}
-
 void TRovat::CheckDuplicates()
 {
     // Compared as QString::compare without regard to case does, by case-folded text.
@@ -297,7 +307,13 @@ void TRovat::CheckDuplicates()
 
 void TRovat::UpdateState()
 {
-    CheckDuplicates();
+    // A number set without a change report (made constant) has left its handler's state
+    // invalid.
+    for (TAlrovat *a : std::as_const(FAlrovatok))
+        if (!a->Sorszám()->StateValid()) {
+            CheckDuplicates();
+            break;
+        }
     TtvParentedNodeHandler::UpdateState();
 }
 

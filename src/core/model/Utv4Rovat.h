@@ -3,6 +3,7 @@
 #include "core/model/Utv4XMLGenerator.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <type_traits>
@@ -131,7 +132,6 @@ public:
     TtvParentedNodeHandler *Rovatszám = nullptr;
     TtvParentedNodeHandler *Fejléc = nullptr;
 
-    void InvalidateState() override;
     // Sets every sub-entry's Duplikált from the numbers as they stand.
     void CheckDuplicates();
 
@@ -141,6 +141,7 @@ protected:
 
 private:
     int AlrovatElementCount() const;
+    void WatchNumber(TAlrovat *Alrovat);
 
     QList<TAlrovat *> FAlrovatok;
     int FAlrovatEgység = 1;
@@ -149,6 +150,7 @@ private:
     bool FOriginalMandatory = false;
     bool FOriginalMandatoryKept = false;
     bool FWarningTovábbításÜresen = false;
+    bool FBuildingAlrovatok = false;
 };
 
 } // namespace tv

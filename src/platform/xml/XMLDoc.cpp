@@ -1,6 +1,7 @@
 #include "platform/xml/XMLDoc.h"
 
 #include <QFile>
+#include <QHash>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -28,8 +29,6 @@ struct DocData
     // point at them, so they live until the document goes.
     std::unordered_set<xmlNodePtr> detached;
     std::vector<xmlNsPtr> detachedNs;
-    // Trees a reload replaced: handles taken before may still point into them.
-    std::vector<xmlDocPtr> retired;
     // Counts every change made through the handles; the hook hears of each changed node.
     quint64 generation = 0;
     TXMLChangeHook changeHook = nullptr;
@@ -41,6 +40,8 @@ struct DocData
         if (changeHook)
             changeHook(changeContext, node);
     }
+    // Trees a reload replaced: handles taken before may still point into them.
+    std::vector<xmlDocPtr> retired;
 
     ~DocData()
     {
@@ -657,8 +658,8 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     QByteArray prefix, local;
     SplitName(name, prefix, local);
     const QByteArray v = value.toUtf8();
-    FDoc->AttributesChanged(n);
     FDoc->Changed(n);
+    FDoc->AttributesChanged(n);
     if (!prefix.isEmpty()) {
         if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
             xmlSetNsProp(n, ns, X(local), X(v));
@@ -667,6 +668,88 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
         local = name.toUtf8();
     }
     xmlSetNsProp(n, nullptr, X(local), X(v));
+}
+
+void IXMLNode::SetAttributes(const QList<std::pair<QString, QString>> &attributes) const
+{
+    if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
+        throw EXMLDocError(QStringLiteral("Csak elemnek lehet attribútuma"));
+    xmlNodePtr n = AsNode(FPtr);
+    FDoc->AttributesChanged(n);
+    FDoc->Changed(n);
+    // What the element has, read once; then every name is looked up in these.
+    QHash<QByteArray, xmlNsPtr> declared; // by prefix, "" for the default
+    xmlNsPtr lastNs = nullptr;
+    for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+        declared.insert(ns->prefix ? QByteArray(reinterpret_cast<const char *>(ns->prefix)) : QByteArray(), ns);
+        lastNs = ns;
+    }
+    QHash<std::pair<const void *, QByteArray>, xmlAttrPtr> existing;
+    xmlAttrPtr last = nullptr;
+    for (xmlAttrPtr a = n->properties; a; a = a->next) {
+        existing.insert({a->ns, QByteArray(reinterpret_cast<const char *>(a->name))}, a);
+        last = a;
+    }
+    QHash<QByteArray, xmlNsPtr> inScope; // prefix → binding found from here
+    for (const auto &[name, value] : attributes) {
+        const QByteArray v = value.toUtf8();
+        const bool isDeclaration = name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"));
+        if (isDeclaration) {
+            const QByteArray p = name.size() > 5 ? name.mid(6).toUtf8() : QByteArray();
+            if (const auto found = declared.constFind(p); found != declared.constEnd()) {
+                // The element's own name keeps the binding it was created with.
+                if (n->ns != *found) {
+                    xmlFree(const_cast<xmlChar *>((*found)->href));
+                    (*found)->href = xmlStrdup(X(v));
+                }
+                continue;
+            }
+            xmlNsPtr ns = xmlNewNs(nullptr, X(v), p.isEmpty() ? nullptr : X(p));
+            if (!ns)
+                continue; // "xml" is bound already and is never declared
+            if (lastNs)
+                lastNs->next = ns;
+            else
+                n->nsDef = ns;
+            lastNs = ns;
+            declared.insert(p, ns);
+            inScope.remove(p);
+            continue;
+        }
+        QByteArray prefix, local;
+        SplitName(name, prefix, local);
+        xmlNsPtr ns = nullptr;
+        if (!prefix.isEmpty()) {
+            auto found = inScope.constFind(prefix);
+            if (found == inScope.constEnd())
+                found = inScope.insert(prefix, xmlSearchNs(FDoc->doc, n, X(prefix)));
+            ns = *found;
+            if (!ns)
+                local = name.toUtf8(); // an undeclared prefix stays part of the name
+        }
+        const std::pair<const void *, QByteArray> key{ns, local};
+        if (const auto found = existing.constFind(key); found != existing.constEnd()) {
+            xmlAttrPtr a = *found;
+            xmlFreeNodeList(a->children);
+            a->children = a->last = xmlNewDocText(FDoc->doc, X(v));
+            a->children->parent = reinterpret_cast<xmlNodePtr>(a);
+            continue;
+        }
+        // Created unattached and linked here: xmlSetNsProp would search and walk the
+        // whole attribute list for each one.
+        xmlAttrPtr a = xmlNewNsProp(nullptr, ns, X(local), X(v));
+        a->doc = FDoc->doc;
+        for (xmlNodePtr t = a->children; t; t = t->next)
+            t->doc = FDoc->doc;
+        a->parent = n;
+        a->prev = last;
+        if (last)
+            last->next = a;
+        else
+            n->properties = a;
+        last = a;
+        existing.insert(key, a);
+    }
 }
 
 void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri) const
@@ -957,9 +1040,29 @@ int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
     if (index < 0 && n == parent->last && c.count >= 0)
         index = c.count - 1;
     if (index < 0) {
-        index = 0;
-        for (xmlNodePtr p = n->prev; p; p = p->prev)
-            ++index;
+        // Towards both ends at once when the length is known: a node near the end, as
+        // the ones just added, is found as fast as one near the start.
+        const bool countKnown = c.count >= 0;
+        int before = 0;
+        int after = 0;
+        xmlNodePtr back = n->prev;
+        xmlNodePtr ahead = n->next;
+        for (;;) {
+            if (!back) {
+                index = before;
+                break;
+            }
+            if (countKnown && !ahead) {
+                index = c.count - 1 - after;
+                break;
+            }
+            back = back->prev;
+            ++before;
+            if (countKnown) {
+                ahead = ahead->next;
+                ++after;
+            }
+        }
         if (n == parent->last)
             c.count = index + 1;
     }
@@ -1336,6 +1439,7 @@ void IXMLDocument::Reload(bool preserveWhiteSpace) const
     if (!FDoc)
         return;
     std::shared_ptr<DocData> fresh = Parse(SaveToBytes(), nullptr, preserveWhiteSpace);
+    FDoc->Changed(nullptr);
     FDoc->retired.push_back(FDoc->doc);
     FDoc->doc = fresh->doc;
     FDoc->hasDecl = fresh->hasDecl;

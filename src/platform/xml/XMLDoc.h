@@ -17,10 +17,12 @@
 
 #include <QByteArray>
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tv {
 
@@ -103,6 +105,9 @@ public:
     bool HasAttribute(const QString &name) const;
     QString Attribute(const QString &name) const; // "" when absent
     void SetAttribute(const QString &name, const QString &value) const;
+    // SetAttribute for each (name, value) in order, in time linear in the number of
+    // attributes (one by one, each call searches the element's attributes and prefixes).
+    void SetAttributes(const QList<std::pair<QString, QString>> &attributes) const;
     // Creates a child element at Index (-1 appends). An unprefixed name takes the
     // parent's namespace; a prefixed one the namespace its prefix is bound to.
     IXMLNode AddChild(const QString &name, int index = -1) const;

@@ -101,6 +101,31 @@ private slots:
         QCOMPARE(root.ChildNodes().IndexOf(top.Last()), -1);
     }
 
+    // The one-pass form gives what SetAttribute one by one gives.
+    void setAttributesAsOneByOne()
+    {
+        const QString xml = QStringLiteral("<R xmlns:p=\"urn:p\"><E xmlns:q=\"urn:q\" a=\"1\" q:b=\"2\"/></R>");
+        const QList<std::pair<QString, QString>> attributes{
+            {QStringLiteral("a"), QStringLiteral("new")},        {QStringLiteral("c"), QStringLiteral("3")},
+            {QStringLiteral("q:b"), QStringLiteral("b2")},       {QStringLiteral("p:d"), QStringLiteral("4")},
+            {QStringLiteral("x:e"), QStringLiteral("5")},        {QStringLiteral("xmlns:s"), QStringLiteral("urn:s")},
+            {QStringLiteral("s:f"), QStringLiteral("6 & <7>")},  {QStringLiteral("xmlns:q"), QStringLiteral("urn:q2")},
+            {QStringLiteral("xmlns"), QStringLiteral("urn:d")},  {QStringLiteral("c"), QStringLiteral("last")},
+            {QStringLiteral("xmlns:xml"), QStringLiteral("urn:x")},
+        };
+        auto one = IXMLDocument::LoadFromXML(xml);
+        auto all = IXMLDocument::LoadFromXML(xml);
+        const IXMLNode e1 = one.DocumentElement().FirstChild();
+        const IXMLNode e2 = all.DocumentElement().FirstChild();
+        for (const auto &[name, value] : attributes)
+            e1.SetAttribute(name, value);
+        e2.SetAttributes(attributes);
+        QCOMPARE(all.XML(), one.XML());
+        QCOMPARE(e2.AttributeNodes().Count(), e1.AttributeNodes().Count());
+        QCOMPARE(e2.Attribute(QStringLiteral("s:f")), QStringLiteral("6 & <7>"));
+        QCOMPARE(e2.AttributeNodes().FindNode(QStringLiteral("c")).OwnerDocument(), all);
+    }
+
     void attributeListsAgreeUnderEdits()
     {
         auto doc = IXMLDocument::LoadFromXML(QStringLiteral("<R xmlns:p=\"urn:p\" a=\"1\" p:b=\"2\"/>"));
