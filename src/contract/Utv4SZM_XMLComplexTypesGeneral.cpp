@@ -162,7 +162,8 @@ TRészvények::TRészvények(ItvXMLHandlerComponent *Parent, const QString &Name
     KibocsátásiÉrtéke = Input(this, u"KibocsátásiÉrtéke"_s, pos);
     KibocsátásiÉrtékeÖsszeg = Input(this, u"KibocsátásiÉrtékeÖsszeg"_s, pos);
     KibocsátásiÉrtékeSzövegesen = Input(this, u"KibocsátásiÉrtékeSzövegesen"_s, pos);
-    // Older files carry further share data here, which is kept as it stands.
+    // Further elements here do not fail the load; having no handler, they are left out
+    // of the saved copy.
 }
 
 TElőreBefizetés::TElőreBefizetés(ItvXMLHandlerComponent *Parent, const QString &Name, int &Position)

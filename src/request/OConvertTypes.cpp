@@ -121,14 +121,17 @@ void CopyInto(const IXMLNode &source, const IXMLNode &newParent, const QString &
     copy = newParent.AddChild(name.isEmpty() ? source.NodeName() : name);
     const IXMLNodeList attributes = source.AttributeNodes();
     const int attributeCount = attributes.Count();
+    QList<std::pair<QString, QString>> copied;
+    copied.reserve(attributeCount);
     for (int i = 0; i < attributeCount; ++i) {
         const IXMLNode a = attributes[i];
         // The copy lives in its new parent's namespace; carrying the source's
         // declarations over would move it out of it.
         if (IsNamespaceDeclaration(a.NodeName()))
             continue;
-        copy.SetAttribute(a.NodeName(), a.Text());
+        copied.append({a.NodeName(), a.Text()});
     }
+    copy.SetAttributes(copied);
     const IXMLNodeList children = source.ChildNodes();
     const int count = children.Count();
     for (int i = 0; i < count; ++i) {

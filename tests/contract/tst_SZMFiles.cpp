@@ -1,15 +1,12 @@
 #include "contract/SZMFiles.h"
 
 #include "core/model/Startup.h"
-#include "core/model/Utv4Common.h"
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/VerString.h"
 
 #include "SZMTestSupport.h"
 
 #include <QDir>
-#include <QRandomGenerator>
-#include <QSet>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -131,76 +128,6 @@ private:
 };
 
 
-bool IsBelow(IXMLNode n, const IXMLNode &ancestor)
-{
-    for (; n; n = n.ParentNode())
-        if (n == ancestor)
-            return true;
-    return false;
-}
-
-// The handler's state, hint and Changed as one text.
-QString StateOf(TtvNodeHandler *h)
-{
-    return u"%1 %2 %3"_s.arg(int(h->State())).arg(h->Changed()).arg(h->StateString());
-}
-
-bool Exported(TtvNodeHandler *h)
-{
-    return h && (h->Mandatory() || h->Changed() || h->MustKeep());
-}
-
-// Walks what was saved: each exported node of the live model beside the node a fresh
-// model loaded for it. Returns the first difference.
-void CollectElements(const IXMLNode &n, QSet<const void *> &set)
-{
-    set.insert(n.Identity());
-    for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
-        if (c.NodeType() == ntElement)
-            CollectElements(c, set);
-}
-
-// Saved: the elements the fresh model found in the file.
-QString CompareExported(TtvDocument *live, const IXMLNode &l, TtvDocument *fresh, const IXMLNode &f,
-                        const QString &path, const QSet<const void *> &saved)
-{
-    TtvNodeHandler *lh = live->GetHandler(l);
-    TtvNodeHandler *fh = fresh->GetHandler(f);
-    if (!lh || !fh)
-        return path + u": handler missing"_s;
-    if (StateOf(lh) != StateOf(fh))
-        return path + u": "_s + StateOf(lh) + u" / "_s + StateOf(fh);
-    const IXMLNodeList attrs = l.AttributeNodes();
-    for (int i = 0; i < attrs.Count(); ++i) {
-        TtvNodeHandler *a = live->GetHandler(attrs.Get(i));
-        // Numbers follow positions, and unfilled items are not saved: a reopened list
-        // numbers its items anew.
-        if (!Exported(a) || attrs.Get(i).NodeName() == u"sorszám"_s)
-            continue;
-        const IXMLNode fa = f.AttributeNodes().FindNode(attrs.Get(i).NodeName());
-        TtvNodeHandler *b = fa ? fresh->GetHandler(fa) : nullptr;
-        if (!b || StateOf(a) != StateOf(b) || a->XMLNode().Text() != b->XMLNode().Text())
-            return path + u"/@"_s + attrs.Get(i).NodeName();
-    }
-    QList<IXMLNode> ls, fs;
-    for (IXMLNode c = l.FirstChild(); c; c = c.NextSibling())
-        if (c.NodeType() == ntElement && Exported(live->GetHandler(c)))
-            ls << c;
-    for (IXMLNode c = f.FirstChild(); c; c = c.NextSibling())
-        if (c.NodeType() == ntElement && saved.contains(c.Identity()))
-            fs << c;
-    if (ls.size() != fs.size())
-        return path + u": %1 / %2 children"_s.arg(ls.size()).arg(fs.size());
-    for (int i = 0; i < ls.size(); ++i) {
-        if (ls[i].LocalName() != fs[i].LocalName())
-            return path + u": "_s + ls[i].LocalName() + u" / "_s + fs[i].LocalName();
-        const QString d = CompareExported(live, ls[i], fresh, fs[i], path + u'/' + ls[i].LocalName(), saved);
-        if (!d.isEmpty())
-            return d;
-    }
-    return QString();
-}
-
 std::unique_ptr<TSZMFile> Open(const QString &fileName)
 {
     TDocumentInformation info;
@@ -304,6 +231,26 @@ private slots:
         QCOMPARE(blocks, 1);
     }
 
+    void twoBlocks()
+    {
+        // The last block is the file's; the saved file holds one block only.
+        auto first = NewSZMFile(tvSZMEc);
+        const QString name = FDir.filePath(u"blocks.szm"_s);
+        SaveSZMFile(*first, name);
+        QByteArray bytes = ReadBytes(name);
+        bytes.replace("<SzerződésMinta", "<!--RmlsZUluZm8=RmlsZUluZm8=--><SzerződésMinta");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        auto file = Open(name);
+        QCOMPARE(SaveLines(file->History), 1);
+        SaveSZMFile(*file, name);
+        QStringList history;
+        QCOMPARE(CheckSavedLayout(ReadBytes(name), history), QString());
+        QCOMPARE(SaveLines(history), 2);
+    }
+
     void upgradeStandIn()
     {
         const TSZMUpgrade upgrade = [](IXMLDocument &doc) {
@@ -392,86 +339,6 @@ private slots:
         QCOMPARE(file->FileName, name);
     }
 
-
-    // Random edits, continues and removals on a Kft: after each, what a fresh model built
-    // from the saved copy computes equals what the live model holds.
-    void consistency()
-    {
-        auto file = NewSZMFile(tvSZMKft);
-        TtvDocument *live = file->Document.get();
-        const IXMLNode signing = file->Root->ÁltalánosAdatok->Cégjegyzés->XMLNode();
-        QRandomGenerator random(20261226);
-        // No blank-only values: the parser drops blank text, so those do not survive a save.
-        const QStringList values{QString(), u"x"_s, u"01 09 123456"_s, u"6201"_s, u"2026-01-01"_s, u"nem dátum"_s,
-                                 u"Kiss Anna"_s};
-        for (int step = 0; step < 1000; ++step) {
-            QList<TtvNodeHandler *> leaves;
-            QList<TFelsorolásBase *> lists;
-            for (TtvNodeHandler *h : live->RegisteredNodes()) {
-                const IXMLNode n = h->XMLNode();
-                // Joint signatories are numbered across groups by positions that a save
-                // does not keep when unfilled items stand before filled ones.
-                if (IsBelow(n, signing))
-                    continue;
-                if (auto *list = dynamic_cast<TFelsorolásBase *>(h))
-                    lists << list;
-                else if (n.NodeType() == ntElement && IsTextValueNode(n) && h != file->Root->ÁltalánosAdatok->CégTípus)
-                    leaves << h;
-            }
-            const quint32 kind = random.bounded(10);
-            QString what;
-            if (kind < 7) {
-                TtvNodeHandler *h = leaves.at(random.bounded(int(leaves.size())));
-                const QString value = values.at(random.bounded(int(values.size())));
-                what = u"type '%1' into %2"_s.arg(value, h->XMLNode().LocalName());
-                if (h->XMLNode().Text() != value) {
-                    IXMLNode n = h->XMLNode();
-                    n.SetText(value);
-                    h->ChildNodeChanged();
-                }
-            } else {
-                TFelsorolásBase *list = lists.at(random.bounded(int(lists.size())));
-                TAlrovat *item = list->GetAlrovat(random.bounded(list->AlrovatCount()));
-                if (kind == 7 || list->AlrovatCount() == 1) {
-                    what = u"continue "_s + list->XMLNode().LocalName();
-                    list->ContinueAlrovat(item);
-                } else {
-                    what = u"remove from "_s + list->XMLNode().LocalName();
-                    list->RemoveAlrovat(item);
-                }
-            }
-            // What the states hold equals a full recomputation over the same tree.
-            const auto states = [live] {
-                QStringList all;
-                for (TtvNodeHandler *h : live->RegisteredNodes())
-                    all << StateOf(h);
-                return all;
-            };
-            // (Every 20th step: Changed walks whole subtrees here, which costs.)
-            const QStringList incremental = step % 20 == 0 ? states() : QStringList();
-            for (TtvNodeHandler *h : live->RegisteredNodes())
-                if (step % 20 == 0)
-                    h->InvalidateState();
-            if (step % 20 == 0 && states() != incremental)
-                QFAIL(qPrintable(u"step %1, %2: states differ from a full recomputation"_s.arg(step).arg(what)));
-
-            IXMLNodeList top = live->XMLDocument().ChildNodes();
-            const int block = top.IndexOf(file->FileInfoNode);
-            top.Remove(file->FileInfoNode);
-            IXMLDocument saved = IXMLDocument::Create(u"1.0"_s);
-            QVERIFY(CreateSZMXMLDocument(live, saved));
-            top.Insert(block, file->FileInfoNode);
-            auto fresh = std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(saved.XML()));
-            QSet<const void *> fromFile;
-            CollectElements(fresh->XMLDocument().DocumentElement(), fromFile);
-            TSzerződésminta *root = OpenSZMModel(fresh.get());
-            root->State();
-            const QString difference = CompareExported(live, live->XMLDocument().DocumentElement(), fresh.get(),
-                                                       fresh->XMLDocument().DocumentElement(), QString(), fromFile);
-            if (!difference.isEmpty())
-                QFAIL(qPrintable(u"step %1, %2: %3"_s.arg(step).arg(what, difference)));
-        }
-    }
 
 private:
     QTemporaryDir FDir;

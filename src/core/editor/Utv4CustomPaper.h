@@ -102,9 +102,6 @@ protected:
     void SizePaperShape();
     void PlacePaper();
     void UpdateScrollRanges();
-    // The viewport's children follow a scroll; the request paper places its own.
-    virtual void ScrollControlsBy(int dx, int dy);
-
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -123,6 +120,7 @@ private:
     int FUpdateCount = 0;
     QRect FPaperRect{4, 4, 0, 0};
     bool FInScrollInView = false;
+    bool FScrolling = false;
     QMetaObject::Connection FFocusChangeNotification;
 };
 

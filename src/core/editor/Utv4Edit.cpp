@@ -85,7 +85,9 @@ QString TtvEdit::GetXMLValue()
 
 void TtvEdit::SetXMLValue(const QString &Value)
 {
-    SetText(Value);
+    // A text longer than the edit may hold is not cut to size: the node keeps it whole.
+    FXMLValueRefused = Value.size() > maxLength();
+    SetText(FXMLValueRefused ? QString() : Value);
 }
 
 void TtvEdit::SetText(const QString &Value)

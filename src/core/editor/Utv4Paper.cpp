@@ -1,5 +1,6 @@
 #include "core/editor/Utv4Paper.h"
 
+#include <QHash>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -314,10 +315,14 @@ void TtvPaper::UpdateDisplay()
         tabOrder.append(stripe);
         reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
     }
-    // The tab order follows the bands; it is set again only when the sequence changed.
+    // The tab order follows the bands; only the pairs that are new are linked.
     if (tabOrder != FTabOrder) {
+        QHash<TtvStripe *, TtvStripe *> followed;
+        for (int i = 1; i < FTabOrder.size(); ++i)
+            followed.insert(FTabOrder.at(i - 1), FTabOrder.at(i));
         for (int i = 1; i < tabOrder.size(); ++i)
-            QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+            if (followed.value(tabOrder.at(i - 1)) != tabOrder.at(i))
+                QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
         FTabOrder = tabOrder;
     }
 }

@@ -8,13 +8,16 @@ void CopyAttributes(const IXMLNode &Source, const IXMLNode &Target, bool SkipXml
 {
     const IXMLNodeList attrs = Source.AttributeNodes();
     const int count = attrs.Count();
+    QList<std::pair<QString, QString>> copied;
+    copied.reserve(count);
     for (int i = 0; i < count; ++i) {
         const IXMLNode a = attrs.Get(i);
         const QString name = a.NodeName();
         if (SkipXmlns && name.toLower() == QLatin1String("xmlns"))
             continue;
-        Target.SetAttribute(name, a.Text());
+        copied.append({name, a.Text()});
     }
+    Target.SetAttributes(copied);
 }
 
 void CopyChildNodes(const IXMLNode &Source, const IXMLNode &Target, bool UseParentNamespace)

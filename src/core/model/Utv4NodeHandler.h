@@ -41,7 +41,7 @@ public:
     void SetCreationMethod(TCreationMethod Value) { FCreationMethod = Value; }
     // Loading flag of the component: while set, Changed answers false.
     bool Loading() const { return FLoading; }
-    void SetLoading(bool Value) { FLoading = Value; }
+    void SetLoading(bool Value);
     bool Destroying() const { return FDestroying; }
     // Changes go to this handler instead of the DOM parent's (attributes have none).
     TtvNodeHandler *ReportToNode() const { return FReportToNode.data(); }
@@ -58,6 +58,10 @@ public:
     ItvXMLHandlerComponent *GetHandler(const IXMLNode &XMLNode);
 
     virtual bool Changed();
+    // Tells the handlers of the raw node (XMLRaw) and of every node above it that their
+    // subtree changed, so that their remembered Changed is worked out again; null: every
+    // handler's. The document's XML change hook calls it for each change of the tree.
+    static void SubtreeChanged(const void *RawNode);
     void XMLInputChanged();
     void ChildNodeChanged();
     virtual void SetControlValueFromXML();
@@ -170,10 +174,11 @@ private:
     // that a constructor of this handler raised.
     int FUncaughtExceptions = 0;
     bool FUpdatingState = false; // a check reading State() gets the state being computed
-    // Changed() as computed during one state computation of the document (its epoch):
-    // every level of a computation asks for it, which would walk each subtree again.
-    quint64 FChangedEpoch = 0;
-    bool FChangedInEpoch = false;
+    // Changed() of an element as last worked out, at the change count FChangedAt; it
+    // holds while nothing below has changed since (FTouched, set by SubtreeChanged).
+    quint64 FChangedAt = 0;
+    quint64 FTouched = 1;
+    bool FChangedValue = false;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.

@@ -17,10 +17,12 @@
 
 #include <QByteArray>
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tv {
 
@@ -39,6 +41,10 @@ enum TNodeType {
     ntDocFragment,
     ntNotation
 };
+
+// Told of each change made through the handles, with the node whose text, children or
+// attributes changed (the attribute itself for its value; null for the declaration).
+using TXMLChangeHook = void (*)(void *Context, const void *Node);
 
 namespace xmldetail {
 struct DocData;
@@ -59,6 +65,16 @@ public:
     friend bool operator!=(const IXMLNode &a, const IXMLNode &b) { return a.FPtr != b.FPtr; }
     // Identity of the DOM node; stable for the life of its document.
     const void *Identity() const { return FPtr; }
+    // Identity of the node's document (IXMLDocument::Identity).
+    const void *DocumentIdentity() const { return FDoc.get(); }
+    // The raw node of XMLRaw below; null for a namespace declaration and the declaration.
+    const void *Raw() const { return FKind == kNode ? FPtr : nullptr; }
+
+    // One pointer of the caller's per node (the document model keeps a node's handler
+    // there), null until set. Namespace declarations and the declaration have none:
+    // SetData answers false for them.
+    void *Data() const;
+    bool SetData(void *data) const;
 
     TNodeType NodeType() const;
     QString NodeName() const;  // qualified name; "#text", "#comment" for those
@@ -89,6 +105,9 @@ public:
     bool HasAttribute(const QString &name) const;
     QString Attribute(const QString &name) const; // "" when absent
     void SetAttribute(const QString &name, const QString &value) const;
+    // SetAttribute for each (name, value) in order, in time linear in the number of
+    // attributes (one by one, each call searches the element's attributes and prefixes).
+    void SetAttributes(const QList<std::pair<QString, QString>> &attributes) const;
     // Creates a child element at Index (-1 appends). An unprefixed name takes the
     // parent's namespace; a prefixed one the namespace its prefix is bound to.
     IXMLNode AddChild(const QString &name, int index = -1) const;
@@ -119,6 +138,19 @@ private:
     void *FOwner = nullptr; // the declaring element of a namespace declaration
     Kind FKind = kNode;
 };
+
+// Handle-free walking for the model's hot paths: no reference counting, valid while the
+// document holds the node. Children are those of an element or document; attributes
+// are an element's attributes without its namespace declarations.
+namespace XMLRaw {
+const void *FirstChild(const void *node);
+const void *FirstAttribute(const void *node);
+const void *Next(const void *node); // the next sibling, or the next attribute
+const void *Parent(const void *node); // an attribute's element; null above the root
+void *Data(const void *node);
+bool IsElement(const void *node);
+bool HasNamespaceDeclarations(const void *node);
+} // namespace XMLRaw
 
 inline size_t qHash(const IXMLNode &n, size_t seed = 0) noexcept
 {
@@ -225,6 +257,13 @@ public:
     // The same form as UTF-8 bytes, without the conversion to a string: what the
     // modified test of a large document compares.
     QByteArray NormalizedXMLBytes() const;
+    // The same bytes handed to Sink piece by piece, never held whole.
+    void WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const;
+
+    // Grows with every change made through the handles of this document.
+    quint64 ModificationGeneration() const;
+    // One hook per document; null removes it.
+    void SetChangeHook(TXMLChangeHook Hook, void *Context) const;
 
 private:
     explicit IXMLDocument(std::shared_ptr<xmldetail::DocData> d) : FDoc(std::move(d)) {}
