@@ -1,12 +1,22 @@
-// The request model's life cycle in the view's order: New, Open (load, build, validate)
-// and Save, on a Kft change request; the saved one holds 200 members and 50
-// representatives (about 96,000 handlers). Each figure is also given as "xBare": its time
-// over a bare libxml2 parse and serialise of the same saved file. Targets: New under 20 ms,
-// Open under 300 ms, Save under 100 ms.
+// The request model's life cycle in the view's order on a Kft change request with 200
+// members and 50 representatives (about 96,000 handlers), and on the same request with
+// 1,000 members (the benchmark's argument). Every figure stands beside two baselines
+// measured in the same run, bare libxml2 on
+// - the saved file ("xSaved…"): what the program reads and writes;
+// - the fully built model document ("xModel…"), the normalised XML that the snapshot
+//   serialises, parsed with blank text dropped and serialised unformatted: the floor
+//   for a DOM of the model's size.
+// Open is compared with the parses, Save with the serialisations. Targets: a keystroke
+// in a member's name to the root's state and every visible border under 20 µs (at 1,000
+// members within 1.5× of the 200-member figure); continuing a section under 1 ms at
+// 1,000 members; IsDocumentModified with nothing changed under 1 µs; Open at most 3× the
+// model document's parse; Save at most 3× its serialisation; at most 400 bytes per
+// handler (heap growth of an open over its handlers).
 #include "RequestFiles.h"
 
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
+#include "core/model/Utv4Intf.h"
 #include "core/model/Utv4Rovat.h"
 #include "request/RequestStartup.h"
 #include "request/Utv4AlrovatKepviselo.h"
@@ -20,12 +30,16 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -40,8 +54,15 @@ constexpr int Members = 200;
 constexpr int Representatives = 50;
 
 QTemporaryDir *Dir = nullptr;
-QString SavedPath;
-QByteArray SavedBytes;
+
+// One request size: its saved file and its model document's normalised XML.
+struct TCase
+{
+    QString SavedPath;
+    QByteArray SavedBytes;
+    QByteArray ModelBytes;
+};
+std::map<int, TCase> Cases;
 
 // What a keystroke does to a leaf element or an attribute.
 void Fill(TtvNodeHandler *h, const QString &text)
@@ -67,60 +88,166 @@ void ContinueTo(TRovat *Rovat, int Count, const QString &Name)
     }
 }
 
-void MakeSavedRequest()
+QByteArray ReadAll(const QString &Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
+}
+
+void AddCase(int Count, const QString &Path)
+{
+    TCase c;
+    c.SavedPath = Path;
+    c.SavedBytes = ReadAll(Path);
+    auto f = OpenRequest(Path);
+    c.ModelBytes = f->Document->XMLDocument().NormalizedXMLBytes();
+    Cases[Count] = c;
+}
+
+TRovat *MemberSection(TRequestFile &f)
+{
+    return static_cast<TVáltozásbejegyzésiKérelem *>(f.Request)->CégformátólFüggőAdatok->Rovatok.first();
+}
+
+void MakeSavedRequests()
 {
     auto f = NewRequest(dtChange, Kft);
     auto *root = static_cast<TVáltozásbejegyzésiKérelem *>(f->Request);
     Fill(root->ACégjegyzékszám, QStringLiteral("01-09-123456"));
     Fill(root->Adatlap->Név, QStringLiteral("Példa Építő Korlátolt Felelősségű Társaság"));
-    ContinueTo<TAlrovat_09_01>(root->CégformátólFüggőAdatok->Rovatok.first(), Members, QStringLiteral("Tag Tódor "));
+    ContinueTo<TAlrovat_09_01>(MemberSection(*f), Members, QStringLiteral("Tag Tódor "));
     ContinueTo<TAlrovat_13>(root->ÁltalánosAdatok->Rovat_13, Representatives, QStringLiteral("Vezető Vilma "));
-    SavedPath = Dir->filePath(QStringLiteral("change-200.xml"));
-    SaveRequest(*f, SavedPath);
-    QFile file(SavedPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path200 = Dir->filePath(QStringLiteral("change-200.xml"));
+    SaveRequest(*f, path200);
+    f.reset();
+    AddCase(Members, path200);
+
+    // The 1,000-member request: the saved file's members copied, numbered and named on,
+    // and the request opened and saved again (continuing by hand would take minutes).
+    IXMLDocument xml = IXMLDocument::LoadFromFile(path200);
+    IXMLNode section;
+    std::vector<IXMLNode> stack{xml.DocumentElement()};
+    while (!stack.empty() && !section) {
+        const IXMLNode n = stack.back();
+        stack.pop_back();
+        int alrovatok = 0;
+        for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
+            if (c.NodeType() == ntElement) {
+                alrovatok += c.LocalName() == QLatin1String("Alrovat");
+                stack.push_back(c);
+            }
+        if (alrovatok == Members)
+            section = n;
+    }
+    if (!section)
         std::abort();
-    SavedBytes = file.readAll();
+    IXMLNode model = section.LastChild();
+    while (model && model.LocalName() != QLatin1String("Alrovat"))
+        model = model.PreviousSibling();
+    IXMLNode after = model;
+    for (int i = Members + 1; i <= 1000; ++i) {
+        IXMLNode copy = model.CloneNode(true);
+        IXMLNodeList children = section.ChildNodes();
+        children.Insert(children.IndexOf(after) + 1, copy);
+        after = copy;
+        const IXMLNodeList attrs = copy.AttributeNodes();
+        for (int a = 0; a < attrs.Count(); ++a)
+            if (attrs.Get(a).LocalName() == QLatin1String("sorszám"))
+                attrs.Get(a).SetText(QString::number(i));
+        std::vector<IXMLNode> todo{copy};
+        bool named = false;
+        while (!todo.empty() && !named) {
+            const IXMLNode n = todo.back();
+            todo.pop_back();
+            if (n.LocalName() == QLatin1String("Név") && n.IsTextElement()) {
+                n.SetText(QStringLiteral("Tag Tódor ") + QString::number(i));
+                named = true;
+            }
+            for (IXMLNode c = n.LastChild(); c; c = c.PreviousSibling())
+                if (c.NodeType() == ntElement)
+                    todo.push_back(c);
+        }
+    }
+    const QString copied = Dir->filePath(QStringLiteral("change-1000-copied.xml"));
+    xml.SaveToFile(copied);
+    auto g = OpenRequest(copied);
+    if (MemberSection(*g)->Alrovatok().size() != 1000)
+        std::abort();
+    const QString path1000 = Dir->filePath(QStringLiteral("change-1000.xml"));
+    SaveRequest(*g, path1000);
+    g.reset();
+    AddCase(1000, path1000);
 }
 
-void BareParseSerialise()
+// --- the baselines
+
+xmlDocPtr BareParse(const QByteArray &Bytes)
 {
-    xmlDocPtr d = xmlReadMemory(SavedBytes.constData(), int(SavedBytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    return xmlReadMemory(Bytes.constData(), int(Bytes.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+}
+
+void BareSerialise(xmlDocPtr d)
+{
     xmlBufferPtr buf = xmlBufferCreate();
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_FORMAT);
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", 0);
     xmlSaveDoc(save, d);
     xmlSaveClose(save);
     benchmark::DoNotOptimize(xmlBufferLength(buf));
     xmlBufferFree(buf);
-    xmlFreeDoc(d);
 }
 
-// Seconds of one bare parse and serialise, the median of many.
-double BareSeconds()
+template<typename F>
+double MedianSeconds(F &&Body)
 {
-    static const double seconds = [] {
-        std::vector<double> runs;
-        for (int i = 0; i < 101; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            BareParseSerialise();
-            runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::nth_element(runs.begin(), runs.begin() + 50, runs.end());
-        return runs[50];
-    }();
-    return seconds;
+    std::vector<double> runs;
+    for (int i = 0; i < 31; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Body();
+        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(runs.begin(), runs.begin() + 15, runs.end());
+    return runs[15];
 }
 
-// Times the body of one iteration; the mean over the run, divided by the bare time, is
-// reported as "xBare".
+struct TBaselines
+{
+    double SavedParse = 0, SavedSerialise = 0, ModelParse = 0, ModelSerialise = 0;
+};
+
+const TBaselines &Baselines(int Count)
+{
+    static std::map<int, TBaselines> cache;
+    auto it = cache.find(Count);
+    if (it != cache.end())
+        return it->second;
+    const TCase &c = Cases.at(Count);
+    TBaselines b;
+    for (const auto &[bytes, parse, serialise] :
+         {std::tuple{&c.SavedBytes, &b.SavedParse, &b.SavedSerialise},
+          std::tuple{&c.ModelBytes, &b.ModelParse, &b.ModelSerialise}}) {
+        *parse = MedianSeconds([&] { xmlFreeDoc(BareParse(*bytes)); });
+        xmlDocPtr d = BareParse(*bytes);
+        *serialise = MedianSeconds([&] { BareSerialise(d); });
+        xmlFreeDoc(d);
+    }
+    return cache.emplace(Count, b).first->second;
+}
+
+// Times the body of each iteration; the mean, over the baselines, is reported as ratios.
 class TRatio
 {
 public:
-    explicit TRatio(benchmark::State &State) : FState(State) {}
+    TRatio(benchmark::State &State, bool Parse) : FState(State), FParse(Parse) {}
     ~TRatio()
     {
-        if (FIterations > 0)
-            FState.counters["xBare"] = FSeconds / double(FIterations) / BareSeconds();
+        if (FIterations == 0)
+            return;
+        const TBaselines &b = Baselines(int(FState.range(0)));
+        const double mean = FSeconds / double(FIterations);
+        FState.counters[FParse ? "xSavedParse" : "xSavedSerialise"] = mean / (FParse ? b.SavedParse : b.SavedSerialise);
+        FState.counters[FParse ? "xModelParse" : "xModelSerialise"] = mean / (FParse ? b.ModelParse : b.ModelSerialise);
     }
     template<typename F>
     void Time(F &&Body)
@@ -133,26 +260,45 @@ public:
 
 private:
     benchmark::State &FState;
+    bool FParse;
     double FSeconds = 0;
     long FIterations = 0;
 };
 
-void BM_BareParseSerialise(benchmark::State &state)
+void Sizes(benchmark::internal::Benchmark *b)
 {
-    TRatio ratio(state);
-    for (auto _ : state)
-        ratio.Time(BareParseSerialise);
-    state.counters["bytes"] = double(SavedBytes.size());
+    b->Arg(Members)->Arg(1000);
 }
-BENCHMARK(BM_BareParseSerialise)->Unit(benchmark::kMillisecond);
+
+void BM_BareParse(benchmark::State &state)
+{
+    const TCase &c = Cases.at(int(state.range(0)));
+    const bool model = state.range(1) != 0;
+    const QByteArray &bytes = model ? c.ModelBytes : c.SavedBytes;
+    for (auto _ : state)
+        xmlFreeDoc(BareParse(bytes));
+    state.counters["bytes"] = double(bytes.size());
+    state.SetLabel(model ? "model document" : "saved file");
+}
+BENCHMARK(BM_BareParse)->ArgsProduct({{Members, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_BareSerialise(benchmark::State &state)
+{
+    const TCase &c = Cases.at(int(state.range(0)));
+    const bool model = state.range(1) != 0;
+    xmlDocPtr d = BareParse(model ? c.ModelBytes : c.SavedBytes);
+    for (auto _ : state)
+        BareSerialise(d);
+    xmlFreeDoc(d);
+    state.SetLabel(model ? "model document" : "saved file");
+}
+BENCHMARK(BM_BareSerialise)->ArgsProduct({{Members, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // New: the empty request built, activated and its snapshot taken.
 void BM_NewKftChange(benchmark::State &state)
 {
-    TRatio ratio(state);
     for (auto _ : state) {
-        std::unique_ptr<TRequestFile> f;
-        ratio.Time([&] { f = NewRequest(dtChange, Kft); });
+        std::unique_ptr<TRequestFile> f = NewRequest(dtChange, Kft);
         state.PauseTiming();
         f.reset();
         state.ResumeTiming();
@@ -161,30 +307,41 @@ void BM_NewKftChange(benchmark::State &state)
 BENCHMARK(BM_NewKftChange)->Unit(benchmark::kMillisecond);
 
 // Open: loaded, namespaces unified, the model built, the root's state read, snapshot.
-void BM_LoadBuildValidate(benchmark::State &state)
+// Memory: the heap's growth over the open, per handler.
+void BM_Open(benchmark::State &state)
 {
-    TRatio ratio(state);
+    TRatio ratio(state, true);
+    const QString path = Cases.at(int(state.range(0))).SavedPath;
     std::size_t handlers = 0;
+    double bytesPerHandler = 0;
     for (auto _ : state) {
         std::unique_ptr<TRequestFile> f;
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
         ratio.Time([&] {
-            f = OpenRequest(SavedPath);
+            f = OpenRequest(path);
             benchmark::DoNotOptimize(f->Root->State());
         });
         state.PauseTiming();
+        const size_t after = mallinfo2().uordblks;
         handlers = f->Document->RegisteredNodes().size();
+        bytesPerHandler = double(after - before) / double(handlers);
         f.reset();
         state.ResumeTiming();
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     state.counters["handlers"] = double(handlers);
+    state.counters["bytesPerHandler"] = bytesPerHandler;
+    state.counters["peakRSS_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_LoadBuildValidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 // Save: the clean export, the file-information block and the file written.
 void BM_ExportSave(benchmark::State &state)
 {
-    TRatio ratio(state);
-    auto f = OpenRequest(SavedPath);
+    TRatio ratio(state, false);
+    auto f = OpenRequest(Cases.at(int(state.range(0))).SavedPath);
     const QStringList history = f->History;
     const QString target = Dir->filePath(QStringLiteral("export.xml"));
     for (auto _ : state) {
@@ -192,7 +349,87 @@ void BM_ExportSave(benchmark::State &state)
         ratio.Time([&] { SaveRequest(*f, target); });
     }
 }
-BENCHMARK(BM_ExportSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSave)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// Save's clean export alone.
+void BM_Export(benchmark::State &state)
+{
+    TRatio ratio(state, false);
+    auto f = OpenRequest(Cases.at(int(state.range(0))).SavedPath);
+    for (auto _ : state) {
+        IXMLDocument clean;
+        ratio.Time([&] { benchmark::DoNotOptimize(ExportRegistryXML(f->Document.get(), clean, QString())); });
+    }
+}
+BENCHMARK(BM_Export)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// A bound control as the view's stripes bind them.
+class TControl : public QObject, public ItvXMLInputControl
+{
+public:
+    QObject *GetComponent() override { return this; }
+    void TextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.Subscribe(Handler); }
+    void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) override { FHandlers.Unsubscribe(Handler); }
+    void ShowXMLError(bool Show, const QString &) override { Shown = Show; }
+    QString GetXMLValue() override { return Value; }
+    void SetXMLValue(const QString &V) override { Value = V; }
+    void Type(const QString &V)
+    {
+        Value = V;
+        FHandlers.TextChanged();
+    }
+    QString Value;
+    bool Shown = false;
+
+private:
+    TTextChangeNotificationList FHandlers;
+};
+
+// A keystroke in the name of a member in the middle of the section: the control tells
+// its handler, the change reaches the root, whose state (with the display pass) is read.
+void BM_Keystroke(benchmark::State &state)
+{
+    auto f = OpenRequest(Cases.at(int(state.range(0))).SavedPath);
+    TRovat *section = MemberSection(*f);
+    auto *member = static_cast<TAlrovat_09_01 *>(section->Alrovatok().at(section->Alrovatok().size() / 2));
+    TtvNodeHandler *name = member->TermészetesSzemély->Személymutató->Név;
+    TControl control;
+    name->SetXMLInputControl(&control);
+    const QString base = control.Value;
+    int i = 0;
+    for (auto _ : state) {
+        control.Type(base + QChar(u'a' + (i++ & 7)));
+        benchmark::DoNotOptimize(f->Root->State());
+    }
+    name->SetXMLInputControl(nullptr);
+}
+BENCHMARK(BM_Keystroke)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// Continuing the section ("Folytatás"): one sub-entry added and the states read; the
+// sub-entry is taken away again outside the timing.
+void BM_ContinueSection(benchmark::State &state)
+{
+    auto f = OpenRequest(Cases.at(int(state.range(0))).SavedPath);
+    TRovat *section = MemberSection(*f);
+    for (auto _ : state) {
+        section->Alrovatok().last()->ContinueAlrovat();
+        benchmark::DoNotOptimize(f->Root->State());
+        state.PauseTiming();
+        section->Alrovatok().at(section->Alrovatok().size() - 2)->Discontinue();
+        f->Root->State();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ContinueSection)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// The modified test with nothing changed since the snapshot.
+void BM_IsDocumentModified(benchmark::State &state)
+{
+    auto f = OpenRequest(Cases.at(int(state.range(0))).SavedPath);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f->Document->IsDocumentModified());
+}
+BENCHMARK(BM_IsDocumentModified)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -203,10 +440,11 @@ int main(int argc, char **argv)
     StartUpRequest();
     QTemporaryDir dir;
     Dir = &dir;
-    MakeSavedRequest();
+    MakeSavedRequests();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Cases.clear();
     Dir = nullptr;
     ShutDownCodeLists();
     ShutDown();

@@ -1,6 +1,6 @@
 execute_process(COMMAND ${DUMP} OUTPUT_FILE ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "tv_dump_request_paths failed: ${rc}")
+  message(FATAL_ERROR "${DUMP} failed: ${rc}")
 endif()
 execute_process(COMMAND ${PYTHON} ${SCRIPT} --check ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

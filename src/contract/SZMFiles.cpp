@@ -2,6 +2,7 @@
 
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/VerString.h"
+#include "upgrade/UpgradeSZMDoc.h"
 
 #include <QSaveFile>
 
@@ -38,9 +39,9 @@ void FinishModel(TSZMFile &File)
 
 } // namespace
 
-bool NoSZMUpgrade(IXMLDocument &)
+bool SZMVersionChain(IXMLDocument &Document)
 {
-    return false;
+    return upgrade::UpgradeSZMDocument(Document);
 }
 
 std::unique_ptr<TSZMFile> NewSZMFile(TtvSZMType Type)
@@ -102,6 +103,11 @@ void SaveSZMFile(TSZMFile &File, const QString &FileName, QIODevice &Device, con
         topLevel.Insert(blockIndex, File.FileInfoNode);
     if (!exported)
         RaiseNotSaved(FileName, u"export"_s);
+    // An older file may carry further blocks among its comments; the saved one has one.
+    IXMLNodeList targetTop = target.ChildNodes();
+    for (int i = targetTop.Count() - 1; i >= 0; --i)
+        if (IsFileInfoComment(targetTop.Get(i)))
+            targetTop.Delete(i);
 
     // The save's history line and block belong to the file being written; the live ones
     // take them only once the file is committed, so a failed save records nothing.

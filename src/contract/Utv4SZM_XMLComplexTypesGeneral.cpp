@@ -60,9 +60,10 @@ TAlrovat_CégTevékenységiKöre::TAlrovat_CégTevékenységiKöre(ItvXMLHandler
 {
     int pos = 0;
     TEÁOR_08 = Plain(this, u"TEÁOR_08"_s, pos);
-    // The code boxes write four blanks for no code; a new element starts so, unfilled.
+    // The code boxes write four blanks for no code; a new element starts so, unfilled, and
+    // so does a saved one, whose blanks the parser drops.
     TEÁOR_08->SetDefaultValue(u"    "_s);
-    if (TEÁOR_08->CreationMethod() == xcmCreated) {
+    if (TEÁOR_08->XMLNode().Text().isEmpty() && !TEÁOR_08->XMLNode().HasChildNodes()) {
         IXMLNode node = TEÁOR_08->XMLNode();
         node.SetText(TEÁOR_08->DefaultValue());
     }
@@ -161,7 +162,8 @@ TRészvények::TRészvények(ItvXMLHandlerComponent *Parent, const QString &Name
     KibocsátásiÉrtéke = Input(this, u"KibocsátásiÉrtéke"_s, pos);
     KibocsátásiÉrtékeÖsszeg = Input(this, u"KibocsátásiÉrtékeÖsszeg"_s, pos);
     KibocsátásiÉrtékeSzövegesen = Input(this, u"KibocsátásiÉrtékeSzövegesen"_s, pos);
-    // Older files carry further share data here, which is kept as it stands.
+    // Further elements here do not fail the load; having no handler, they are left out
+    // of the saved copy.
 }
 
 TElőreBefizetés::TElőreBefizetés(ItvXMLHandlerComponent *Parent, const QString &Name, int &Position)

@@ -89,7 +89,9 @@ void TEllenjegyezte::SetControlValueFromXML()
     // The control's change notification must not write the shown text back.
     FSettingDecodedValue = true;
     try {
-        if (HoldsText() && XMLInputControl() && !XMLNode().Text().isEmpty())
+        // An empty element shows empty too, as plain elements do: a reused control would
+        // otherwise keep its former text and write it back on binding.
+        if (HoldsText() && XMLInputControl())
             XMLInputControl()->SetXMLValue(DisplayText());
     } catch (...) {
         FSettingDecodedValue = false;

@@ -69,6 +69,22 @@ std::unique_ptr<TFoundingFile> BindFoundingDocument(const IXMLDocument &Doc, con
     return file;
 }
 
+QString LOElementPrefix(TtvNodeHandler *Handler)
+{
+    if (dynamic_cast<TOrszagOrszág *>(Handler))
+        return u"orszag"_s;
+    if (dynamic_cast<TPNPénznem *>(Handler))
+        return u"pn"_s;
+    if (dynamic_cast<TCGJSZCégjegyzékszám *>(Handler))
+        return u"cgjsz"_s;
+    if (dynamic_cast<TNYSZNyilvántartásiSzám *>(Handler))
+        return u"nysz"_s;
+    for (TtvNodeHandler *h = Handler; h; h = h->ParentNode())
+        if (dynamic_cast<TTCTagoltCím *>(h))
+            return u"tc"_s;
+    return QString();
+}
+
 TXMLCleanerConfig FoundingCleanerConfig()
 {
     TXMLCleanerConfig config;

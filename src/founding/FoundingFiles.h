@@ -41,6 +41,13 @@ std::unique_ptr<TFoundingFile> NewFoundingDocument(TLOType ALOType);
 std::unique_ptr<TFoundingFile> BindFoundingDocument(const IXMLDocument &Doc, const TDocumentInformation &Info,
                                                    bool Upgraded);
 
+// The prefix of the registry's shared schema module that declares Handler's element:
+// "tc" for a structured address and everything below it except its country, "orszag"
+// for a country, "pn" for a currency, "cgjsz" for a company registration number, "nysz"
+// for a registration number; empty for the founding-document modules' own elements. The
+// path-prefix table is generated from this rule over new documents of every type.
+QString LOElementPrefix(TtvNodeHandler *Handler);
+
 // The clean export's settings for founding documents.
 TXMLCleanerConfig FoundingCleanerConfig();
 

@@ -4,20 +4,6 @@
 
 namespace tv::founding {
 
-namespace {
-
-// Runs Action now, or once the state computation in progress has finished: flags that
-// other states depend on must not change under a computation.
-void AfterComputation(ItvXMLHandlerComponent *Handler, std::function<void()> Action)
-{
-    if (TtvDocument *doc = Handler ? Handler->OwnerDocument() : nullptr)
-        doc->AfterStateComputation(std::move(Action));
-    else
-        Action();
-}
-
-} // namespace
-
 TNamedSequence::TNamedSequence(ItvXMLHandlerComponent *AParent, const QString &AName, int &AChildIndex,
                                TLOParentedNodeHandlerClass AItemsType, int AMinOccurrences, int AMaxOccurrences)
     : FItemsType(AItemsType), FParentHandler(AParent), FNodeName(AName), FMaxOccurrences(AMaxOccurrences),
@@ -32,7 +18,7 @@ TNamedSequence::TNamedSequence(ItvXMLHandlerComponent *AParent, const QString &A
     const int first = qMax(AMinOccurrences, 1);
     for (int i = 0; i < first; ++i) {
         const IXMLNodeList children = parent.ChildNodes();
-        while (AChildIndex >= 0 && AChildIndex < children.Count() && children.Get(AChildIndex).NodeType() != ntElement)
+        while (AChildIndex >= 0 && AChildIndex < children.Count() && children.Get(AChildIndex).NodeType() == ntComment)
             ++AChildIndex;
         addItem();
     }
@@ -41,10 +27,14 @@ TNamedSequence::TNamedSequence(ItvXMLHandlerComponent *AParent, const QString &A
     const int count = children.Count();
     while (AChildIndex >= 0 && AChildIndex < count) {
         const IXMLNode n = children.Get(AChildIndex);
-        if (n.NodeType() != ntElement) {
+        // Comments are passed over; text stops the run and is left over for the
+        // parent's test, as text beside elements anywhere else.
+        if (n.NodeType() == ntComment) {
             ++AChildIndex;
             continue;
         }
+        if (n.NodeType() != ntElement)
+            break;
         if (n.LocalName() != AName)
             break;
         addItem();
@@ -62,7 +52,7 @@ void TNamedSequence::SetMinOccurrences(int Value)
     if (Value == FMinOccurrences)
         return;
     FMinOccurrences = Value;
-    AfterComputation(FParentHandler, [this] { UpdateMandatoryFlags(); });
+    AfterLOStateComputation(FParentHandler, [this] { UpdateMandatoryFlags(); });
 }
 
 void TNamedSequence::SetMandatoryMessage(const QString &Value)
@@ -180,6 +170,18 @@ void TNamedSequence::DoListUpdated()
 {
     if (FOnListUpdated)
         FOnListUpdated(this);
+}
+
+} // namespace tv::founding
+
+namespace tv::founding {
+
+bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged, TNamedSequence *Sequence)
+{
+    const bool changed = InheritedChanged || (Sequence && Sequence->Changed());
+    if (Sequence)
+        AfterLOStateComputation(Handler, [Sequence] { Sequence->UpdateStatusDisplays(); });
+    return changed;
 }
 
 } // namespace tv::founding

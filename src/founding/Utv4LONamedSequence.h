@@ -19,7 +19,8 @@ class TNamedSequence
 {
 public:
     // Binds max(AMinOccurrences, 1) items, then every following sibling of the name;
-    // AChildIndex ends after the last of them. The maximum is not enforced here.
+    // AChildIndex ends after the last of them. Comments are passed over, text is not (the
+    // parent's leftover test rejects it). The maximum is not enforced here.
     TNamedSequence(ItvXMLHandlerComponent *AParent, const QString &AName, int &AChildIndex,
                    TLOParentedNodeHandlerClass AItemsType, int AMinOccurrences, int AMaxOccurrences);
     ~TNamedSequence();
@@ -78,6 +79,10 @@ private:
     std::function<void(TNamedSequence *Sender)> FOnListUpdated;
     QString FMandatoryMessage;
 };
+
+// The inherited Changed of Handler, or else its sequence's; the sequence's status
+// displays follow (after the state computation in progress, if any).
+bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged, TNamedSequence *Sequence);
 
 } // namespace tv::founding
 

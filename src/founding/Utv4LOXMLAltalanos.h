@@ -1,21 +1,37 @@
 #pragma once
 
-// General data of the company: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// General data of the company: names, seat, place of central administration, premises
+// and branches; the short names in every type but the bailiff's offices.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLAltalanosInternal.h"
 
 #ifndef Q_MOC_RUN
 
 namespace tv::founding {
 
-class TÁltalánosAdatok : public TLOParentedNodeHandler
-{
-};
-
 class TVHIÁltalánosAdatok : public TLOParentedNodeHandler
 {
+public:
+    TCJSzovegCJSzöveg *Cégnév = nullptr;
+    TCJSzovegCJSzöveg *CégIdegenNeve = nullptr;
+    TTagoltCím *Székhely = nullptr;
+    TKözpontiÜgyintézésHelye *KözpontiÜgyintézésHelye = nullptr;
+    TCégTelephelyek *CégTelephelyek = nullptr;
+    TCégFióktelepek *CégFióktelepek = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
+};
+
+// The short names stand after the branches: loading moves them there.
+class TÁltalánosAdatok : public TVHIÁltalánosAdatok
+{
+public:
+    TCJSzovegCJSzöveg *CégRövidNeve = nullptr;
+    TCJSzovegCJSzöveg *CégIdegenRövidNeve = nullptr;
+
+protected:
+    void CreateChildNodes() override;
 };
 
 } // namespace tv::founding

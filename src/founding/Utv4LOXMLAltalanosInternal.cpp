@@ -28,24 +28,7 @@ constexpr TLOChildRow CégFióktelepekRows[] = {
                                                    u"A további fióktelep megadása kötelező, vagy az elem törlendő."),
 };
 
-// Runs Action now or after the state computation in progress.
-void AfterComputation(TtvNodeHandler *Handler, std::function<void()> Action)
-{
-    if (TtvDocument *doc = Handler->OwnerDocument())
-        doc->AfterStateComputation(std::move(Action));
-    else
-        Action();
-}
-
 } // namespace
-
-bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged, TNamedSequence *Sequence)
-{
-    const bool changed = InheritedChanged || (Sequence && Sequence->Changed());
-    if (Sequence)
-        AfterComputation(Handler, [Sequence] { Sequence->UpdateStatusDisplays(); });
-    return changed;
-}
 
 TLOChildTable TKözpontiÜgyintézésHelye::ChildTable() const
 {
@@ -58,7 +41,7 @@ bool TKözpontiÜgyintézésHelye::Changed()
     if (TTagoltCím *cím = Cím) {
         const bool show = cím->Changed();
         if (cím->StatusDisplayEnabled() != show)
-            AfterComputation(this, [cím, show] {
+            AfterLOStateComputation(this, [cím, show] {
                 if (cím->StatusDisplayEnabled() != show)
                     cím->SetStatusDisplayEnabled(show);
             });

@@ -56,10 +56,6 @@ protected:
     TLOChildTable ChildTable() const override;
 };
 
-// The inherited Changed of Handler, or else its sequence's; the sequence's status
-// displays follow (after the state computation in progress, if any).
-bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged, TNamedSequence *Sequence);
-
 } // namespace tv::founding
 
 #endif // Q_MOC_RUN

@@ -1,6 +1,7 @@
 #include "founding/Utv4LOXMLBase.h"
 
 #include "core/model/UDocUtils.h"
+#include "core/model/Utv4Document.h"
 #include "core/model/Utv4XMLGenerator.h"
 #include "founding/Utv4LONamedSequence.h"
 
@@ -47,7 +48,26 @@ void TLOParentedNodeHandler::BindChildren()
 void TLOParentedNodeHandler::CreateChildNodes()
 {
     FChildIndex = 0;
-    for (const TLOChildRow &row : ChildTable()) {
+    BuildChildren(ChildTable());
+}
+
+void TLOParentedNodeHandler::DoQueryState()
+{
+    TtvNodeHandler::DoQueryState();
+    ApplyLORule(this);
+}
+
+void AfterLOStateComputation(TtvNodeHandler *Handler, std::function<void()> Action)
+{
+    if (TtvDocument *doc = Handler ? Handler->OwnerDocument() : nullptr)
+        doc->AfterStateComputation(std::move(Action));
+    else
+        Action();
+}
+
+void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
+{
+    for (const TLOChildRow &row : Rows) {
         const QString name = QStringView(row.Name).toString();
         switch (row.Occurs) {
         case TLOOccurs::Mandatory: {

@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -68,6 +69,12 @@ public:
     int ChildIndex() const { return FChildIndex; }
     // The bound element's text; empty for an element that is not a text element.
     QString NodeText() const;
+    // Value checks run only on a state that the mandatory and child checks left OK or
+    // a warning.
+    bool ValueTestDue();
+    // The handler's own value is wrong: an error that its bound control shows.
+    void SetValueError(const QString &Message);
+    void SetValueWarning(const QString &Hint);
 
     // Steps of Create<T> that need the object: binding (the object is freed when that
     // fails before the document took it), then the children and the leftover test.
@@ -83,13 +90,13 @@ protected:
     // Resets the running index and creates the children of ChildTable(); heirs that add
     // something call it first.
     virtual void CreateChildNodes();
+    // Creates the rows' children at the running index: an heir that extends its base's
+    // table builds its own rows after the inherited CreateChildNodes.
+    void BuildChildren(TLOChildTable Rows);
+    // The inherited check (OnQueryState), then the rule of the class's row in the table
+    // of rules, if it has one.
+    void DoQueryState() override;
     int &ChildIndexRef() { return FChildIndex; }
-    // Value checks run only on a state that the mandatory and child checks left OK or
-    // a warning.
-    bool ValueTestDue();
-    // The handler's own value is wrong: an error that its bound control shows.
-    void SetValueError(const QString &Message);
-    void SetValueWarning(const QString &Hint);
 
 private:
     int FChildIndex = 0;
@@ -180,6 +187,29 @@ constexpr TLOChildRow LORun(const char16_t *Name, int Min, int Max, const char16
 {
     return {Name, LOClassOf<Item>(), TLOOccurs::Run, ItemMessage, Min, Max, &FillLOSequence<Field>};
 }
+
+// The rules of the table of rules (one row per class, Utv4LOXMLRules).
+enum class TLORuleKind : std::uint8_t {
+    AtLeastOne, // one of the two sides carries data
+    ExactlyOne, // exactly one of the two sides carries data
+    OneOf       // the text is one of the two values
+};
+
+// Whether the field (a handler or a named sequence) of the owner carries data.
+template<auto Field>
+bool LOHasData(TLOParentedNodeHandler *Owner)
+{
+    using Tr = TLOFieldTraits<decltype(Field)>;
+    const auto *field = static_cast<typename Tr::Owner *>(Owner)->*Field;
+    return field && const_cast<typename Tr::Type *>(field)->Changed();
+}
+
+// Runs the rule of Handler's class, when the table has one. Used by DoQueryState.
+void ApplyLORule(TLOParentedNodeHandler *Handler);
+
+// Runs Action now, or once the state computation in progress has finished: what changes
+// other handlers' flags must not do so under a computation.
+void AfterLOStateComputation(TtvNodeHandler *Handler, std::function<void()> Action);
 
 // The handler's element exists, is a text element and its text is one of AValues.
 bool TextIsOneOf(TtvNodeHandler *AHandler, std::initializer_list<QStringView> AValues);

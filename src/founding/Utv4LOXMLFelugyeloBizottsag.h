@@ -1,10 +1,9 @@
 #pragma once
 
-// Supervisory board: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// The supervisory board: its members with their mandate.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LONamedSequence.h"
+#include "founding/Utv4LOXMLCommon.h"
 
 #ifndef Q_MOC_RUN
 
@@ -12,6 +11,13 @@ namespace tv::founding {
 
 class TFelügyelőBizottság : public TLOParentedNodeHandler
 {
+public:
+    bool Changed() override;
+
+    TNamedSequence *FelügyelőBizottságiTag = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

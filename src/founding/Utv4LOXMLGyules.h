@@ -1,14 +1,25 @@
 #pragma once
 
-// Members' meetings and general meetings: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// Members' meetings and general meetings. A member's votes are modelled; the chapter
+// classes bind, until their content models are built, an element that is empty or holds
+// only text, and a child element fails as unclaimed.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLCommon.h"
 
 #ifndef Q_MOC_RUN
 
 namespace tv::founding {
+
+// A member's votes.
+class TSzavazat : public TLOParentedNodeHandler
+{
+public:
+    TLOXMLNonNegativeInteger *SzavazatSzám = nullptr;
+    TPercent *SzavazatiArány = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
+};
 
 class TTagokGyűlése : public TLOParentedNodeHandler
 {

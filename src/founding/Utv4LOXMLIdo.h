@@ -1,10 +1,8 @@
 #pragma once
 
-// Duration of operation: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// Duration of operation: indefinite, or until a date (exactly one of the two).
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLCommon.h"
 
 #ifndef Q_MOC_RUN
 
@@ -12,6 +10,12 @@ namespace tv::founding {
 
 class TMűködésIdőtartama : public TLOParentedNodeHandler
 {
+public:
+    TTrueBoolean *Határozatlan = nullptr;
+    TLOXMLDate *VégDátum = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

@@ -1,10 +1,8 @@
 #pragma once
 
-// Joint representation: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// Joint representation: the groups of persons who sign for the company jointly.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLKepviseletInternal.h"
 
 #ifndef Q_MOC_RUN
 
@@ -12,6 +10,13 @@ namespace tv::founding {
 
 class TKépviselet : public TLOParentedNodeHandler
 {
+public:
+    bool Changed() override;
+
+    TNamedSequence *Együttes = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

@@ -1,10 +1,9 @@
 #pragma once
 
-// Activities: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// The activities: one main activity and any number of further ones.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LONamedSequence.h"
+#include "founding/Utv4LOXMLTEAORInternal.h"
 
 #ifndef Q_MOC_RUN
 
@@ -12,6 +11,16 @@ namespace tv::founding {
 
 class TTevékenységiKörök : public TLOParentedNodeHandler
 {
+public:
+    // Removes from the list the entries named like the main and every further activity
+    // (trimmed; the list compares names exactly).
+    void RemoveFromTevékenységiKörList(TTevékenységiKörList &List);
+
+    TTevékenység *Főtevékenység = nullptr;
+    TNamedSequence *TovábbiTevékenység = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

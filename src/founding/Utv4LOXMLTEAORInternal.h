@@ -1,17 +1,19 @@
 #pragma once
 
-// One activity: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// One activity: registry text holding the official name of an activity class.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "core/model/Utv4Records.h"
+#include "founding/Utv4CJSzovegCJSzoveg.h"
 
 #ifndef Q_MOC_RUN
 
 namespace tv::founding {
 
-class TTevékenység : public TLOParentedNodeHandler
+class TTevékenység : public TCJSzovegCJSzöveg
 {
+protected:
+    // A name the activity list does not hold, compared exactly and untrimmed, is a warning.
+    void DoCheckWarning() override;
 };
 
 } // namespace tv::founding

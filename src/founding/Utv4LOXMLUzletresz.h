@@ -1,14 +1,24 @@
 #pragma once
 
-// Jointly owned business shares: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// Business shares. A member's own share is modelled; the chapter class binds, until its
+// content model is built, an element that is empty or holds only text, and a child
+// element fails as unclaimed.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLCommon.h"
 
 #ifndef Q_MOC_RUN
 
 namespace tv::founding {
+
+// A member's own business share.
+class TÖnálló : public TLOParentedNodeHandler
+{
+public:
+    TPercent *ÜzletrészMértéke = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
+};
 
 class TKözösÜzletrész : public TLOParentedNodeHandler
 {

@@ -1,21 +1,54 @@
 #pragma once
 
-// Company managers: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// Company managers (holders of a commercial power of attorney).
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LONamedSequence.h"
+#include "founding/Utv4LOXMLCommon.h"
 
 #ifndef Q_MOC_RUN
 
 namespace tv::founding {
 
+class TCégvezető : public TLOParentedNodeHandler, public ITSzemély
+{
+public:
+    // Enters the root's natural-person list.
+    void AfterConstruction() override;
+    void GetTSzemély(TTSzemély &Személy) override;
+    void SetTSzemély(const TTSzemély &Személy) override;
+
+    TCJSzovegCJSzöveg *Név = nullptr;
+    TTagoltCím *Lakcím = nullptr;
+    TLOXMLDate *KinevezésIdőpontja = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
+};
+
 class TCégvezetők : public TLOParentedNodeHandler
 {
+public:
+    // Anything entered, or a second manager, makes every manager show its errors.
+    bool Changed() override;
+
+    TNamedSequence *Cégvezető = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 class TCégvezetőkKépviseletiJogMegadható : public TCégvezetők
 {
+public:
+    // The flag, answered either way, makes the first manager mandatory.
+    bool Changed() override;
+
+    TLOXMLBoolean *ÁltalánosKépviseletiJogBiztosítható = nullptr;
+
+protected:
+    void CreateChildNodes() override;
+    // Managers without the flag are an error, whatever the state before.
+    void DoQueryState() override;
 };
 
 } // namespace tv::founding

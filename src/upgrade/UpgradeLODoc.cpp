@@ -1,7 +1,7 @@
 #include "upgrade/UpgradeLODoc.h"
 
 #include "core/model/UpgradeDocCommon.h"
-#include "upgrade/UpgradeFounding.h"
+#include "upgrade/UpgradeDispatch.h"
 #include "upgrade/UpgradeLODocSteps.h"
 
 #include <QList>
@@ -252,14 +252,14 @@ constexpr const char16_t *TypeElementNames[] = {
     u"EszVégrehajtóiIrodaAlapítóOkirat",
 };
 
-constexpr TUpgradeVersionRow LOVersions[] = {
-    {u"4.24.3", u"UpgradeLOFrom_4_24_3", &UpgradeLOFrom_4_24_3},
-    {u"4.24.4", u"UpgradeLOFrom_4_24_4", nullptr},
-    {u"4.24.5", u"UpgradeLOFrom_4_24_5", nullptr},
-    {u"4.25.1", u"UpgradeLOFrom_4_25_1", &UpgradeLOFrom_4_25_1},
-    {u"4.25.2", u"UpgradeLOFrom_4_25_2", &UpgradeLOFrom_4_25_2},
-    {u"4.25.3", u"UpgradeLOFrom_4_25_3", nullptr},
-    {u"4.26.1", u"UpgradeLOFrom_4_26_1", nullptr},
+constexpr TChainStep LOSteps[] = {
+    {u"4.24.3", "UpgradeLOFrom_4_24_3", &UpgradeLOFrom_4_24_3},
+    {u"4.24.4", "UpgradeLOFrom_4_24_4", nullptr},
+    {u"4.24.5", "UpgradeLOFrom_4_24_5", nullptr},
+    {u"4.25.1", "UpgradeLOFrom_4_25_1", &UpgradeLOFrom_4_25_1},
+    {u"4.25.2", "UpgradeLOFrom_4_25_2", &UpgradeLOFrom_4_25_2},
+    {u"4.25.3", "UpgradeLOFrom_4_25_3", nullptr},
+    {u"4.26.1", "UpgradeLOFrom_4_26_1", nullptr},
 };
 
 } // namespace
@@ -327,7 +327,7 @@ void UpgradeLOFrom_4_25_2(const IXMLDocument &Doc, bool &Changed)
 
 bool UpgradeLODocument(const IXMLDocument &Doc)
 {
-    return RunUpgradeChain(Doc, LOVersions, false);
+    return DispatchVersion(TVersionChain{LOSteps, false}, Doc).Changed;
 }
 
 } // namespace tv::upgrade

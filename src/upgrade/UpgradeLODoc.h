@@ -7,7 +7,7 @@
 namespace tv::upgrade {
 
 // Rewrites a founding document that an older release saved into the current form, in
-// place, and returns whether it changed anything. Raises as RunUpgradeChain does (no
+// place, and returns whether it changed anything. Raises as DispatchVersion does (no
 // refusal of versions beginning with "1").
 bool UpgradeLODocument(const IXMLDocument &Doc);
 

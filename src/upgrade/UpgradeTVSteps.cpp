@@ -28,18 +28,6 @@ IXMLNode VATDeclaration(const IXMLDocument &Doc)
     return Path(RegistrationRequest(Doc), {SAdatlap, SÁfaNyilatkozat});
 }
 
-void DeleteEach(const IXMLNode &X, std::initializer_list<QString> Names)
-{
-    for (const QString &name : Names)
-        DeleteFirst(X, name);
-}
-
-void RemoveEach(const IXMLNode &X, std::initializer_list<QString> Names)
-{
-    for (const QString &name : Names)
-        RemoveEvery(X, name);
-}
-
 // The official electronic address was dropped twice, by 4.10.8 and again by 4.10.15.
 void DeleteOfficialElectronicAddress(const IXMLDocument &Doc)
 {
@@ -375,7 +363,7 @@ void UpgradeTVFrom_4_10_13(const IXMLDocument &Doc, bool &)
     const IXMLNode r = EitherRequest(Doc);
     if (!r)
         return;
-    const IXMLNode change = IsChangeRequest(r) ? r : IXMLNode();
+    const IXMLNode change = EitherRequestIfChange(Doc);
     const IXMLNode g = Child(r, SÁltalánosAdatok);
     ForEachSubSection(Child(g, u"KépviseletreJogosultak"_s), [](const IXMLNode &a) {
         const IXMLNode p = Child(a, u"TermészetesSzemély"_s);

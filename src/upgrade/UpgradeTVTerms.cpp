@@ -85,10 +85,75 @@ void RemoveEvery(const IXMLNode &X, const QString &Y)
         X.ChildNodes().Remove(y);
 }
 
+void DeleteEach(const IXMLNode &X, std::initializer_list<QString> Names)
+{
+    for (const QString &name : Names)
+        DeleteFirst(X, name);
+}
+
+void RemoveEach(const IXMLNode &X, std::initializer_list<QString> Names)
+{
+    for (const QString &name : Names)
+        RemoveEvery(X, name);
+}
+
 void RenameFirst(const IXMLNode &X, const QString &Old, const QString &New)
 {
     if (const IXMLNode y = Child(X, Old))
         RenameNode(y, New);
+}
+
+IXMLNode Ensure(const IXMLNode &X, const QString &Name)
+{
+    const IXMLNode y = Child(X, Name);
+    return y ? y : Append(X, Name);
+}
+
+IXMLNode Append(const IXMLNode &X, const QString &Name)
+{
+    return NewElement(X, Name, -1);
+}
+
+QString TextOf(const IXMLNode &X)
+{
+    return X ? X.Text() : QString();
+}
+
+void Empty(const IXMLNode &X)
+{
+    if (X)
+        X.SetText(QString());
+}
+
+void Clear(const IXMLNode &X)
+{
+    if (X)
+        X.ChildNodes().Clear();
+}
+
+void AppendDeepCopy(const IXMLNode &Node, const IXMLNode &Target)
+{
+    if (Node.NodeType() != ntElement) {
+        Target.ChildNodes().Add(Node.CloneNode(true));
+        return;
+    }
+    // Built below Target rather than cloned, so that the copy declares no namespace that
+    // is already in force where it lands.
+    const IXMLNode copy = Target.AddChild(Node.NodeName(), Node.NamespaceURI());
+    CopyAttributes(Node, copy, true);
+    CopyChildNodes(Node, copy, false);
+}
+
+void MapText(const IXMLNode &X, std::initializer_list<TTextMapping> Table)
+{
+    if (!X)
+        return;
+    const QString text = X.Text();
+    for (const TTextMapping &row : Table)
+        if (text == row.Old) {
+            X.SetText(row.New.toString());
+            return;
+        }
 }
 
 int PositionOf(const IXMLNode &Node)

@@ -1,15 +1,17 @@
 #pragma once
 
-// The vocabulary in which the request steps are written. Every lookup here finds and
-// never creates: a name matches a child element by its full or its local name, and a
-// missing element on the way makes the lookup null, which every helper accepts and
-// ignores, so a step goes on with its next operation. Namespaces are not compared: after
-// the unification of request files every element lies in the root's namespace.
+// The vocabulary in which the request and model-contract steps are written. Every lookup
+// here finds and never creates: a name matches a child element by its full or its local
+// name, and a missing element on the way makes the lookup null, which every helper accepts
+// and ignores, so a step goes on with its next operation. Namespaces are not compared:
+// after the unification of request files every element lies in the root's namespace, and
+// a model contract has one default namespace and no prefixes.
 // Errors of the XML layer (Text() of an element holding elements, for one) pass through.
 
 #include "platform/xml/XMLDoc.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <initializer_list>
 #include <utility>
@@ -39,8 +41,33 @@ IXMLNode Path(const IXMLNode &X, std::initializer_list<QString> Names);
 void DeleteFirst(const IXMLNode &X, const QString &Y);
 // Removes X's child elements Y while there is one.
 void RemoveEvery(const IXMLNode &X, const QString &Y);
+// Removes X's first child element of each name, in turn.
+void DeleteEach(const IXMLNode &X, std::initializer_list<QString> Names);
+// Removes every child element of each name, in turn.
+void RemoveEach(const IXMLNode &X, std::initializer_list<QString> Names);
 // Renames X's first child element Old to New (RenameNode: attributes and content move).
 void RenameFirst(const IXMLNode &X, const QString &Old, const QString &New);
+
+// X's first child element Name, or a new one appended as X's last child when it has none.
+IXMLNode Ensure(const IXMLNode &X, const QString &Name);
+// A new element Name as X's last child, whether or not X already has one.
+IXMLNode Append(const IXMLNode &X, const QString &Name);
+// The text of X; empty when X is null.
+QString TextOf(const IXMLNode &X);
+// Sets X's text to the empty text; X stays. Nothing when X is null.
+void Empty(const IXMLNode &X);
+// Removes every child node of X (elements, text and all); X stays.
+void Clear(const IXMLNode &X);
+// Appends a copy of Node, with its attributes and descendants, as Target's last child.
+void AppendDeepCopy(const IXMLNode &Node, const IXMLNode &Target);
+
+struct TTextMapping
+{
+    QStringView Old;
+    QStringView New;
+};
+// Replaces X's text by the New of the row whose Old equals it exactly; any other text stays.
+void MapText(const IXMLNode &X, std::initializer_list<TTextMapping> Table);
 
 // The position of Node among its parent's child nodes, from 0.
 int PositionOf(const IXMLNode &Node);

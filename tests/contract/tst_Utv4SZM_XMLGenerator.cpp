@@ -316,6 +316,19 @@ private slots:
         e->SetXMLInputControl(nullptr);
     }
 
+    void counterSignatureReusedControl()
+    {
+        auto file = NewSZMFile(tvSZMKft);
+        TEllenjegyezte *e = file->Root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte;
+        tv::test::TFakeInputControl control;
+        control.Value = u"egy korábbi szerződés szövege"_s;
+        e->SetXMLInputControl(&control);
+        QCOMPARE(control.Value, QString());
+        QCOMPARE(e->XMLNode().Text(), QString());
+        QVERIFY(!file->Document->IsDocumentModified());
+        e->SetXMLInputControl(nullptr);
+    }
+
     void counterSignatureNotBase64()
     {
         const QString xml = NewKftWith(u"ÁltalánosAdatok/ZáróRendelkezések"_s,

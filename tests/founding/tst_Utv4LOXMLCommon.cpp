@@ -158,17 +158,19 @@ private slots:
     {
         TTree t;
         TLétesítőOkirat *root = t.File->LétesítőOkirat;
+        const qsizetype legal = root->NemTermészetesSzemélyekNHList().size();
+        const qsizetype natural = root->TermészetesSzemélyekNHList().size();
         int index = t.Parent->XMLNode().ChildNodes().Count();
         TNamedSequence firms(t.Parent, u"Cégmutató"_s, index, LOClassOf<TCégmutató>(), 0, LOUnbounded);
-        QCOMPARE(root->NemTermészetesSzemélyekNHList().size(), 1);
-        QCOMPARE(root->TermészetesSzemélyekNHList().size(), 1); // the representative
+        QCOMPARE(root->NemTermészetesSzemélyekNHList().size(), legal + 1);
+        QCOMPARE(root->TermészetesSzemélyekNHList().size(), natural + 1); // the representative
         auto *second = static_cast<TCégmutató *>(firms.AddNewItemAfter(firms[0]));
-        QCOMPARE(root->NemTermészetesSzemélyekNHList().size(), 2);
-        QCOMPARE(root->TermészetesSzemélyekNHList().size(), 2);
+        QCOMPARE(root->NemTermészetesSzemélyekNHList().size(), legal + 2);
+        QCOMPARE(root->TermészetesSzemélyekNHList().size(), natural + 2);
         QVERIFY(root->TermészetesSzemélyekNHList().contains(second->KépviseletreJogosult));
         firms.Remove(second);
-        QCOMPARE(root->NemTermészetesSzemélyekNHList().size(), 1);
-        QCOMPARE(root->TermészetesSzemélyekNHList().size(), 1);
+        QCOMPARE(root->NemTermészetesSzemélyekNHList().size(), legal + 1);
+        QCOMPARE(root->TermészetesSzemélyekNHList().size(), natural + 1);
         QCOMPARE(t.Parent->XMLNode().ChildNodes().FindNode(u"Cégmutató"_s), firms[0]->XMLNode());
         QCOMPARE(t.Parent->XMLNode().ChildNodes().IndexOf(u"Cégmutató"_s), index - 1);
     }

@@ -8,6 +8,7 @@
 #include "request/Utv4Request.h"
 #include "upgrade/UpgradeTVDoc.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 namespace tv::test {
@@ -133,15 +134,13 @@ void SaveRequest(TRequestFile &File, const QString &FileName)
     const int index = File.FileInfoNode ? top.Remove(File.FileInfoNode) : -1;
     IXMLDocument clean;
     bool exported = false;
-    try {
+    {
+        const auto restore = qScopeGuard([&] {
+            if (index >= 0)
+                top.Insert(index, File.FileInfoNode);
+        });
         exported = ExportRegistryXML(File.Document.get(), clean, QString());
-    } catch (...) {
-        if (index >= 0)
-            top.Insert(index, File.FileInfoNode);
-        throw;
     }
-    if (index >= 0)
-        top.Insert(index, File.FileInfoNode);
     if (!exported)
         throw Exception(QStringLiteral("A kérelem nem exportálható."));
 

@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "platform/xml/XMLDoc.h"
 #include "request/OConvertFirmDependentData.h"
 
@@ -6,32 +7,12 @@
 using namespace tv;
 using namespace tv::request;
 using namespace Qt::StringLiterals;
+using tv::test::Tree;
 
 namespace {
 
 // A compact form of a subtree: Name[attr=value,...]=text or Name(child;child), comments
 // as #comment:text.
-QString Tree(const IXMLNode &node)
-{
-    if (node.NodeType() == ntComment)
-        return u"#comment:"_s + node.Text();
-    QString s = node.NodeName();
-    QStringList attrs;
-    const IXMLNodeList al = node.AttributeNodes();
-    for (int i = 0; i < al.Count(); ++i)
-        attrs << al[i].NodeName() + u'=' + al[i].Text();
-    if (!attrs.isEmpty())
-        s += u'[' + attrs.join(u',') + u']';
-    if (node.IsTextElement())
-        return s + u'=' + node.Text();
-    QStringList children;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        children << Tree(c);
-    if (!children.isEmpty())
-        s += u'(' + children.join(u';') + u')';
-    return s;
-}
-
 // The request's company-form-dependent data converted from an extract whose
 // "CégformátólFüggőAdatok" holds Sections.
 IXMLNode Convert(const QString &Sections)

@@ -7,6 +7,7 @@
 #include "request/RequestStartup.h"
 #include "request/Utv4AlrovatKepviselo.h"
 #include "request/Utv4GeneralData.h"
+#include "ModelSupport.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -16,40 +17,13 @@
 using namespace tv;
 using namespace tv::request;
 using namespace Qt::StringLiterals;
+using tv::test::Tree;
+using tv::test::ChildNames;
 
 namespace {
 
 // A compact form of a subtree: Name[attr=value,...]=text or Name(child;child), comments
 // as #comment:text.
-QString Tree(const IXMLNode &node)
-{
-    if (node.NodeType() == ntComment)
-        return u"#comment:"_s + node.Text();
-    QString s = node.NodeName();
-    QStringList attrs;
-    const IXMLNodeList al = node.AttributeNodes();
-    for (int i = 0; i < al.Count(); ++i)
-        attrs << al[i].NodeName() + u'=' + al[i].Text();
-    if (!attrs.isEmpty())
-        s += u'[' + attrs.join(u',') + u']';
-    if (node.IsTextElement())
-        return s + u'=' + node.Text();
-    QStringList children;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        children << Tree(c);
-    if (!children.isEmpty())
-        s += u'(' + children.join(u';') + u')';
-    return s;
-}
-
-QStringList ChildNames(const IXMLNode &node)
-{
-    QStringList names;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        names << c.NodeName();
-    return names;
-}
-
 // An extract and the change request converted from it; the request element is the
 // document element, so a model can be built over it directly.
 struct Conversion

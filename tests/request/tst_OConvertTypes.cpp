@@ -1,13 +1,15 @@
 #include "request/OConvertTypes.h"
 
-#include "platform/xml/XMLDoc.h"
+#include "ModelSupport.h"
 #include "TestSupport.h"
+#include "platform/xml/XMLDoc.h"
 
 #include <QTest>
 
 using namespace tv;
 using namespace tv::request;
 using namespace Qt::StringLiterals;
+using tv::test::ChildNames;
 
 namespace {
 
@@ -24,14 +26,6 @@ QString InnerXML(const IXMLNode &node)
     for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
         s += c.XML();
     return s;
-}
-
-QStringList ChildNames(const IXMLNode &node)
-{
-    QStringList names;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        names << c.NodeName();
-    return names;
 }
 
 QStringList AttributeNames(const IXMLNode &node)

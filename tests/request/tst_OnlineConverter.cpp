@@ -1,3 +1,5 @@
+#include "ModelSupport.h"
+#include "TestSupport.h"
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
@@ -12,7 +14,6 @@
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4Request.h"
-#include "TestSupport.h"
 
 #include <QTest>
 
@@ -21,16 +22,9 @@
 using namespace tv;
 using namespace tv::request;
 using namespace Qt::StringLiterals;
+using tv::test::ChildNames;
 
 namespace {
-
-QStringList ChildNames(const IXMLNode &node)
-{
-    QStringList names;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        names << c.NodeName();
-    return names;
-}
 
 // The element at a "/"-separated path of first children by name; null when missing.
 IXMLNode At(IXMLNode node, const QString &path)

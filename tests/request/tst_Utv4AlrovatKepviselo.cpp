@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
@@ -10,15 +11,9 @@
 
 using namespace tv;
 using namespace tv::request;
+using tv::test::Set;
 
 namespace {
-
-void Set(TtvNodeHandler *h, const QString &text)
-{
-    IXMLNode n = h->XMLNode();
-    n.SetText(text);
-    h->ChildNodeChanged();
-}
 
 // One sub-entry of section 13, 14 or 15 in a new document of the given kind.
 struct Entry

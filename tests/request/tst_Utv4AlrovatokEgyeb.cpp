@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
@@ -11,23 +12,10 @@
 
 using namespace tv;
 using namespace tv::request;
+using tv::test::Set;
+using tv::test::ChildNames;
 
 namespace {
-
-void Set(TtvNodeHandler *h, const QString &text)
-{
-    IXMLNode n = h->XMLNode();
-    n.SetText(text);
-    h->ChildNodeChanged();
-}
-
-QStringList ChildNames(const IXMLNode &node)
-{
-    QStringList names;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        names << c.NodeName();
-    return names;
-}
 
 // A document of the given kind whose root holds Inner; sections are built on "S".
 struct Doc

@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
@@ -10,15 +11,10 @@
 
 using namespace tv;
 using namespace tv::request;
+using tv::test::Set;
+using tv::test::ChildNames;
 
 namespace {
-
-void Set(TtvNodeHandler *h, const QString &text)
-{
-    IXMLNode n = h->XMLNode();
-    n.SetText(text);
-    h->ChildNodeChanged();
-}
 
 // A sub-entry with its number given is evaluated.
 void Number(TAlrovat *a)
@@ -29,14 +25,6 @@ void Number(TAlrovat *a)
 void SetDeleted(TAlrovat *a, bool deleted)
 {
     Set(a->Törölve(), deleted ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-QStringList ChildNames(const IXMLNode &node)
-{
-    QStringList names;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        names << c.NodeName();
-    return names;
 }
 
 // A natural person that passes its own checks while its tax identifier is not asked for.

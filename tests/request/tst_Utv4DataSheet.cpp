@@ -1,3 +1,4 @@
+#include "ModelSupport.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
@@ -13,6 +14,7 @@
 
 using namespace tv;
 using namespace tv::request;
+using tv::test::ChildLocalNames;
 
 namespace {
 
@@ -40,15 +42,6 @@ struct Doc
     }
     std::unique_ptr<TtvDocument> D;
 };
-
-// The local names of the element children, comments shown as "#".
-QStringList ChildNames(const IXMLNode &Node)
-{
-    QStringList names;
-    for (IXMLNode n = Node.FirstChild(); n; n = n.NextSibling())
-        names << (n.NodeType() == ntComment ? QStringLiteral("#") : n.LocalName());
-    return names;
-}
 
 // What typing into the bound control does.
 void Type(TtvNodeHandler *Handler, const QString &Text)
@@ -107,20 +100,20 @@ private slots:
         case dtChange: sheet = d.Make<TAdatlapVáltozás>(QStringLiteral("Adatlap")); break;
         default: sheet = d.Make<TAdatlapNévfoglalás>(QStringLiteral("Adatlap")); break;
         }
-        QCOMPARE(ChildNames(sheet->XMLNode()), children);
+        QCOMPARE(ChildLocalNames(sheet->XMLNode()), children);
     }
 
     void newRegistrationDataSheet()
     {
         Doc d(QStringLiteral("<R/>"), dtRegistration);
         auto *sheet = d.Make<TAdatlapBejegyzés>(QStringLiteral("Adatlap"));
-        QCOMPARE(ChildNames(sheet->EljárásAdatai->XMLNode()),
+        QCOMPARE(ChildLocalNames(sheet->EljárásAdatai->XMLNode()),
                  Split("NévfoglalásiHatározat Szerződésminta Cégjegyzékszám ÁtalakulásNapja OnlineEljárás"));
         // The attachment list: the count and one empty entry whose language is Hungarian.
         const IXMLNode list = sheet->Mellékletek->XMLNode();
-        QCOMPARE(ChildNames(list), Split("MellékletekSzáma Melléklet"));
+        QCOMPARE(ChildLocalNames(list), Split("MellékletekSzáma Melléklet"));
         const IXMLNode entry = list.ChildNodes().Get(1);
-        QCOMPARE(ChildNames(entry), Split("Megnevezés Nyelv"));
+        QCOMPARE(ChildLocalNames(entry), Split("Megnevezés Nyelv"));
         QCOMPARE(FindChildElement(entry, QStringLiteral("Megnevezés")).Text(), QString());
         QCOMPARE(FindChildElement(entry, QStringLiteral("Nyelv")).Text(), QStringLiteral("magyar"));
         // Untouched, nothing of it counts as filled in.
@@ -142,10 +135,10 @@ private slots:
                              "<Nyelv>magyar</Nyelv></Melléklet></Mellékletek></R>"),
               dtChange);
         auto *list = d.Make<TMellékletek>(QStringLiteral("Mellékletek"));
-        QCOMPARE(ChildNames(list->XMLNode()), Split("MellékletekSzáma Melléklet # Melléklet Melléklet Melléklet"));
+        QCOMPARE(ChildLocalNames(list->XMLNode()), Split("MellékletekSzáma Melléklet # Melléklet Melléklet Melléklet"));
         auto *second = dynamic_cast<TMellékletNyelv *>(d.D->GetHandler(list->XMLNode().ChildNodes().Get(3)));
         QVERIFY(second);
-        QCOMPARE(ChildNames(second->XMLNode()), Split("Megnevezés Nyelv"));
+        QCOMPARE(ChildLocalNames(second->XMLNode()), Split("Megnevezés Nyelv"));
         QCOMPARE(second->Nyelv->XMLNode().Text(), QStringLiteral("angol"));
         auto *last = dynamic_cast<TMellékletNyelv *>(d.D->GetHandler(list->XMLNode().LastChild()));
         QVERIFY(last && !last->Changed());
@@ -183,13 +176,13 @@ private slots:
         xml += QStringLiteral("</Névfoglalások></R>");
         Doc d(xml, dtReservation);
         auto *list = d.Make<TNévfoglalások>(QStringLiteral("Névfoglalások"));
-        const QStringList names = ChildNames(list->XMLNode());
+        const QStringList names = ChildLocalNames(list->XMLNode());
         QCOMPARE(names, QStringList(expected, QStringLiteral("Névfoglalás")));
         auto *first = dynamic_cast<TNévfoglalás *>(d.D->GetHandler(list->XMLNode().FirstChild()));
         QVERIFY(first);
         QCOMPARE(first->Név->XMLNode().Text(), loaded ? QStringLiteral("N0") : QString());
         auto *lastName = dynamic_cast<TNévfoglalás *>(d.D->GetHandler(list->XMLNode().LastChild()));
-        QCOMPARE(ChildNames(lastName->XMLNode()), Split("Név RövidNév"));
+        QCOMPARE(ChildLocalNames(lastName->XMLNode()), Split("Név RövidNév"));
     }
 
     void foreignElementInAListCannotBeOpened_data()
@@ -235,7 +228,7 @@ private slots:
                              "<KftJegyzettTőke>nem</KftJegyzettTőke></EljárásAdatai></R>"),
               dtChange);
         auto *data = d.Make<TEljárásAdataiVáltozás>(QStringLiteral("EljárásAdatai"));
-        QCOMPARE(ChildNames(data->XMLNode()),
+        QCOMPARE(ChildLocalNames(data->XMLNode()),
                  Split("NévfoglalásiHatározat IsmételtBenyújtás ÁtalakulásNapja RtTőzsdeiBevezetésCsakTőkeemelés "
                        "KftJegyzettTőke RtTőzsdeiBevezetés RtTőzsdeiBevezetésIgazolása OnlineEljárás"));
         QCOMPARE(int(VáltozásIdőpontjaMode()), 1);

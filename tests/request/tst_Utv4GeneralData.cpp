@@ -1,13 +1,14 @@
+#include "ModelSupport.h"
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/Exception.h"
+#include "request/RequestStartup.h"
 #include "request/Utv4Alrovatok.h"
 #include "request/Utv4AlrovatokJogutod.h"
 #include "request/Utv4AlrovatokKapcsolat.h"
 #include "request/Utv4GeneralData.h"
-#include "request/RequestStartup.h"
 #include "request/Utv4RequestGlobals.h"
 
 #include <QTest>
@@ -17,29 +18,16 @@
 using namespace tv;
 using namespace tv::request;
 using namespace Qt::StringLiterals;
+using tv::test::Set;
+using tv::test::ChildNames;
 
 namespace {
 
 const QString sÁltalánosAdatok = QStringLiteral("ÁltalánosAdatok");
 
-void Set(TtvNodeHandler *h, const QString &text)
-{
-    IXMLNode n = h->XMLNode();
-    n.SetText(text);
-    h->ChildNodeChanged();
-}
-
 QString Attr(const IXMLNode &node, const QString &name)
 {
     return node.Attribute(name);
-}
-
-QStringList ChildNames(const IXMLNode &node)
-{
-    QStringList names;
-    for (IXMLNode c = node.FirstChild(); c; c = c.NextSibling())
-        names << c.NodeName();
-    return names;
 }
 
 // The general data of one request kind under a plain root u"<R>Inner</R>"_s.

@@ -497,6 +497,10 @@ QString TtvRadioButtonGroup::GetXMLValue()
 
 void TtvRadioButtonGroup::SetXMLValue(const QString &Value)
 {
+    FXMLValueRefused = !Value.isEmpty() && Value != FTxtUnchecked;
+    for (TCRBase *member : std::as_const(FTCRBases))
+        if (member->TxtChecked() == Value)
+            FXMLValueRefused = false;
     BeginSwitch();
     struct Guard
     {

@@ -224,6 +224,7 @@ public:
     void ShowXMLError(bool, const QString &) override {}
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
+    bool XMLValueRefused() const override { return FXMLValueRefused; }
 
 private:
     friend class TCRBase;
@@ -239,6 +240,7 @@ private:
     bool FUseForcedEmpty = false;
     int FSwitching = 0;
     bool FSwitchChanged = false;
+    bool FXMLValueRefused = false;
 };
 
 } // namespace tv

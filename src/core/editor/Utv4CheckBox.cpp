@@ -144,6 +144,10 @@ QString TtvCheckBox::GetXMLValue()
 
 void TtvCheckBox::SetXMLValue(const QString &Value)
 {
+    // A value that none of the box's texts carries is shown as the box's default state,
+    // but never written back over the node.
+    FXMLValueRefused = !Value.isEmpty() && Value != TxtChecked() && Value != FTxtUnchecked
+                    && !(FAllowGrayed && Value == FTxtGrayed);
     TCheckBoxState state;
     if (Value == TxtChecked())
         state = cbChecked;

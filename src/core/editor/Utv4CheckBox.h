@@ -37,6 +37,7 @@ public:
     void ShowXMLError(bool, const QString &) override {}
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
+    bool XMLValueRefused() const override { return FXMLValueRefused; }
 
 protected:
     void SetCheckedNQ(bool Value) override;
@@ -50,6 +51,7 @@ private:
     QString FTxtGrayed;
     TTextChangeNotificationList FTextChangeNotificationList;
     bool FAllowGrayed = false;
+    bool FXMLValueRefused = false;
     TCheckBoxState FState = cbUnchecked;
 };
 

@@ -21,7 +21,9 @@ TtvCustomPaper::TtvCustomPaper(QWidget *AOwner) : QAbstractScrollArea(AOwner)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
+    // The paper paints every pixel of the view itself, so a scroll can move its pixels.
     viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     FPaperClearance.FOnChange = [this](QObject *) {
         UpdateScrollRanges();
         PlacePaper();
@@ -34,6 +36,12 @@ TtvCustomPaper::TtvCustomPaper(QWidget *AOwner) : QAbstractScrollArea(AOwner)
 
 TtvCustomPaper::~TtvCustomPaper()
 {
+    BeginDestroy();
+}
+
+void TtvCustomPaper::BeginDestroy()
+{
+    FDestroying = true;
     disconnect(FFocusChangeNotification);
     FPaperClearance.FOnChange = nullptr;
 }
@@ -152,7 +160,9 @@ void TtvCustomPaper::PlacePaper()
                                 HScrollPosition(), horizontalScrollBar()->maximum() > 0);
     if (FPaperRect.topLeft() != QPoint(left, top)) {
         FPaperRect.moveTo(left, top);
-        viewport()->update();
+        // A scroll moves the painted paper with the pixels; anything else repaints it.
+        if (!FScrolling)
+            viewport()->update();
     }
 }
 
@@ -222,7 +232,7 @@ void TtvCustomPaper::ScrollInView(QWidget *Control)
 
 void TtvCustomPaper::AutoScrollInView(QWidget *Control)
 {
-    if (!Control || FInScrollInView)
+    if (!Control || FInScrollInView || FDestroying)
         return;
     FInScrollInView = true;
     {
@@ -251,19 +261,24 @@ void TtvCustomPaper::HorzScrollBy(int Delta)
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + Delta);
 }
 
-void TtvCustomPaper::ScrollControlsBy(int dx, int dy)
-{
-    const QList<QWidget *> children = viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children)
-        child->move(child->x() + dx, child->y() + dy);
-}
-
 void TtvCustomPaper::scrollContentsBy(int dx, int dy)
 {
-    ScrollControlsBy(dx, dy);
+    // The viewport's pixels and children move together and only the uncovered strip is
+    // painted: the paper shape moves with the view, or covers it with a picture that is
+    // the same in every row and column it spans.
+    const QSize client = viewport()->size();
+    const bool repaintAll = std::abs(dx) >= client.width() || std::abs(dy) >= client.height() || !updatesEnabled();
+    if (repaintAll) {
+        const QList<QWidget *> children = viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children)
+            child->move(child->x() + dx, child->y() + dy);
+        viewport()->update();
+    } else
+        viewport()->scroll(dx, dy);
+    FScrolling = true;
     PlacePaper();
+    FScrolling = false;
     UpdateDisplay();
-    viewport()->update();
     if (dx != 0 && FOnHScroll)
         FOnHScroll(this);
     if (dy != 0 && FOnVScroll)

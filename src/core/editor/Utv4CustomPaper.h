@@ -99,12 +99,13 @@ public:
     void SetOnAutoScrollInView(TNotifyEvent Value) { FOnAutoScrollInView = std::move(Value); }
 
 protected:
+    // Called first by a destructor: from then on the paper neither follows the focus nor
+    // updates its display, whatever the frames going away do.
+    void BeginDestroy();
+    bool Destroying() const { return FDestroying; }
     void SizePaperShape();
     void PlacePaper();
     void UpdateScrollRanges();
-    // The viewport's children follow a scroll; the request paper places its own.
-    virtual void ScrollControlsBy(int dx, int dy);
-
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -123,6 +124,8 @@ private:
     int FUpdateCount = 0;
     QRect FPaperRect{4, 4, 0, 0};
     bool FInScrollInView = false;
+    bool FScrolling = false;
+    bool FDestroying = false;
     QMetaObject::Connection FFocusChangeNotification;
 };
 

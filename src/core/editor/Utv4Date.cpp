@@ -132,8 +132,9 @@ void TtvDate::DrawCaptions(QPainter &p, bool Screen)
     if (bandHeight <= 0)
         return;
     if (Screen) {
-        const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                             : palette().color(QPalette::Window);
+        // The parent's own background, as it fills it.
+        const QWidget *under = parentWidget() ? parentWidget() : this;
+        const QColor ground = under->palette().color(under->backgroundRole());
         p.fillRect(QRect(0, top, width(), bandHeight), ground);
     }
     QFont f = font();

@@ -1,6 +1,7 @@
 #include "core/editor/Utv4Edit.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Flasher.h"
 #include "core/editor/Utv4Highlighter.h"
 #include "core/model/UDocUtilsPacking.h"
@@ -43,7 +44,7 @@ TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
     setPalette(pal);
     ApplyBackground(FColor);
     // Typing, pasting and undo; text set from code is reported by SetText.
-    connect(this, &QLineEdit::textEdited, this, [this] {
+    GuardedConnect(this, &QLineEdit::textEdited, this, [this] {
         if (!FLoading)
             NotifyTextChanged();
     });
@@ -84,7 +85,9 @@ QString TtvEdit::GetXMLValue()
 
 void TtvEdit::SetXMLValue(const QString &Value)
 {
-    SetText(Value);
+    // A text longer than the edit may hold is not cut to size: the node keeps it whole.
+    FXMLValueRefused = Value.size() > maxLength();
+    SetText(FXMLValueRefused ? QString() : Value);
 }
 
 void TtvEdit::SetText(const QString &Value)
@@ -280,8 +283,8 @@ void TtvEdit::SetExtendedPopup(bool Value)
     if (Value) {
         if (!FHighlighter) {
             FHighlighter = new TdmHighlighter(this);
-            connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-            connect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
+            GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
+            GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
             FHighlighter->SetHighlighted(FVáltozott);
             FHighlighter->SetCustomEdit(this);
         }

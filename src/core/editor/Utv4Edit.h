@@ -37,6 +37,7 @@ public:
     void ShowXMLError(bool Show, const QString &Text) override;
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
+    bool XMLValueRefused() const override { return FXMLValueRefused; }
     QString XMLValue() { return GetXMLValue(); }
     bool XMLError() const { return FXMLError; }
     int SubscriberCount() const { return int(FTextChangeNotificationList.Count()); }
@@ -107,6 +108,9 @@ public:
     void Loaded();
 
 protected:
+    // The last SetXMLValue could not show its value: the edit is empty, the node keeps it.
+    bool FXMLValueRefused = false;
+
     void paintEvent(QPaintEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;

@@ -1,5 +1,7 @@
 #include "core/editor/Utv4EditWithList.h"
 
+#include "core/editor/Utv4ExceptionBoundary.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -143,7 +145,7 @@ void TtvEditWithList::DropListDown()
     cb->setFont(font());
     cb->addItems(FLines);
     cb->setCurrentIndex(-1);
-    connect(cb, &QComboBox::activated, this, [this](int Index) { ComboSelected(Index); });
+    GuardedConnect(cb, &QComboBox::activated, this, [this](int Index) { ComboSelected(Index); });
     // A list closed without a choice ends the same way, after any choice has been taken.
     cb->OnHidePopup = [this] { QMetaObject::invokeMethod(this, [this] { CloseList(); }, Qt::QueuedConnection); };
     if (owner) {

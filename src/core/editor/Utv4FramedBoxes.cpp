@@ -260,12 +260,40 @@ QString TFramedBoxes::GetXMLValue()
     return any ? r : QString();
 }
 
+namespace {
+
+// The characters that carry a value: no blanks, no separators the fixed boxes add.
+QString Essence(const QString &S, const QList<QChar> &FixedXMLChars)
+{
+    QString r;
+    for (const QChar c : S)
+        if (c != u' ' && !FixedXMLChars.contains(c))
+            r += c;
+    return r;
+}
+
+} // namespace
+
 void TFramedBoxes::SetXMLValue(const QString &Value)
 {
     QString s = Value;
     if (s.size() != ColCount())
         FitText(s);
     FilterText(s);
+    // Laying a value out over the boxes may add the separators of the fixed boxes; a
+    // value that loses a character on the way (one a box refuses, or one too many) is
+    // not shown in part: the boxes stay empty and the node keeps it.
+    QList<QChar> fixed;
+    for (int i = 0; i < ColCount(); ++i)
+        if (IsFixed(i) && !FFixedCellValues[i].isNull())
+            fixed.append(FFixedCellValues[i]);
+    QString laidOut;
+    for (int i = 0; i < ColCount() && i < s.size(); ++i)
+        if (!IsFixed(i))
+            laidOut += s.at(i);
+    FXMLValueRefused = Value.size() > ColCount() || Essence(Value, fixed) != Essence(laidOut, fixed);
+    if (FXMLValueRefused)
+        s = QString(ColCount(), u' ');
     // The boxes change as one value: the handlers hear of it once.
     ++FChangeSuppressed;
     SetCellsFromText(s);
@@ -603,9 +631,11 @@ void TFramedBoxes::DrawCell(QPainter &p, int Col)
     const bool selected = hasFocus() && Col >= FSelLeft && Col <= FSelRight && !fixed;
 
     QColor bg = FBackground;
-    if (fixed)
-        bg = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
-    else if (selected)
+    if (fixed) {
+        // The parent's own background, as it fills it.
+        const QWidget *under = parentWidget() ? parentWidget() : this;
+        bg = under->palette().color(under->backgroundRole());
+    } else if (selected)
         bg = palette().color(QPalette::Highlight);
     p.fillRect(r, bg);
 

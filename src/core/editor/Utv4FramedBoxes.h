@@ -82,6 +82,7 @@ public:
     void ShowXMLError(bool Show, const QString &Text) override;
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
+    bool XMLValueRefused() const override { return FXMLValueRefused; }
     bool XMLError() const { return FXMLError; }
     int SubscriberCount() const { return int(FTextChangeNotificationList.Count()); }
 
@@ -178,6 +179,7 @@ private:
     TPrintable *FPrintSettings = nullptr;
     TNotifyEvent FOnChange;
     bool FXMLError = false;
+    bool FXMLValueRefused = false;
     QString FHintNoXMLError;
     QList<QChar> FValues;
     std::bitset<MaxColCount> FFixedCells;

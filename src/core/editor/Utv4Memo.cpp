@@ -1,8 +1,10 @@
 #include "core/editor/Utv4Memo.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Flasher.h"
 #include "core/editor/Utv4Highlighter.h"
+#include "core/editor/Utv4Stripe.h"
 #include "core/model/Utv4NodeHandler.h"
 
 #include <QContextMenuEvent>
@@ -285,8 +287,8 @@ void TtvMemo::SetExtendedPopup(bool Value)
     if (Value) {
         if (!FHighlighter) {
             FHighlighter = new TdmHighlighter(this);
-            connect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-            connect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
+            GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
+            GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
             FHighlighter->SetHighlighted(FVáltozott);
             FHighlighter->SetCustomEdit(this);
         }
@@ -331,7 +333,12 @@ void TtvMemo::AdjustHeight()
     const bool focused = hasFocus();
     if (QWidget *parent = parentWidget()) {
         ShiftAnchoredControls(parent, y() + height(), d);
-        parent->resize(parent->width(), parent->height() + d);
+        // A stripe grows through IncreaseHeightBy, which makes room among its own
+        // neighbours and reaches the paper, so the bands below move too.
+        if (auto *stripe = qobject_cast<TtvStripe *>(parent))
+            stripe->IncreaseHeightBy(d);
+        else
+            parent->resize(parent->width(), parent->height() + d);
     }
     if (!(Anchors(this) & akBottom))
         resize(width(), height() + d);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QValidator>
 
 #include <cmath>
 #include <memory>
@@ -31,6 +32,32 @@ int FractionDigits(const QString &s)
     const qsizetype i = s.indexOf(Sep);
     return i < 0 ? 0 : int(s.size() - i - 1);
 }
+
+// Guards every input path the key and paste rules do not see (input-method commits, the
+// selection's middle-button paste, keys with modifiers): only digits and, where allowed,
+// one separator that is not the first character.
+class TNumEditValidator : public QValidator
+{
+public:
+    explicit TNumEditValidator(TtvNumEdit *Edit) : QValidator(Edit), FEdit(Edit) {}
+
+    State validate(QString &Input, int &) const override
+    {
+        qsizetype separators = 0;
+        for (qsizetype i = 0; i < Input.size(); ++i) {
+            const QChar c = Input.at(i);
+            if (c == Sep) {
+                if (!FEdit->DecimalPointAllowed() || i == 0 || ++separators > 1)
+                    return Invalid;
+            } else if (!c.isNumber())
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    TtvNumEdit *FEdit;
+};
 
 } // namespace
 
@@ -97,6 +124,7 @@ TtvNumEdit::TtvNumEdit(QWidget *AOwner) : TtvEdit(AOwner)
 {
     // Dropped text would bypass the filter, as a plain edit control takes none.
     setAcceptDrops(false);
+    setValidator(new TNumEditValidator(this));
 }
 
 QString TtvNumEdit::GetXMLValue()
@@ -110,21 +138,27 @@ QString TtvNumEdit::GetXMLValue()
 
 void TtvNumEdit::SetXMLValue(const QString &Value)
 {
-    if (!FDecimalPointAllowed) {
-        TtvEdit::SetXMLValue(Value);
-        return;
-    }
-    QString s = Value;
-    s.replace(u'.', Sep);
-    SetText(s);
+    QString s = Value.trimmed();
+    if (FDecimalPointAllowed)
+        s.replace(u'.', Sep);
+    // What the edit cannot take leaves it empty and the node as it is: the old text
+    // must never stand for the new value.
+    FXMLValueRefused = !TakesText(s) || s.size() > maxLength();
+    TtvEdit::SetText(FXMLValueRefused ? QString() : s);
+}
+
+bool TtvNumEdit::TakesText(const QString &Value) const
+{
+    for (const QChar c : Value)
+        if (!c.isNumber() && !(FDecimalPointAllowed && c == Sep))
+            return false;
+    return true;
 }
 
 void TtvNumEdit::SetText(const QString &Value)
 {
-    for (const QChar c : Value)
-        if (!c.isNumber() && !(FDecimalPointAllowed && c == Sep))
-            return;
-    TtvEdit::SetText(Value);
+    if (TakesText(Value))
+        TtvEdit::SetText(Value);
 }
 
 namespace {

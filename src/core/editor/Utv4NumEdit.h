@@ -25,6 +25,8 @@ public:
     void SetXMLValue(const QString &Value) override;
     // Takes the text only when it holds nothing but digits and, where allowed, commas.
     void SetText(const QString &Value) override;
+    // Whether every character is a digit or, where allowed, the separator.
+    bool TakesText(const QString &Value) const;
     void PasteFromClipboard() override;
 
 protected:

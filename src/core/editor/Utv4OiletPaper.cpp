@@ -84,12 +84,14 @@ void TOiletPaper::TakeStripe(TtvStripe *Stripe)
         Stripe->setParent(viewport());
     FMaxStripeHeight = std::max(FMaxStripeHeight, Stripe->height());
     // The views own and free the stripes; a freed one must not stay in the list.
+    FStripeObjects.insert(Stripe, Stripe);
     connect(Stripe, &QObject::destroyed, this, &TOiletPaper::StripeDestroyed, Qt::UniqueConnection);
 }
 
 void TOiletPaper::StripeDestroyed(QObject *Stripe)
 {
-    FStripes.removeAll(static_cast<TtvStripe *>(Stripe));
+    if (TtvStripe *stripe = FStripeObjects.take(Stripe))
+        FStripes.removeAll(stripe);
 }
 
 void TOiletPaper::AddStripe(TtvStripe *Stripe)
@@ -115,8 +117,10 @@ void TOiletPaper::AddStripeAfter(TtvStripe *Stripe, TtvStripe *After)
 void TOiletPaper::ExtractStripe(TtvStripe *Stripe)
 {
     FStripes.removeOne(Stripe);
-    if (Stripe && !FStripes.contains(Stripe))
+    if (Stripe && !FStripes.contains(Stripe)) {
         disconnect(Stripe, &QObject::destroyed, this, &TOiletPaper::StripeDestroyed);
+        FStripeObjects.remove(Stripe);
+    }
 }
 
 void TOiletPaper::AlignPaper()

@@ -6,6 +6,7 @@
 
 #include "core/editor/Utv4Stripe.h"
 
+#include <QHash>
 #include <QList>
 #include <QMargins>
 #include <QScrollArea>
@@ -82,6 +83,9 @@ private:
     int ScreenHeight() const;
 
     QList<TtvStripe *> FStripes;
+    // The object of each stripe taken, as the stripe was while it lived: the destroyed()
+    // signal hands over an object already torn down to QObject, which must not be cast.
+    QHash<const QObject *, TtvStripe *> FStripeObjects;
     int FBorderAroundPaper = 4;
     bool FAlignmentEnabled = true;
     int FMaxStripeHeight = 2000;

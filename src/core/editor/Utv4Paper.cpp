@@ -1,5 +1,6 @@
 #include "core/editor/Utv4Paper.h"
 
+#include <QHash>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -10,6 +11,7 @@ TtvPaper::TtvPaper(QWidget *AOwner) : TtvCustomPaper(AOwner) {}
 
 TtvPaper::~TtvPaper()
 {
+    BeginDestroy();
     FFocusedStripeReferences.Clear();
     FDisplayed.clear();
     FTabOrder.clear();
@@ -269,7 +271,7 @@ int TtvPaper::FirstOfDisplayWindow()
 
 void TtvPaper::UpdateDisplay()
 {
-    if (!UpdateEnabled())
+    if (!UpdateEnabled() || Destroying())
         return;
     QList<TStripeReference *> old;
     old.swap(FDisplayed);
@@ -314,10 +316,14 @@ void TtvPaper::UpdateDisplay()
         tabOrder.append(stripe);
         reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
     }
-    // The tab order follows the bands; it is set again only when the sequence changed.
+    // The tab order follows the bands; only the pairs that are new are linked.
     if (tabOrder != FTabOrder) {
+        QHash<TtvStripe *, TtvStripe *> followed;
+        for (int i = 1; i < FTabOrder.size(); ++i)
+            followed.insert(FTabOrder.at(i - 1), FTabOrder.at(i));
         for (int i = 1; i < tabOrder.size(); ++i)
-            QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+            if (followed.value(tabOrder.at(i - 1)) != tabOrder.at(i))
+                QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
         FTabOrder = tabOrder;
     }
 }
@@ -328,7 +334,7 @@ void TtvPaper::UpdateDisplay()
 void TtvPaper::StripeReceivedFocus(QObject *Sender)
 {
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
-    if (!stripe)
+    if (!stripe || Destroying())
         return;
     FStripeReferenceList.Sort();
     stripe->SetOnLoseFocus([this](QObject *S) { StripeLostFocus(S); });
@@ -346,7 +352,7 @@ void TtvPaper::StripeReceivedFocus(QObject *Sender)
 void TtvPaper::StripeLostFocus(QObject *Sender)
 {
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
-    if (!stripe)
+    if (!stripe || Destroying())
         return;
     stripe->SetOnLoseFocus(nullptr);
     stripe->SetOnReceiveFocus([this](QObject *S) { StripeReceivedFocus(S); });
@@ -355,6 +361,8 @@ void TtvPaper::StripeLostFocus(QObject *Sender)
 
 void TtvPaper::StripeAlignment(QObject *Sender)
 {
+    if (Destroying())
+        return;
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
     TStripeReference *reference = stripe ? FStripeReferenceList.StripeReferenceOf(stripe) : nullptr;
     FStripeReferenceList.AlignElementsBelow(reference ? IndexOfReference(reference) : -1);

@@ -69,9 +69,6 @@ public:
     // The index of the reference itself (not merely of one at the same top), or -1.
     int IndexOfReference(const TStripeReference *Reference) const;
 
-protected:
-    void ScrollControlsBy(int, int) override {}
-
 private:
     TtvStripe *TakeStripe(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler);
     TStripeReference *NewReference(TtvStripe *Stripe);

@@ -176,31 +176,23 @@ bool ConfirmPriceOffer(const QString &offer)
         == idYes;
 }
 
-void ShowUpdateReady(const QString &version)
+void ShowUpdateReady(const QString &version, const QString &path)
 {
     ShowInformation(QStringLiteral("Figyelem!\r\n\r\nA Tarvello új verziója (") + version
-                    + QStringLiteral(") letöltődött a számítógépre ")
-                    + QStringLiteral("és készen áll a telepítésre. A telepítés automatikus elindulásához ")
-                    + QStringLiteral("lépjen ki a Tarvello összes futó példányából és indítsa újra a programot!\r\n")
-                    + QStringLiteral("Amennyiben most nem kíván kilépni, a következő programindításkor fog ")
-                    + QStringLiteral("automatikusan frissülni a program."));
+                    + QStringLiteral(") letöltődött a számítógépre:\r\n") + path
+                    + QStringLiteral("\r\n\r\nA program ezen a rendszeren nem telepíti önmagát. ")
+                    + QStringLiteral("Az új verzió telepítéséhez lépjen ki a Tarvello összes futó példányából, ")
+                    + QStringLiteral("és telepítse a letöltött fájlt!"));
 }
 
-void ShowUpdateNotInstallable(const QString &version)
+void ShowUpdateNotInstallable(const QString &version, const QString &address)
 {
     const QString v = version.isEmpty() ? QString() : QStringLiteral("(") + version + QStringLiteral(") ");
-    ShowInformation(QStringLiteral("Figyelem!\r\n\r\nA Tarvello új verziója ") + v
-                    + QStringLiteral("elérhető, de automatikusan nem telepíthető.\r\n")
-                    + QStringLiteral("Ennek oka a következők valamelyike lehet:\r\n\r\n")
-                    + QStringLiteral("- Az \"Egyéb - Automatikus programfrissítés\" menüpont ki\r\n")
-                    + QStringLiteral("  van kapcsolva. Automatikus telepítéshez kapcsolja be és indítsa\r\n")
-                    + QStringLiteral("  újra a programot! Ha nem kívánja automatikusan frissíteni a\r\n")
-                    + QStringLiteral("  programot, telepítse kézzel az új verziót!\r\n")
-                    + QStringLiteral("- Hiba történt az automatikus frissítés letöltése közben.\r\n")
-                    + QStringLiteral("  Újrapróbálkozáshoz indítsa újra a programot!\r\n")
-                    + QStringLiteral("- A felhasználó nem rendelkezik rendszergazdai jogokkal\r\n")
-                    + QStringLiteral("  A telepítéshez rendszergazdai jogok szükségesek, lépjen kapcsolatba\r\n")
-                    + QStringLiteral("  a rendszergazdával!"));
+    QString text = QStringLiteral("Figyelem!\r\n\r\nA Tarvello új verziója ") + v
+        + QStringLiteral("elérhető, de a program ezen a rendszeren nem telepíti önmagát.");
+    if (!address.isEmpty())
+        text += QStringLiteral("\r\nAz új verzió innen tölthető le:\r\n") + address;
+    ShowInformation(text);
 }
 
 void ShowNotACertificateFile()

@@ -91,8 +91,10 @@ bool ConfirmDeleteLawyer();
 void ShowNotFillableForForm();
 void ShowDatabaseConnectFailed();
 bool ConfirmPriceOffer(const QString &offer);
-void ShowUpdateReady(const QString &version);
-void ShowUpdateNotInstallable(const QString &version);
+// The downloaded installer's version and path; the program installs nothing itself.
+void ShowUpdateReady(const QString &version, const QString &path);
+// A newer version that was not downloaded; the address it can be fetched from, when known.
+void ShowUpdateNotInstallable(const QString &version, const QString &address);
 void ShowNotACertificateFile();
 void ShowCompanyFormMismatch();
 void ShowCitizenshipRequired();

@@ -3,6 +3,7 @@
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
 
+#include <QCryptographicHash>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -37,6 +38,30 @@ void DoneDocumentList()
 TtvDocument::TtvDocument(const IXMLDocument &XMLDocument) : FXMLDocument(XMLDocument)
 {
     DocumentList().Add(this);
+    FXMLDocument.SetChangeHook(&TtvDocument::XMLChanged, this);
+}
+
+void TtvDocument::XMLChanged(void *, const void *Node)
+{
+    TtvNodeHandler::SubtreeChanged(Node);
+}
+
+TtvNodeHandler *TtvDocument::HandlerOfRaw(const void *RawNode)
+{
+    auto *h = static_cast<TtvNodeHandler *>(XMLRaw::Data(RawNode));
+    return h && h->XMLNode().Identity() == RawNode ? h : nullptr;
+}
+
+TtvNodeHandler *TtvDocument::GetHandler(const IXMLNode &XMLNode) const
+{
+    if (const void *raw = XMLNode.Raw()) {
+        // The slot is checked against the handler's node and document: a copied node
+        // or one of another document must not answer with a foreign handler.
+        auto *h = static_cast<TtvNodeHandler *>(XMLNode.Data());
+        return h && h->XMLNode().Identity() == raw && XMLNode.DocumentIdentity() == FXMLDocument.Identity() ? h
+                                                                                                         : nullptr;
+    }
+    return FLookup.isEmpty() ? nullptr : FLookup.value(XMLNode, nullptr);
 }
 
 TtvDocument::~TtvDocument()
@@ -49,6 +74,12 @@ TtvDocument::~TtvDocument()
     std::vector<TtvNodeHandler *> handlers;
     handlers.swap(FRegisteredNodes);
     FLookup.clear();
+    // The nodes may outlive the document: they forget their handlers first.
+    if (FXMLDocument)
+        FXMLDocument.SetChangeHook(nullptr, nullptr);
+    for (TtvNodeHandler *h : handlers)
+        if (h->XMLNode().Data() == h)
+            h->XMLNode().SetData(nullptr);
     for (TtvNodeHandler *h : handlers)
         delete h;
 }
@@ -108,9 +139,10 @@ TtvNodeHandler *TtvDocument::RegisterNode(const IXMLNode &XMLNode, TtvNodeHandle
     FRegisteredNodes.push_back(NodeHandler);
     if (NodeHandler->parent())
         NodeHandler->setParent(nullptr); // only the document frees it
-    if (FLookup.contains(XMLNode))
+    if (GetHandler(XMLNode))
         throw EListError(QStringLiteral("Duplicates not allowed"));
-    FLookup.insert(XMLNode, NodeHandler);
+    if (!XMLNode.SetData(NodeHandler))
+        FLookup.insert(XMLNode, NodeHandler);
     NodeHandler->SetXMLNode(XMLNode);
     NodeHandler->InvalidateDisplayTreeAbove();
     return NodeHandler;
@@ -136,7 +168,11 @@ void TtvDocument::UnregisterNode(const IXMLNode &XMLNode)
     TtvNodeHandler *h = GetHandler(XMLNode);
     if (!h)
         return;
-    FLookup.remove(XMLNode);
+    TtvNodeHandler::SubtreeChanged(XMLNode.Raw());
+    if (XMLNode.Data() == h)
+        XMLNode.SetData(nullptr);
+    else
+        FLookup.remove(XMLNode);
     RemoveFromList(h);
     NotifyUnregistered(h);
     delete h;
@@ -146,9 +182,15 @@ void TtvDocument::ExtractNodeHandler(TtvNodeHandler *NodeHandler)
 {
     if (FDestroying)
         return;
-    const auto it = FLookup.constFind(NodeHandler->XMLNode());
-    if (it != FLookup.cend() && it.value() == NodeHandler)
-        FLookup.erase(it);
+    const IXMLNode &node = NodeHandler->XMLNode();
+    if (node.Data() == NodeHandler) {
+        TtvNodeHandler::SubtreeChanged(node.Raw());
+        node.SetData(nullptr);
+    } else if (!FLookup.isEmpty()) {
+        const auto it = FLookup.constFind(node);
+        if (it != FLookup.cend() && it.value() == NodeHandler)
+            FLookup.erase(it);
+    }
     const auto before = FRegisteredNodes.size();
     RemoveFromList(NodeHandler);
     if (FRegisteredNodes.size() != before)
@@ -186,21 +228,37 @@ void TtvDocument::AfterStateComputation(std::function<void()> Action)
         Action();
 }
 
-QByteArray TtvDocument::NormalizedXML() const
+QByteArray TtvDocument::NormalizedXMLDigest() const
 {
-    if (!FXMLDocument)
-        return {};
-    return FXMLDocument.NormalizedXMLBytes();
+    // Streamed: a large request's normalised text is never held whole.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (FXMLDocument)
+        FXMLDocument.WriteNormalizedXML([&hash](const char *Data, int Length) { hash.addData({Data, Length}); });
+    return hash.result();
 }
 
 void TtvDocument::StoreCurrentXML()
 {
-    FStoredXML = NormalizedXML();
+    FStoredDigest = NormalizedXMLDigest();
+    FStoredGeneration = FXMLDocument ? FXMLDocument.ModificationGeneration() : 0;
+    FStored = true;
+    FCheckedGeneration = FStoredGeneration;
+    FCheckedModified = false;
 }
 
 bool TtvDocument::IsDocumentModified() const
 {
-    return NormalizedXML() != FStoredXML;
+    // Before the first snapshot any text counts as a modification.
+    if (!FStored)
+        return FXMLDocument && !FXMLDocument.NormalizedXMLBytes().isEmpty();
+    const quint64 generation = FXMLDocument ? FXMLDocument.ModificationGeneration() : 0;
+    if (generation != FCheckedGeneration) {
+        // Something changed since the last answer: the digests decide (a value changed
+        // back leaves the document unmodified).
+        FCheckedModified = NormalizedXMLDigest() != FStoredDigest;
+        FCheckedGeneration = generation;
+    }
+    return FCheckedModified;
 }
 
 int TtvDocument::RegisterNodeHandlerUnregisteredEvent(TNodeHandlerListEvent Event)

@@ -54,7 +54,13 @@ public:
     void UnregisterNode(const IXMLNode &XMLNode);
     // Lets go of a handler without freeing it (its destructor calls this).
     void ExtractNodeHandler(TtvNodeHandler *NodeHandler);
-    TtvNodeHandler *GetHandler(const IXMLNode &XMLNode) const { return FLookup.value(XMLNode, nullptr); }
+    // The handler is kept in its node's data slot; only nodes without one (namespace
+    // declarations) are looked up in a hash.
+    TtvNodeHandler *GetHandler(const IXMLNode &XMLNode) const;
+    // The handler of a raw node of this document (XMLRaw), without a handle.
+    static TtvNodeHandler *HandlerOfRaw(const void *RawNode);
+    // Whether a handler is bound to a node without a data slot.
+    bool HasUnslottedHandlers() const { return !FLookup.isEmpty(); }
 
     void NodeTextChanged();
     void StoreCurrentXML();
@@ -89,7 +95,8 @@ public:
     void AfterStateComputation(std::function<void()> Action);
 
 private:
-    QByteArray NormalizedXML() const;
+    static void XMLChanged(void *Context, const void *Node);
+    QByteArray NormalizedXMLDigest() const;
     void NotifyUnregistered(TtvNodeHandler *NodeHandler);
     void RemoveFromList(TtvNodeHandler *NodeHandler);
 
@@ -101,7 +108,14 @@ private:
     TNotifyEvent FOnNodeTextChanged;
     TDocumentState FDocumentState = dlsNotLoaded;
     TDocumentType FDocumentType = dtNone;
-    QByteArray FStoredXML;
+    // The snapshot: a digest of the normalised XML, and the document's modification
+    // generation when it was taken (unchanged since: not modified, without a look).
+    QByteArray FStoredDigest;
+    quint64 FStoredGeneration = 0;
+    bool FStored = false;
+    // The last answer of IsDocumentModified and the generation it was given at.
+    mutable quint64 FCheckedGeneration = 0;
+    mutable bool FCheckedModified = false;
     bool FInPrintingMode = false;
     bool FXMLInputErrorsDisplayed = false;
     TSubscriberList<TNodeHandlerListEvent> FNodeHandlerUnregisteredEventsList;

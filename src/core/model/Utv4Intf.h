@@ -47,7 +47,12 @@ public:
     virtual void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) = 0;
     virtual void ShowXMLError(bool Show, const QString &Text) = 0;
     virtual QString GetXMLValue() = 0;
+    // Replaces all the control shows. A value the control cannot take as it stands
+    // leaves it empty, and XMLValueRefused then answers true until the next call.
     virtual void SetXMLValue(const QString &Value) = 0;
+    // Whether the last SetXMLValue refused its value: binding then keeps the node's text
+    // rather than writing back what the control shows.
+    virtual bool XMLValueRefused() const { return false; }
 };
 
 // Receives each newly computed state of a handler (list icons, status thumbnails).

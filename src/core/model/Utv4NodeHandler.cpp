@@ -22,7 +22,28 @@ private:
     bool &FFlag;
 };
 
+// Counts the changes of every document's trees: a remembered Changed is stamped with it.
+quint64 GChangeCount = 1;
+// Changed remembered before this count is stale whatever its subtree says.
+quint64 GChangeFloor = 0;
+
 } // namespace
+
+void TtvNodeHandler::SubtreeChanged(const void *RawNode)
+{
+    const quint64 count = ++GChangeCount;
+    if (!RawNode) {
+        GChangeFloor = count;
+        return;
+    }
+    for (const void *n = RawNode; n; n = XMLRaw::Parent(n))
+        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(n))
+            h->FTouched = count;
+    // The handler on the element that changed itself, or whose attribute changed.
+    const void *element = XMLRaw::IsAttribute(RawNode) ? XMLRaw::Parent(RawNode) : RawNode;
+    if (TtvNodeHandler *h = element ? TtvDocument::HandlerOfRaw(element) : nullptr; h && h->FWatchesOwnNode)
+        h->OwnNodeChanged();
+}
 
 TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode)
     : QObject(AOwner), FXMLNode(XMLNode), FUncaughtExceptions(std::uncaught_exceptions())
@@ -86,10 +107,15 @@ void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
 {
     if (Value == FXMLNode)
         return;
+    if (FXMLNode)
+        SubtreeChanged(FXMLNode.Raw());
     FXMLNode = Value;
+    FTouched = ++GChangeCount;
+    SubtreeChanged(FXMLNode.Raw());
     InvalidateDisplayTreeAbove();
     SetControlValueFromXML();
-    SetXMLValueFromControl();
+    if (!FtvXMLInputControl || !FtvXMLInputControl->XMLValueRefused())
+        SetXMLValueFromControl();
 }
 
 void TtvNodeHandler::SetXMLInput(bool Value)
@@ -99,8 +125,20 @@ void TtvNodeHandler::SetXMLInput(bool Value)
 
 void TtvNodeHandler::SetDefaultValue(const QString &Value)
 {
-    if (FDefaultValue != Value)
-        FDefaultValue = Value;
+    if (FDefaultValue == Value)
+        return;
+    FDefaultValue = Value;
+    if (FXMLNode)
+        SubtreeChanged(FXMLNode.Raw());
+}
+
+void TtvNodeHandler::SetLoading(bool Value)
+{
+    if (FLoading == Value)
+        return;
+    FLoading = Value;
+    if (FXMLNode)
+        SubtreeChanged(FXMLNode.Raw());
 }
 
 void TtvNodeHandler::UnbindControl()
@@ -127,7 +165,9 @@ void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
     Value->TextChangeNotification(this);
     FXMLInput = true;
     SetControlValueFromXML();
-    SetXMLValueFromControl();
+    // A value the control normalises is stored normalised; one it refused stays as it is.
+    if (FtvXMLInputControl && !FtvXMLInputControl->XMLValueRefused())
+        SetXMLValueFromControl();
     UpdateErrorDisplay();
 }
 
@@ -243,15 +283,25 @@ template<typename F>
 void TtvNodeHandler::ForEachChildHandler(F &&f)
 {
     TtvDocument *doc = OwnerDocument();
-    if (!doc || !FXMLNode || FXMLNode.NodeType() != ntElement)
+    const void *raw = FXMLNode.Raw();
+    if (!doc || !raw || !XMLRaw::IsElement(raw))
         return;
-    for (IXMLNode child = FXMLNode.FirstChild(); child; child = child.NextSibling())
-        if (TtvNodeHandler *h = doc->GetHandler(child))
+    for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c))
+        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(c))
             f(h);
-    const IXMLNodeList attrs = FXMLNode.AttributeNodes();
-    const int count = attrs.Count();
-    for (int i = 0; i < count; ++i)
-        if (TtvNodeHandler *h = doc->GetHandler(attrs.Get(i)))
+    // Namespace declarations come first among the attributes; only they have no slot.
+    if (XMLRaw::HasNamespaceDeclarations(raw) && doc->HasUnslottedHandlers()) {
+        const IXMLNodeList attrs = FXMLNode.AttributeNodes();
+        for (int i = 0, count = attrs.Count(); i < count; ++i) {
+            const IXMLNode a = attrs.Get(i);
+            if (a.Raw())
+                break;
+            if (TtvNodeHandler *h = doc->GetHandler(a))
+                f(h);
+        }
+    }
+    for (const void *a = XMLRaw::FirstAttribute(raw); a; a = XMLRaw::Next(a))
+        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(a))
             f(h);
 }
 
@@ -263,25 +313,33 @@ bool TtvNodeHandler::Changed()
     if (type == ntAttribute || FXMLNode.IsTextElement())
         return FXMLNode.Text() != FDefaultValue;
     TtvDocument *doc = OwnerDocument();
-    if (!doc || type != ntElement)
+    const void *raw = FXMLNode.Raw();
+    if (!doc || type != ntElement || !raw)
         return false;
-    const bool computing = doc->StateComputationDepth() > 0;
-    if (computing && FChangedEpoch == doc->StateEpoch())
-        return FChangedInEpoch;
+    // Nothing below changed since the last answer: it stands.
+    if (FChangedAt >= FTouched && FChangedAt > GChangeFloor)
+        return FChangedValue;
+    const quint64 at = GChangeCount;
     // Attributes first, then children, in document order.
     bool changed = false;
-    const IXMLNodeList attrs = FXMLNode.AttributeNodes();
-    const int count = attrs.Count();
-    for (int i = 0; i < count && !changed; ++i)
-        if (TtvNodeHandler *h = doc->GetHandler(attrs.Get(i)); h && h->Changed())
-            changed = true;
-    for (IXMLNode child = FXMLNode.FirstChild(); child && !changed; child = child.NextSibling())
-        if (TtvNodeHandler *h = doc->GetHandler(child); h && h->Changed())
-            changed = true;
-    if (computing) {
-        FChangedEpoch = doc->StateEpoch();
-        FChangedInEpoch = changed;
+    if (XMLRaw::HasNamespaceDeclarations(raw) && doc->HasUnslottedHandlers()) {
+        const IXMLNodeList attrs = FXMLNode.AttributeNodes();
+        for (int i = 0, count = attrs.Count(); i < count && !changed; ++i) {
+            const IXMLNode a = attrs.Get(i);
+            if (a.Raw())
+                break;
+            if (TtvNodeHandler *h = doc->GetHandler(a); h && h->Changed())
+                changed = true;
+        }
     }
+    for (const void *a = XMLRaw::FirstAttribute(raw); a && !changed; a = XMLRaw::Next(a))
+        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(a); h && h->Changed())
+            changed = true;
+    for (const void *c = XMLRaw::FirstChild(raw); c && !changed; c = XMLRaw::Next(c))
+        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(c); h && h->Changed())
+            changed = true;
+    FChangedAt = at;
+    FChangedValue = changed;
     return changed;
 }
 
@@ -290,11 +348,10 @@ void TtvNodeHandler::ChildNodeChanged()
     InvalidateState();
     TtvDocument *doc = OwnerDocument();
     TtvNodeHandler *target = FReportToNode.data();
-    if (!target && doc && FXMLNode) {
-        const IXMLNode parent = FXMLNode.ParentNode();
-        if (parent)
-            target = doc->GetHandler(parent);
-    }
+    if (!target && doc && FXMLNode.NodeType() != ntAttribute)
+        if (const void *raw = FXMLNode.Raw())
+            if (const void *parent = XMLRaw::Parent(raw))
+                target = TtvDocument::HandlerOfRaw(parent);
     if (target)
         target->ChildNodeChanged();
     else if (doc)
@@ -372,9 +429,9 @@ TtvNodeHandler *TtvNodeHandler::DisplayParent()
         return nullptr;
     if (FXMLNode.NodeType() == ntAttribute)
         return FReportToNode.data();
-    const IXMLNode parent = FXMLNode.ParentNode();
-    TtvDocument *doc = parent ? OwnerDocument() : nullptr;
-    return doc ? doc->GetHandler(parent) : nullptr;
+    const void *raw = FXMLNode.Raw();
+    const void *parent = raw ? XMLRaw::Parent(raw) : nullptr;
+    return parent && OwnerDocument() ? TtvDocument::HandlerOfRaw(parent) : nullptr;
 }
 
 void TtvNodeHandler::InvalidateDisplayTreeAbove()

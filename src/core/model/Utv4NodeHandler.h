@@ -41,7 +41,7 @@ public:
     void SetCreationMethod(TCreationMethod Value) { FCreationMethod = Value; }
     // Loading flag of the component: while set, Changed answers false.
     bool Loading() const { return FLoading; }
-    void SetLoading(bool Value) { FLoading = Value; }
+    void SetLoading(bool Value);
     bool Destroying() const { return FDestroying; }
     // Changes go to this handler instead of the DOM parent's (attributes have none).
     TtvNodeHandler *ReportToNode() const { return FReportToNode.data(); }
@@ -58,6 +58,12 @@ public:
     ItvXMLHandlerComponent *GetHandler(const IXMLNode &XMLNode);
 
     virtual bool Changed();
+    // Tells the handlers of the raw node (XMLRaw) and of every node above it that their
+    // subtree changed, so that their remembered Changed is worked out again; null: every
+    // handler's. The document's XML change hook calls it for each change of the tree.
+    static void SubtreeChanged(const void *RawNode);
+    // The change count when something below last changed (see SubtreeChanged).
+    quint64 SubtreeChangeStamp() const { return FTouched; }
     void XMLInputChanged();
     void ChildNodeChanged();
     virtual void SetControlValueFromXML();
@@ -120,6 +126,10 @@ public:
     ItvXMLHandlerComponent *GetChild(const QString &Name, int &Position);
 
 protected:
+    // Asks for OwnNodeChanged: told, after the tree has changed, whenever this handler's
+    // element or one of its attributes changed (not its children's subtrees).
+    void WatchOwnNode() { FWatchesOwnNode = true; }
+    virtual void OwnNodeChanged() {}
     virtual void UpdateState();
     virtual void DoQueryState();
     virtual void DoCheckWarning();
@@ -170,10 +180,12 @@ private:
     // that a constructor of this handler raised.
     int FUncaughtExceptions = 0;
     bool FUpdatingState = false; // a check reading State() gets the state being computed
-    // Changed() as computed during one state computation of the document (its epoch):
-    // every level of a computation asks for it, which would walk each subtree again.
-    quint64 FChangedEpoch = 0;
-    bool FChangedInEpoch = false;
+    // Changed() of an element as last worked out, at the change count FChangedAt; it
+    // holds while nothing below has changed since (FTouched, set by SubtreeChanged).
+    quint64 FChangedAt = 0;
+    quint64 FTouched = 1;
+    bool FChangedValue = false;
+    bool FWatchesOwnNode = false;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.

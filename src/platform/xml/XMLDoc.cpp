@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -28,6 +29,17 @@ struct DocData
     // point at them, so they live until the document goes.
     std::unordered_set<xmlNodePtr> detached;
     std::vector<xmlNsPtr> detachedNs;
+    // Counts every change made through the handles; the hook hears of each changed node.
+    quint64 generation = 0;
+    TXMLChangeHook changeHook = nullptr;
+    void *changeContext = nullptr;
+
+    void Changed(const void *node)
+    {
+        ++generation;
+        if (changeHook)
+            changeHook(changeContext, node);
+    }
     // Trees a reload replaced: handles taken before may still point into them.
     std::vector<xmlDocPtr> retired;
 
@@ -495,11 +507,13 @@ void IXMLNode::SetText(const QString &value) const
         auto ns = static_cast<xmlNsPtr>(FPtr);
         xmlFree(const_cast<xmlChar *>(ns->href));
         ns->href = xmlStrdup(X(v));
+        FDoc->Changed(FOwner);
         return;
     }
     if (FKind == kDecl)
         throw EXMLDocError(QStringLiteral("Az XML-deklaráció nem írható"));
     xmlNodePtr n = AsNode(FPtr);
+    auto changed = qScopeGuard([this] { FDoc->Changed(FPtr); });
     if (n->type == XML_ELEMENT_NODE) {
         if (IsTextElement() && !v.isEmpty()) {
             xmlNodeSetContent(n->children, X(v));
@@ -526,6 +540,7 @@ void IXMLNode::SetText(const QString &value) const
         xmlNodeSetContent(n, X(v));
         return;
     }
+    changed.dismiss();
     throw EXMLDocError(QStringLiteral("A csomópont értéke nem írható"));
 }
 
@@ -652,6 +667,8 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     QByteArray prefix, local;
     SplitName(name, prefix, local);
     const QByteArray v = value.toUtf8();
+    // Told once the value is in place: a listener may read it.
+    const auto changed = qScopeGuard([this, n] { FDoc->Changed(n); });
     FDoc->AttributesChanged(n);
     if (!prefix.isEmpty()) {
         if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
@@ -669,6 +686,7 @@ void IXMLNode::SetAttributes(const QList<std::pair<QString, QString>> &attribute
         throw EXMLDocError(QStringLiteral("Csak elemnek lehet attribútuma"));
     xmlNodePtr n = AsNode(FPtr);
     FDoc->AttributesChanged(n);
+    FDoc->Changed(n);
     // What the element has, read once; then every name is looked up in these.
     QHash<QByteArray, xmlNsPtr> declared; // by prefix, "" for the default
     xmlNsPtr lastNs = nullptr;
@@ -751,6 +769,7 @@ void IXMLNode::DeclareNamespace(const QString &prefix, const QString &uri) const
     xmlNodePtr n = AsNode(FPtr);
     const QByteArray p = prefix.toUtf8();
     const QByteArray u = uri.toUtf8();
+    FDoc->Changed(n);
     for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
         if (prefix.isEmpty() ? ns->prefix == nullptr : Eq(ns->prefix, p)) {
             // The element's own name keeps the binding it was created with.
@@ -838,6 +857,72 @@ IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, in
     return child;
 }
 
+namespace {
+// A copy starts without the caller's data.
+void ClearData(xmlNodePtr n)
+{
+    n->_private = nullptr;
+    if (n->type != XML_ELEMENT_NODE)
+        return;
+    for (xmlAttrPtr a = n->properties; a; a = a->next)
+        a->_private = nullptr;
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        ClearData(c);
+}
+} // namespace
+
+void *IXMLNode::Data() const
+{
+    return FPtr && FKind == kNode ? AsNode(FPtr)->_private : nullptr;
+}
+
+bool IXMLNode::SetData(void *data) const
+{
+    if (!FPtr || FKind != kNode)
+        return false;
+    AsNode(FPtr)->_private = data;
+    return true;
+}
+
+namespace XMLRaw {
+const void *FirstChild(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ? n->children : nullptr;
+}
+const void *FirstAttribute(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE ? n->properties : nullptr;
+}
+const void *Next(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->next;
+}
+const void *Parent(const void *node)
+{
+    const xmlNode *p = static_cast<const xmlNode *>(node)->parent;
+    return p && p->type != XML_DOCUMENT_NODE ? p : nullptr;
+}
+void *Data(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->_private;
+}
+bool IsElement(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
+}
+bool IsAttribute(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ATTRIBUTE_NODE;
+}
+bool HasNamespaceDeclarations(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE && n->nsDef;
+}
+} // namespace XMLRaw
+
 IXMLNode IXMLNode::CloneNode(bool deep) const
 {
     if (!FPtr || FKind != kNode)
@@ -845,6 +930,7 @@ IXMLNode IXMLNode::CloneNode(bool deep) const
     xmlNodePtr copy = xmlDocCopyNode(AsNode(FPtr), FDoc->doc, deep ? 1 : 2);
     if (!copy)
         return {};
+    ClearData(copy);
     return Wrap(FDoc, FDoc->Own(copy));
 }
 
@@ -1222,6 +1308,9 @@ void IXMLNodeList::Insert(int index, const IXMLNode &node)
             throw EXMLDocError(QStringLiteral("Csak attribútum illeszthető az attribútumok közé"));
         if (n->parent == parent)
             return;
+        FDoc->Changed(parent);
+        if (n->parent)
+            FDoc->Changed(n->parent);
         auto a = reinterpret_cast<xmlAttrPtr>(n);
         for (xmlAttrPtr old = parent->properties; old; old = old->next)
             if (xmlStrEqual(old->name, a->name) && old->ns == a->ns) {
@@ -1256,6 +1345,9 @@ void IXMLNodeList::Insert(int index, const IXMLNode &node)
     if (ref == n)
         return;
     const xmlNodePtr oldParent = n->parent;
+    if (oldParent && oldParent != parent)
+        FDoc->Changed(oldParent);
+    FDoc->Changed(parent);
     if (oldParent) {
         FDoc->LeavingChildren(n);
         xmlUnlinkNode(n);
@@ -1278,6 +1370,7 @@ int IXMLNodeList::Remove(const IXMLNode &node)
     const int index = IndexOf(node);
     if (index < 0)
         return -1;
+    FDoc->Changed(FParent);
     if (node.FKind == IXMLNode::kNs) {
         xmlNodePtr e = AsNode(FParent);
         auto ns = static_cast<xmlNsPtr>(node.FPtr);
@@ -1360,6 +1453,7 @@ void IXMLDocument::Reload(bool preserveWhiteSpace) const
     if (!FDoc)
         return;
     std::shared_ptr<DocData> fresh = Parse(SaveToBytes(), nullptr, preserveWhiteSpace);
+    FDoc->Changed(nullptr);
     FDoc->retired.push_back(FDoc->doc);
     FDoc->doc = fresh->doc;
     FDoc->hasDecl = fresh->hasDecl;
@@ -1392,6 +1486,7 @@ void IXMLDocument::SetDocumentElement(const IXMLNode &element)
     xmlNodePtr old = xmlDocGetRootElement(FDoc->doc);
     if (old == n)
         return;
+    FDoc->Changed(FDoc->doc);
     if (n->parent) {
         FDoc->LeavingChildren(n);
         xmlUnlinkNode(n);
@@ -1453,7 +1548,10 @@ IXMLNode IXMLDocument::ImportNode(const IXMLNode &node, bool deep)
     if (!FDoc || !node || node.FKind != IXMLNode::kNode)
         return {};
     xmlNodePtr copy = xmlDocCopyNode(AsNode(node.FPtr), FDoc->doc, deep ? 1 : 2);
-    return copy ? NodeAccess::Make(FDoc, FDoc->Own(copy)) : IXMLNode();
+    if (!copy)
+        return {};
+    ClearData(copy);
+    return NodeAccess::Make(FDoc, FDoc->Own(copy));
 }
 
 bool IXMLDocument::HasDeclaration() const
@@ -1475,6 +1573,7 @@ void IXMLDocument::SetEncoding(const QString &encoding)
 {
     if (!FDoc)
         return;
+    FDoc->Changed(nullptr);
     if (FDoc->doc->encoding)
         xmlFree(const_cast<xmlChar *>(FDoc->doc->encoding));
     FDoc->doc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(X(encoding.toUtf8()));
@@ -1508,6 +1607,41 @@ QString IXMLDocument::XML(TXMLIndent indent) const
 QByteArray IXMLDocument::NormalizedXMLBytes() const
 {
     return FDoc ? UTF8Text(*FDoc, TXMLIndent::Indented) : QByteArray();
+}
+
+void IXMLDocument::WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const
+{
+    if (!FDoc)
+        return;
+    if (FDoc->hasDecl) {
+        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                                   : QByteArray();
+        const QByteArray decl = DeclarationText(*FDoc, enc) + '\n';
+        Sink(decl.constData(), int(decl.size()));
+    }
+    const auto write = [](void *context, const char *data, int length) {
+        (*static_cast<const std::function<void(const char *, int)> *>(context))(data, length);
+        return length;
+    };
+    xmlSaveCtxtPtr save = xmlSaveToIO(write, nullptr, const_cast<std::function<void(const char *, int)> *>(&Sink),
+                                      "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_FORMAT);
+    if (!save)
+        throw EXMLDocError(QStringLiteral("Az XML nem írható ki"));
+    xmlSaveDoc(save, FDoc->doc);
+    xmlSaveClose(save);
+}
+
+quint64 IXMLDocument::ModificationGeneration() const
+{
+    return FDoc ? FDoc->generation : 0;
+}
+
+void IXMLDocument::SetChangeHook(TXMLChangeHook Hook, void *Context) const
+{
+    if (!FDoc)
+        return;
+    FDoc->changeHook = Hook;
+    FDoc->changeContext = Context;
 }
 
 QByteArray IXMLDocument::SaveToBytes(TXMLIndent indent) const

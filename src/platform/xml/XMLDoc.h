@@ -42,6 +42,10 @@ enum TNodeType {
     ntNotation
 };
 
+// Told of each change made through the handles, with the node whose text, children or
+// attributes changed (the attribute itself for its value; null for the declaration).
+using TXMLChangeHook = void (*)(void *Context, const void *Node);
+
 namespace xmldetail {
 struct DocData;
 struct NodeAccess;
@@ -61,6 +65,16 @@ public:
     friend bool operator!=(const IXMLNode &a, const IXMLNode &b) { return a.FPtr != b.FPtr; }
     // Identity of the DOM node; stable for the life of its document.
     const void *Identity() const { return FPtr; }
+    // Identity of the node's document (IXMLDocument::Identity).
+    const void *DocumentIdentity() const { return FDoc.get(); }
+    // The raw node of XMLRaw below; null for a namespace declaration and the declaration.
+    const void *Raw() const { return FKind == kNode ? FPtr : nullptr; }
+
+    // One pointer of the caller's per node (the document model keeps a node's handler
+    // there), null until set. Namespace declarations and the declaration have none:
+    // SetData answers false for them.
+    void *Data() const;
+    bool SetData(void *data) const;
 
     TNodeType NodeType() const;
     QString NodeName() const;  // qualified name; "#text", "#comment" for those
@@ -124,6 +138,20 @@ private:
     void *FOwner = nullptr; // the declaring element of a namespace declaration
     Kind FKind = kNode;
 };
+
+// Handle-free walking for the model's hot paths: no reference counting, valid while the
+// document holds the node. Children are those of an element or document; attributes
+// are an element's attributes without its namespace declarations.
+namespace XMLRaw {
+const void *FirstChild(const void *node);
+const void *FirstAttribute(const void *node);
+const void *Next(const void *node); // the next sibling, or the next attribute
+const void *Parent(const void *node); // an attribute's element; null above the root
+void *Data(const void *node);
+bool IsElement(const void *node);
+bool IsAttribute(const void *node);
+bool HasNamespaceDeclarations(const void *node);
+} // namespace XMLRaw
 
 inline size_t qHash(const IXMLNode &n, size_t seed = 0) noexcept
 {
@@ -230,6 +258,13 @@ public:
     // The same form as UTF-8 bytes, without the conversion to a string: what the
     // modified test of a large document compares.
     QByteArray NormalizedXMLBytes() const;
+    // The same bytes handed to Sink piece by piece, never held whole.
+    void WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const;
+
+    // Grows with every change made through the handles of this document.
+    quint64 ModificationGeneration() const;
+    // One hook per document; null removes it.
+    void SetChangeHook(TXMLChangeHook Hook, void *Context) const;
 
 private:
     explicit IXMLDocument(std::shared_ptr<xmldetail::DocData> d) : FDoc(std::move(d)) {}

@@ -6,6 +6,8 @@
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
 
+#include "ModelSupport.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -17,15 +19,8 @@ struct TDocFixture
 {
     explicit TDocFixture(const QString &xml) : Doc(std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(xml)))
     {
-        RegisterAll(Doc->XMLDocument().DocumentElement());
+        RegisterAll(Doc.get(), Doc->XMLDocument().DocumentElement());
         Doc->SetOnNodeTextChanged([this](QObject *) { ++Propagations; });
-    }
-    void RegisterAll(const IXMLNode &n)
-    {
-        Doc->RegisterNode(n);
-        for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
-            if (c.NodeType() == ntElement)
-                RegisterAll(c);
     }
     TtvNodeHandler *H(const QString &path) const
     {

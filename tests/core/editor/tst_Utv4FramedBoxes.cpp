@@ -182,9 +182,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("xml");
         QTest::newRow("short") << "12" << false << "12__" << "12  ";
-        QTest::newRow("letters dropped") << "12ab" << false << "12__" << "12  ";
+        // A value the boxes cannot take whole is not shown in part.
+        QTest::newRow("letters refused") << "12ab" << false << "____" << "";
         QTest::newRow("exact") << "1234" << false << "1234" << "1234";
-        QTest::newRow("too long") << "123456" << false << "1234" << "1234";
+        QTest::newRow("too long") << "123456" << false << "____" << "";
         QTest::newRow("empty") << "" << false << "____" << "";
         QTest::newRow("without dash") << "1234" << true << "12-34" << "1234";
         QTest::newRow("dash skipped") << "12" << true << "12-__" << "12  ";
@@ -201,6 +202,8 @@ private slots:
         b.SetXMLValue(value);
         QCOMPARE(Shown(b), shown);
         QCOMPARE(b.GetXMLValue(), xml);
+        QCOMPARE(b.XMLValueRefused(), QByteArray(QTest::currentDataTag()).contains("refused")
+                                          || QByteArray(QTest::currentDataTag()) == "too long");
     }
 
     void fixedBoxesAloneGiveNoValue()

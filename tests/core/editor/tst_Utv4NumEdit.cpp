@@ -3,10 +3,12 @@
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
 
+#include "EditorFixture.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <memory>
@@ -82,8 +84,11 @@ private slots:
         edit.SetText(QStringLiteral("12"));
         edit.SetText(QStringLiteral("1,5"));
         QCOMPARE(edit.text(), QStringLiteral("12"));
-        edit.SetXMLValue(QStringLiteral("1.5")); // no decimals: the character check refuses it
-        QCOMPARE(edit.text(), QStringLiteral("12"));
+        edit.SetXMLValue(QStringLiteral("1.5")); // no decimals: refused, and the old text goes
+        QCOMPARE(edit.text(), QString());
+        QVERIFY(edit.XMLValueRefused());
+        edit.SetXMLValue(QStringLiteral("12"));
+        QVERIFY(!edit.XMLValueRefused());
         QCOMPARE(edit.GetXMLValue(), QStringLiteral("12"));
         edit.SetDecimalPointAllowed(true);
         edit.SetXMLValue(QStringLiteral("1.5"));
@@ -157,6 +162,72 @@ private slots:
         QCOMPARE(TryParseHuFloat(text, v), ok);
         if (ok)
             QCOMPARE(v, value);
+    }
+
+    // No input path gets a letter, a minus or a second separator into the text or the XML.
+    void everyInputPathIsFiltered_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("character");
+        const QStringList paths{QStringLiteral("key"), QStringLiteral("ctrl"), QStringLiteral("alt"),
+                                QStringLiteral("meta"), QStringLiteral("input method"), QStringLiteral("selection")};
+        for (const QString &path : paths)
+            for (const QString &c : {QStringLiteral("a"), QStringLiteral("-"), QStringLiteral(",")})
+                QTest::newRow(qPrintable(path + QLatin1Char(' ') + c)) << path << c;
+    }
+    void everyInputPathIsFiltered()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, character);
+        if (path == QLatin1String("selection") && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection (run under Xvfb for this path)");
+        struct TStarted
+        {
+            TStarted() { StartUp(); }
+            ~TStarted() { ShutDown(); }
+        } started;
+        tv::test::TDocFixture f(QStringLiteral("<A><V>1.5</V></A>"));
+        QWidget window;
+        QVERIFY(tv::test::ShowActive(window));
+        auto *edit = new TtvNumEdit(&window);
+        edit->SetDecimalPointAllowed(true);
+        edit->show();
+        f.H(QStringLiteral("V"))->SetXMLInputControl(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setCursorPosition(int(edit->text().size()));
+        QCOMPARE(edit->text(), QStringLiteral("1,5"));
+
+        const int key = character == QLatin1String("a") ? Qt::Key_A
+                      : character == QLatin1String("-") ? Qt::Key_Minus
+                                                        : Qt::Key_Comma;
+        if (path == QLatin1String("input method")) {
+            QInputMethodEvent commit(QString(), {});
+            commit.setCommitString(character);
+            QApplication::sendEvent(edit, &commit);
+        } else if (path == QLatin1String("selection")) {
+            QGuiApplication::clipboard()->setText(character, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        } else {
+            const Qt::KeyboardModifiers mod = path == QLatin1String("ctrl") ? Qt::ControlModifier
+                                            : path == QLatin1String("alt")  ? Qt::AltModifier
+                                            : path == QLatin1String("meta") ? Qt::MetaModifier
+                                                                            : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, mod, character);
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, mod, character);
+            QApplication::sendEvent(edit, &release);
+        }
+        QCOMPARE(edit->text(), QStringLiteral("1,5"));
+        QCOMPARE(f.Text(QStringLiteral("V")), QStringLiteral("1.5"));
+        // The digits still get in the same way.
+        edit->deselect();
+        edit->setCursorPosition(int(edit->text().size()));
+        QInputMethodEvent digit(QString(), {});
+        digit.setCommitString(QStringLiteral("2"));
+        QApplication::sendEvent(edit, &digit);
+        QCOMPARE(edit->text(), QStringLiteral("1,52"));
+        QCOMPARE(f.Text(QStringLiteral("V")), QStringLiteral("1.52"));
     }
 };
 

@@ -1,9 +1,11 @@
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/model/Startup.h"
 
 #include "EditorFixture.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -57,6 +59,34 @@ public:
     TV_STRIPE_CLASS(TKeptBand)
     using TBand::TBand;
     bool Unassignable() const override { return false; }
+};
+
+// A band with an auto-height memo, straight on the band or inside a stripe on it.
+class TMemoBand : public TtvStripe
+{
+public:
+    TV_STRIPE_CLASS(TMemoBand)
+
+    explicit TMemoBand(QWidget *AOwner = nullptr) : TtvStripe(AOwner)
+    {
+        resize(600, 100);
+        QWidget *host = this;
+        if (Nested) {
+            Inner = new TtvStripe(this);
+            Inner->setGeometry(0, 10, 600, 60);
+            host = Inner;
+        }
+        Memo = new TtvMemo(host);
+        Memo->setObjectName(QStringLiteral("Memo"));
+        Memo->setGeometry(10, 10, 300, 30);
+        Memo->SetAutoHeight(true);
+        Below = new QWidget(host);
+        Below->setGeometry(10, 45, 100, 10);
+    }
+    static inline bool Nested = false;
+    TtvStripe *Inner = nullptr;
+    TtvMemo *Memo = nullptr;
+    QWidget *Below = nullptr;
 };
 
 QString Bands(int Count)
@@ -337,6 +367,53 @@ private slots:
         next->setFocus();
         QTRY_VERIFY(next->hasFocus());
         QCOMPARE(next->mapTo(f.Paper->viewport(), QPoint(0, 0)).y() + next->height(), 300);
+    }
+
+    void autoHeightMemoGrowsItsBand_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("memo on the band") << false;
+        QTest::newRow("memo in a stripe on the band") << true;
+    }
+    void autoHeightMemoGrowsItsBand()
+    {
+        QFETCH(bool, nested);
+        TMemoBand::Nested = nested;
+        TPaperFixture f(6);
+        TStripeReference *memoRef = f.Paper->InsertStripeReferenceOfClassAfter(TMemoBand::StaticStripeClass(),
+                                                                                f.Ref(1), nullptr, false);
+        f.Paper->AutoAdjustPaperSize();
+        auto *band = static_cast<TMemoBand *>(memoRef->Stripe());
+        const int bandHeight = band->height();
+        const int belowBand = f.Ref(3)->Position().y();
+        const int paperHeight = f.Paper->PaperHeight();
+        const int belowMemo = band->Below->y();
+        const int innerHeight = nested ? band->Inner->height() : 0;
+        QCOMPARE(belowBand, 200 + bandHeight);
+        QCOMPARE(f.Frame(3)->y(), belowBand + 4);
+
+        band->Memo->setFocus();
+        QTRY_VERIFY(band->Memo->hasFocus());
+        QTest::keyClicks(band->Memo, QStringLiteral("egy"));
+        QTest::keyClick(band->Memo, Qt::Key_Return, Qt::ControlModifier);
+        tv::test::TypeText(band->Memo, QStringLiteral("kettő"));
+        const int d = band->height() - bandHeight;
+        QVERIFY(d > 0);
+        QCOMPARE(band->Below->y(), belowMemo + d);
+        if (nested)
+            QCOMPARE(band->Inner->height(), innerHeight + d);
+        QCOMPARE(f.Ref(3)->Position().y(), belowBand + d);
+        QCOMPARE(f.Frame(3)->y(), belowBand + d + 4);
+        QCOMPARE(f.Paper->PaperHeight(), paperHeight + d);
+
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(band->Memo, Qt::Key_Backspace);
+        QCOMPARE(band->Memo->toPlainText(), QStringLiteral("egy"));
+        QCOMPARE(band->height(), bandHeight);
+        QCOMPARE(band->Below->y(), belowMemo);
+        QCOMPARE(f.Ref(3)->Position().y(), belowBand);
+        QCOMPARE(f.Paper->PaperHeight(), paperHeight);
+        TMemoBand::Nested = false;
     }
 
     void heightChangeRestacksTheBandsBelow()

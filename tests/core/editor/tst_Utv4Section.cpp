@@ -1,10 +1,15 @@
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Date.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 
+#include "EditorFixture.h"
 #include "SectionFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tv;
@@ -12,6 +17,34 @@ using tv::test::SubEntries;
 using tv::test::TSectionPaper;
 
 namespace {
+
+// A band with a caption and a boxed date bound to the "Dátum" child of its handler.
+class TDateBand : public TtvStripe
+{
+public:
+    TV_STRIPE_CLASS(TDateBand)
+    explicit TDateBand(QWidget *AOwner = nullptr) : TtvStripe(AOwner)
+    {
+        resize(680, 64);
+        Caption = new QLabel(this);
+        Caption->setGeometry(10, 14, 300, 20);
+        Dátum = new TtvDate(this);
+        Dátum->move(330, 8);
+    }
+    void AssignControls() override
+    {
+        TtvStripe::AssignControls();
+        int position = 0;
+        if (TtvNodeHandler *h = NodeHandler()) {
+            Caption->setText(QStringLiteral("%1. A változás időpontja").arg(h->XMLNode().Attribute(QStringLiteral("n"))));
+            if (TtvNodeHandler *d = h->GetChild(QStringLiteral("Dátum"), position))
+                d->SetXMLInputControl(Dátum);
+        }
+    }
+    QLabel *Caption;
+    TtvDate *Dátum;
+};
+
 const QString Question = QStringLiteral("A rovat folytatásának alrovataiban lévő adatok elvesznek. Biztosan folytatja?");
 } // namespace
 
@@ -147,6 +180,59 @@ private slots:
         QCOMPARE(p.Rovat->Alrovatok().size(), 2);
         QVERIFY(p.Ref(0)->NextSection() == p.Ref(1));
         QVERIFY(!p.Ref(1)->NextSection());
+    }
+
+    // A request-like paper: grey ground, the white paper with its shadow, a dozen bands of
+    // dates and one section chain. TV_SCREENSHOT names a file to keep the picture in.
+    void pictureOfARequestPaper()
+    {
+        TSectionPaper p(dtChange, SubEntries(3));
+        tv::test::TDocFixture dates(QStringLiteral("<A>%1</A>").arg([] {
+            QString xml;
+            for (int i = 1; i <= 9; ++i)
+                xml += QStringLiteral("<B n=\"%1\"><Dátum>%2</Dátum></B>")
+                           .arg(i)
+                           .arg(i % 3 == 0 ? QString() : QStringLiteral("2024-0%1-1%1").arg(i));
+            return xml;
+        }()));
+        TtvPaper &paper = *p.Paper;
+        p.Window.resize(1000, 700);
+        paper.setGeometry(0, 0, 1000, 700);
+        paper.DisableUpdate();
+        paper.SetPaperWidth(900);
+        paper.SetPadding(QMargins(106, 96, 0, 96));
+        for (IXMLNode n = dates.Doc->XMLDocument().DocumentElement().FirstChild(); n; n = n.NextSibling())
+            paper.AppendStripeReferenceOfClass(TDateBand::StaticStripeClass(), dates.Doc->GetHandler(n), true);
+        paper.StripeReferenceList().AlignAllElements();
+        paper.EnableUpdate();
+        paper.AutoAdjustPaperSize();
+        QCoreApplication::processEvents();
+        QCOMPARE(paper.StripeReferenceList().Count(), 12);
+        QTRY_VERIFY(paper.verticalScrollBar()->isVisible());
+        const QImage image = paper.grab().toImage();
+
+        const int right = paper.PaperShapeRect().right();
+        QCOMPARE(paper.PaperShapeRect().left(), 4);
+        QCOMPARE(image.pixelColor(2, 300), paper.Color());
+        QCOMPARE(image.pixelColor(60, 300), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(4, 300), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(right + 1, 300), paper.ShadowColor(0));
+        QCOMPARE(image.pixelColor(right + 5, 300), paper.ShadowColor(4));
+        QCOMPARE(image.pixelColor(right + 6, 300), paper.Color());
+        QTemporaryDir dir;
+        QVERIFY(image.save(dir.filePath(QStringLiteral("paper.png"))));
+        // At the far end the paper's bottom edge and its shadow are in view.
+        paper.verticalScrollBar()->setValue(paper.verticalScrollBar()->maximum());
+        const QImage bottom = paper.grab().toImage();
+        const int edge = paper.PaperShapeRect().bottom();
+        QVERIFY(edge < paper.viewport()->height() - 5);
+        QCOMPARE(bottom.pixelColor(300, edge), QColor(Qt::black));
+        QCOMPARE(bottom.pixelColor(300, edge + 1), paper.ShadowColor(0));
+        QCOMPARE(bottom.pixelColor(300, edge + 5), paper.ShadowColor(4));
+        if (const QString keep = qEnvironmentVariable("TV_SCREENSHOT"); !keep.isEmpty()) {
+            QVERIFY(image.save(keep));
+            QVERIFY(bottom.save(QString(keep).replace(QStringLiteral(".png"), QStringLiteral("-bottom.png"))));
+        }
     }
 
 private:

@@ -83,6 +83,9 @@ private slots:
         TtvZipNoHandler z;
         QCOMPARE(z.ColCount(), 4);
         z.SetXMLValue(QStringLiteral("1a39"));
+        QCOMPARE(z.GetXMLValue(), QString());
+        QVERIFY(z.XMLValueRefused());
+        z.SetXMLValue(QStringLiteral("1 39"));
         QCOMPARE(z.GetXMLValue(), QStringLiteral("1 39"));
         // Loading makes the control as wide as its boxes.
         z.resize(200, 26);

@@ -14,14 +14,9 @@
 #include <unistd.h>
 
 using namespace tv;
+using tv::test::ReadFile;
 
 namespace {
-
-QByteArray ReadFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void WriteFile(const QString &name, const QByteArray &bytes)
 {

@@ -103,17 +103,7 @@ private slots:
         QTest::addColumn<int>("result");
 
         const QString notInstallable = QStringLiteral(
-            "Figyelem!\r\n\r\nA Tarvello új verziója %1elérhető, de automatikusan nem telepíthető.\r\n"
-            "Ennek oka a következők valamelyike lehet:\r\n\r\n"
-            "- Az \"Egyéb - Automatikus programfrissítés\" menüpont ki\r\n"
-            "  van kapcsolva. Automatikus telepítéshez kapcsolja be és indítsa\r\n"
-            "  újra a programot! Ha nem kívánja automatikusan frissíteni a\r\n"
-            "  programot, telepítse kézzel az új verziót!\r\n"
-            "- Hiba történt az automatikus frissítés letöltése közben.\r\n"
-            "  Újrapróbálkozáshoz indítsa újra a programot!\r\n"
-            "- A felhasználó nem rendelkezik rendszergazdai jogokkal\r\n"
-            "  A telepítéshez rendszergazdai jogok szükségesek, lépjen kapcsolatba\r\n"
-            "  a rendszergazdával!");
+            "Figyelem!\r\n\r\nA Tarvello új verziója %1elérhető, de a program ezen a rendszeren nem telepíti önmagát.");
 
         QTest::newRow("ShowFileDamagedOrForeign")
             << Void(ShowFileDamagedOrForeign)
@@ -150,16 +140,27 @@ private slots:
             << int(mbYesNo) << int(idNo) << int(idYes) << 1;
         QTest::newRow("ShowUpdateNotInstallable without version")
             << Call([] {
-                   ShowUpdateNotInstallable(QString());
+                   ShowUpdateNotInstallable(QString(), QString());
                    return -1;
                })
             << notInstallable.arg(QString()) << int(miInformation) << int(mbOK) << int(idOK) << 0 << -1;
-        QTest::newRow("ShowUpdateNotInstallable with version")
+        QTest::newRow("ShowUpdateNotInstallable with version and address")
             << Call([] {
-                   ShowUpdateNotInstallable(QStringLiteral("4.27.0.0"));
+                   ShowUpdateNotInstallable(QStringLiteral("4.27.0.0"), QStringLiteral("https://h/tv.exe"));
                    return -1;
                })
-            << notInstallable.arg(QStringLiteral("(4.27.0.0) ")) << int(miInformation) << int(mbOK) << int(idOK) << 0 << -1;
+            << notInstallable.arg(QStringLiteral("(4.27.0.0) "))
+                   + QStringLiteral("\r\nAz új verzió innen tölthető le:\r\nhttps://h/tv.exe")
+            << int(miInformation) << int(mbOK) << int(idOK) << 0 << -1;
+        QTest::newRow("ShowUpdateReady")
+            << Call([] {
+                   ShowUpdateReady(QStringLiteral("4.27.0.0"), QStringLiteral("/frissítés/tv.exe"));
+                   return -1;
+               })
+            << QStringLiteral("Figyelem!\r\n\r\nA Tarvello új verziója (4.27.0.0) letöltődött a számítógépre:\r\n"
+                              "/frissítés/tv.exe\r\n\r\nA program ezen a rendszeren nem telepíti önmagát. Az új verzió "
+                              "telepítéséhez lépjen ki a Tarvello összes futó példányából, és telepítse a letöltött fájlt!")
+            << int(miInformation) << int(mbOK) << int(idOK) << 0 << -1;
         QTest::newRow("ShowFileNeedsNewerVersion")
             << Call([] {
                    ShowFileNeedsNewerVersion(QStringLiteral("4.30.0"));

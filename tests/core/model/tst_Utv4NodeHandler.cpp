@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 
 #include "FakeControls.h"
+#include "ModelSupport.h"
 
 #include <QTest>
 
@@ -21,14 +22,7 @@ struct Fixture
 {
     explicit Fixture(const QString &xml) : Doc(std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(xml)))
     {
-        RegisterAll(Doc->XMLDocument().DocumentElement());
-    }
-    void RegisterAll(const IXMLNode &n)
-    {
-        Doc->RegisterNode(n);
-        for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
-            if (c.NodeType() == ntElement)
-                RegisterAll(c);
+        tv::test::RegisterAll(Doc.get(), Doc->XMLDocument().DocumentElement());
     }
     TtvNodeHandler *H(const QString &path) const
     {

@@ -279,7 +279,11 @@ private slots:
         QCOMPARE(pm.PrefixOf(QStringLiteral("/Nyomtatvány/CégbejegyzésiKérelem/CégformátólFüggőAdatok/KftTagokAdatai")),
                  QStringLiteral("r0109"));
         QCOMPARE(pm.PrefixOf(QStringLiteral("/Nyomtatvány")), QString());
-        QCOMPARE(TXSDPathPrefixes(QStringLiteral("LETESITOOKIRAT_PM")).Count(), 0);
+        const TXSDPathPrefixes lo(QStringLiteral("LETESITOOKIRAT_PM"));
+        QVERIFY(lo.Count() > 0);
+        QCOMPARE(lo.PrefixOf(QStringLiteral("/LétesítőOkirat/KftTársaságiSzerződés/ÁltalánosAdatok/Székhely/TagoltCím")),
+                 QStringLiteral("tc"));
+        QCOMPARE(lo.PrefixOf(QStringLiteral("/LétesítőOkirat/KftTársaságiSzerződés/ÁltalánosAdatok/Székhely")), QString());
     }
 };
 

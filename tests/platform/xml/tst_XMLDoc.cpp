@@ -432,6 +432,50 @@ private slots:
         QCOMPARE(shallow.Attribute(QStringLiteral("x")), QStringLiteral("1"));
         QVERIFY(!shallow.HasChildNodes());
     }
+
+    // What the document model builds on: the streamed normalised form, the modification
+    // generation with its hook, and the data slots that copies do not take along.
+    void modelSupport()
+    {
+        auto doc = IXMLDocument::LoadFromXML(
+            QStringLiteral("<?xml version=\"1.0\"?><A xmlns:p=\"urn:p\" a=\"1\"><B>x</B><C/></A>"));
+        QByteArray streamed;
+        doc.WriteNormalizedXML([&streamed](const char *data, int length) { streamed.append(data, length); });
+        QCOMPARE(streamed, doc.NormalizedXMLBytes());
+
+        QList<const void *> told;
+        doc.SetChangeHook([](void *context, const void *node) { static_cast<QList<const void *> *>(context)->append(node); },
+                          &told);
+        const IXMLNode a = doc.DocumentElement();
+        const IXMLNode b = a.FirstChild();
+        const IXMLNode c = b.NextSibling();
+        const quint64 before = doc.ModificationGeneration();
+        b.SetText(QStringLiteral("y"));
+        a.AttributeNodes().FindNode(QStringLiteral("a")).SetText(QStringLiteral("2"));
+        c.AddChild(QStringLiteral("D"));
+        a.ChildNodes().Remove(b);
+        QCOMPARE(doc.ModificationGeneration(), before + 4);
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(told.at(0), b.Raw());
+        QCOMPARE(told.at(1), a.AttributeNodes().FindNode(QStringLiteral("a")).Raw());
+        QCOMPARE(told.at(2), c.Raw());
+        QCOMPARE(told.at(3), a.Raw());
+        QCOMPARE(XMLRaw::Parent(told.at(1)), a.Raw());
+        doc.SetChangeHook(nullptr, nullptr);
+
+        int marker = 0;
+        QVERIFY(c.SetData(&marker));
+        QCOMPARE(c.Data(), static_cast<void *>(&marker));
+        QCOMPARE(XMLRaw::Data(c.Raw()), static_cast<void *>(&marker));
+        QVERIFY(!c.CloneNode(true).Data());
+        QVERIFY(!doc.ImportNode(c, true).Data());
+        const IXMLNode declaration = a.AttributeNodes().Get(0);
+        QVERIFY(!declaration.Raw());
+        QVERIFY(!declaration.SetData(&marker));
+        QVERIFY(XMLRaw::HasNamespaceDeclarations(a.Raw()));
+        // Raw attributes leave the declarations out.
+        QCOMPARE(XMLRaw::FirstAttribute(a.Raw()), a.AttributeNodes().FindNode(QStringLiteral("a")).Raw());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestXMLDoc)

@@ -1,0 +1,24 @@
+#include "founding/Utv4LOXMLKepviselet.h"
+
+namespace tv::founding {
+
+namespace {
+
+constexpr TLOChildRow Rows[] = {
+    LORun<&TKépviselet::Együttes, TEgyüttes>(
+        u"Együttes", 0, LOUnbounded, u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."),
+};
+
+} // namespace
+
+TLOChildTable TKépviselet::ChildTable() const
+{
+    return Rows;
+}
+
+bool TKépviselet::Changed()
+{
+    return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), Együttes);
+}
+
+} // namespace tv::founding

@@ -1,0 +1,24 @@
+#include "founding/Utv4LOXMLKepviseletInternal.h"
+
+namespace tv::founding {
+
+namespace {
+
+constexpr TLOChildRow Rows[] = {
+    LORun<&TEgyüttes::Név, TCJSzovegCJSzöveg>(
+        u"Név", 2, LOUnbounded, u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."),
+};
+
+} // namespace
+
+TLOChildTable TEgyüttes::ChildTable() const
+{
+    return Rows;
+}
+
+bool TEgyüttes::Changed()
+{
+    return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), Név);
+}
+
+} // namespace tv::founding
