@@ -526,8 +526,17 @@ void IXMLNode::SetText(const QString &value) const
             xmlAddChild(n, xmlNewDocText(FDoc->doc, X(v)));
         return;
     }
-    if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE
-        || n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE) {
+    if (n->type == XML_ATTRIBUTE_NODE) {
+        // The value as it stands: xmlNodeSetContent would read "&" in it as the start of
+        // an entity reference, losing text and writing a bare "&" on save.
+        xmlFreeNodeList(n->children);
+        xmlNodePtr t = xmlNewDocText(FDoc->doc, X(v));
+        t->parent = n;
+        n->children = n->last = t;
+        return;
+    }
+    if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE || n->type == XML_COMMENT_NODE
+        || n->type == XML_PI_NODE) {
         xmlNodeSetContent(n, X(v));
         return;
     }
