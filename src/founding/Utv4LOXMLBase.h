@@ -75,6 +75,9 @@ public:
     // The handler's own value is wrong: an error that its bound control shows.
     void SetValueError(const QString &Message);
     void SetValueWarning(const QString &Hint);
+    // A choice kept only in memory changed what Changed answers: the remembered answers of
+    // this handler and those above are dropped, and the change is reported up.
+    void ChoiceChanged();
 
     // Steps of Create<T> that need the object: binding (the object is freed when that
     // fails before the document took it), then the children and the leftover test.

@@ -142,7 +142,7 @@ void TKönyvvizsgáló::SetSzemélyTípus(TSzemélyTípus Value)
     if (Value == FSzemélyTípus)
         return;
     FSzemélyTípus = Value;
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TKönyvvizsgáló::Changed()

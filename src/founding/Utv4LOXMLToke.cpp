@@ -104,7 +104,7 @@ void TNemPénzbeliVagyoniHozzájárulásÉrtékelése::SetSzemélyTípus(TSzemé
     if (Value == FSzemélyTípus)
         return;
     FSzemélyTípus = Value;
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Changed()
