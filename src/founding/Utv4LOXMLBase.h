@@ -67,6 +67,8 @@ public:
     // when unbound.
     int IndexOfXMLNode() const;
     int ChildIndex() const { return FChildIndex; }
+    // The named sequences of this handler's children, in table order.
+    const std::vector<std::unique_ptr<TNamedSequence>> &Sequences() const { return FSequences; }
     // The bound element's text; empty for an element that is not a text element.
     QString NodeText() const;
     // Value checks run only on a state that the mandatory and child checks left OK or

@@ -153,8 +153,10 @@ bool TKönyvvizsgáló::Changed()
                    || (MegbízatásVége && MegbízatásVége->Changed());
     if (StatusDisplayEnabled() != show)
         AfterLOStateComputation(this, [this, show] {
-            if (StatusDisplayEnabled() != show)
+            if (StatusDisplayEnabled() != show) {
                 SetStatusDisplayEnabled(show);
+                ChildNodeChanged();
+            }
         });
     return changed;
 }

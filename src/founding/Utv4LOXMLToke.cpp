@@ -113,8 +113,10 @@ bool TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Changed()
     const bool show = chosen || (TermészetesSzemély && TermészetesSzemély->Changed()) || (Cégmutató && Cégmutató->Changed());
     if (StatusDisplayEnabled() != show)
         AfterLOStateComputation(this, [this, show] {
-            if (StatusDisplayEnabled() != show)
+            if (StatusDisplayEnabled() != show) {
                 SetStatusDisplayEnabled(show);
+                ChildNodeChanged();
+            }
         });
     return TLOParentedNodeHandler::Changed() || chosen;
 }
