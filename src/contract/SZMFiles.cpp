@@ -2,6 +2,7 @@
 
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/VerString.h"
+#include "upgrade/UpgradeSZMDoc.h"
 
 #include <QSaveFile>
 
@@ -38,9 +39,9 @@ void FinishModel(TSZMFile &File)
 
 } // namespace
 
-bool NoSZMUpgrade(IXMLDocument &)
+bool SZMVersionChain(IXMLDocument &Document)
 {
-    return false;
+    return upgrade::UpgradeSZMDocument(Document);
 }
 
 std::unique_ptr<TSZMFile> NewSZMFile(TtvSZMType Type)

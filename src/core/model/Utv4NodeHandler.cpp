@@ -39,6 +39,10 @@ void TtvNodeHandler::SubtreeChanged(const void *RawNode)
     for (const void *n = RawNode; n; n = XMLRaw::Parent(n))
         if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(n))
             h->FTouched = count;
+    // The handler on the element that changed itself, or whose attribute changed.
+    const void *element = XMLRaw::IsAttribute(RawNode) ? XMLRaw::Parent(RawNode) : RawNode;
+    if (TtvNodeHandler *h = element ? TtvDocument::HandlerOfRaw(element) : nullptr; h && h->FWatchesOwnNode)
+        h->OwnNodeChanged();
 }
 
 TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode)

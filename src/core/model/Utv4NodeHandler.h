@@ -62,6 +62,8 @@ public:
     // subtree changed, so that their remembered Changed is worked out again; null: every
     // handler's. The document's XML change hook calls it for each change of the tree.
     static void SubtreeChanged(const void *RawNode);
+    // The change count when something below last changed (see SubtreeChanged).
+    quint64 SubtreeChangeStamp() const { return FTouched; }
     void XMLInputChanged();
     void ChildNodeChanged();
     virtual void SetControlValueFromXML();
@@ -124,6 +126,10 @@ public:
     ItvXMLHandlerComponent *GetChild(const QString &Name, int &Position);
 
 protected:
+    // Asks for OwnNodeChanged: told, after the tree has changed, whenever this handler's
+    // element or one of its attributes changed (not its children's subtrees).
+    void WatchOwnNode() { FWatchesOwnNode = true; }
+    virtual void OwnNodeChanged() {}
     virtual void UpdateState();
     virtual void DoQueryState();
     virtual void DoCheckWarning();
@@ -179,6 +185,7 @@ private:
     quint64 FChangedAt = 0;
     quint64 FTouched = 1;
     bool FChangedValue = false;
+    bool FWatchesOwnNode = false;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.

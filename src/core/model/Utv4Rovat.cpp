@@ -27,6 +27,7 @@ TAlrovat::TAlrovat(ItvXMLHandlerComponent *ParentHandler, const QString &NodeNam
     : TtvParentedNodeHandler(ParentHandler, NodeName, Position)
 {
     FSorszám = CreateAttributed(this, QStringLiteral("sorszám"));
+    WatchOwnNode();
     SetSorszámozott(true);
     FTörölve = CreateAttributed(this, QStringLiteral("Törölve"));
     FTörölve->SetDefaultValue(QStringLiteral("false"));
@@ -100,6 +101,12 @@ void TAlrovat::Discontinue()
     FRovat->Discontinue(this);
 }
 
+void TAlrovat::OwnNodeChanged()
+{
+    if (FRovat && FSorszám && FRovat->FNumbersCounted)
+        FRovat->NumberChanged(this);
+}
+
 void TAlrovat::DoQueryState()
 {
     if (FSorszámozott && FDuplikált) {
@@ -159,28 +166,47 @@ void TRovat::InitAlrovatok()
 {
     for (int i = StartingNodeNumber; i < StartingNodeNumber + ElsőAlrovatEgység(); ++i)
         AddAlrovat(i)->SetMandatory(Mandatory());
-    // A loaded document may hold continuations.
-    while (AlrovatElementCount() > FAlrovatok.size()) {
+    // A loaded document may hold continuations. Counted once: each continuation finds
+    // its element, or adds one.
+    int elements = AlrovatElementCount();
+    while (elements > FAlrovatok.size()) {
         const auto before = FAlrovatok.size();
         ContinueLastAlrovat();
         if (FAlrovatok.size() == before)
             break;
+        for (auto i = before; i < FAlrovatok.size(); ++i)
+            elements += FAlrovatok.at(i)->CreationMethod() == xcmCreated;
     }
     ChildNodeChanged();
 }
 
 TAlrovat *TRovat::AddAlrovat(int Position)
 {
+    // Counted again below, with the new sub-entry: only its own number when the others
+    // keep theirs.
+    const bool counted = FNumbersCounted;
+    FNumbersCounted = false;
     int position = Position;
     TAlrovat *a = FAlrovatClass->Create(this, position);
     MakeContinuedMandatory();
     a->SetMandatory(Mandatory());
     FAlrovatok.append(a);
+    bool renumbered = false;
     if (a->Sorszámozott() && NumbersSubEntries(DocumentType())) {
         a->Sorszám()->MakeConstant(QString::number(FAlrovatok.size()));
         SorszámUpdate();
+        renumbered = true;
     }
-    CheckDuplicates();
+    if (counted && !renumbered) {
+        a->FNumberKey = a->Sorszám()->XMLNode().Text().toCaseFolded();
+        const int count = ++FNumberCounts[a->FNumberKey];
+        a->SetDuplikált(count > 1);
+        if (count == 2)
+            SetDuplicateFlags(a->FNumberKey);
+        FNumbersCounted = true;
+    } else {
+        CheckDuplicates();
+    }
     if (OnAlrovatAdded)
         OnAlrovatAdded(a);
     return a;
@@ -195,6 +221,7 @@ void TRovat::ContinueLastAlrovat()
 
 TAlrovat *TRovat::InsertNewAlrovat(int Position)
 {
+    FNumbersCounted = false;
     const int count = int(FAlrovatok.size());
     int xmlIndex = Position < count ? FAlrovatok.at(Position)->IndexOfXMLNode() : StartingNodeNumber + count;
     const IXMLNode added = XMLNode().AddChild(AlrovatName(), xmlIndex);
@@ -222,6 +249,7 @@ TAlrovat *TRovat::ContinueAlrovat(TAlrovat *Alrovat)
 
 void TRovat::RemoveAlrovat(TAlrovat *Alrovat)
 {
+    FNumbersCounted = false;
     FAlrovatok.removeOne(Alrovat);
     RemoveChild(Alrovat);
     CheckDuplicates();
@@ -277,27 +305,57 @@ void TRovat::SorszámUpdate()
 
 void TRovat::InvalidateState()
 {
-    // Every change of a number reaches the section through its sub-entry. The flags are
-    // set at once, so that each sub-entry whose flag changes is invalidated too: a
-    // sub-entry's state then never depends on which state was read first.
-    CheckDuplicates();
+    // The flags follow each number as it changes (TAlrovat::OwnNodeChanged), so that
+    // each sub-entry whose flag changes is invalidated at once: a sub-entry's state then
+    // never depends on which state was read first.
+    if (!FNumbersCounted)
+        CheckDuplicates();
     TtvParentedNodeHandler::InvalidateState();
 }
 
 void TRovat::CheckDuplicates()
 {
     // Compared as QString::compare without regard to case does, by case-folded text.
-    QHash<QString, int> counts;
-    counts.reserve(FAlrovatok.size());
+    FNumberCounts.clear();
+    FNumberCounts.reserve(FAlrovatok.size());
+    for (TAlrovat *a : std::as_const(FAlrovatok)) {
+        a->FNumberKey = a->Sorszám()->XMLNode().Text().toCaseFolded();
+        ++FNumberCounts[a->FNumberKey];
+    }
     for (TAlrovat *a : std::as_const(FAlrovatok))
-        ++counts[a->Sorszám()->XMLNode().Text().toCaseFolded()];
+        a->SetDuplikált(FNumberCounts.value(a->FNumberKey) > 1);
+    FNumbersCounted = true;
+}
+
+void TRovat::NumberChanged(TAlrovat *Alrovat)
+{
+    QString key = Alrovat->Sorszám()->XMLNode().Text().toCaseFolded();
+    if (key == Alrovat->FNumberKey)
+        return;
+    const QString old = std::exchange(Alrovat->FNumberKey, std::move(key));
+    if (auto it = FNumberCounts.find(old); it != FNumberCounts.end() && --*it <= 0)
+        FNumberCounts.erase(it);
+    const int count = ++FNumberCounts[Alrovat->FNumberKey];
+    Alrovat->SetDuplikált(count > 1);
+    // Only where a count crosses between one and two do the other holders' flags change.
+    if (FNumberCounts.value(old) == 1)
+        SetDuplicateFlags(old);
+    if (count == 2)
+        SetDuplicateFlags(Alrovat->FNumberKey);
+}
+
+void TRovat::SetDuplicateFlags(const QString &Key)
+{
+    const bool duplicate = FNumberCounts.value(Key) > 1;
     for (TAlrovat *a : std::as_const(FAlrovatok))
-        a->SetDuplikált(counts.value(a->Sorszám()->XMLNode().Text().toCaseFolded()) > 1);
+        if (a->FNumberKey == Key)
+            a->SetDuplikált(duplicate);
 }
 
 void TRovat::UpdateState()
 {
-    CheckDuplicates();
+    if (!FNumbersCounted)
+        CheckDuplicates();
     TtvParentedNodeHandler::UpdateState();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/model/Utv4XMLGenerator.h"
 
+#include <QHash>
 #include <QList>
 #include <QScopeGuard>
 
@@ -82,6 +83,8 @@ public:
 
 protected:
     void DoQueryState() override;
+    // Its number may have changed: the section counts it again.
+    void OwnNodeChanged() override;
     // For sub-entry classes that build through the three-argument constructor and are
     // still created by their section's class reference.
     void SetRovat(TRovat *Value) { FRovat = Value; }
@@ -92,6 +95,9 @@ private:
     TtvParentedNodeHandler *FSorszám = nullptr;
     bool FDuplikált = false;
     bool FSorszámozott = false;
+    friend class TRovat;
+    // The number as the section last counted it, case-folded.
+    QString FNumberKey;
 };
 
 // A numbered section of the request form with its sub-entries. Create sections with
@@ -134,15 +140,22 @@ public:
     void InvalidateState() override;
     // Sets every sub-entry's Duplikált from the numbers as they stand.
     void CheckDuplicates();
+    // One sub-entry's number changed: only the counts and flags it concerns are updated.
+    void NumberChanged(TAlrovat *Alrovat);
+    void SetDuplicateFlags(const QString &Key);
 
 protected:
     void UpdateState() override;
     void DoQueryState() override;
 
 private:
+    friend class TAlrovat;
     int AlrovatElementCount() const;
 
     QList<TAlrovat *> FAlrovatok;
+    // How many sub-entries hold each number (case-folded), as last counted.
+    QHash<QString, int> FNumberCounts;
+    bool FNumbersCounted = false;
     int FAlrovatEgység = 1;
     TAlrovatClass FAlrovatClass = nullptr;
     int FElsőAlrovatEgység = 1;

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <deque>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -33,16 +34,19 @@ public:
     {
         if (FGone)
             *FGone = true;
-        for (Entry &e : FEntries)
-            QObject::disconnect(e.Lifetime);
+        if (FEntries)
+            for (Entry &e : *FEntries)
+                QObject::disconnect(e.Lifetime);
     }
 
     TToken Subscribe(T Value, const QObject *Lifetime = nullptr)
     {
         const TToken token = FNextToken++;
-        FEntries.push_back({token, std::move(Value), {}});
+        if (!FEntries)
+            FEntries = std::make_unique<std::deque<Entry>>();
+        FEntries->push_back({token, std::move(Value), {}});
         if (Lifetime)
-            FEntries.back().Lifetime = QObject::connect(Lifetime, &QObject::destroyed, [this, token] { Unsubscribe(token); });
+            FEntries->back().Lifetime = QObject::connect(Lifetime, &QObject::destroyed, [this, token] { Unsubscribe(token); });
         ++FCount;
         return token;
     }
@@ -50,7 +54,9 @@ public:
     // An unknown or spent token is harmless.
     void Unsubscribe(TToken Token)
     {
-        for (auto it = FEntries.begin(); it != FEntries.end(); ++it) {
+        if (!FEntries)
+            return;
+        for (auto it = FEntries->begin(); it != FEntries->end(); ++it) {
             if (it->Token != Token)
                 continue;
             QObject::disconnect(it->Lifetime);
@@ -60,7 +66,7 @@ public:
                 it->Token = 0;
                 FHasLeft = true;
             } else {
-                FEntries.erase(it);
+                FEntries->erase(it);
             }
             return;
         }
@@ -69,8 +75,9 @@ public:
     // The token of the first subscriber with this value, 0 when none.
     TToken TokenOf(const T &Value) const
     {
-        for (const Entry &e : FEntries)
-            if (e.Token != 0 && e.Value == Value)
+        if (FEntries)
+            for (const Entry &e : *FEntries)
+                if (e.Token != 0 && e.Value == Value)
                 return e.Token;
         return 0;
     }
@@ -78,7 +85,9 @@ public:
 
     void Clear()
     {
-        for (Entry &e : FEntries) {
+        if (!FEntries)
+            return;
+        for (Entry &e : *FEntries) {
             QObject::disconnect(e.Lifetime);
             e.Token = 0;
         }
@@ -86,7 +95,7 @@ public:
         if (FVisiting > 0)
             FHasLeft = true;
         else
-            FEntries.clear();
+            FEntries->clear();
     }
 
     int Count() const { return FCount; }
@@ -122,9 +131,9 @@ public:
         } end{this, gone, outerGone};
         // The entries stay in place while visits run (a deque keeps them where they are
         // when others join at the end), so the running one is never moved or freed.
-        const size_t count = FEntries.size();
+        const size_t count = FEntries->size();
         for (size_t i = 0; i < count && !gone; ++i) {
-            const Entry &e = FEntries[i];
+            const Entry &e = (*FEntries)[i];
             if (e.Token == 0)
                 continue;
             if constexpr (std::is_invocable_v<F &, TToken, const T &>)
@@ -145,11 +154,13 @@ private:
     void Compact()
     {
         FHasLeft = false;
-        for (auto it = FEntries.begin(); it != FEntries.end();)
-            it = it->Token == 0 ? FEntries.erase(it) : std::next(it);
+        for (auto it = FEntries->begin(); it != FEntries->end();)
+            it = it->Token == 0 ? FEntries->erase(it) : std::next(it);
     }
 
-    std::deque<Entry> FEntries;
+    // Created with the first subscriber: most lists stay empty, and an empty deque holds
+    // a block of its own (some 600 bytes, twice per node handler).
+    std::unique_ptr<std::deque<Entry>> FEntries;
     TToken FNextToken = 1;
     int FCount = 0;
     int FVisiting = 0;

@@ -658,7 +658,8 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     QByteArray prefix, local;
     SplitName(name, prefix, local);
     const QByteArray v = value.toUtf8();
-    FDoc->Changed(n);
+    // Told once the value is in place: a listener may read it.
+    const auto changed = qScopeGuard([this, n] { FDoc->Changed(n); });
     FDoc->AttributesChanged(n);
     if (!prefix.isEmpty()) {
         if (xmlNsPtr ns = xmlSearchNs(FDoc->doc, n, X(prefix))) {
@@ -902,6 +903,10 @@ bool IsElement(const void *node)
 {
     return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
 }
+bool IsAttribute(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ATTRIBUTE_NODE;
+}
 bool HasNamespaceDeclarations(const void *node)
 {
     const auto n = static_cast<const xmlNode *>(node);
@@ -1040,9 +1045,29 @@ int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
     if (index < 0 && n == parent->last && c.count >= 0)
         index = c.count - 1;
     if (index < 0) {
-        index = 0;
-        for (xmlNodePtr p = n->prev; p; p = p->prev)
-            ++index;
+        // Towards both ends at once when the length is known: a node near the end, as
+        // the ones just added, is found as fast as one near the start.
+        const bool countKnown = c.count >= 0;
+        int before = 0;
+        int after = 0;
+        xmlNodePtr back = n->prev;
+        xmlNodePtr ahead = n->next;
+        for (;;) {
+            if (!back) {
+                index = before;
+                break;
+            }
+            if (countKnown && !ahead) {
+                index = c.count - 1 - after;
+                break;
+            }
+            back = back->prev;
+            ++before;
+            if (countKnown) {
+                ahead = ahead->next;
+                ++after;
+            }
+        }
         if (n == parent->last)
             c.count = index + 1;
     }

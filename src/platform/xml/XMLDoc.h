@@ -149,6 +149,7 @@ const void *Next(const void *node); // the next sibling, or the next attribute
 const void *Parent(const void *node); // an attribute's element; null above the root
 void *Data(const void *node);
 bool IsElement(const void *node);
+bool IsAttribute(const void *node);
 bool HasNamespaceDeclarations(const void *node);
 } // namespace XMLRaw
 
