@@ -348,6 +348,11 @@ void TtvAddress::CopyFrom(TtvAddress *Source)
                                                       : Source->tvZipNoHandler1->GetXMLValue());
     if (!tvZipNoHandler1->isHidden() && !Source->tvZipNoHandler1->isHidden())
         tvZipNoHandler1->SetXMLValue(Source->tvZipNoHandler1->GetXMLValue());
+    CopyNineFrom(Source);
+}
+
+void TtvAddress::CopyNineFrom(const TtvAddress *Source)
+{
     const QList<TtvEdit *> mine = NineBoxes();
     const QList<TtvEdit *> theirs = Source->NineBoxes();
     for (qsizetype i = 0; i < mine.size(); ++i)

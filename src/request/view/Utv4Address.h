@@ -58,6 +58,8 @@ public:
     void FillFromXMLNode(const IXMLNode &Address);
     void SaveTo(const IXMLNode &Address);
     void CopyFrom(TtvAddress *Source);
+    // Copies the nine boxes from "Hely" to "Ajtó".
+    void CopyNineFrom(const TtvAddress *Source);
     void Clear();
 
     // What the picker button does; set by whoever offers the address picker.

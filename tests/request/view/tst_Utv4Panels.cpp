@@ -14,10 +14,14 @@
 #include "platform/rtl/Exception.h"
 #include "request/RequestStartup.h"
 #include "request/Utv4ElementTypes.h"
+#include "request/view/UDialogService.h"
 #include "request/view/Utv4Address.h"
+#include "request/view/Utv4AddressPicker.h"
 #include "request/view/Utv4BSection.h"
 #include "request/view/Utv4Fejlec.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tv;
@@ -63,6 +67,28 @@ QString ChildTextOf(const IXMLNode &Node, const QString &Name)
         if (c.NodeName() == Name)
             return c.Text();
     return u"<missing>"_s;
+}
+
+QString Addr(const QString &Country, const QString &Place, const QString &Street = u"Fő"_s)
+{
+    return u"<TagoltCím><Ország>%1</Ország><Irsz>7621</Irsz><Hely>%2</Hely><Terület>%3</Terület></TagoltCím>"_s.arg(
+        Country, Place, Street);
+}
+
+// A picker over the document, shown through a script that hands it to Check.
+void RunPicker(TtvAddressPicker &Picker, const QString &Xml, TAddressTypeSet Types,
+               const std::function<void(TtvAddressPicker &)> &Check)
+{
+    TScriptedDialogService dialogs;
+    TDialogServiceGuard guard(dialogs);
+    Picker.SetAcceptedAddressTypes(Types);
+    Picker.SetXML(IXMLDocument::LoadFromXML(Xml));
+    dialogs.Answer([&](QDialog &) {
+        Check(Picker);
+        return int(QDialog::Rejected);
+    });
+    DialogService().Exec(Picker);
+    QVERIFY(dialogs.Exhausted());
 }
 
 } // namespace
@@ -256,6 +282,115 @@ private slots:
         QFETCH(bool, foreign);
         IXMLDocument doc = IXMLDocument::LoadFromXML(xml);
         QCOMPARE(IsForeignAddressNode(doc.DocumentElement()), foreign);
+    }
+
+    void PickerSkipsLegalRepresentative()
+    {
+        TtvAddressPicker picker;
+        QCOMPARE(picker.windowTitle(), u"Cím kiválasztása"_s);
+        QCOMPARE(picker.size(), QSize(601, 193));
+        RunPicker(picker, u"<R><JogiKépviselőAdatai>%1</JogiKépviselőAdatai></R>"_s.arg(Addr(QString(), u"Pécs"_s)), atBoth,
+                  [](TtvAddressPicker &p) {
+                      QVERIFY(p.tvEditWithList1->Lines().isEmpty());
+                      QVERIFY(!p.Button1->isEnabled());
+                      p.tvEditWithList1->setText(u"Pécs"_s);
+                      QVERIFY(!p.Button1->isEnabled());
+                  });
+    }
+
+    void PickerDropsRepeatsKeepingTheFirst()
+    {
+        TtvAddressPicker picker;
+        const QString xml = u"<R><A>%1</A><B>%2</B><C>%3</C></R>"_s.arg(
+            Addr(QString(), u"Szeged"_s), Addr(QString(), u"Pécs"_s), Addr(QString(), u"PÉCS"_s));
+        RunPicker(picker, xml, atBoth, [](TtvAddressPicker &p) {
+            const QStringList lines = p.tvEditWithList1->Lines();
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(lines.at(0).contains(u"Pécs"_s));
+            QVERIFY(lines.at(1).contains(u"Szeged"_s));
+            p.tvEditWithList1->setText(lines.at(0));
+            QVERIFY(p.Button1->isEnabled());
+            QCOMPARE(p.tvAddress1->tvEditWithList2->text(), u"Pécs"_s);
+            QCOMPARE(p.tvAddress1->tvZipNoHandler1->GetXMLValue(), u"7621"_s);
+        });
+    }
+
+    void PickerOffersAddressesOfTheAcceptedKind_data()
+    {
+        QTest::addColumn<int>("types");
+        QTest::addColumn<QStringList>("places");
+        QTest::newRow("hungarian") << int(atHungarian) << QStringList{u"Eger"_s, u"Győr"_s};
+        QTest::newRow("foreign") << int(atForeign) << QStringList{u"Wien"_s};
+        QTest::newRow("both") << int(atBoth) << QStringList{u"Eger"_s, u"Győr"_s, u"Wien"_s};
+    }
+    void PickerOffersAddressesOfTheAcceptedKind()
+    {
+        QFETCH(int, types);
+        QFETCH(QStringList, places);
+        TtvAddressPicker picker;
+        const QString xml = u"<R>%1%2%3%4</R>"_s.arg(Addr(u"hu"_s, u"Győr"_s), Addr(QString(), u"Eger"_s),
+                                                    Addr(u"AT"_s, u"Wien"_s), Addr(u"AT"_s, QString()));
+        RunPicker(picker, xml, types, [&](TtvAddressPicker &p) {
+            QStringList got;
+            for (const QString &line : p.tvEditWithList1->Lines())
+                for (const QString &place : {u"Eger"_s, u"Győr"_s, u"Wien"_s})
+                    if (line.contains(place))
+                        got << place;
+            got.sort();
+            QCOMPARE(got, places);
+        });
+    }
+
+    void DualPickerCopiesIntoTheBoundBand_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("ok") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void DualPickerCopiesIntoTheBoundBand()
+    {
+        QFETCH(bool, accept);
+        auto file = NewRequest(dtRegistration, KftForm());
+        auto *cím = FindHandler<TTagoltCím>(*file);
+        QVERIFY(cím);
+        TtvDocument contract(IXMLDocument::LoadFromXML(u"<Szerződés>%1</Szerződés>"_s.arg(Addr(QString(), u"Sopron"_s))));
+        SetAddressPickerSecondXML(&contract);
+        InstallAddressPicker();
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard guard(dialogs);
+        TtvAddress address;
+        address.SetHungarian();
+        address.SetNodeHandler(cím);
+        address.show();
+        dialogs.Answer([&](QDialog &d) {
+            auto *p = qobject_cast<TtvAddressDualPicker *>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            if (p->Label1->text() != u"Kérelem címei:"_s || p->Label2->text() != u"Szerződésminta címei:"_s)
+                return int(QDialog::Rejected);
+            p->tvEditWithList2->setText(p->tvEditWithList2->Lines().value(0));
+            if (!p->tvEditWithList1->text().isEmpty() || !p->Button1->isEnabled())
+                return int(QDialog::Rejected);
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+        QTest::mouseClick(address.Button1, Qt::LeftButton);
+        QVERIFY(dialogs.Exhausted());
+        QCOMPARE(dialogs.Shown, QStringList{u"Cím kiválasztása"_s});
+        QCOMPARE(cím->Hely->XMLNode().Text(), accept ? u"Sopron"_s : QString());
+        QCOMPARE(cím->Irsz->XMLNode().Text(), accept ? u"7621"_s : QString());
+        QVERIFY(address.tvZipNoFiller1->ChangesFocus());
+        address.UnassignControls();
+        SetAddressPickerSecondXML(nullptr);
+        TtvAddress::SetLaunchPicker(nullptr);
+    }
+
+    void SecondDocumentReferenceIsGuarded()
+    {
+        auto *doc = new TtvDocument(IXMLDocument::LoadFromXML(u"<R/>"_s));
+        SetAddressPickerSecondXML(doc);
+        QCOMPARE(AddressPickerSecondXML(), doc);
+        delete doc;
+        QCOMPARE(AddressPickerSecondXML(), nullptr);
     }
 };
 
