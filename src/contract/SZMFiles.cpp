@@ -4,6 +4,7 @@
 #include "core/model/VerString.h"
 #include "upgrade/UpgradeSZMDoc.h"
 
+#include <QScopeGuard>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -94,13 +95,13 @@ void SaveSZMFile(TSZMFile &File, const QString &FileName, QIODevice &Device, con
     if (blockIndex >= 0)
         topLevel.Remove(File.FileInfoNode);
     bool exported = false;
-    try {
+    {
+        const auto restore = qScopeGuard([&] {
+            if (blockIndex >= 0)
+                topLevel.Insert(blockIndex, File.FileInfoNode);
+        });
         exported = CreateSZMXMLDocument(File.Document.get(), target);
-    } catch (...) {
-        exported = false;
     }
-    if (blockIndex >= 0)
-        topLevel.Insert(blockIndex, File.FileInfoNode);
     if (!exported)
         RaiseNotSaved(FileName, u"export"_s);
     // An older file may carry further blocks among its comments; the saved one has one.

@@ -526,8 +526,17 @@ void IXMLNode::SetText(const QString &value) const
             xmlAddChild(n, xmlNewDocText(FDoc->doc, X(v)));
         return;
     }
-    if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE
-        || n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE) {
+    if (n->type == XML_ATTRIBUTE_NODE) {
+        // The value as it stands: xmlNodeSetContent would read "&" in it as the start of
+        // an entity reference, losing text and writing a bare "&" on save.
+        xmlFreeNodeList(n->children);
+        xmlNodePtr t = xmlNewDocText(FDoc->doc, X(v));
+        t->parent = n;
+        n->children = n->last = t;
+        return;
+    }
+    if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE || n->type == XML_COMMENT_NODE
+        || n->type == XML_PI_NODE) {
         xmlNodeSetContent(n, X(v));
         return;
     }
@@ -1600,7 +1609,7 @@ QByteArray IXMLDocument::NormalizedXMLBytes() const
     return FDoc ? UTF8Text(*FDoc, TXMLIndent::Indented) : QByteArray();
 }
 
-void IXMLDocument::WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const
+void IXMLDocument::WriteUTF8(const std::function<void(const char *Data, int Length)> &Sink, TXMLIndent Indent) const
 {
     if (!FDoc)
         return;
@@ -1615,7 +1624,7 @@ void IXMLDocument::WriteNormalizedXML(const std::function<void(const char *Data,
         return length;
     };
     xmlSaveCtxtPtr save = xmlSaveToIO(write, nullptr, const_cast<std::function<void(const char *, int)> *>(&Sink),
-                                      "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_FORMAT);
+                                      "UTF-8", XML_SAVE_NO_DECL | (Indent == TXMLIndent::Indented ? XML_SAVE_FORMAT : 0));
     if (!save)
         throw EXMLDocError(QStringLiteral("Az XML nem írható ki"));
     xmlSaveDoc(save, FDoc->doc);

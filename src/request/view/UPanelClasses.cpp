@@ -2,6 +2,7 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4Fejlec.h"
 
 #include <QHash>
 #include <QLabel>
@@ -55,6 +56,9 @@ TStandInTable &FilledTable()
 {
     static const bool filled = [] {
         FillFunctions(Table(), std::make_integer_sequence<int, StandInCapacity>());
+        Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
+        Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
+        Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
         return true;
     }();
     (void)filled;
@@ -97,14 +101,13 @@ bool IsStandInClass(TtvStripeClass StripeClass)
     return StripeClass >= t.Refs.data() && StripeClass < t.Refs.data() + t.Count;
 }
 
-TtvStandInSection::TtvStandInSection(QWidget *AOwner, int Index) : TtvSection(AOwner), FIndex(Index)
+TtvStandInSection::TtvStandInSection(QWidget *AOwner, int Index) : TtvBSection(AOwner), FIndex(Index)
 {
     const QString &title = FilledTable().Titles[static_cast<size_t>(Index)];
     setObjectName(QString::fromUtf8(FilledTable().Names[static_cast<size_t>(Index)]));
     setMinimumHeight(75);
     resize(900 - 106, 96);
-    FNumber = new QLabel(SectionNumberOf(title) + QLatin1Char('/'), this);
-    FNumber->setGeometry(8, 8, 60, 20);
+    SetSectionNumber(SectionNumberOf(title) + QLatin1Char('/'));
     FTitle = new QLabel(title, this);
     FTitle->setGeometry(80, 8, 700, 20);
     QFont bold = FTitle->font();
@@ -125,15 +128,12 @@ TtvStripeClass TtvStandInSection::ClassType() const
 
 void TtvStandInSection::AssignControls()
 {
-    TtvSection::AssignControls();
+    TtvBSection::AssignControls();
     TtvNodeHandler *handler = NodeHandler();
-    if (TAlrovat *sub = Alrovat()) {
-        SetSectionNodeHandler(sub->Rovat());
+    if (Alrovat()) {
         SetContinueCheckbox(FFolytatás);
         FFolytatás->setVisible(true);
         FChange->setVisible(true);
-        FNumber->setText(SectionNumberOf(FTitle->text()) + QLatin1Char('/') +
-                         sub->XMLNode().Attribute(QStringLiteral("sorszám")));
     } else {
         SetSectionNodeHandler(handler);
         SetContinueCheckbox(nullptr);
@@ -145,7 +145,7 @@ void TtvStandInSection::AssignControls()
 void TtvStandInSection::UnassignControls()
 {
     SetContinueCheckbox(nullptr);
-    TtvSection::UnassignControls();
+    TtvBSection::UnassignControls();
 }
 
 } // namespace tv::request::view

@@ -7,6 +7,7 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Section.h"
+#include "request/view/Utv4BSection.h"
 
 #include <QString>
 
@@ -26,8 +27,10 @@ TtvStripeClass PanelClass(const QString &Name, const QString &Title = QString())
 // Whether a stripe class is a stand-in.
 bool IsStandInClass(TtvStripeClass StripeClass);
 
-// The stand-in: one class reference per panel name, all sharing this frame class.
-class TtvStandInSection : public TtvSection
+// The stand-in: one class reference per panel name, all sharing this frame class. Bound
+// to a sub-entry it is a numbered section band; bound to another handler (a data-sheet
+// band) it follows that handler's state.
+class TtvStandInSection : public TtvBSection
 {
     Q_OBJECT
 
@@ -45,7 +48,6 @@ public:
 
 private:
     int FIndex;
-    QLabel *FNumber;
     QLabel *FTitle;
     QLabel *FChange;
     TtvCheckBox *FFolytatás;

@@ -19,6 +19,7 @@
 #include "request/Utv4Request.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/USectionLists.h"
+#include "request/view/Utv4Fejlec.h"
 #include "upgrade/UpgradeTVDoc.h"
 
 #include <QApplication>
@@ -550,7 +551,8 @@ void TtvVisualFirmDoc::AddDataSheetSections(bool Change)
     } else {
         adatlap = FCégbejegyzésiKérelem->Adatlap;
     }
-    AddHeaderStripe(QStringLiteral("TtvFejlec"), nullptr, nullptr);
+    if (auto *header = qobject_cast<TtvFejlec *>(AddHeaderStripe(QStringLiteral("TtvFejlec"), nullptr, nullptr)))
+        header->SetDocumentType(Change ? dtChange : dtRegistration);
     for (const TDataSheetBand &band : Change ? ChangeDataSheetBands() : RegDataSheetBands()) {
         TtvNodeHandler *handler = adatlap;
         switch (band.Binding) {
@@ -572,7 +574,8 @@ void TtvVisualFirmDoc::AddDataSheetSections(bool Change)
 void TtvVisualFirmDoc::AddGeneralSections(bool Change, TFirmTypeID FirmTypeID)
 {
     QTreeWidgetItem *group = AddListGroup(GeneralGroupHeader());
-    AddHeaderStripe(QStringLiteral("TtvFejlecAlt"), nullptr, nullptr);
+    if (auto *header = qobject_cast<TtvFejlec *>(AddHeaderStripe(QStringLiteral("TtvFejlecAlt"), nullptr, nullptr)))
+        header->SetDocumentType(Change ? dtChange : dtRegistration);
     TÁltalánosAdatokBase *általános = Change ? static_cast<TÁltalánosAdatokBase *>(FVáltozásbejegyzésiKérelem->ÁltalánosAdatok)
                                               : FCégbejegyzésiKérelem->ÁltalánosAdatok;
     for (const TGeneralBand &band : GeneralBands()) {
@@ -602,8 +605,10 @@ void TtvVisualFirmDoc::AddFormDependentSections(bool Change, TFirmTypeID FirmTyp
     if (!form || !KindHolds(form->HeaderKind, Change))
         return;
     TtvStripe *header = AddHeaderStripe(QStringLiteral("TtvFejlecCegf"), nullptr, nullptr);
-    if (auto *standIn = qobject_cast<TtvStandInSection *>(header))
-        standIn->TitleLabel()->setText(form->SubTitle);
+    if (auto *cegf = qobject_cast<TtvFejlecCegf *>(header)) {
+        cegf->SetDocumentType(Change ? dtChange : dtRegistration);
+        cegf->SetSubTitle(form->SubTitle);
+    }
     TCégformátólFüggőAdatok *data = Change ? FVáltozásbejegyzésiKérelem->CégformátólFüggőAdatok
                                            : FCégbejegyzésiKérelem->CégformátólFüggőAdatok;
     for (const TFormBand &band : form->Bands) {
@@ -629,7 +634,9 @@ void TtvVisualFirmDoc::AddNameResSections()
     for (int i = 0; i < bands.size(); ++i) {
         QTreeWidgetItem *item = AddListItem(bands.at(i).Caption, nullptr);
         PanelClass(bands.at(i).ClassName, bands.at(i).Caption);
-        AddHeaderStripe(bands.at(i).ClassName, handlers.at(i), item);
+        TtvStripe *stripe = AddHeaderStripe(bands.at(i).ClassName, handlers.at(i), item);
+        if (auto *header = qobject_cast<TtvFejlec *>(stripe))
+            header->SetDocumentType(dtReservation);
     }
 }
 
