@@ -18,13 +18,14 @@
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4Request.h"
 #include "request/view/UPanelClasses.h"
+#include "request/view/UDialogService.h"
 #include "request/view/USectionLists.h"
 #include "request/view/Utv4Fejlec.h"
 #include "upgrade/UpgradeTVDoc.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -156,7 +157,7 @@ TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
     TmrSaveTimer->start();
 
     FSaveFileNameQuery = [this](const QString &Suggested) {
-        return QFileDialog::getSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"));
+        return DialogService().GetSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"));
     };
     HandleEvents(true);
 }
