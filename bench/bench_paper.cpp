@@ -11,7 +11,8 @@
 //   plus the binary search (budget: no more);
 // - median_step_us, max_step_us (budgets 2,000 and 16,000);
 // - frames_bound_per_step, paints_per_step (widgets painted) and setvalue_us_per_step
-//   (the display update and binding, without the painting), on average.
+//   (the display update and binding, without the painting), on average; median_update_us
+//   and max_update_us for that part alone.
 // The bare libxml2 parse of the same 300 sections ("BM_BareParseBands") stands beside
 // them, as everywhere in bench/.
 #include "core/editor/Utv4Edit.h"
@@ -152,6 +153,7 @@ void BM_PaperScroll(benchmark::State &state)
         state.ResumeTiming();
 
         std::vector<double> times;
+        std::vector<double> updates;
         int createdAfterFirstPass = 0;
         int maxDisplayed = 0;
         int maxVisited = 0;
@@ -169,6 +171,7 @@ void BM_PaperScroll(benchmark::State &state)
             QCoreApplication::processEvents();
             const auto t1 = std::chrono::steady_clock::now();
             setValueUs += std::chrono::duration<double, std::micro>(tm - t0).count();
+            updates.push_back(std::chrono::duration<double, std::micro>(tm - t0).count());
             times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             if (firstPassDone)
                 createdAfterFirstPass += PoolFrames(*paper) - before;
@@ -187,6 +190,9 @@ void BM_PaperScroll(benchmark::State &state)
         std::sort(sorted.begin(), sorted.end());
         state.counters["steps"] = double(times.size());
         state.counters["setvalue_us_per_step"] = setValueUs / double(times.size());
+        std::sort(updates.begin(), updates.end());
+        state.counters["median_update_us"] = updates[updates.size() / 2];
+        state.counters["max_update_us"] = updates.back();
         state.counters["paints_per_step"] = double(counter.Paints) / double(times.size());
         qApp->removeEventFilter(&counter);
         state.counters["created_after_first_pass"] = createdAfterFirstPass;

@@ -2,7 +2,9 @@
 
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/VerString.h"
+#include "upgrade/UpgradeSZMDoc.h"
 
+#include <QScopeGuard>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -38,9 +40,9 @@ void FinishModel(TSZMFile &File)
 
 } // namespace
 
-bool NoSZMUpgrade(IXMLDocument &)
+bool SZMVersionChain(IXMLDocument &Document)
 {
-    return false;
+    return upgrade::UpgradeSZMDocument(Document);
 }
 
 std::unique_ptr<TSZMFile> NewSZMFile(TtvSZMType Type)
@@ -93,13 +95,13 @@ void SaveSZMFile(TSZMFile &File, const QString &FileName, QIODevice &Device, con
     if (blockIndex >= 0)
         topLevel.Remove(File.FileInfoNode);
     bool exported = false;
-    try {
+    {
+        const auto restore = qScopeGuard([&] {
+            if (blockIndex >= 0)
+                topLevel.Insert(blockIndex, File.FileInfoNode);
+        });
         exported = CreateSZMXMLDocument(File.Document.get(), target);
-    } catch (...) {
-        exported = false;
     }
-    if (blockIndex >= 0)
-        topLevel.Insert(blockIndex, File.FileInfoNode);
     if (!exported)
         RaiseNotSaved(FileName, u"export"_s);
     // An older file may carry further blocks among its comments; the saved one has one.

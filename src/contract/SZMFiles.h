@@ -32,8 +32,8 @@ struct TSZMFile
 // Brings an older document up to this version in place; true when it changed anything.
 // Opening takes the model-contract version chain here.
 using TSZMUpgrade = std::function<bool(IXMLDocument &Document)>;
-// Changes nothing.
-bool NoSZMUpgrade(IXMLDocument &Document);
+// The model-contract version chain (UpgradeSZMDocument): refuses what it cannot take.
+bool SZMVersionChain(IXMLDocument &Document);
 
 // A new, empty contract of Type, not modified.
 std::unique_ptr<TSZMFile> NewSZMFile(TtvSZMType Type);
@@ -41,7 +41,7 @@ std::unique_ptr<TSZMFile> NewSZMFile(TtvSZMType Type);
 // for damaged or foreign content; nothing is left behind then. An upgraded document
 // counts as modified until saved.
 std::unique_ptr<TSZMFile> OpenSZMFile(const QString &FileName, const TDocumentInformation &Info,
-                                      const TSZMUpgrade &Upgrade = NoSZMUpgrade);
+                                      const TSZMUpgrade &Upgrade = SZMVersionChain);
 // Writes the saved copy with its block to FileName through QSaveFile. Raises when the
 // export or the write fails; the history, the block, the file name and an existing file
 // stay as they were then.

@@ -6,7 +6,7 @@
 #include "core/model/Utv4Common.h"
 #include "core/model/VerString.h"
 
-#include <QStringEncoder>
+#include <QScopeGuard>
 
 namespace tv::contract {
 
@@ -32,23 +32,8 @@ namespace {
 // their upgrade and the RTF export read it so.
 QString Encode(const QString &Text)
 {
-    // A character the code page lacks becomes "?", one per code point, rather than the
-    // converter's control character, which XML forbids.
-    QString text;
-    text.reserve(Text.size());
-    for (qsizetype i = 0; i < Text.size();) {
-        const qsizetype n = Text.at(i).isHighSurrogate() && i + 1 < Text.size() ? 2 : 1;
-        const QStringView c = QStringView(Text).mid(i, n);
-        QStringEncoder encoder("windows-1250");
-        const QByteArray bytes = encoder.encode(c);
-        if (encoder.hasError() || (bytes == "\x1a" && c != u"\x1a")) {
-            text += u'?';
-        } else {
-            text += c;
-        }
-        i += n;
-    }
-    return EncodeBase64Text(text, false);
+    // A character the code page lacks is stored as "?", one per code point.
+    return EncodeBase64Text(Text, false);
 }
 
 // Empty when Text is not Base64.
@@ -88,16 +73,11 @@ void TEllenjegyezte::SetControlValueFromXML()
     }
     // The control's change notification must not write the shown text back.
     FSettingDecodedValue = true;
-    try {
-        // An empty element shows empty too, as plain elements do: a reused control would
-        // otherwise keep its former text and write it back on binding.
-        if (HoldsText() && XMLInputControl())
-            XMLInputControl()->SetXMLValue(DisplayText());
-    } catch (...) {
-        FSettingDecodedValue = false;
-        throw;
-    }
-    FSettingDecodedValue = false;
+    const auto settled = qScopeGuard([this] { FSettingDecodedValue = false; });
+    // An empty element shows empty too, as plain elements do: a reused control would
+    // otherwise keep its former text and write it back on binding.
+    if (HoldsText() && XMLInputControl())
+        XMLInputControl()->SetXMLValue(DisplayText());
 }
 
 void TEllenjegyezte::SetXMLValueFromControl()
@@ -290,7 +270,7 @@ bool CreateSZMXMLDocument(TtvDocument *Source, IXMLDocument Target)
             return false;
         StampGeneratorComment(Target);
         return true;
-    } catch (...) {
+    } catch (const Exception &) {
         return false;
     }
 }

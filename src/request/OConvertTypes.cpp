@@ -134,6 +134,8 @@ void CopyInto(const IXMLNode &source, const IXMLNode &newParent, const QString &
     copy.SetAttributes(copied);
     const IXMLNodeList children = source.ChildNodes();
     const int count = children.Count();
+    // The copy is new, so the only text it can hold is the one put there last.
+    IXMLNode lastText;
     for (int i = 0; i < count; ++i) {
         const IXMLNode child = children[i];
         switch (child.NodeType()) {
@@ -141,12 +143,10 @@ void CopyInto(const IXMLNode &source, const IXMLNode &newParent, const QString &
         case ntCData: {
             // The last text wins, without disturbing the elements copied so far.
             IXMLNodeList copied = copy.ChildNodes();
-            for (int j = copied.Count() - 1; j >= 0; --j) {
-                const TNodeType t = copied[j].NodeType();
-                if (t == ntText || t == ntCData)
-                    copied.Delete(j);
-            }
-            copied.Add(doc.CreateTextNode(child.Text()));
+            if (lastText)
+                copied.Remove(lastText);
+            lastText = doc.CreateTextNode(child.Text());
+            copied.Add(lastText);
             break;
         }
         case ntElement:

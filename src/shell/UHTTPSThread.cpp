@@ -138,8 +138,10 @@ void THTTPSThread::RunRequest()
     if (wrapper.Status() != 0 && !FDetailedResult.FCancelled)
         FDetailedResult.SetServerContacted(true);
     FResultStream = wrapper.ResponseBytes();
-    if (code >= 200 && code <= 299) {
+    if (code >= 200 && code <= 299 && !FDetailedResult.FCancelled) {
         FDetailedResult.SetSuccess(true);
+    } else if (code >= 200 && code <= 299) {
+        return; // cancelled just as the reply came: it stays cancelled
     } else {
         if (!FDetailedResult.FCancelled) {
             if (code == hrcException) {

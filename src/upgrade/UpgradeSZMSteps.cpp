@@ -342,6 +342,21 @@ void UpgradeSZMFrom_4_23_4(const IXMLDocument &Doc, bool &)
                 [](const IXMLNode &m) { DeleteFirst(Child(m, SKészpénz), u"PénzbetétSzázalék"_s); });
 }
 
+namespace {
+// Appends Name with Text, or, where the element already has one, moves that one to the end
+// keeping its own text when it has any.
+void AppendOnce(const IXMLNode &X, const QString &Name, const QString &Text)
+{
+    QString text = Text;
+    if (const IXMLNode own = Child(X, Name)) {
+        if (!TextOf(own).isEmpty())
+            text = TextOf(own);
+        X.ChildNodes().Remove(own);
+    }
+    Append(X, Name).SetText(text);
+}
+} // namespace
+
 void UpgradeSZMFrom_4_23_5(const IXMLDocument &Doc, bool &)
 {
     if (!IsLimitedCompany(ContractType(Doc)))
@@ -370,8 +385,10 @@ void UpgradeSZMFrom_4_23_5(const IXMLDocument &Doc, bool &)
             const QString time = TakeText(Child(m, SRendelkezésreBocsátásIdeje));
             ForEachItem(Child(m, SNemPénzbeliHozzájárulás), [&](const IXMLNode &i) {
                 FillCurrency(i, SÉrték, SSzövegesen, SPénznem);
-                Append(i, SRendelkezésreBocsátásMódja).SetText(manner);
-                Append(i, SRendelkezésreBocsátásIdeje).SetText(time);
+                // An item that kept a date of its own (a single-member company's, which
+                // 4.10.0 leaves in place) keeps its value in the one element it then has.
+                AppendOnce(i, SRendelkezésreBocsátásMódja, manner);
+                AppendOnce(i, SRendelkezésreBocsátásIdeje, time);
             });
         });
 

@@ -6,6 +6,9 @@
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "platform/rtl/Exception.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tv;
@@ -76,6 +79,32 @@ void FillManager(TÜgyvezető *M)
     FillNatural(M->TermészetesSzemély, u"Kiss Péter"_s);
     FillTerm(M->Megbízatás->MegbízatásIdeje);
     M->KépviseletiJog->SetLeafText(u"Önálló"_s);
+}
+
+// Every handler's element path (with the position among same-named siblings), state and hint.
+QStringList States(TFoundingFile &File)
+{
+    File.LétesítőOkirat->State();
+    QStringList states;
+    for (TtvNodeHandler *h : File.Document->RegisteredNodes()) {
+        QString path;
+        for (IXMLNode n = h->XMLNode(); n && n.NodeType() == ntElement; n = n.ParentNode()) {
+            int same = 0;
+            for (IXMLNode p = n.PreviousSibling(); p; p = p.PreviousSibling())
+                if (p.NodeType() == ntElement && p.LocalName() == n.LocalName())
+                    ++same;
+            path = u'/' + n.LocalName() + u'[' + QString::number(same) + u']' + path;
+        }
+        states.append(path + u' ' + QString::number(h->State()) + u' ' + h->StateString());
+    }
+    states.sort();
+    return states;
+}
+
+QString ReadText(const QString &FileName)
+{
+    QFile f(FileName);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace
@@ -302,6 +331,91 @@ private slots:
         QVERIFY(valuation->StatusDisplayEnabled());
         QCOMPARE(valuation->State(), tvsError);
         QCOMPARE(valuation->StateString(), u"Vagy a természetes, vagy a nem természetes személy választandó."_s);
+    }
+
+    // Files the chain rewrote bind, and the rewritten values stand in the fields.
+    void upgradeMeetsModel()
+    {
+        bool upgraded = false;
+        std::unique_ptr<TFoundingFile> kft;
+        try {
+            kft = test::OpenFoundingFile(test::DataPath(u"founding/kft-4.25.1-model.xml"_s), &upgraded);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        QVERIFY(upgraded);
+        QVERIFY(kft->Document->IsDocumentModified());
+        TKftTársaságiSzerződés *k = kft->LétesítőOkirat->KftTársaságiSzerződés;
+        QCOMPARE(k->TörzsTőke->Összeg->Számmal->NodeText(), u"3000000"_s);
+        QCOMPARE(Item<TKFTTag>(k->Tagok->Tag, 0)->Üzletrész->ÜzletrészMértéke->NodeText(), u"60"_s);
+        QCOMPARE(Item<TKFTTag>(k->Tagok->Tag, 1)->Üzletrész->ÜzletrészMértéke->NodeText(), u"40"_s);
+        auto *first = Item<TKFTTag>(k->Tagok->Tag, 0);
+        QCOMPARE(first->TörzsBetét->Összeg->Számmal->NodeText(), u"2000000"_s);
+        QCOMPARE(first->TörzsBetét->PénzbeliVagyoniBetét->BejegyzésigSzolgáltatandóÖsszeg->Számmal->NodeText(), u"500000"_s);
+        QCOMPARE(Item<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással>(first->TörzsBetét->NemPénzbeliVagyoniHozzájárulás, 0)
+                     ->RendelkezésreBocsátás->Dátumig->NodeText(),
+                 u"2026-06-30"_s);
+        QCOMPARE(k->TevékenységiKörök->Főtevékenység->NodeText(), u"Számítógépes programozás"_s);
+        QCOMPARE(k->TevékenységiKörök->TovábbiTevékenység->Items(0)->NodeText(), u"Adatfeldolgozás"_s);
+        TNamedSequence *managers = k->ÜgyvezetésKépviselet->Ügyvezető;
+        QCOMPARE(managers->Count(), 2);
+        auto *m0 = Item<TKFTÜgyvezető>(managers, 0);
+        QVERIFY(m0->Megbízatás->MegbízatásTípusa->IsMunkaviszony());
+        QCOMPARE(m0->Megbízatás->MegbízatásIdeje->MegbízatásKezdete->NodeText(), u"2026-01-01"_s);
+        QVERIFY(m0->KépviseletiJog->IsÖnálló());
+        QCOMPARE(Item<TKFTÜgyvezető>(managers, 1)->Megbízatás->MegbízatásIdeje->MegbízatásKezdete->NodeText(), u"2026-02-01"_s);
+        QCOMPARE(k->EgyüttesKépviselet->Együttes->Count(), 1);
+        QCOMPARE(Item<TMegbízott>(k->FelügyelőBizottság->FelügyelőBizottságiTag, 0)
+                     ->Megbízatás->MegbízatásIdeje->MegbízatásKezdete->NodeText(),
+                 u"2026-01-01"_s);
+        TKönyvvizsgálóTermészetesSzemély *responsible = k->Könyvvizsgáló->Cégmutató->FelelősSzemély;
+        QCOMPARE(responsible->Név->NodeText(), u"Fekete Gábor"_s);
+        QCOMPARE(responsible->Lakcím->TagoltCím->Hely->NodeText(), u"Pécs"_s);
+        QCOMPARE(responsible->KamaraiNyilvántartásiSzám->NodeText(), u"005123"_s);
+        QCOMPARE(k->Kelt->Dátum->NodeText(), u"2026-02-27"_s);
+
+        std::unique_ptr<TFoundingFile> single;
+        try {
+            single = test::OpenFoundingFile(test::DataPath(u"founding/eszkft-4.25.1-model.xml"_s), &upgraded);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        QVERIFY(upgraded);
+        TEgyszemélyesKftAlapítóOkirat *e = single->LétesítőOkirat->ESzKftAlapítóOkirat;
+        QVERIFY(e);
+        QCOMPARE(e->TörzsTőke->Összeg->Számmal->NodeText(), u"3000000"_s);
+        QCOMPARE(e->Alapító->TörzsBetét->Összeg->Számmal->NodeText(), u"3000000"_s);
+        QCOMPARE(e->TevékenységiKörök->Főtevékenység->NodeText(), u"Könyvelés"_s);
+        QVERIFY(Item<TKFTÜgyvezető>(e->ÜgyvezetésKépviselet->Ügyvezető, 0)->Megbízatás->MegbízatásIdeje->Határozatlan->IsTrue());
+        QCOMPARE(e->Könyvvizsgáló->Cégmutató->FelelősSzemély->Lakcím->TagoltCím->Hely->NodeText(), u"Győr"_s);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("Kft") << u"kft-filled.xml"_s;
+        QTest::newRow("Zrt") << u"zrt-filled.xml"_s;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, fixture);
+        QTemporaryDir dir;
+        auto file = test::OpenFoundingFile(test::DataPath(u"founding/"_s + fixture));
+        QVERIFY(!file->Document->IsDocumentModified());
+        const QStringList before = States(*file);
+        QVERIFY(before.size() > 100);
+        const QString first = dir.filePath(u"first.xml"_s);
+        WriteFoundingFile(*file, first, QDateTime(QDate(2026, 3, 1), QTime(8, 5, 9), Qt::UTC));
+        auto reopened = test::OpenFoundingFile(first);
+        QVERIFY(!reopened->Document->IsDocumentModified());
+        QCOMPARE(States(*reopened), before);
+        const QString second = dir.filePath(u"second.xml"_s);
+        WriteFoundingFile(*reopened, second, QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0), Qt::UTC));
+        QString text = ReadText(second);
+        QVERIFY(text.contains(u"2026-03-02T09:00:00Z"_s));
+        text.replace(u"2026-03-02T09:00:00Z"_s, u"2026-03-01T08:05:09Z"_s);
+        QCOMPARE(text, ReadText(first));
     }
 
     void checks_data()

@@ -92,7 +92,7 @@ private slots:
                 ++icon;
         }
         QCOMPARE(served, 1);
-        QVERIFY2(icon >= 1 || log.size() == 1, "the icon request, when made, gets 404");
+        QCOMPARE(icon, 1);
 
         // Served: the server goes, and a later fetch finds nothing.
         FClock.Advance(1);

@@ -157,6 +157,9 @@ private slots:
             CHECK(s->SelectedSectionsQuery() == QStringLiteral("rovat[]=1&rovat[]=2&rovat[]=5"));
             CHECK(s->OKButton()->isEnabled());
             s->List()->item(5)->setCheckState(Qt::Checked); // "Tevékenység"
+            // On request, a picture of the dialog for a person to look at.
+            if (qEnvironmentVariableIsSet("TV_SHOT_DIR"))
+                s->grab().save(qEnvironmentVariable("TV_SHOT_DIR") + QStringLiteral("/selector.png"));
             QTest::mouseClick(s->OKButton(), Qt::LeftButton);
         });
         QByteArray stream;

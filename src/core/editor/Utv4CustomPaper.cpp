@@ -36,6 +36,12 @@ TtvCustomPaper::TtvCustomPaper(QWidget *AOwner) : QAbstractScrollArea(AOwner)
 
 TtvCustomPaper::~TtvCustomPaper()
 {
+    BeginDestroy();
+}
+
+void TtvCustomPaper::BeginDestroy()
+{
+    FDestroying = true;
     disconnect(FFocusChangeNotification);
     FPaperClearance.FOnChange = nullptr;
 }
@@ -226,7 +232,7 @@ void TtvCustomPaper::ScrollInView(QWidget *Control)
 
 void TtvCustomPaper::AutoScrollInView(QWidget *Control)
 {
-    if (!Control || FInScrollInView)
+    if (!Control || FInScrollInView || FDestroying)
         return;
     FInScrollInView = true;
     {

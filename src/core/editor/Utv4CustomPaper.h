@@ -99,6 +99,10 @@ public:
     void SetOnAutoScrollInView(TNotifyEvent Value) { FOnAutoScrollInView = std::move(Value); }
 
 protected:
+    // Called first by a destructor: from then on the paper neither follows the focus nor
+    // updates its display, whatever the frames going away do.
+    void BeginDestroy();
+    bool Destroying() const { return FDestroying; }
     void SizePaperShape();
     void PlacePaper();
     void UpdateScrollRanges();
@@ -121,6 +125,7 @@ private:
     QRect FPaperRect{4, 4, 0, 0};
     bool FInScrollInView = false;
     bool FScrolling = false;
+    bool FDestroying = false;
     QMetaObject::Connection FFocusChangeNotification;
 };
 

@@ -11,6 +11,7 @@ TtvPaper::TtvPaper(QWidget *AOwner) : TtvCustomPaper(AOwner) {}
 
 TtvPaper::~TtvPaper()
 {
+    BeginDestroy();
     FFocusedStripeReferences.Clear();
     FDisplayed.clear();
     FTabOrder.clear();
@@ -270,7 +271,7 @@ int TtvPaper::FirstOfDisplayWindow()
 
 void TtvPaper::UpdateDisplay()
 {
-    if (!UpdateEnabled())
+    if (!UpdateEnabled() || Destroying())
         return;
     QList<TStripeReference *> old;
     old.swap(FDisplayed);
@@ -333,7 +334,7 @@ void TtvPaper::UpdateDisplay()
 void TtvPaper::StripeReceivedFocus(QObject *Sender)
 {
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
-    if (!stripe)
+    if (!stripe || Destroying())
         return;
     FStripeReferenceList.Sort();
     stripe->SetOnLoseFocus([this](QObject *S) { StripeLostFocus(S); });
@@ -351,7 +352,7 @@ void TtvPaper::StripeReceivedFocus(QObject *Sender)
 void TtvPaper::StripeLostFocus(QObject *Sender)
 {
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
-    if (!stripe)
+    if (!stripe || Destroying())
         return;
     stripe->SetOnLoseFocus(nullptr);
     stripe->SetOnReceiveFocus([this](QObject *S) { StripeReceivedFocus(S); });
@@ -360,6 +361,8 @@ void TtvPaper::StripeLostFocus(QObject *Sender)
 
 void TtvPaper::StripeAlignment(QObject *Sender)
 {
+    if (Destroying())
+        return;
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
     TStripeReference *reference = stripe ? FStripeReferenceList.StripeReferenceOf(stripe) : nullptr;
     FStripeReferenceList.AlignElementsBelow(reference ? IndexOfReference(reference) : -1);

@@ -294,10 +294,7 @@ void DiscontinueSection(TtvPaper &Paper, TSectionReference *Reference)
     next->SetAlrovat(nullptr);
     next->SetSectionNodeHandler(nullptr);
     if (TtvStripe *stripe = next->Stripe()) {
-        if (auto *section = qobject_cast<TtvSection *>(stripe)) {
-            section->SetAlrovat(nullptr);
-            section->SetSectionNodeHandler(nullptr);
-        }
+        // Unbound while its sub-entry still exists; that clears its sub-entry and section too.
         stripe->UnassignControls();
         Paper.StripeReferenceList().DereferenceStripe(stripe);
         next->SetStripe(nullptr);

@@ -526,8 +526,17 @@ void IXMLNode::SetText(const QString &value) const
             xmlAddChild(n, xmlNewDocText(FDoc->doc, X(v)));
         return;
     }
-    if (n->type == XML_ATTRIBUTE_NODE || n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE
-        || n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE) {
+    if (n->type == XML_ATTRIBUTE_NODE) {
+        // The value as it stands: xmlNodeSetContent would read "&" in it as the start of
+        // an entity reference, losing text and writing a bare "&" on save.
+        xmlFreeNodeList(n->children);
+        xmlNodePtr t = xmlNewDocText(FDoc->doc, X(v));
+        t->parent = n;
+        n->children = n->last = t;
+        return;
+    }
+    if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE || n->type == XML_COMMENT_NODE
+        || n->type == XML_PI_NODE) {
         xmlNodeSetContent(n, X(v));
         return;
     }
@@ -1045,9 +1054,29 @@ int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
     if (index < 0 && n == parent->last && c.count >= 0)
         index = c.count - 1;
     if (index < 0) {
-        index = 0;
-        for (xmlNodePtr p = n->prev; p; p = p->prev)
-            ++index;
+        // Towards both ends at once when the length is known: a node near the end, as
+        // the ones just added, is found as fast as one near the start.
+        const bool countKnown = c.count >= 0;
+        int before = 0;
+        int after = 0;
+        xmlNodePtr back = n->prev;
+        xmlNodePtr ahead = n->next;
+        for (;;) {
+            if (!back) {
+                index = before;
+                break;
+            }
+            if (countKnown && !ahead) {
+                index = c.count - 1 - after;
+                break;
+            }
+            back = back->prev;
+            ++before;
+            if (countKnown) {
+                ahead = ahead->next;
+                ++after;
+            }
+        }
         if (n == parent->last)
             c.count = index + 1;
     }

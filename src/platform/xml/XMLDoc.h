@@ -10,8 +10,8 @@
 // - a lookup of a child or attribute by name either creates it when missing
 //   (ChildNodes().GetOrCreate(name)) or never does (FindNode);
 // - an unprefixed new child takes its parent's namespace.
-// Files are untrusted: no network, no DTD loading, no external entities, and libxml2's
-// expansion limits stay on.
+// Files are untrusted: no network, no DTD loading, no external entities; internal
+// entities are replaced while parsing, within libxml2's expansion limits.
 
 #include "platform/rtl/Exception.h"
 

@@ -126,6 +126,32 @@ private slots:
         QCOMPARE(e2.AttributeNodes().FindNode(QStringLiteral("c")).OwnerDocument(), all);
     }
 
+    // Values are taken as they stand: "&" and "<" are text, never markup.
+    void valuesAreLiteral_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("ampersand") << QStringLiteral("Kiss & Társa");
+        QTest::newRow("entity-like") << QStringLiteral("A &amp; B &#65; &x;");
+        QTest::newRow("markup") << QStringLiteral("<c> \"q\" 'a'");
+    }
+    void valuesAreLiteral()
+    {
+        QFETCH(QString, value);
+        auto doc = IXMLDocument::LoadFromXML(QStringLiteral("<a x=\"1\"><b>t</b><c/></a>"));
+        const IXMLNode a = doc.DocumentElement();
+        a.AttributeNodes().FindNode(QStringLiteral("x")).SetText(value);
+        a.SetAttribute(QStringLiteral("y"), value);
+        a.ChildNodes().FindNode(QStringLiteral("b")).SetText(value);
+        a.ChildNodes().FindNode(QStringLiteral("c")).SetText(value);
+        const auto reloaded = IXMLDocument::LoadFromBytes(doc.SaveToBytes()); // well-formed
+        const IXMLNode r = reloaded.DocumentElement();
+        QCOMPARE(a.Attribute(QStringLiteral("x")), value);
+        QCOMPARE(r.Attribute(QStringLiteral("x")), value);
+        QCOMPARE(r.Attribute(QStringLiteral("y")), value);
+        QCOMPARE(r.ChildNodes().FindNode(QStringLiteral("b")).Text(), value);
+        QCOMPARE(r.ChildNodes().FindNode(QStringLiteral("c")).Text(), value);
+    }
+
     void attributeListsAgreeUnderEdits()
     {
         auto doc = IXMLDocument::LoadFromXML(QStringLiteral("<R xmlns:p=\"urn:p\" a=\"1\" p:b=\"2\"/>"));
