@@ -6,8 +6,10 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4TEAOR.h"
 #include "core/editor/Utv4XMLLabel.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/Utv4Alrovatok.h"
 #include "request/view/Utv4Address.h"
 
 #include <QRegularExpression>
@@ -326,6 +328,68 @@ void TtvAlt8::UnassignContent()
     if (TtvNodeHandler *date = HandlerAt(NodeHandler(), QStringLiteral("OkiratDátuma")))
         if (date->XMLInputControl() == static_cast<ItvXMLInputControl *>(tvDate1))
             date->SetXMLInputControl(nullptr);
+}
+
+// --- 9
+
+TtvAlt9::TtvAlt9(QWidget *AOwner) : TtvBSection(AOwner)
+{
+    resize(680, 106);
+    SetSectionNumber(QStringLiteral("9/"));
+    tvLabel2 = new TtvLabel(this);
+    tvLabel2->setObjectName(QStringLiteral("tvLabel2"));
+    tvLabel2->setText(QStringLiteral("A cég tevékenysége:"));
+    tvLabel2->setGeometry(84, 8, 300, 18);
+    tvTEAOR1 = new TtvTEAOR(this);
+    tvTEAOR1->setObjectName(QStringLiteral("tvTEAOR1"));
+    tvTEAOR1->move(84, 30);
+    tvMemo1 = new TtvMemo(this);
+    tvMemo1->setObjectName(QStringLiteral("tvMemo1"));
+    tvMemo1->setGeometry(84 + tvTEAOR1->width() + 8, 30, 585 - tvTEAOR1->width() - 8, 44);
+    TEAORFiller1 = new TTEAORFiller(this);
+    TEAORFiller1->setObjectName(QStringLiteral("TEAORFiller1"));
+    TEAORFiller1->SetTEAOR(tvTEAOR1);
+    TEAORFiller1->SetTextControl(tvMemo1);
+    tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {588, height() - 26, 86, 20});
+    tvCheckBox2->SetAlignment(taRightJustify);
+}
+
+void TtvAlt9::resizeEvent(QResizeEvent *Event)
+{
+    TtvBSection::resizeEvent(Event);
+    // The continue box keeps to the bottom right corner.
+    if (tvCheckBox2)
+        tvCheckBox2->move(width() - 92, height() - 26);
+}
+
+void TtvAlt9::AssignControls()
+{
+    TtvBSection::AssignControls();
+    if (auto *activity = dynamic_cast<TAlrovat_09 *>(NodeHandler() ? NodeHandler()->GetComponent() : nullptr)) {
+        activity->TEÁOR25->SetXMLInputControl(tvTEAOR1);
+        activity->TevékenységiKörMegnevezés->SetXMLInputControl(tvMemo1);
+        SetSectionNodeHandler(activity->ParentNode());
+    }
+    SetContinueCheckbox(tvCheckBox2);
+}
+
+void TtvAlt9::UnassignControls()
+{
+    if (auto *activity = dynamic_cast<TAlrovat_09 *>(NodeHandler() ? NodeHandler()->GetComponent() : nullptr)) {
+        if (activity->TEÁOR25->XMLInputControl() == static_cast<ItvXMLInputControl *>(tvTEAOR1))
+            activity->TEÁOR25->SetXMLInputControl(nullptr);
+        if (activity->TevékenységiKörMegnevezés->XMLInputControl() == static_cast<ItvXMLInputControl *>(tvMemo1))
+            activity->TevékenységiKörMegnevezés->SetXMLInputControl(nullptr);
+    }
+    SetContinueCheckbox(nullptr);
+    TtvBSection::UnassignControls();
+}
+
+TtvAlt9Fixed::TtvAlt9Fixed(QWidget *AOwner) : TtvAlt9(AOwner)
+{
+    tvLabel2->setText(QStringLiteral("A cég főtevékenysége:"));
+    tvCheckBox2->hide();
+    tvCheckBox2->SetPrintable(false);
 }
 
 TtvAlt10::TtvAlt10(QWidget *AOwner) : TtvAltBase(AOwner, "10/", 102, sAlt10, 70, false)

@@ -18,6 +18,8 @@ class TtvEdit;
 class TtvEditWithList;
 class TtvLabel;
 class TtvMemo;
+class TtvTEAOR;
+class TTEAORFiller;
 class TtvXMLLabel;
 } // namespace tv
 
@@ -159,6 +161,35 @@ protected:
     void AssignContent() override;
     void UnassignContent() override;
     bool ContinuesInRegistration() const override { return true; }
+};
+
+// Section 9: one activity, its code in boxes and its name, the name following the code.
+class TtvAlt9 : public TtvBSection
+{
+    Q_OBJECT
+public:
+    TV_STRIPE_CLASS(TtvAlt9)
+    explicit TtvAlt9(QWidget *AOwner = nullptr);
+    void AssignControls() override;
+    void UnassignControls() override;
+
+    TtvLabel *tvLabel2 = nullptr;
+    TtvTEAOR *tvTEAOR1 = nullptr;
+    TtvMemo *tvMemo1 = nullptr;
+    TTEAORFiller *TEAORFiller1 = nullptr;
+    TtvCheckBox *tvCheckBox2 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *Event) override;
+};
+
+// The main activity: the first entry of section 9, which never continues by itself.
+class TtvAlt9Fixed : public TtvAlt9
+{
+    Q_OBJECT
+public:
+    TV_STRIPE_CLASS(TtvAlt9Fixed)
+    explicit TtvAlt9Fixed(QWidget *AOwner = nullptr);
 };
 
 class TtvAlt10 : public TtvAltBase

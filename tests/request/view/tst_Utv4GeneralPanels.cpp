@@ -4,6 +4,8 @@
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Date.h"
 #include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4TEAOR.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Rovat.h"
@@ -205,6 +207,25 @@ private slots:
         TypeText(frame.findChild<QWidget *>(u"tvEdit1"_s), u"HUF"_s);
         QCOMPARE(capital->Pénznem->XMLNode().Text(), u"HUF"_s);
         frame.UnassignControls();
+    }
+
+    void MainActivityFrame()
+    {
+        auto file = NewRequest(dtRegistration, KftForm());
+        auto *activity = SubEntry<TAlrovat_09>(*file);
+        QVERIFY(activity);
+        TtvAlt9Fixed frame;
+        frame.SetNodeHandler(activity);
+        frame.AssignControls();
+        QCOMPARE(frame.tvLabel2->text(), u"A cég főtevékenysége:"_s);
+        QCOMPARE(frame.height(), 106);
+        QVERIFY(frame.tvCheckBox2->isHidden());
+        QVERIFY(!frame.tvCheckBox2->Printable());
+        QCOMPARE(activity->TEÁOR25->XMLInputControl(), static_cast<ItvXMLInputControl *>(frame.tvTEAOR1));
+        QCOMPARE(activity->TevékenységiKörMegnevezés->XMLInputControl(), static_cast<ItvXMLInputControl *>(frame.tvMemo1));
+        QCOMPARE(frame.SectionNodeHandler(), activity->ParentNode());
+        frame.UnassignControls();
+        QCOMPARE(activity->TEÁOR25->XMLInputControl(), nullptr);
     }
 };
 
