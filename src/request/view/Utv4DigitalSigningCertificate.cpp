@@ -3,9 +3,9 @@
 #include "core/editor/Utv4Label.h"
 #include "core/model/UsrMessages.h"
 #include "platform/rtl/CodePage.h"
+#include "request/view/UDialogService.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QStyle>
@@ -20,25 +20,6 @@ const QString SNoCertificate = QStringLiteral("nincs");
 const QString SHasCertificate = QStringLiteral("a nyomtatvány elektronikus aláíró tanúsítványt tartalmaz");
 // 2^20 bytes and more are refused.
 constexpr qint64 MaxCertificateFileSize = 1048575;
-
-QString ChooseWithFileDialog(QWidget *Parent, const TCertificateOpenDialog &Dialog)
-{
-    QFileDialog dialog(Parent, Dialog.Title);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::ReadOnly, true);
-    dialog.setSizeGripEnabled(true);
-    dialog.setNameFilter(Dialog.Filter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
-TCertificateFileChooser &FileChooser()
-{
-    static TCertificateFileChooser chooser;
-    return chooser;
-}
 
 } // namespace
 
@@ -120,11 +101,6 @@ TtvDigitalSigningCertificate::TtvDigitalSigningCertificate(QWidget *AOwner)
     SetHasCertificate(false);
 }
 
-void TtvDigitalSigningCertificate::SetFileChooser(TCertificateFileChooser Chooser)
-{
-    FileChooser() = std::move(Chooser);
-}
-
 const TCertificateOpenDialog &TtvDigitalSigningCertificate::OpenDialog1()
 {
     // Both cases of the extensions: the file systems here tell case apart.
@@ -156,8 +132,8 @@ void TtvDigitalSigningCertificate::SetHasCertificate(bool Value)
 
 void TtvDigitalSigningCertificate::Button1Click()
 {
-    const TCertificateFileChooser &chooser = FileChooser();
-    const QString fileName = chooser ? chooser(this, OpenDialog1()) : ChooseWithFileDialog(this, OpenDialog1());
+    const QString fileName =
+        DialogService().GetOpenFileName(this, OpenDialog1().Title, QString(), OpenDialog1().Filter);
     if (fileName.isEmpty())
         return;
     QString text;

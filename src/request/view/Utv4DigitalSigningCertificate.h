@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QPushButton;
 
 namespace tv {
@@ -17,13 +15,12 @@ class TtvLabel;
 
 namespace request {
 
-// Asks the user for a certificate file; an empty name means cancelled.
+// The open dialog of a certificate file.
 struct TCertificateOpenDialog
 {
     QString Title;
     QString Filter;
 };
-using TCertificateFileChooser = std::function<QString(QWidget *Parent, const TCertificateOpenDialog &Dialog)>;
 
 // Size of the file from its directory entry; -1 when there is no such file.
 qint64 FileSizeOf(const QString &FileName);
@@ -48,8 +45,6 @@ public:
     bool HasCertificate() const { return FHasCertificate; }
     void SetHasCertificate(bool Value);
 
-    // The chooser every stripe asks; null restores the file dialog.
-    static void SetFileChooser(TCertificateFileChooser Chooser);
     static const TCertificateOpenDialog &OpenDialog1();
 
     TtvLabel *tvLabel1 = nullptr;

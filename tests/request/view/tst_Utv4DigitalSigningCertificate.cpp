@@ -4,6 +4,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/CodePage.h"
+#include "request/view/UDialogService.h"
 #include "request/view/Utv4DigitalSigningCertificate.h"
 
 #include <QFile>
@@ -35,6 +36,23 @@ QByteArray OfSize(qint64 Size)
     return QByteArray(Size - tail.size(), 'x') + tail;
 }
 
+// Answers the open dialog with one name and keeps what the dialog was asked to show.
+class TFileAnswer final : public TDialogService
+{
+public:
+    explicit TFileAnswer(QString Name) : FName(std::move(Name)) { SetDialogService(this); }
+    ~TFileAnswer() override { SetDialogService(nullptr); }
+    QString GetOpenFileName(QWidget *, const QString &Caption, const QString &, const QString &Filter) override
+    {
+        Asked << Caption + QLatin1Char('|') + Filter;
+        return FName;
+    }
+    QStringList Asked;
+
+private:
+    QString FName;
+};
+
 QString LastMessage(const TRecordingMessageService &Messages)
 {
     return Messages.Messages().isEmpty() ? QString() : Messages.Messages().constLast().Text;
@@ -57,7 +75,6 @@ private slots:
     void cleanupTestCase()
     {
         SetMessageService(nullptr);
-        TtvDigitalSigningCertificate::SetFileChooser({});
     }
     void init() { FMessages.Clear(); }
 
@@ -142,13 +159,10 @@ private slots:
         QVERIFY(!s.Button2->isEnabled());
 
         const QString name = Write(file);
-        QString asked;
-        TtvDigitalSigningCertificate::SetFileChooser([&](QWidget *, const TCertificateOpenDialog &d) {
-            asked = d.Title + QLatin1Char('|') + d.Filter;
-            return name;
-        });
+        TFileAnswer answer(name);
         QTest::mouseClick(s.Button1, Qt::LeftButton);
-        QCOMPARE(asked, QStringLiteral("Tanúsítvány hozzáadása|Tanúsítványok (*.CER *.CRT *.PEM *.cer *.crt *.pem)"));
+        QCOMPARE(answer.Asked,
+                 QStringList{QStringLiteral("Tanúsítvány hozzáadása|Tanúsítványok (*.CER *.CRT *.PEM *.cer *.crt *.pem)")});
         if (!accepted) {
             QCOMPARE(LastMessage(FMessages), SRefused);
             QCOMPARE(h->XMLNode().Text(), QString());
@@ -182,7 +196,7 @@ private slots:
         QVERIFY(s.Button2->isEnabled());
         // Reached by the handler alone: the button is disabled while a certificate is held.
         const QString name = Write(OfSize(1048576));
-        TtvDigitalSigningCertificate::SetFileChooser([&](QWidget *, const TCertificateOpenDialog &) { return name; });
+        TFileAnswer answer(name);
         s.Button1->setEnabled(true);
         QTest::mouseClick(s.Button1, Qt::LeftButton);
         QCOMPARE(LastMessage(FMessages), SRefused);
@@ -195,7 +209,7 @@ private slots:
         auto doc = MakeDocument(QString());
         TtvDigitalSigningCertificate s;
         s.SetNodeHandler(Handler(*doc));
-        TtvDigitalSigningCertificate::SetFileChooser([](QWidget *, const TCertificateOpenDialog &) { return QString(); });
+        TFileAnswer answer{QString()};
         QTest::mouseClick(s.Button1, Qt::LeftButton);
         QVERIFY(FMessages.Messages().isEmpty());
         QCOMPARE(s.tvLblCertificate->text(), QStringLiteral("nincs"));
@@ -205,8 +219,7 @@ private slots:
     void withoutAHandlerOnlyTheDisplayChanges()
     {
         TtvDigitalSigningCertificate s;
-        const QString name = Write(Block);
-        TtvDigitalSigningCertificate::SetFileChooser([&](QWidget *, const TCertificateOpenDialog &) { return name; });
+        TFileAnswer answer(Write(Block));
         QTest::mouseClick(s.Button1, Qt::LeftButton);
         QCOMPARE(s.tvLblCertificate->text(), SHas);
         QTest::mouseClick(s.Button2, Qt::LeftButton);
