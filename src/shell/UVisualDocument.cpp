@@ -85,8 +85,10 @@ void TtvVisualDocument::FreeView(TtvDocumentView *&View)
 
 void TtvVisualDocument::SetActivePage(QWidget *Page)
 {
-    // A hidden tab cannot be made current through the tab bar; the page can.
-    FPageControl->setCurrentWidget(Page);
+    // Only a page whose tab is visible can be the current one.
+    const int index = FPageControl->indexOf(Page);
+    FPageControl->setTabVisible(index, true);
+    FPageControl->setCurrentIndex(index);
 }
 
 void TtvVisualDocument::RecordActiveTab()
@@ -97,14 +99,22 @@ void TtvVisualDocument::RecordActiveTab()
 void TtvVisualDocument::UpdateTabs()
 {
     const bool two = FtvVisualFirmDoc && (FtvVisualSZMDoc || FtvVisualLODoc);
-    // Showing or hiding a tab moves the current page; the active one stays.
+    // Showing or hiding a tab moves the current page; the active one stays. A page whose
+    // document is open keeps its tab, so that it can be the current page; with one
+    // document the whole bar is hidden, and no tab shows.
     QWidget *active = FPageControl->currentWidget();
-    FPageControl->setTabVisible(0, two);
-    FPageControl->setTabVisible(1, two && FtvVisualSZMDoc);
-    FPageControl->setTabVisible(2, two && FtvVisualLODoc);
-    // With one document the bar is empty; the page still shows.
+    FPageControl->setTabVisible(0, FtvVisualFirmDoc != nullptr);
+    FPageControl->setTabVisible(1, FtvVisualSZMDoc != nullptr);
+    FPageControl->setTabVisible(2, FtvVisualLODoc != nullptr);
     FPageControl->tabBar()->setVisible(two);
-    SetActivePage(active);
+    if (FPageControl->isTabVisible(FPageControl->indexOf(active)))
+        SetActivePage(active);
+}
+
+// Whether the tab of the page shows to the user.
+bool TtvVisualDocument::IsTabShown(int Index) const
+{
+    return FPageControl->tabBar()->isVisibleTo(FPageControl) && FPageControl->isTabVisible(Index);
 }
 
 void TtvVisualDocument::CheckCompanyForms()

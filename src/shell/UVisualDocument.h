@@ -61,6 +61,8 @@ public:
     QWidget *TabSheet3() const { return FTabSheet3; }
     // Whether the request's page is the active one.
     bool IsRequestTabActive() const;
+    // Whether the tab of the page (0 request, 1 model contract, 2 founding document) shows.
+    bool IsTabShown(int Index) const;
 
 Q_SIGNALS:
     // The active page changed (after the frame followed it).

@@ -178,7 +178,12 @@ private slots:
         QVERIFY(view->IsRegRequest());
         QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
         QVERIFY(!view->IsDocumentModified());
-        QVERIFY(FWindow->tvVisualDocument()->isVisible() || !FWindow->isVisible());
+        FWindow->show();
+        QVERIFY(FWindow->tvVisualDocument()->isVisible());
+        QVERIFY(view->isVisible());
+        const QLabel *label = view->findChild<QLabel *>();
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), CompanyFormText(7));
     }
 
     void NewWhileModifiedCancelled()
@@ -219,12 +224,12 @@ private slots:
         TtvVisualDocument *frame = FWindow->tvVisualDocument();
         QTabWidget *pc = frame->tvPageControl1();
         for (int i = 0; i < 3; ++i)
-            QVERIFY(!pc->isTabVisible(i));
+            QVERIFY(!frame->IsTabShown(i));
         QCOMPARE(pc->currentWidget(), frame->TabSheet3());
         FWindow->ÚjBejegyzés(7);
-        QVERIFY(pc->isTabVisible(0));
-        QVERIFY(!pc->isTabVisible(1));
-        QVERIFY(pc->isTabVisible(2));
+        QVERIFY(frame->IsTabShown(0));
+        QVERIFY(!frame->IsTabShown(1));
+        QVERIFY(frame->IsTabShown(2));
         QCOMPARE(pc->tabText(0), u"Kérelem"_qs);
         QCOMPARE(pc->tabText(2), u"Alapító okirat"_qs);
         QCOMPARE(pc->currentWidget(), frame->TabSheet1());
@@ -238,7 +243,7 @@ private slots:
         QVERIFY(frame->IsLODocumentOpen());
         QCOMPARE(pc->currentWidget(), frame->TabSheet3());
         QVERIFY(StandIn(frame->tvVisualLODoc())->HandlesEvents());
-        QVERIFY(!pc->isTabVisible(2));
+        QVERIFY(!frame->IsTabShown(2));
         QVERIFY(frame->CloseActiveDocument());
         QVERIFY(AddressPickerSecondXML().IsNull());
         QVERIFY(PersonPickerSecondDocument().IsNull());
