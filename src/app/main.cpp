@@ -1,21 +1,61 @@
-#include <QString>
-#include <QTextStream>
-
 #include "core/codelists/Utv4CodeLists.h"
+#include "core/clients/ClientBase.h"
+#include "core/editor/EditorStartup.h"
+#include "core/editor/QtMessageService.h"
+#include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/model/Startup.h"
+#include "core/model/StoredSettings.h"
+#include "core/model/UsrMessages.h"
 #include "request/RequestStartup.h"
+#include "shell/UMainWindow.h"
+#include "shell/UStartupCheck.h"
+
+#include <QScreen>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
     tv::StartUp();
     tv::StartUpCodeLists();
     tv::request::StartUpRequest();
-    QTextStream(stderr) << QStringLiteral(
-        "Tarvello: a program ablaka még nem készült el; a dokumentummodell és a szolgáltatásai "
-        "a tesztekből érhetők el (./test.sh).\n");
+    int result = 0;
+    {
+        tv::TtvApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Tarvello"));
+        tv::TQtMessageService messages;
+        tv::SetMessageService(&messages);
+        tv::StartUpEditor();
+        try {
+            const tv::TSettingsLoadResult settings = tv::LoadStoredSettings();
+            if (!settings.MovedAsideTo.isEmpty())
+                tv::ShowDataFileSetAside(tv::SettingsFileName(), settings.MovedAsideTo, settings.Reason);
+            // Held until the program ends: a second instance leaves a pending installer alone.
+            const std::unique_ptr<QLockFile> instance = tv::shell::AcquireRunningInstanceLock(
+                QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+            // A verified installer only stays where it is: the package system installs.
+            // A check that fails (no update folder) does not keep the window from opening.
+            try {
+                tv::shell::CheckPendingUpdateAtStart(QCoreApplication::applicationDirPath(), !instance);
+            } catch (const std::exception &) {
+            }
+            tv::LoadClientBase();
+            QStringList args = QApplication::arguments();
+            args.removeFirst();
+            tv::shell::TForm1 window(args);
+            // Without a window manager nothing maximises the window: it takes the screen.
+            if (QScreen *screen = QGuiApplication::primaryScreen())
+                window.setGeometry(screen->availableGeometry());
+            window.showMaximized();
+            result = QApplication::exec();
+        } catch (...) {
+            tv::ReportCurrentException();
+            result = 1;
+        }
+        tv::ReleaseStoredSettings();
+        tv::ShutDownEditor();
+        tv::SetMessageService(nullptr);
+    }
     tv::ShutDownCodeLists();
     tv::ShutDown();
-    return 0;
+    return result;
 }

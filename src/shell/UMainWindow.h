@@ -1,0 +1,134 @@
+#pragma once
+
+// The program's main window: tool bar with the representative box, information panel,
+// work panel with the start page and the document frame, status bar with the version.
+// Menus and actions are data (UMainWindowActions.cpp) read by one builder.
+
+#include "platform/xml/XMLDoc.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+
+namespace tv::shell {
+
+class TfmeWizard;
+class TtvVisualDocument;
+class TWorkPanel;
+
+// When an action is enabled; see UpdateActionStates.
+enum class TEnableRule {
+    Always,
+    NoRequest,       // no request is open
+    NoSecond,        // no model contract and no founding document is open
+    Frame,           // a document frame exists
+    NotRequestAndSecond,
+    RequestTabRegistration,
+    RequestAndLawyer,
+    Lawyer,
+    NoRequestAndLawyer,
+    WebPreview,
+    Never,           // commands whose service is not here yet
+};
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Args: the command line's arguments after the program name.
+    explicit TForm1(const QStringList &Args = {}, QWidget *Parent = nullptr);
+    ~TForm1() override;
+
+    QAction *Action(const QString &Name) const { return FActions.value(Name); }
+    QMenu *Menu(const QString &Name) const { return FMenus.value(Name); }
+    QAction *ReopenItem() const { return FReopenItem; }
+    // The company-form item of the registration (Registration) or change submenu.
+    QAction *CompanyFormItem(bool Registration, int Tag) const;
+    QAction *FoundingItem(int Tag) const;
+
+    TtvVisualDocument *tvVisualDocument() const { return FtvVisualDocument; }
+    TfmeWizard *fmeWizard1() const { return FWizard; }
+    QComboBox *CbLawyers() const { return FCbLawyers; }
+    QLabel *VersionPanel() const { return FVersionPanel; }
+    QWidget *pnlTopInfoPanel() const { return FInfoPanel; }
+
+    // The current legal-representative profile; null when none is chosen.
+    IXMLNode LawyerNode() const { return FLawyerNode; }
+    void SetLawyerNode(const IXMLNode &Node);
+
+    void UpdateActions();
+    void UpdateActionStates();
+    void UpdateWebPreviewAction();
+
+    bool PrepareForRequest();
+    bool PrepareForModelContract();
+    bool PrepareForFoundingDocument();
+    bool CreateDocumentFrame();
+    void FreeEmptyDocumentFrame();
+
+    // The document commands.
+    void ÚjBejegyzés(int Tag);
+    void ÚjVáltozás(int Tag);
+    void ÚjCégnévfoglalás();
+    void ÚjLétesítőOkirat(int Tag);
+    void ActFileOpenAccept(const QString &FileName);
+    void ActFileDoImport(const QString &FileName);
+    void ActFileSaveExecute();
+    void ActFileSaveAsExecute();
+    void ActFileCloseExecute();
+    void ActFileBeforePrintExecute();
+    void ActFilePrintAPEHExecute();
+    void ActLawyerLoadExecute();
+    void ShapeClicked(int Number);
+
+    // Runs the deferred start actions now (the window posts them to itself when shown).
+    void RunStartActions();
+    bool StartedWithPath() const { return !FArgs.isEmpty(); }
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void BuildWorkArea();
+    QAction *AddAction(const QString &Name);
+    void OpenRequestFile(const QString &FileName);
+    void OpenModelContractFile(const QString &FileName);
+    void OpenFoundingDocumentFile(const QString &FileName);
+    void NewRequest(int Kind, int Tag);
+    void ShowFrame();
+    void FileOpenDialog();
+    void FileImportDialog();
+    void ClientsSave();
+    void ClientsLoad();
+    bool FormCloseQuery();
+
+    QStringList FArgs;
+    QHash<QString, QAction *> FActions;
+    QHash<QAction *, TEnableRule> FRules;
+    QHash<QString, QMenu *> FMenus;
+    QHash<int, QAction *> FRegistrationItems;
+    QHash<int, QAction *> FChangeItems;
+    QHash<int, QAction *> FFoundingItems;
+    QAction *FReopenItem = nullptr;
+    TtvVisualDocument *FtvVisualDocument = nullptr;
+    TfmeWizard *FWizard = nullptr;
+    TWorkPanel *FPanel1 = nullptr;
+    QWidget *FInfoPanel = nullptr;
+    QComboBox *FCbLawyers = nullptr;
+    QLabel *FVersionPanel = nullptr;
+    IXMLNode FLawyerNode;
+    int FActionListSuspended = 0;
+    bool FExiting = false;
+    bool FStartActionsRun = false;
+};
+
+} // namespace tv::shell

@@ -1,0 +1,94 @@
+#pragma once
+
+// The work area while a document is open: at most one request and at most one second
+// document (a model contract or a founding document), each on a page of its own. The
+// tabs show only while two documents are open.
+
+#include "shell/UDocumentView.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace tv::shell {
+
+// The second document's XML, read by the address, person and firm pickers when they
+// choose between the single and the dual list; null while no second document is open.
+IXMLDocument &AddressPickerSecondXML();
+IXMLDocument &PersonPickerSecondDocument();
+IXMLDocument &FirmPickerSecondDocument();
+
+class TtvVisualDocument : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TtvVisualDocument(QWidget *Parent = nullptr);
+    ~TtvVisualDocument() override;
+
+    bool IsTVDocumentOpen() const { return FtvVisualFirmDoc != nullptr; }
+    bool IsSZMDocumentOpen() const { return FtvVisualSZMDoc != nullptr; }
+    bool IsLODocumentOpen() const { return FtvVisualLODoc != nullptr; }
+    bool IsDocumentOpen() const { return IsTVDocumentOpen() || IsSZMDocumentOpen() || IsLODocumentOpen(); }
+
+    TtvDocumentView *tvVisualFirmDoc() const { return FtvVisualFirmDoc; }
+    TtvDocumentView *tvVisualSZMDoc() const { return FtvVisualSZMDoc; }
+    TtvDocumentView *tvVisualLODoc() const { return FtvVisualLODoc; }
+
+    // Kind 1 registration, 2 change, 3 name reservation.
+    bool OpenEmptyTVDocument(int Kind, TFirmTypeID Form);
+    bool OpenEmptyLODocument(TLOType Type);
+    bool OpenEmptySZMDocument(TtvSZMType Type);
+    bool OpenKérelem(const QString &FileName);
+    bool OpenSZM(const QString &FileName);
+    bool OpenLO(const QString &FileName);
+    bool ImportFile(const QString &FileName);
+
+    bool SaveFile();
+    bool SaveFileAs();
+    void PrintActiveDocument();
+
+    bool CloseTVDocument();
+    bool CloseSZMDocument();
+    bool CloseLODocument();
+    bool CloseActiveDocument();
+    bool CloseAllDocuments();
+
+    void SZMSetPrintTEAOR(bool Value);
+
+    QTabWidget *tvPageControl1() const { return FPageControl; }
+    QWidget *TabSheet1() const { return FTabSheet1; }
+    QWidget *TabSheet2() const { return FTabSheet2; }
+    QWidget *TabSheet3() const { return FTabSheet3; }
+    // Whether the request's page is the active one.
+    bool IsRequestTabActive() const;
+    // Whether the tab of the page (0 request, 1 model contract, 2 founding document) shows.
+    bool IsTabShown(int Index) const;
+
+Q_SIGNALS:
+    // The active page changed (after the frame followed it).
+    void TabChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    TtvDocumentView *CreateView(TViewKind Kind, QWidget *Page);
+    void SetActivePage(QWidget *Page);
+    void RecordActiveTab();
+    void UpdateTabs();
+    void CheckCompanyForms();
+    void SetSecondDocument(const IXMLDocument &XML);
+    void PageChanged();
+    void FreeView(TtvDocumentView *&View);
+
+    QTabWidget *FPageControl = nullptr;
+    QWidget *FTabSheet1 = nullptr;
+    QWidget *FTabSheet2 = nullptr;
+    QWidget *FTabSheet3 = nullptr;
+    TtvDocumentView *FtvVisualFirmDoc = nullptr;
+    TtvDocumentView *FtvVisualSZMDoc = nullptr;
+    TtvDocumentView *FtvVisualLODoc = nullptr;
+    QWidget *FActiveTab = nullptr;
+};
+
+} // namespace tv::shell

@@ -1,0 +1,321 @@
+#include "TestSupport.h"
+
+#include "core/model/Startup.h"
+#include "core/model/UsrMessages.h"
+#include "core/model/VerString.h"
+#include "shell/UMainWindow.h"
+#include "shell/UVisualDocument.h"
+#include "shell/UWizard.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tv;
+using namespace tv::shell;
+using namespace tv::test;
+
+Q_DECLARE_METATYPE(tv::TDocumentType)
+
+namespace {
+
+// A document of the given kind written into the folder.
+QString Write(const QTemporaryDir &dir, const QString &name, const QByteArray &xml)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(xml);
+    return path;
+}
+
+TtvStandInView *StandIn(TtvDocumentView *View)
+{
+    return qobject_cast<TtvStandInView *>(View);
+}
+
+const QStringList AllStates = {
+    u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs, u"ActFileSave"_qs, u"ActFileSaveAs"_qs,
+    u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs, u"ActFileBeforePrint"_qs,
+    u"ActFilePrintAPEH"_qs, u"ActFileClose"_qs, u"ActFileExit"_qs, u"ActLawyerLoad"_qs, u"ActOnlineDownload"_qs,
+    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs,
+};
+
+} // namespace
+
+class TestUMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(UseTemporaryHome(FHome));
+        StartUp();
+        SetMessageService(&FMessages);
+    }
+    void cleanupTestCase()
+    {
+        SetMessageService(nullptr);
+        ShutDown();
+    }
+    void init()
+    {
+        FMessages.Clear();
+        FWindow = std::make_unique<TForm1>();
+    }
+    void cleanup()
+    {
+        // Nothing is left to ask about when the window goes.
+        if (TtvVisualDocument *frame = FWindow->tvVisualDocument()) {
+            for (TtvDocumentView *v : {frame->tvVisualFirmDoc(), frame->tvVisualSZMDoc(), frame->tvVisualLODoc()})
+                if (v)
+                    v->StoreCurrentXML();
+        }
+        FWindow.reset();
+    }
+
+    void Layout()
+    {
+        QCOMPARE(FWindow->VersionPanel()->text(), u"Verzió: "_qs + ProgramFileVersion());
+        QCOMPARE(FWindow->VersionPanel()->text(), u"Verzió: 4.26.2.0"_qs);
+        QCOMPARE(FWindow->fmeWizard1()->Label1()->text(), u"Tarvello 4.26"_qs);
+        QCOMPARE(FWindow->fmeWizard1()->size(), QSize(627, 458));
+        QVERIFY(FWindow->minimumSize().width() >= 1024 && FWindow->minimumSize().height() >= 768);
+        QCOMPARE(FWindow->Action(u"ActFileSave"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
+        QCOMPARE(FWindow->Action(u"ActFileClose"_qs)->shortcut(), QKeySequence(u"Ctrl+F4"_qs));
+        QCOMPARE(FWindow->Action(u"ActFileOpen"_qs)->statusTip(), u"Megnyitás"_qs);
+        // Registration offers no Tag 1, 6, 9 or 13; neither submenu has a Tag 12.
+        for (int tag : {1, 6, 9, 12, 13})
+            QVERIFY(!FWindow->CompanyFormItem(true, tag));
+        QVERIFY(!FWindow->CompanyFormItem(false, 12));
+        QCOMPARE(FWindow->CompanyFormItem(true, 7)->text(), u"Korlátolt felelősségű társaság"_qs);
+        QCOMPARE(FWindow->CompanyFormItem(false, 16)->text(), u"Külföldi vállalkozás magyarországi fióktelepe"_qs);
+        QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().size(), 9);
+        QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().first()->data().toInt(), 2);
+    }
+
+    // Which actions are enabled for each set of open documents, with and without a
+    // chosen representative.
+    void ActionStates_data()
+    {
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<bool>("lawyer");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList always = {u"ActFileExit"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs};
+        const QStringList noFrame = always + QStringList{u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs,
+                                                         u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs};
+        const QStringList frame = {u"ActFileSave"_qs, u"ActFileSaveAs"_qs, u"ActFileBeforePrint"_qs, u"ActFileClose"_qs};
+        const QStringList lawyer = {u"ActOnlineDownload"_qs, u"ActOnlineSaveAs"_qs};
+        const QStringList request = always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs};
+        const QStringList founding = always + frame + QStringList{u"ActFileNewCégnévfoglalás"_qs, u"ActFileOpen"_qs,
+                                                                  u"ActFileImport"_qs, u"ActFileDoImport"_qs};
+        const QStringList both = always + frame;
+        QTest::newRow("nothing") << u""_qs << false << noFrame;
+        QTest::newRow("nothing, lawyer") << u""_qs << true << noFrame + lawyer + QStringList{u"ActOnlineNew"_qs};
+        QTest::newRow("registration") << u"reg"_qs << false << request + QStringList{u"ActFilePrintAPEH"_qs};
+        QTest::newRow("registration, lawyer")
+            << u"reg"_qs << true << request + lawyer + QStringList{u"ActFilePrintAPEH"_qs, u"ActLawyerLoad"_qs};
+        QTest::newRow("change") << u"chg"_qs << false << request;
+        QTest::newRow("change, lawyer") << u"chg"_qs << true << request + lawyer + QStringList{u"ActLawyerLoad"_qs};
+        QTest::newRow("reservation") << u"res"_qs << false << request;
+        QTest::newRow("founding") << u"lo"_qs << false << founding;
+        QTest::newRow("founding, lawyer") << u"lo"_qs << true << founding + lawyer + QStringList{u"ActOnlineNew"_qs};
+        // The founding document was opened last, so its page is active: no tax declaration.
+        QTest::newRow("registration and founding") << u"reg+lo"_qs << false << both;
+        QTest::newRow("registration and founding, request tab")
+            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs};
+        QTest::newRow("registration and founding, lawyer")
+            << u"reg+lo"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
+        QTest::newRow("registration and contract") << u"reg+szm"_qs << false << both;
+    }
+    void ActionStates()
+    {
+        QFETCH(QString, documents);
+        QFETCH(bool, lawyer);
+        QFETCH(QStringList, enabled);
+        if (lawyer) {
+            FLawyerDoc = IXMLDocument::Create();
+            FWindow->SetLawyerNode(FLawyerDoc.AddChild(u"JogiKépviselő"_qs));
+        }
+        const QStringList parts = documents.split(u'+', Qt::SkipEmptyParts);
+        for (const QString &p : parts) {
+            if (p == u"reg"_qs)
+                FWindow->ÚjBejegyzés(7);
+            else if (p == u"chg"_qs)
+                FWindow->ÚjVáltozás(7);
+            else if (p == u"res"_qs)
+                FWindow->ÚjCégnévfoglalás();
+            else if (p == u"lo"_qs)
+                FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
+            else if (p == u"szm"_qs) {
+                FWindow->PrepareForModelContract();
+                QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+                FWindow->UpdateActions();
+            } else if (p == u"reqtab"_qs)
+                FWindow->tvVisualDocument()->tvPageControl1()->setCurrentWidget(FWindow->tvVisualDocument()->TabSheet1());
+        }
+        for (const QString &name : AllStates)
+            QVERIFY2(FWindow->Action(name)->isEnabled() == enabled.contains(name), qPrintable(name));
+        QCOMPARE(FWindow->ReopenItem()->isEnabled(), FWindow->Action(u"ActFileOpen"_qs)->isEnabled());
+        QCOMPARE(FWindow->Menu(u"Cégbejegyzési kérelem"_qs)->menuAction()->isEnabled(),
+                 FWindow->Action(u"ActFileNewCégnévfoglalás"_qs)->isEnabled());
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    void NewRequestIsNotModified()
+    {
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        QVERIFY(view);
+        QVERIFY(view->IsRegRequest());
+        QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
+        QVERIFY(!view->IsDocumentModified());
+        FWindow->show();
+        QVERIFY(FWindow->tvVisualDocument()->isVisible());
+        QVERIFY(view->isVisible());
+        const QLabel *label = view->findChild<QLabel *>();
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), CompanyFormText(7));
+    }
+
+    void NewWhileModifiedCancelled()
+    {
+        FWindow->ÚjBejegyzés(7);
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        StandIn(view)->Touch();
+        FMessages.SetNextAnswer(idCancel);
+        FWindow->ÚjBejegyzés(4);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc(), view);
+        QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
+        QVERIFY(view->IsDocumentModified());
+    }
+
+    void OpenUnknownFile()
+    {
+        QTemporaryDir dir;
+        const QString path = Write(dir, u"x.xml"_qs, "<?xml version=\"1.0\"?><Valami/>");
+        FWindow->ActFileOpenAccept(path);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QVERIFY(FMessages.Messages().first().Text.contains(u"sérült"_qs)
+                || FMessages.Messages().first().Icon == miError);
+        QVERIFY(!FWindow->tvVisualDocument());
+    }
+
+    void OpenRequestFile()
+    {
+        FWindow->ActFileOpenAccept(DataPath(u"docinfo/kft-request.xml"_qs));
+        QVERIFY(FWindow->tvVisualDocument());
+        QVERIFY(FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    void Tabs()
+    {
+        FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
+        TtvVisualDocument *frame = FWindow->tvVisualDocument();
+        QTabWidget *pc = frame->tvPageControl1();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!frame->IsTabShown(i));
+        QCOMPARE(pc->currentWidget(), frame->TabSheet3());
+        FWindow->ÚjBejegyzés(7);
+        QVERIFY(frame->IsTabShown(0));
+        QVERIFY(!frame->IsTabShown(1));
+        QVERIFY(frame->IsTabShown(2));
+        QCOMPARE(pc->tabText(0), u"Kérelem"_qs);
+        QCOMPARE(pc->tabText(2), u"Alapító okirat"_qs);
+        QCOMPARE(pc->currentWidget(), frame->TabSheet1());
+        QVERIFY(FMessages.Messages().isEmpty()); // Kft and Kft agree
+        QCOMPARE(AddressPickerSecondXML(), frame->tvVisualLODoc()->XMLDocument());
+
+        // The request's page is active: closing takes the request, and the founding
+        // document's page takes over the wheel and the keys.
+        QVERIFY(frame->CloseActiveDocument());
+        QVERIFY(!frame->IsTVDocumentOpen());
+        QVERIFY(frame->IsLODocumentOpen());
+        QCOMPARE(pc->currentWidget(), frame->TabSheet3());
+        QVERIFY(StandIn(frame->tvVisualLODoc())->HandlesEvents());
+        QVERIFY(!frame->IsTabShown(2));
+        QVERIFY(frame->CloseActiveDocument());
+        QVERIFY(AddressPickerSecondXML().IsNull());
+        QVERIFY(PersonPickerSecondDocument().IsNull());
+        QVERIFY(FirmPickerSecondDocument().IsNull());
+    }
+
+    void CompanyForms_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("Kft with Bt contract") << 7 << u"szm"_qs << int(tvSZMBt) << 1;
+        QTest::newRow("Kft with Kft founding") << 7 << u"lo"_qs << int(tlotKftTársaságiSzerződés) << 0;
+        QTest::newRow("office with single-member office") << 17 << u"lo"_qs
+                                                          << int(tlotEszVégrehajtóiIrodaAlapítóOkirat) << 0;
+        QTest::newRow("Bt with Kft founding") << 4 << u"lo"_qs << int(tlotKftTársaságiSzerződés) << 1;
+    }
+    void CompanyForms()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, second);
+        QFETCH(int, type);
+        QFETCH(int, warnings);
+        FWindow->ÚjBejegyzés(form);
+        TtvVisualDocument *frame = FWindow->tvVisualDocument();
+        if (second == u"szm"_qs)
+            frame->OpenEmptySZMDocument(TtvSZMType(type));
+        else
+            frame->OpenEmptyLODocument(TLOType(type));
+        QCOMPARE(FMessages.Messages().size(), warnings);
+    }
+
+    void CloseQuery()
+    {
+        FWindow->ÚjBejegyzés(7);
+        FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
+        TtvVisualDocument *frame = FWindow->tvVisualDocument();
+        StandIn(frame->tvVisualFirmDoc())->Touch();
+        StandIn(frame->tvVisualLODoc())->Touch();
+        // The founding document's page is active: Cancel keeps it and nothing else is asked.
+        FMessages.SetNextAnswer(idCancel);
+        QVERIFY(!FWindow->close());
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QVERIFY(frame->IsLODocumentOpen() && frame->IsTVDocumentOpen());
+        // The first closed, the second kept.
+        FMessages.Clear();
+        FMessages.SetNextAnswer(idNo);
+        FMessages.SetNextAnswer(idCancel);
+        QVERIFY(!FWindow->close());
+        QCOMPARE(FMessages.Messages().size(), 2);
+        QVERIFY(!frame->IsLODocumentOpen());
+        QVERIFY(frame->IsTVDocumentOpen());
+        QCOMPARE(FWindow->tvVisualDocument(), frame);
+    }
+
+    void StartPageShapes()
+    {
+        FWindow->ShapeClicked(2);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text, u"A letöltéshez kérjük válasszon jogi képviselőt!"_qs);
+        QTest::mouseClick(FWindow->fmeWizard1()->Shape(5), Qt::LeftButton);
+        QVERIFY(FWindow->tvVisualDocument());
+        QCOMPARE(GetCompanyForm(FWindow->tvVisualDocument()->tvVisualFirmDoc()->XMLDocument()), TFirmTypeID(4));
+    }
+
+private:
+    QTemporaryDir FHome;
+    TRecordingMessageService FMessages;
+    std::unique_ptr<TForm1> FWindow;
+    IXMLDocument FLawyerDoc;
+};
+
+QTEST_MAIN(TestUMainWindow)
+#include "tst_UMainWindow.moc"
