@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <type_traits>
@@ -92,7 +93,9 @@ protected:
 private:
     QPointer<TRovat> FRovat;
     TtvParentedNodeHandler *FTörölve = nullptr;
-    TtvParentedNodeHandler *FSorszám = nullptr;
+    // Guarded: a failed construction frees the number's handler before its sub-entry, and
+    // the change that unregistering reports reaches the sub-entry in between.
+    QPointer<TtvParentedNodeHandler> FSorszám;
     bool FDuplikált = false;
     bool FSorszámozott = false;
     friend class TRovat;
