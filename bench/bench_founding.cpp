@@ -2,13 +2,28 @@
 // with 200 members (every rewrite finds its elements), against a bare libxml2 parse of the
 // same bytes. The document is parsed outside the timed region. Target: at most 3 x
 // BM_BareParse.
+//
+// The model on a Kft of 200 members with addresses and contributions, saved by the
+// program: open (load, chain, bind, validate, snapshot) against a bare parse of the model
+// document (BM_BareParseModel), the export against a bare serialise of it
+// (BM_BareSerialiseModel), and a keystroke in the last member's name through to the root's
+// state. Targets: 3 x, 3 x and 20 us.
+#include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
+#include "founding/FoundingFiles.h"
+#include "founding/Utv4LONamedSequence.h"
 #include "upgrade/UpgradeLODoc.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
+#include <libxml/xmlsave.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using namespace tv;
 
@@ -92,14 +107,136 @@ void BM_UpgradeFrom_4_24_3(benchmark::State &state)
 }
 BENCHMARK(BM_UpgradeFrom_4_24_3)->Unit(benchmark::kMicrosecond);
 
+// --- the model
+
+using namespace tv::founding;
+
+QTemporaryDir *Dir = nullptr;
+QString SavedPath;
+QByteArray ModelBytes; // the model document as the snapshot sees it
+
+void Fill(TtvNodeHandler *h, const QString &Text)
+{
+    h->XMLNode().SetText(Text);
+    h->ChildNodeChanged();
+}
+
+void MakeSavedKft()
+{
+    auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+    TNamedSequence *members = file->LétesítőOkirat->KftTársaságiSzerződés->Tagok->Tag;
+    while (members->Count() < Members)
+        members->AddNewItemAfter(members->Items(members->Count() - 1));
+    for (int i = 0; i < Members; ++i) {
+        auto *m = static_cast<TKFTTag *>(members->Items(i));
+        m->SzemélyAdatok->SetSzemélyTípus(sztTermészetesSzemély);
+        TTermészetesSzemély *p = m->SzemélyAdatok->TermészetesSzemély;
+        Fill(p->Név, QStringLiteral("Tag Tódor %1").arg(i + 1));
+        Fill(p->Lakcím->TagoltCím->Irsz, QStringLiteral("1011"));
+        Fill(p->Lakcím->TagoltCím->Hely, QStringLiteral("Budapest"));
+        Fill(p->Lakcím->TagoltCím->Terület, QStringLiteral("Fő"));
+        Fill(p->Lakcím->TagoltCím->Jelleg, QStringLiteral("utca"));
+        Fill(p->Lakcím->TagoltCím->Hsz, QString::number(i + 1));
+        Fill(m->TörzsBetét->Összeg->Számmal, QStringLiteral("100000"));
+        Fill(m->TörzsBetét->Összeg->Betűvel, QStringLiteral("százezer"));
+        Fill(m->TörzsBetét->Összeg->Pénznem, QStringLiteral("HUF"));
+        Fill(m->TörzsBetét->PénzbeliVagyoniBetét->Összeg->Számmal, QStringLiteral("100000"));
+        Fill(m->TörzsBetét->PénzbeliVagyoniBetét->BefizetésHelye, QStringLiteral("PénzforgalmiSzámla"));
+        Fill(m->Szavazat->SzavazatSzám, QStringLiteral("1"));
+        Fill(m->Szavazat->SzavazatiArány, QStringLiteral("0.5"));
+    }
+    SavedPath = Dir->filePath(QStringLiteral("kft-200.xml"));
+    WriteFoundingFile(*file, SavedPath, QDateTime::currentDateTimeUtc());
+    ModelBytes = file->Document->XMLDocument().SaveToBytes();
+}
+
+void BM_BareParseModel(benchmark::State &state)
+{
+    for (auto _ : state) {
+        xmlDocPtr d = xmlReadMemory(ModelBytes.constData(), int(ModelBytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+        benchmark::DoNotOptimize(d);
+        xmlFreeDoc(d);
+    }
+    state.counters["bytes"] = double(ModelBytes.size());
+}
+BENCHMARK(BM_BareParseModel)->Unit(benchmark::kMillisecond);
+
+void BM_BareSerialiseModel(benchmark::State &state)
+{
+    xmlDocPtr d = xmlReadMemory(ModelBytes.constData(), int(ModelBytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    for (auto _ : state) {
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", 0);
+        xmlSaveDoc(save, d);
+        xmlSaveClose(save);
+        benchmark::DoNotOptimize(xmlBufferLength(buf));
+        xmlBufferFree(buf);
+    }
+    xmlFreeDoc(d);
+}
+BENCHMARK(BM_BareSerialiseModel)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<TFoundingFile> OpenSaved()
+{
+    IXMLDocument xml = IXMLDocument::LoadFromFile(SavedPath);
+    TDocumentInformation info;
+    GetDocumentInformation(xml, info);
+    const bool upgraded = upgrade::UpgradeLODocument(xml);
+    return BindFoundingDocument(xml, info, upgraded);
+}
+
+void BM_OpenKft200(benchmark::State &state)
+{
+    std::size_t handlers = 0;
+    for (auto _ : state) {
+        auto f = OpenSaved();
+        state.PauseTiming();
+        handlers = f->Document->RegisteredNodes().size();
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.counters["handlers"] = double(handlers);
+}
+BENCHMARK(BM_OpenKft200)->Unit(benchmark::kMillisecond);
+
+void BM_ExportKft200(benchmark::State &state)
+{
+    auto f = OpenSaved();
+    for (auto _ : state) {
+        IXMLDocument clean;
+        ExportFoundingXML(f->Document.get(), clean);
+        benchmark::DoNotOptimize(clean.SaveToBytes());
+    }
+}
+BENCHMARK(BM_ExportKft200)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeLastMemberName(benchmark::State &state)
+{
+    auto f = OpenSaved();
+    TNamedSequence *members = f->LétesítőOkirat->KftTársaságiSzerződés->Tagok->Tag;
+    auto *last = static_cast<TKFTTag *>(members->Items(members->Count() - 1));
+    TtvNodeHandler *name = last->SzemélyAdatok->TermészetesSzemély->Név;
+    int i = 0;
+    for (auto _ : state) {
+        Fill(name, (++i & 1) ? QStringLiteral("Tag Tódor X") : QStringLiteral("Tag Tódor Y"));
+        benchmark::DoNotOptimize(f->LétesítőOkirat->State());
+    }
+}
+BENCHMARK(BM_KeystrokeLastMemberName)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     StartUp();
+    StartUpCodeLists();
+    QTemporaryDir dir;
+    Dir = &dir;
+    MakeSavedKft();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ShutDownCodeLists();
     ShutDown();
     return 0;
 }

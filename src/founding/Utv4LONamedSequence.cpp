@@ -52,7 +52,11 @@ void TNamedSequence::SetMinOccurrences(int Value)
     if (Value == FMinOccurrences)
         return;
     FMinOccurrences = Value;
-    AfterLOStateComputation(FParentHandler, [this] { UpdateMandatoryFlags(); });
+    AfterLOStateComputation(FParentHandler, [this] {
+        UpdateMandatoryFlags();
+        // The parent's state holds its items' states: it is computed again.
+        FParentHandler->ChildNodeChanged();
+    });
 }
 
 void TNamedSequence::SetMandatoryMessage(const QString &Value)
@@ -149,12 +153,16 @@ bool TNamedSequence::Changed() const
     return Count() == 1 && FItems.first()->Changed();
 }
 
-void TNamedSequence::UpdateStatusDisplays()
+bool TNamedSequence::UpdateStatusDisplays()
 {
     const bool value = FMinOccurrences >= 1 || Count() >= 2 || Changed();
+    bool changed = false;
     for (TLOParentedNodeHandler *item : FItems)
-        if (item->StatusDisplayEnabled() != value)
+        if (item->StatusDisplayEnabled() != value) {
             item->SetStatusDisplayEnabled(value);
+            changed = true;
+        }
+    return changed;
 }
 
 void TNamedSequence::UpdateMandatoryFlags()
@@ -180,7 +188,10 @@ bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged,
 {
     const bool changed = InheritedChanged || (Sequence && Sequence->Changed());
     if (Sequence)
-        AfterLOStateComputation(Handler, [Sequence] { Sequence->UpdateStatusDisplays(); });
+        AfterLOStateComputation(Handler, [Handler, Sequence] {
+            if (Sequence->UpdateStatusDisplays())
+                Handler->ChildNodeChanged();
+        });
     return changed;
 }
 

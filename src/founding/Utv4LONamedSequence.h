@@ -60,8 +60,9 @@ public:
     // Whether the sequence holds data.
     bool Changed() const;
     // Every item shows its errors once there are two or the sequence is required; the
-    // single item of an optional sequence only when it holds data.
-    void UpdateStatusDisplays();
+    // single item of an optional sequence only when it holds data. True when an item's
+    // display changed.
+    bool UpdateStatusDisplays();
 
 private:
     TLOParentedNodeHandler *NewItemAt(int Idx, int Pos);
@@ -81,7 +82,8 @@ private:
 };
 
 // The inherited Changed of Handler, or else its sequence's; the sequence's status
-// displays follow (after the state computation in progress, if any).
+// displays follow (after the state computation in progress, if any), and when one changed
+// Handler reports a change so that the states above it are computed again.
 bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged, TNamedSequence *Sequence);
 
 } // namespace tv::founding

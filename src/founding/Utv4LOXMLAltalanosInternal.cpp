@@ -41,9 +41,11 @@ bool TKözpontiÜgyintézésHelye::Changed()
     if (TTagoltCím *cím = Cím) {
         const bool show = cím->Changed();
         if (cím->StatusDisplayEnabled() != show)
-            AfterLOStateComputation(this, [cím, show] {
-                if (cím->StatusDisplayEnabled() != show)
+            AfterLOStateComputation(this, [this, cím, show] {
+                if (cím->StatusDisplayEnabled() != show) {
                     cím->SetStatusDisplayEnabled(show);
+                    ChildNodeChanged();
+                }
             });
     }
     return changed;

@@ -108,6 +108,13 @@ void TLOParentedNodeHandler::SetValueWarning(const QString &Hint)
     SetStateString(Hint);
 }
 
+void TLOParentedNodeHandler::ChoiceChanged()
+{
+    if (XMLNode())
+        TtvNodeHandler::SubtreeChanged(XMLNode().Raw());
+    ChildNodeChanged();
+}
+
 QString TLOParentedNodeHandler::NodeText() const
 {
     const IXMLNode node = XMLNode();

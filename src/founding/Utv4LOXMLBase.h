@@ -67,6 +67,8 @@ public:
     // when unbound.
     int IndexOfXMLNode() const;
     int ChildIndex() const { return FChildIndex; }
+    // The named sequences of this handler's children, in table order.
+    const std::vector<std::unique_ptr<TNamedSequence>> &Sequences() const { return FSequences; }
     // The bound element's text; empty for an element that is not a text element.
     QString NodeText() const;
     // Value checks run only on a state that the mandatory and child checks left OK or
@@ -75,6 +77,9 @@ public:
     // The handler's own value is wrong: an error that its bound control shows.
     void SetValueError(const QString &Message);
     void SetValueWarning(const QString &Hint);
+    // A choice kept only in memory changed what Changed answers: the remembered answers of
+    // this handler and those above are dropped, and the change is reported up.
+    void ChoiceChanged();
 
     // Steps of Create<T> that need the object: binding (the object is freed when that
     // fails before the document took it), then the children and the leftover test.

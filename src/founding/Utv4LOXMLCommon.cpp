@@ -291,9 +291,7 @@ void TSzemély::SetSzemélyTípus(TSzemélyTípus Value)
     if (Value == FSzemélyTípus)
         return;
     FSzemélyTípus = Value;
-    // The choice is no XML: the change report is what tells the tree above that this
-    // element now counts as filled in.
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TSzemély::Changed()

@@ -142,7 +142,7 @@ void TKönyvvizsgáló::SetSzemélyTípus(TSzemélyTípus Value)
     if (Value == FSzemélyTípus)
         return;
     FSzemélyTípus = Value;
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TKönyvvizsgáló::Changed()
@@ -153,8 +153,10 @@ bool TKönyvvizsgáló::Changed()
                    || (MegbízatásVége && MegbízatásVége->Changed());
     if (StatusDisplayEnabled() != show)
         AfterLOStateComputation(this, [this, show] {
-            if (StatusDisplayEnabled() != show)
+            if (StatusDisplayEnabled() != show) {
                 SetStatusDisplayEnabled(show);
+                ChildNodeChanged();
+            }
         });
     return changed;
 }

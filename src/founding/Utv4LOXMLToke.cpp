@@ -104,7 +104,7 @@ void TNemPénzbeliVagyoniHozzájárulásÉrtékelése::SetSzemélyTípus(TSzemé
     if (Value == FSzemélyTípus)
         return;
     FSzemélyTípus = Value;
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Changed()
@@ -113,8 +113,10 @@ bool TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Changed()
     const bool show = chosen || (TermészetesSzemély && TermészetesSzemély->Changed()) || (Cégmutató && Cégmutató->Changed());
     if (StatusDisplayEnabled() != show)
         AfterLOStateComputation(this, [this, show] {
-            if (StatusDisplayEnabled() != show)
+            if (StatusDisplayEnabled() != show) {
                 SetStatusDisplayEnabled(show);
+                ChildNodeChanged();
+            }
         });
     return TLOParentedNodeHandler::Changed() || chosen;
 }

@@ -142,7 +142,7 @@ void TZRTÜgyvezetés::SetÜgyvezetőTípus(TÜgyvezetőTípus Value)
     if (Value == FÜgyvezetőTípus)
         return;
     FÜgyvezetőTípus = Value;
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TZRTÜgyvezetés::Changed()
@@ -166,7 +166,7 @@ void TECÜgyvezetés::SetÜgyvezetőTípus(TECÜgyvezetőTípus Value)
     if (Value == FÜgyvezetőTípus)
         return;
     FÜgyvezetőTípus = Value;
-    ChildNodeChanged();
+    ChoiceChanged();
 }
 
 bool TECÜgyvezetés::Changed()

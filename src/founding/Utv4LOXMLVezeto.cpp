@@ -63,10 +63,15 @@ bool TCégvezetők::Changed()
 {
     const bool changed = TLOParentedNodeHandler::Changed() || (Cégvezető && Cégvezető->Count() >= 2);
     if (TNamedSequence *managers = Cégvezető)
-        AfterLOStateComputation(this, [managers, changed] {
+        AfterLOStateComputation(this, [this, managers, changed] {
+            bool any = false;
             for (TLOParentedNodeHandler *item : *managers)
-                if (item->StatusDisplayEnabled() != changed)
+                if (item->StatusDisplayEnabled() != changed) {
                     item->SetStatusDisplayEnabled(changed);
+                    any = true;
+                }
+            if (any)
+                ChildNodeChanged();
         });
     return changed;
 }

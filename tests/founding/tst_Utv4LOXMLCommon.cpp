@@ -61,7 +61,10 @@ private slots:
         const QString eitherPerson = u"Vagy a természetes, vagy a nem természetes személy választandó."_s;
         auto *person = t.Add<TSzemély>(u"Személy"_s);
         QCOMPARE(person->State(), tvsIrrelevant);
+        QVERIFY(!t.Parent->Changed());
         person->SetSzemélyTípus(sztTermészetesSzemély); // chosen, nothing entered
+        // The choice is no XML, yet the element and those above it count as filled in.
+        QVERIFY(t.Parent->Changed());
         QCOMPARE(person->State(), tvsError);
         QCOMPARE(person->StateString(), eitherPerson);
         FillPerson(person->TermészetesSzemély, u"Szabó Béla"_s);
@@ -73,6 +76,7 @@ private slots:
         QVERIFY(person->ErrorSource());
         QVERIFY(person->Clear());
         QCOMPARE(person->SzemélyTípus(), sztNone);
+        QVERIFY(!t.Parent->Changed());
         QCOMPARE(person->State(), tvsIrrelevant);
 
         const QString eitherNumber = u"Vagy a nyilvántartási szám, vagy a cégjegyzékszám megadása kötelező. "

@@ -3,7 +3,8 @@
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
 
-#include <QCryptographicHash>
+#include <openssl/evp.h>
+
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -230,11 +231,19 @@ void TtvDocument::AfterStateComputation(std::function<void()> Action)
 
 QByteArray TtvDocument::NormalizedXMLDigest() const
 {
-    // Streamed: a large request's normalised text is never held whole.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // The tree's own serialisation, streamed into SHA-256: a large request's text is never
+    // held whole, and not indented (both sides of the test use the same form, and the
+    // indentation of a deep tree costs more than the rest of its text).
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+        throw Exception(QStringLiteral("SHA-256 nem érhető el"));
     if (FXMLDocument)
-        FXMLDocument.WriteNormalizedXML([&hash](const char *Data, int Length) { hash.addData({Data, Length}); });
-    return hash.result();
+        FXMLDocument.WriteUTF8([&ctx](const char *Data, int Length) { EVP_DigestUpdate(ctx.get(), Data, size_t(Length)); },
+                               TXMLIndent::None);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(ctx.get(), digest, &length);
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length));
 }
 
 void TtvDocument::StoreCurrentXML()

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include <exception>
+#include <utility>
 
 namespace tv {
 
@@ -39,10 +40,15 @@ void TtvNodeHandler::SubtreeChanged(const void *RawNode)
     for (const void *n = RawNode; n; n = XMLRaw::Parent(n))
         if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(n))
             h->FTouched = count;
-    // The handler on the element that changed itself, or whose attribute changed.
+    // The handler on the element that changed itself, or whose attribute changed: its
+    // children may be others now, so its next computation and pass visit them all.
     const void *element = XMLRaw::IsAttribute(RawNode) ? XMLRaw::Parent(RawNode) : RawNode;
-    if (TtvNodeHandler *h = element ? TtvDocument::HandlerOfRaw(element) : nullptr; h && h->FWatchesOwnNode)
-        h->OwnNodeChanged();
+    if (TtvNodeHandler *h = element ? TtvDocument::HandlerOfRaw(element) : nullptr) {
+        h->FPendingStateAll = true;
+        h->FPendingDisplayAll = true;
+        if (h->FWatchesOwnNode)
+            h->OwnNodeChanged();
+    }
 }
 
 TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode)
@@ -112,6 +118,10 @@ void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
     FXMLNode = Value;
     FTouched = ++GChangeCount;
     SubtreeChanged(FXMLNode.Raw());
+    // Other children, and a parent that has not seen this handler yet.
+    FPendingStateAll = true;
+    FPendingDisplayAll = true;
+    NoteStateToPassParent();
     InvalidateDisplayTreeAbove();
     SetControlValueFromXML();
     if (!FtvXMLInputControl || !FtvXMLInputControl->XMLValueRefused())
@@ -420,6 +430,7 @@ void TtvNodeHandler::SetState(TtvState Value)
 void TtvNodeHandler::InvalidateState()
 {
     FStateValid = false;
+    NoteStateToPassParent();
     InvalidateDisplayTreeAbove();
 }
 
@@ -434,11 +445,45 @@ TtvNodeHandler *TtvNodeHandler::DisplayParent()
     return parent && OwnerDocument() ? TtvDocument::HandlerOfRaw(parent) : nullptr;
 }
 
+TtvNodeHandler *TtvNodeHandler::PassParent() const
+{
+    const void *raw = FXMLNode.Raw();
+    const void *parent = raw ? XMLRaw::Parent(raw) : nullptr;
+    return parent ? TtvDocument::HandlerOfRaw(parent) : nullptr;
+}
+
+namespace {
+void Note(const void *&Slot, bool &All, const void *Child)
+{
+    if (All || Slot == Child)
+        return;
+    if (Slot)
+        All = true;
+    else
+        Slot = Child;
+}
+} // namespace
+
+void TtvNodeHandler::NoteStateToPassParent()
+{
+    if (TtvNodeHandler *p = PassParent())
+        Note(p->FPendingStateChild, p->FPendingStateAll, FXMLNode.Raw());
+}
+
+void TtvNodeHandler::NoteDisplayToPassParent()
+{
+    if (TtvNodeHandler *p = PassParent())
+        Note(p->FPendingDisplayChild, p->FPendingDisplayAll, FXMLNode.Raw());
+}
+
 void TtvNodeHandler::InvalidateDisplayTreeAbove()
 {
-    // Above a handler whose flag is clear, every flag is clear already.
-    for (TtvNodeHandler *h = DisplayParent(); h && h->FDisplayTreeValid; h = h->DisplayParent())
+    // Above a handler whose flag is clear, every flag is clear already, and it was noted.
+    NoteDisplayToPassParent();
+    for (TtvNodeHandler *h = DisplayParent(); h && h->FDisplayTreeValid; h = h->DisplayParent()) {
         h->FDisplayTreeValid = false;
+        h->NoteDisplayToPassParent();
+    }
 }
 
 QString TtvNodeHandler::GetMandatoryMessage() const
@@ -478,9 +523,23 @@ void TtvNodeHandler::UpdateState()
     }
     // 2. Children, then attributes; each is computed, but only counts while this one is
     // OK or a warning, and the first error wins.
+    // Once the first error is found, the remaining children are computed only where one
+    // may have changed since the last computation: the others answer from their caches.
     bool considering = FState == tvsOK || FState == tvsWarning;
+    TtvDocument *doc = OwnerDocument();
+    const void *pending = std::exchange(FPendingStateChild, nullptr);
+    const bool visitAll = std::exchange(FPendingStateAll, false) || (doc && doc->HasUnslottedHandlers());
+    auto restore = qScopeGuard([this] { FPendingStateAll = true; }); // a check that raises
+    bool pendingSeen = pending == nullptr;
+    bool stopped = false;
     ForEachChildHandler([&](TtvNodeHandler *h) {
+        if (stopped || (!considering && !visitAll && pendingSeen && !FPendingStateAll && !FPendingStateChild)) {
+            stopped = true;
+            return;
+        }
         const TtvState s = h->State();
+        if (h->FXMLNode.Raw() == pending)
+            pendingSeen = true;
         if (!considering)
             return;
         if (s == tvsWarning) {
@@ -494,6 +553,7 @@ void TtvNodeHandler::UpdateState()
             considering = false;
         }
     });
+    restore.dismiss();
     // 3. Own checks.
     DoQueryState();
     // 4. Warnings only on an OK value.
@@ -546,12 +606,26 @@ void TtvNodeHandler::ApplyDisplaysStatus(bool Value)
     // The child's state is computed first, so its own display step cannot undo this one.
     // A child whose subtree already shows what this pass would give it is not walked
     // again: a pass over a large request on every keystroke would cost the whole tree.
-    ForEachChildHandler([Value](TtvNodeHandler *h) {
+    // With the value of the last pass, only the child noted since can differ.
+    const void *pending = std::exchange(FPendingDisplayChild, nullptr);
+    TtvDocument *doc = OwnerDocument();
+    const bool visitAll = std::exchange(FPendingDisplayAll, false) || Value != FLastPassValue
+                       || (doc && doc->HasUnslottedHandlers());
+    FLastPassValue = Value;
+    auto restore = qScopeGuard([this] { FPendingDisplayAll = true; });
+    const auto visit = [Value](TtvNodeHandler *h) {
         const bool inError = h->State() == tvsError;
         const bool display = Value && inError;
         if (!h->FDisplayTreeValid || h->FDisplaysStatus != display)
             h->ApplyDisplaysStatus(display);
-    });
+    };
+    if (visitAll) {
+        ForEachChildHandler(visit);
+    } else if (pending) {
+        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(pending); h && h->PassParent() == this)
+            visit(h);
+    }
+    restore.dismiss();
 }
 
 void TtvNodeHandler::SetStatusDisplayEnabled(bool Value)

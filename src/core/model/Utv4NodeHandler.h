@@ -106,7 +106,11 @@ public:
     // that their next display pass visits it again (the document calls it on registration).
     void InvalidateDisplayTreeAbove();
     // The next display pass from above visits this handler's subtree again.
-    void InvalidateDisplayTree() { FDisplayTreeValid = false; }
+    void InvalidateDisplayTree()
+    {
+        FDisplayTreeValid = false;
+        FPendingDisplayAll = true;
+    }
     void StateChangeNotification(IStateHandler *StateHandler);
     void RemoveStateChangeNotification(IStateHandler *StateHandler);
 
@@ -148,6 +152,13 @@ private:
     void CallChangeSubscribers();
     template<typename F>
     void ForEachChildHandler(F &&f);
+    // The handler whose state computation and display pass visit this one: the handler
+    // of the element above its node (an attribute's element).
+    TtvNodeHandler *PassParent() const;
+    // Tells the pass parent that this handler's state or display may differ from what
+    // its last computation or pass saw.
+    void NoteStateToPassParent();
+    void NoteDisplayToPassParent();
 
     IXMLNode FXMLNode;
     ItvXMLInputControl *FtvPrintingXMLInputControl = nullptr;
@@ -186,6 +197,14 @@ private:
     quint64 FTouched = 1;
     bool FChangedValue = false;
     bool FWatchesOwnNode = false;
+    // The one child whose state (display) may have changed since this handler's last
+    // computation (display pass), or all of them: a keystroke changes one child on each
+    // level, so the others need not be visited again where they cannot change the result.
+    const void *FPendingStateChild = nullptr;
+    const void *FPendingDisplayChild = nullptr;
+    bool FPendingStateAll = true;
+    bool FPendingDisplayAll = true;
+    bool FLastPassValue = false;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.

@@ -325,10 +325,36 @@ IXMLDocument Reparsed(const IXMLDocument &Doc)
 
 } // namespace
 
-TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &Config)
-    : FConfig(Normalised(Config)), FXSDPathPrefixes(FConfig.PathPrefixesResource)
+namespace {
+// The resources are read once per process: the compiled-in streams never change, and an
+// export of a large request would otherwise spend a good part of its time inflating and
+// parsing them. Copies share the parsed data (implicitly shared Qt containers).
+const TXSDPathPrefixes &CachedPathPrefixes(const QString &ResourceName)
 {
-    FXSDNamespacesList.LoadFromZResource(FConfig.NamespacesListResource);
+    static QHash<QString, TXSDPathPrefixes> cache;
+    const auto it = cache.constFind(ResourceName);
+    if (it != cache.cend())
+        return *it;
+    TXSDPathPrefixes prefixes(ResourceName); // raises: nothing is cached
+    return *cache.insert(ResourceName, std::move(prefixes));
+}
+
+const TXSDNamespacesList &CachedNamespaces(const QString &ResourceName)
+{
+    static QHash<QString, TXSDNamespacesList> cache;
+    const auto it = cache.constFind(ResourceName);
+    if (it != cache.cend())
+        return *it;
+    TXSDNamespacesList list;
+    list.LoadFromZResource(ResourceName);
+    return *cache.insert(ResourceName, std::move(list));
+}
+} // namespace
+
+TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &Config)
+    : FConfig(Normalised(Config)), FXSDPathPrefixes(CachedPathPrefixes(FConfig.PathPrefixesResource)),
+      FXSDNamespacesList(CachedNamespaces(FConfig.NamespacesListResource))
+{
 }
 
 TXMLCleaner::TXMLCleaner(const TXMLCleanerConfig &Config, TXSDNamespacesList NamespacesList,

@@ -1609,7 +1609,7 @@ QByteArray IXMLDocument::NormalizedXMLBytes() const
     return FDoc ? UTF8Text(*FDoc, TXMLIndent::Indented) : QByteArray();
 }
 
-void IXMLDocument::WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const
+void IXMLDocument::WriteUTF8(const std::function<void(const char *Data, int Length)> &Sink, TXMLIndent Indent) const
 {
     if (!FDoc)
         return;
@@ -1624,7 +1624,7 @@ void IXMLDocument::WriteNormalizedXML(const std::function<void(const char *Data,
         return length;
     };
     xmlSaveCtxtPtr save = xmlSaveToIO(write, nullptr, const_cast<std::function<void(const char *, int)> *>(&Sink),
-                                      "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_FORMAT);
+                                      "UTF-8", XML_SAVE_NO_DECL | (Indent == TXMLIndent::Indented ? XML_SAVE_FORMAT : 0));
     if (!save)
         throw EXMLDocError(QStringLiteral("Az XML nem írható ki"));
     xmlSaveDoc(save, FDoc->doc);

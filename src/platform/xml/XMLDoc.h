@@ -258,8 +258,9 @@ public:
     // The same form as UTF-8 bytes, without the conversion to a string: what the
     // modified test of a large document compares.
     QByteArray NormalizedXMLBytes() const;
-    // The same bytes handed to Sink piece by piece, never held whole.
-    void WriteNormalizedXML(const std::function<void(const char *Data, int Length)> &Sink) const;
+    // The document's UTF-8 text (declaration as it stands) handed to Sink piece by piece,
+    // never held whole; indented, the bytes of NormalizedXMLBytes.
+    void WriteUTF8(const std::function<void(const char *Data, int Length)> &Sink, TXMLIndent Indent) const;
 
     // Grows with every change made through the handles of this document.
     quint64 ModificationGeneration() const;

@@ -440,8 +440,11 @@ private slots:
         auto doc = IXMLDocument::LoadFromXML(
             QStringLiteral("<?xml version=\"1.0\"?><A xmlns:p=\"urn:p\" a=\"1\"><B>x</B><C/></A>"));
         QByteArray streamed;
-        doc.WriteNormalizedXML([&streamed](const char *data, int length) { streamed.append(data, length); });
+        doc.WriteUTF8([&streamed](const char *data, int length) { streamed.append(data, length); }, TXMLIndent::Indented);
         QCOMPARE(streamed, doc.NormalizedXMLBytes());
+        streamed.clear();
+        doc.WriteUTF8([&streamed](const char *data, int length) { streamed.append(data, length); }, TXMLIndent::None);
+        QCOMPARE(streamed, doc.XML().toUtf8());
 
         QList<const void *> told;
         doc.SetChangeHook([](void *context, const void *node) { static_cast<QList<const void *> *>(context)->append(node); },

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "request/view/Utv4ClientBaseForm.h"
+
+namespace tv {
+
+// Firms, in the firm panel; the same modes as the person dialog.
+class TtvClientBaseNTForm : public TtvClientBaseFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TtvClientBaseNTForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
+};
+
+} // namespace tv
