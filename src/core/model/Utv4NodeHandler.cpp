@@ -525,21 +525,19 @@ void TtvNodeHandler::UpdateState()
     // OK or a warning, and the first error wins.
     // Once the first error is found, the remaining children are computed only where one
     // may have changed since the last computation: the others answer from their caches.
-    bool considering = FState == tvsOK || FState == tvsWarning;
+    // When the last computation saw no child in warning or error, only the child noted
+    // since can count at all.
+    const bool initiallyConsidering = FState == tvsOK || FState == tvsWarning;
+    const TtvState ownState = FState;
+    const QString ownHint = FStateString;
+    bool considering = initiallyConsidering;
     TtvDocument *doc = OwnerDocument();
     const void *pending = std::exchange(FPendingStateChild, nullptr);
     const bool visitAll = std::exchange(FPendingStateAll, false) || (doc && doc->HasUnslottedHandlers());
     auto restore = qScopeGuard([this] { FPendingStateAll = true; }); // a check that raises
-    bool pendingSeen = pending == nullptr;
-    bool stopped = false;
-    ForEachChildHandler([&](TtvNodeHandler *h) {
-        if (stopped || (!considering && !visitAll && pendingSeen && !FPendingStateAll && !FPendingStateChild)) {
-            stopped = true;
-            return;
-        }
-        const TtvState s = h->State();
-        if (h->FXMLNode.Raw() == pending)
-            pendingSeen = true;
+    bool notable = false;
+    const auto fold = [&](TtvNodeHandler *h, TtvState s) {
+        notable = notable || s == tvsWarning || s == tvsError;
         if (!considering)
             return;
         if (s == tvsWarning) {
@@ -552,7 +550,35 @@ void TtvNodeHandler::UpdateState()
             FStateString = h->StateString();
             considering = false;
         }
-    });
+    };
+    bool done = false;
+    if (!visitAll && FNoNotableChildren) {
+        if (TtvNodeHandler *h = pending ? TtvDocument::HandlerOfRaw(pending) : nullptr; h && h->PassParent() == this)
+            fold(h, h->State());
+        done = !FPendingStateAll && !FPendingStateChild;
+        if (!done) {
+            // That child's computation changed others: the whole scan, as if from the start.
+            FState = ownState;
+            FStateString = ownHint;
+            considering = initiallyConsidering;
+            notable = false;
+        }
+    }
+    bool stopped = false;
+    if (!done) {
+        bool pendingSeen = pending == nullptr;
+        ForEachChildHandler([&](TtvNodeHandler *h) {
+            if (stopped || (!considering && !visitAll && pendingSeen && !FPendingStateAll && !FPendingStateChild)) {
+                stopped = true;
+                return;
+            }
+            const TtvState s = h->State();
+            if (h->FXMLNode.Raw() == pending)
+                pendingSeen = true;
+            fold(h, s);
+        });
+    }
+    FNoNotableChildren = !notable && !stopped;
     restore.dismiss();
     // 3. Own checks.
     DoQueryState();

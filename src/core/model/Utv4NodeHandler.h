@@ -205,6 +205,7 @@ private:
     bool FPendingStateAll = true;
     bool FPendingDisplayAll = true;
     bool FLastPassValue = false;
+    bool FNoNotableChildren = false; // the last computation saw no child in warning or error
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.

@@ -75,7 +75,10 @@ void TtvClientBaseFormBase::FillEditList()
     for (IXMLNode e = FXMLRoot.FirstChild(); !e.IsNull(); e = e.NextSibling()) {
         if (e.NodeType() != ntElement || e.LocalName() != FKind.EntryName)
             continue;
-        FLines.Add(FKind.EntryName == u"Cégmutató"_s ? FormatCompanyNode(e) : FormatNaturalPersonNode(e), e);
+        // A malformed entry has no display text and cannot be chosen.
+        if (const QString text = FKind.EntryName == u"Cégmutató"_s ? FormatCompanyNode(e) : FormatNaturalPersonNode(e);
+            !text.isEmpty())
+            FLines.Add(text, e);
     }
     tvEditWithList1->SetLines(FLines.Texts());
     tvEditWithList1->SetButtonVisible(true);

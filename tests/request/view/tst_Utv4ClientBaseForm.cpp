@@ -226,6 +226,26 @@ private slots:
         QCOMPARE(StoredNames(), (QStringList{u"Zala Zoé"_s, u"Ács Béla"_s}));
     }
 
+    void theChooserListsEachDisplayTextOnceAndSkipsMalformedEntries()
+    {
+        const IXMLNode root = ClientBaseDocument().DocumentElement();
+        for (int i = 0; i < 2; ++i) {
+            auto *p = new TFakePersonPanel;
+            p->Name->setText(i == 0 ? u"Béla"_s : u"BÉLA"_s);
+            p->Mother->setText(u"Anya"_s);
+            p->Town->setText(u"Tata"_s);
+            p->WriteEntry(root.AddChild(u"Személymutató"_s));
+            delete p;
+        }
+        root.AddChild(u"Személymutató"_s).AddChild(u"Név"_s).SetText(u"Csonka"_s);
+        auto *panel = new TFakePersonPanel;
+        TtvClientBaseForm form(panel);
+        form.SetDeleteMode();
+        form.show();
+        QCOMPARE(form.tvEditWithList1->Lines().size(), 1);
+        QCOMPARE(form.ChooserLines().Element(0), root.FirstChild());
+    }
+
     void deletingAsksFirst()
     {
         auto *seed = new TFakePersonPanel;

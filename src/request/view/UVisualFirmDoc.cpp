@@ -1,0 +1,773 @@
+#include "request/view/UVisualFirmDoc.h"
+
+#include "core/editor/StateIconItems.h"
+#include "core/editor/Utv4MemoWithList.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/editor/Utv4Section.h"
+#include "core/model/UDocUtilsPacking.h"
+#include "core/model/UVisualDocCommon.h"
+#include "core/model/UsrMessages.h"
+#include "core/model/UpgradeDocCommon.h"
+#include "core/model/Utv4Rovat.h"
+#include "core/model/Utv4XMLGenerator.h"
+#include "platform/rtl/Exception.h"
+#include "request/Utv4Alrovatok.h"
+#include "request/Utv4CegformaRovatok.h"
+#include "request/Utv4DataSheet.h"
+#include "request/Utv4ElementTypes.h"
+#include "request/Utv4GeneralData.h"
+#include "request/Utv4Request.h"
+#include "request/view/UPanelClasses.h"
+#include "request/view/UDialogService.h"
+#include "request/view/USectionLists.h"
+#include "request/view/Utv4Fejlec.h"
+#include "upgrade/UpgradeTVDoc.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+namespace tv::request::view {
+
+namespace {
+
+constexpr int ReferenceRole = Qt::UserRole + 1;
+
+QString RequestElementName(TDocumentType Kind)
+{
+    switch (Kind) {
+    case dtRegistration: return QStringLiteral("CégbejegyzésiKérelem");
+    case dtChange: return QStringLiteral("VáltozásbejegyzésiKérelem");
+    case dtReservation: return QStringLiteral("NévfoglalásiKérelem");
+    case dtNone: break;
+    }
+    return QString();
+}
+
+// Stand-in headers and the fee band of a name reservation have no section of their own.
+bool ReportsNoSection(const QString &ClassName)
+{
+    return ClassName.startsWith(QLatin1String("TtvFejlec")) || ClassName == QLatin1String("TtvAdatlap4N");
+}
+
+TRovat *GeneralRovat(TÁltalánosAdatokBase *A, int Number)
+{
+    switch (Number) {
+    case 2: return A->Rovat_02;
+    case 3: return A->Rovat_03;
+    case 4: return A->Rovat_04;
+    case 5: return A->Rovat_05;
+    case 6: return A->Rovat_06;
+    case 7: return A->Rovat_07;
+    case 8: return A->Rovat_08;
+    case 10: return A->Rovat_10;
+    case 11: return A->Rovat_11;
+    case 13: return A->Rovat_13;
+    case 14: return A->Rovat_14;
+    case 15: return A->Rovat_15;
+    case 16: return A->Rovat_16;
+    case 18: return A->Rovat_18;
+    case 45: return A->Rovat_45;
+    case 46: return A->Rovat_46;
+    case 47: return A->Rovat_47;
+    case 48: return A->Rovat_48;
+    case 50: return A->Rovat_50;
+    case 51: return A->Rovat_51;
+    case 52: return A->Rovat_52;
+    case 53: return A->Rovat_53;
+    case 54: return A->Rovat_54;
+    case 56: return A->Rovat_56;
+    case 63: return A->Rovat_63;
+    default: break;
+    }
+    if (auto *b = dynamic_cast<TÁltalánosAdatokBejegyzés *>(A); b && Number == 9)
+        return b->Rovat_09;
+    if (auto *v = dynamic_cast<TÁltalánosAdatokVáltozás *>(A)) {
+        switch (Number) {
+        case 22: return v->Rovat_22;
+        case 25: return v->Rovat_25;
+        case 26: return v->Rovat_26;
+        case 64: return v->Rovat_64;
+        default: break;
+        }
+    }
+    return nullptr;
+}
+
+bool KindHolds(TKindCondition Condition, bool Change)
+{
+    return Condition == TKindCondition::Both || (Change ? Condition == TKindCondition::Change
+                                                        : Condition == TKindCondition::Registration);
+}
+
+} // namespace
+
+TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
+{
+    FSplitter = new QSplitter(Qt::Horizontal, this);
+    FSplitter->setHandleWidth(10);
+    FSplitter->setOpaqueResize(true);
+    FSplitter->setChildrenCollapsible(false);
+
+    FPaper = new TtvPaper(FSplitter);
+    FPaper->setObjectName(QStringLiteral("Paper"));
+    FPaper->SetPaperWidth(900);
+    FPaper->SetPadding(QMargins(106, 96, FPaper->Padding().right(), 96));
+
+    ListView1 = new QTreeWidget(FSplitter);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setColumnCount(1);
+    ListView1->setHeaderHidden(true);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setMaximumWidth(450);
+    ListView1->setIconSize(QSize(16, 16));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    ListView1->setFont(font);
+    ListView1->setCursor(Qt::PointingHandCursor);
+    FSplitter->addWidget(FPaper);
+    FSplitter->addWidget(ListView1);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(1, 0);
+    FSplitter->setSizes({900, 450});
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FSplitter);
+
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { ScrollToItem(item); });
+    connect(ListView1, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { ScrollToItem(current); });
+
+    TmrSaveTimer = new QTimer(this);
+    TmrSaveTimer->setInterval(SaveWarningHiddenInterval);
+    TmrSaveTimer->start();
+
+    FSaveFileNameQuery = [this](const QString &Suggested) {
+        return DialogService().GetSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"));
+    };
+    HandleEvents(true);
+}
+
+TtvVisualFirmDoc::~TtvVisualFirmDoc()
+{
+    HandleEvents(false);
+    ClearView();
+}
+
+// --- creating
+
+void TtvVisualFirmDoc::OpenEmptyRegDocument(TFirmTypeID FirmTypeID) { NewDocument(dtRegistration, FirmTypeID); }
+void TtvVisualFirmDoc::OpenEmptyChangeDocument(TFirmTypeID FirmTypeID) { NewDocument(dtChange, FirmTypeID); }
+void TtvVisualFirmDoc::OpenEmptyNameResDocument() { NewDocument(dtReservation, 0); }
+
+void TtvVisualFirmDoc::NewDocument(TDocumentType Kind, TFirmTypeID FirmTypeID)
+{
+    ClearView();
+    IXMLDocument xml = IXMLDocument::Create(QStringLiteral("1.0"));
+    FtvDocument = std::make_unique<TtvDocument>(xml);
+    FtvDocument->SetXMLInputErrorsDisplayed(true);
+    ActivateXMLDocument(xml);
+    auto failed = qScopeGuard([this] { ClearView(); });
+    CreateFormDocument(FtvDocument.get(), Kind, FRoot);
+    FindOrCreateFileInfoNode(xml, FFileInfoNode);
+    AddHistoryCreated(FHistory);
+    BuildRequest(Kind, FirmTypeID);
+    switch (Kind) {
+    case dtRegistration: SetTitle(QStringLiteral("Új cégbejegyzési kérelem")); break;
+    case dtChange: SetTitle(QStringLiteral("Új változásbejegyzési kérelem")); break;
+    default: SetTitle(QStringLiteral("Új névfoglalási kérelem")); break;
+    }
+    Activate();
+    failed.dismiss();
+}
+
+void TtvVisualFirmDoc::BuildRequest(TDocumentType Kind, TFirmTypeID FirmTypeID)
+{
+    TPaperUpdateLock lock(*FPaper);
+    FPaper->StripeReferenceList().DisableSorting();
+    const auto sorting = qScopeGuard([this] { FPaper->StripeReferenceList().EnableSorting(); });
+    int pos = 0;
+    const QString name = RequestElementName(Kind);
+    switch (Kind) {
+    case dtRegistration:
+        FDocumentMode = dmRegister;
+        FCégbejegyzésiKérelem = new TCégbejegyzésiKérelem(FRoot, name, pos, FirmTypeID);
+        AddDataSheetSections(false);
+        AddGeneralSections(false, FirmTypeID);
+        AddFormDependentSections(false, FirmTypeID);
+        break;
+    case dtChange:
+        FDocumentMode = dmChange;
+        FVáltozásbejegyzésiKérelem = new TVáltozásbejegyzésiKérelem(FRoot, name, pos, FirmTypeID);
+        AddDataSheetSections(true);
+        AddGeneralSections(true, FirmTypeID);
+        AddFormDependentSections(true, FirmTypeID);
+        break;
+    case dtReservation:
+        FDocumentMode = dmReserve;
+        new TNévfoglalásiKérelem(FRoot, name, pos);
+        AddNameResSections();
+        break;
+    case dtNone: throw Exception(QStringLiteral("A fájl nem kérelem."));
+    }
+    FPaper->AutoAdjustPaperSize();
+}
+
+void TtvVisualFirmDoc::Activate()
+{
+    TtvNodeHandler *root = FRoot;
+    FtvDocument->SetOnNodeTextChanged([root](QObject *) { root->State(); });
+    root->State();
+    show();
+}
+
+// --- opening
+
+bool TtvVisualFirmDoc::OpenFile(const QString &FileName)
+{
+    if (FtvDocument && !CloseDocument())
+        return false;
+    TDocumentInformation info;
+    GetFileDocumentInformation(FileName, info);
+    if (info.DocumentKind == dkUnknown) {
+        ShowFileDamagedOrForeign();
+        return false;
+    }
+    if (info.DocumentKind != dkKérelem)
+        return false;
+    if (info.TVDocumentType == dtRegistration &&
+        (info.FirmTypeID == 1 || info.FirmTypeID == 9 || info.FirmTypeID == 12 || info.FirmTypeID == 13)) {
+        ShowFormNotRegistrable();
+        return false;
+    }
+    try {
+        LoadFile(FileName);
+    } catch (const EInvalidDocumentVersion &) {
+        ClearView(); // the chain has told the user
+        return false;
+    } catch (const std::exception &) {
+        ClearView();
+        ShowFileDamagedOrForeign();
+        return false;
+    }
+    return true;
+}
+
+void TtvVisualFirmDoc::LoadFile(const QString &FileName)
+{
+    IXMLDocument xml = IXMLDocument::LoadFromFile(FileName);
+    WarnNotKeptOnSave(xml);
+    TDocumentInformation info;
+    const upgrade::TRequestUpgrade upgraded = upgrade::PrepareLoadedRequest(xml, info);
+    FtvDocument = std::make_unique<TtvDocument>(xml);
+    FtvDocument->SetXMLInputErrorsDisplayed(true);
+    FindOrCreateFileInfoNode(xml, FFileInfoNode);
+    ReadFileInfoHistory(FFileInfoNode, FHistory);
+    if (upgraded.Changed)
+        AddHistoryUpdated(upgraded.OldVersion, FHistory);
+    FtvDocument->SetDocumentType(info.TVDocumentType);
+    ActivateXMLDocument(xml);
+    GetFormRoot(FtvDocument.get(), FRoot);
+    BuildRequest(info.TVDocumentType, info.FirmTypeID);
+    FFilename = FileName;
+    SetTitle(FileName);
+    Activate();
+    if (!upgraded.Changed)
+        FtvDocument->StoreCurrentXML();
+}
+
+// --- saving
+
+bool TtvVisualFirmDoc::IsFaulty() const
+{
+    const TtvState state = FRoot ? FRoot->State() : tvsOK;
+    return state == tvsWarning || state == tvsError;
+}
+
+bool TtvVisualFirmDoc::SaveFile()
+{
+    if (!FtvDocument)
+        return false;
+    if (FFilename.isEmpty())
+        return SaveFileAs();
+    if (IsFaulty() && !ConfirmSaveFaultyDocument())
+        return false;
+    return WriteFile();
+}
+
+bool TtvVisualFirmDoc::SaveFileAs()
+{
+    if (!FtvDocument)
+        return false;
+    if (IsFaulty() && !ConfirmSaveFaultyDocument())
+        return false;
+    QString name = FSaveFileNameQuery ? FSaveFileNameQuery(FFilename) : QString();
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".xml");
+    FFilename = name;
+    return WriteFile();
+}
+
+bool TtvVisualFirmDoc::WriteFile()
+{
+    // The save's history line goes only into the block being written; the view keeps it
+    // once the file is committed, so a failed save leaves the history as it was.
+    const QString oldBlock = FFileInfoNode ? FFileInfoNode.Text() : QString();
+    try {
+        IXMLNodeList top = FtvDocument->XMLDocument().ChildNodes();
+        const int index = FFileInfoNode ? top.Remove(FFileInfoNode) : -1;
+        IXMLDocument clean;
+        bool exported = false;
+        {
+            const auto restore = qScopeGuard([&] {
+                if (index >= 0)
+                    top.Insert(index, FFileInfoNode);
+            });
+            exported = ExportRegistryXML(FtvDocument.get(), clean, QString());
+        }
+        if (!exported)
+            throw Exception(QStringLiteral("A kérelem nem exportálható."));
+
+        QStringList history = FHistory;
+        AddHistoryLine(HistorySavedText(), history);
+        const IXMLDocument reparsed = IXMLDocument::LoadFromBytes(clean.SaveToBytes(), true);
+        QStringDecoder ansi("windows-1250");
+        const QString hash = SHA1Hex(ansi(reparsed.SaveToBytes()));
+        const TJogiKépviselőAdatai *jk = JogiKépviselőAdatai();
+        const QString saver = jk ? EncodeFileInfoText({jk->Név->XMLNode().Text(), QString(),
+                                                       jk->KamaraiAzonosítóSzám->XMLNode().Text()})
+                                 : EncodeFileInfoText({QString(), QString(), QString()});
+        WriteFileInfo(hash, saver, EncodeFileInfoText(history), FFileInfoNode);
+        clean.ChildNodes().Add(clean.CreateComment(FFileInfoNode ? FFileInfoNode.Text() : EmptyFileInfoBlock()));
+
+        const QByteArray bytes = clean.SaveToBytes();
+        QSaveFile file(FFilename);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+            !file.commit())
+            throw Exception(QStringLiteral("A fájl nem írható: %1 (%2)").arg(FFilename, file.errorString()));
+
+        FHistory = history;
+        FtvDocument->StoreCurrentXML();
+        SetSaveWarning(false);
+        SetTitle(FFilename);
+        return true;
+    } catch (const std::exception &) {
+        if (FFileInfoNode)
+            FFileInfoNode.SetText(oldBlock);
+        ShowFileNotSaveable();
+        return false;
+    }
+}
+
+TJogiKépviselőAdatai *TtvVisualFirmDoc::JogiKépviselőAdatai() const
+{
+    if (FCégbejegyzésiKérelem)
+        return FCégbejegyzésiKérelem->Adatlap->JogiKépviselőAdatai;
+    if (FVáltozásbejegyzésiKérelem)
+        return FVáltozásbejegyzésiKérelem->Adatlap->JogiKépviselőAdatai;
+    if (FRoot && FDocumentMode == dmReserve) {
+        int pos = 0;
+        if (TtvNodeHandler *r = FRoot->GetChild(RequestElementName(dtReservation), pos))
+            if (auto *n = dynamic_cast<TNévfoglalásiKérelem *>(r->GetComponent()))
+                return n->Adatlap->JogiKépviselőAdatai;
+    }
+    return nullptr;
+}
+
+// --- closing
+
+bool TtvVisualFirmDoc::IsModified() const { return FtvDocument && FtvDocument->IsDocumentModified(); }
+
+void TtvVisualFirmDoc::StoreCurrentXML()
+{
+    if (FtvDocument)
+        FtvDocument->StoreCurrentXML();
+}
+
+bool TtvVisualFirmDoc::CloseDocument()
+{
+    if (IsModified()) {
+        switch (AskSaveChanges(FTitle)) {
+        case idCancel: return false;
+        case idYes:
+            if (!SaveFile())
+                return false;
+            break;
+        case idNo: break;
+        default: return false;
+        }
+    }
+    ClearView();
+    return true;
+}
+
+void TtvVisualFirmDoc::ClearView()
+{
+    if (isVisible() && focusPolicy() != Qt::NoFocus)
+        setFocus();
+    FIconHandlerList.clear();
+    ListView1->clear();
+    FPaper->Clear();
+    if (FtvDocument)
+        FtvDocument->SetOnNodeTextChanged(nullptr);
+    FtvDocument.reset();
+    FRoot = nullptr;
+    FCégbejegyzésiKérelem = nullptr;
+    FVáltozásbejegyzésiKérelem = nullptr;
+    FFileInfoNode = IXMLNode();
+    FFilename.clear();
+    FDocumentMode = dmNone;
+}
+
+void TtvVisualFirmDoc::DocumentInformation(TDocumentInformation &Info) const
+{
+    if (FtvDocument)
+        GetDocumentInformation(FtvDocument->XMLDocument(), Info);
+}
+
+void TtvVisualFirmDoc::SetTitle(const QString &Value)
+{
+    if (FTitle == Value)
+        return;
+    FTitle = Value;
+    emit TitleChanged(FTitle);
+}
+
+// --- the save reminder
+
+bool TtvVisualFirmDoc::ShouldShowSaveWarning() const { return FShowingSaveWarning && IsModified(); }
+
+void TtvVisualFirmDoc::SetSaveWarning(bool Shown)
+{
+    TmrSaveTimer->stop();
+    FShowingSaveWarning = Shown;
+    TmrSaveTimer->setInterval(Shown ? SaveWarningShownInterval : SaveWarningHiddenInterval);
+    TmrSaveTimer->start();
+}
+
+void TtvVisualFirmDoc::StepSaveWarningState() { SetSaveWarning(!FShowingSaveWarning); }
+
+void TtvVisualFirmDoc::SaveWarningClicked() { SetSaveWarning(false); }
+
+// --- the lists
+
+QTreeWidgetItem *TtvVisualFirmDoc::AddListGroup(const QString &Header)
+{
+    auto *group = new QTreeWidgetItem(ListView1, {Header});
+    QFont bold = ListView1->font();
+    bold.setBold(true);
+    group->setFont(0, bold);
+    group->setFlags(Qt::ItemIsEnabled);
+    group->setExpanded(true);
+    return group;
+}
+
+QTreeWidgetItem *TtvVisualFirmDoc::AddListItem(const QString &Caption, QTreeWidgetItem *Group)
+{
+    if (Group)
+        return new QTreeWidgetItem(Group, {Caption});
+    return new QTreeWidgetItem(ListView1, {Caption});
+}
+
+TStripeReference *TtvVisualFirmDoc::ReferenceOf(const QTreeWidgetItem *Item)
+{
+    return Item ? reinterpret_cast<TStripeReference *>(Item->data(0, ReferenceRole).value<quintptr>()) : nullptr;
+}
+
+void TtvVisualFirmDoc::CreateListIconHandler(QTreeWidgetItem *Item, TtvNodeHandler *Handler)
+{
+    if (!Item || !Handler)
+        return;
+    auto icon = std::make_unique<TtvIconHandler>();
+    icon->SetLVListItem(std::make_unique<TtvTreeWidgetListItem>(Item));
+    Handler->StateChangeNotification(icon.get());
+    FIconHandlerList.push_back(std::move(icon));
+}
+
+TtvStripe *TtvVisualFirmDoc::AddHeaderStripe(const QString &ClassName, TtvNodeHandler *Handler, QTreeWidgetItem *Item)
+{
+    TtvStripe *stripe = FPaper->AppendStripeOfClass(PanelClass(ClassName), Handler, false);
+    if (Item) {
+        TStripeReference *ref = FPaper->StripeReferenceList().StripeReferenceOf(stripe);
+        Item->setData(0, ReferenceRole, QVariant::fromValue(reinterpret_cast<quintptr>(ref)));
+        if (auto *section = qobject_cast<TtvSection *>(stripe); section && !ReportsNoSection(ClassName))
+            CreateListIconHandler(Item, section->SectionNodeHandler());
+    }
+    return stripe;
+}
+
+TStripeReference *TtvVisualFirmDoc::AddSectionReference(const QString &ClassName, const QString &Title,
+                                                        TtvNodeHandler *Handler, QTreeWidgetItem *Group,
+                                                        const QString &Caption)
+{
+    TStripeReference *ref = FPaper->AppendStripeReferenceOfClass(PanelClass(ClassName, Title), Handler, true);
+    auto *section = dynamic_cast<TSectionReference *>(ref);
+    if (section)
+        HookSectionReference(*FPaper, section);
+    if (!Caption.isEmpty()) {
+        QTreeWidgetItem *item = AddListItem(Caption, Group);
+        item->setData(0, ReferenceRole, QVariant::fromValue(reinterpret_cast<quintptr>(ref)));
+        if (section && !ReportsNoSection(ClassName))
+            CreateListIconHandler(item, section->SectionNodeHandler());
+    }
+    return ref;
+}
+
+void TtvVisualFirmDoc::AddRovatSection(const QString &ClassName, const QString &Title, TtvNodeHandler *Rovat,
+                                       QTreeWidgetItem *Group, const QString &Caption)
+{
+    auto *rovat = Rovat ? dynamic_cast<TRovat *>(Rovat->GetComponent()) : nullptr;
+    TtvNodeHandler *first = rovat && !rovat->Alrovatok().isEmpty() ? rovat->Alrovatok().first() : Rovat;
+    TStripeReference *ref = AddSectionReference(ClassName, Title, first, Group, Caption);
+    if (auto *section = dynamic_cast<TSectionReference *>(ref))
+        section->ContinueIfNeeded();
+}
+
+void TtvVisualFirmDoc::AddDataSheetSections(bool Change)
+{
+    QTreeWidgetItem *group = AddListGroup(DataSheetGroupHeader());
+    TtvNodeHandler *adatlap = nullptr;
+    TEljárásAdataiVáltozás *eljárás = nullptr;
+    TtvNodeHandler *cégjegyzékszám = nullptr;
+    if (Change) {
+        adatlap = FVáltozásbejegyzésiKérelem->Adatlap;
+        eljárás = FVáltozásbejegyzésiKérelem->Adatlap->EljárásAdatai;
+        cégjegyzékszám = FVáltozásbejegyzésiKérelem->ACégjegyzékszám;
+    } else {
+        adatlap = FCégbejegyzésiKérelem->Adatlap;
+    }
+    if (auto *header = qobject_cast<TtvFejlec *>(AddHeaderStripe(QStringLiteral("TtvFejlec"), nullptr, nullptr)))
+        header->SetDocumentType(Change ? dtChange : dtRegistration);
+    for (const TDataSheetBand &band : Change ? ChangeDataSheetBands() : RegDataSheetBands()) {
+        TtvNodeHandler *handler = adatlap;
+        switch (band.Binding) {
+        case TDataSheetBinding::Adatlap: break;
+        case TDataSheetBinding::ACégjegyzékszám: handler = cégjegyzékszám; break;
+        case TDataSheetBinding::NévfoglalásiHatározat: handler = eljárás->NévfoglalásiHatározat; break;
+        case TDataSheetBinding::IsmételtBenyújtás: handler = eljárás->IsmételtBenyújtás; break;
+        case TDataSheetBinding::ÁtalakulásNapja: handler = eljárás->ÁtalakulásNapja; break;
+        case TDataSheetBinding::RtTőzsdeiBevezetésCsakTőkeemelés:
+            handler = eljárás->RtTőzsdeiBevezetésCsakTőkeemelés;
+            break;
+        case TDataSheetBinding::KftJegyzettTőke: handler = eljárás->KftJegyzettTőke; break;
+        case TDataSheetBinding::EljárásAdatai: handler = eljárás; break;
+        }
+        AddSectionReference(band.ClassName, band.Caption, handler, group, band.Caption);
+    }
+}
+
+void TtvVisualFirmDoc::AddGeneralSections(bool Change, TFirmTypeID FirmTypeID)
+{
+    QTreeWidgetItem *group = AddListGroup(GeneralGroupHeader());
+    if (auto *header = qobject_cast<TtvFejlec *>(AddHeaderStripe(QStringLiteral("TtvFejlecAlt"), nullptr, nullptr)))
+        header->SetDocumentType(Change ? dtChange : dtRegistration);
+    TÁltalánosAdatokBase *általános = Change ? static_cast<TÁltalánosAdatokBase *>(FVáltozásbejegyzésiKérelem->ÁltalánosAdatok)
+                                              : FCégbejegyzésiKérelem->ÁltalánosAdatok;
+    for (const TGeneralBand &band : GeneralBands()) {
+        if (!(Change ? band.Change : band.Registration).Holds(FirmTypeID))
+            continue;
+        switch (band.Binding) {
+        case TGeneralBinding::Handler:
+            AddSectionReference(band.ClassName, band.Caption, FCégbejegyzésiKérelem->ÁltalánosAdatok->Rovat_01,
+                                group, band.Caption);
+            break;
+        case TGeneralBinding::FirstAlrovat9:
+            AddSectionReference(band.ClassName, band.Caption, FCégbejegyzésiKérelem->ÁltalánosAdatok->Rovat_09->Alrovat1,
+                                group, band.Caption);
+            break;
+        case TGeneralBinding::Rovat:
+            AddRovatSection(band.ClassName, band.Caption.isEmpty() ? band.ClassName : band.Caption,
+                            GeneralRovat(általános, band.Number), group, band.Caption);
+            break;
+        }
+    }
+}
+
+void TtvVisualFirmDoc::AddFormDependentSections(bool Change, TFirmTypeID FirmTypeID)
+{
+    QTreeWidgetItem *group = AddListGroup(FormGroupHeader());
+    const TFormBands *form = FormBandsOf(FirmTypeID);
+    if (!form || !KindHolds(form->HeaderKind, Change))
+        return;
+    TtvStripe *header = AddHeaderStripe(QStringLiteral("TtvFejlecCegf"), nullptr, nullptr);
+    if (auto *cegf = qobject_cast<TtvFejlecCegf *>(header)) {
+        cegf->SetDocumentType(Change ? dtChange : dtRegistration);
+        cegf->SetSubTitle(form->SubTitle);
+    }
+    TCégformátólFüggőAdatok *data = Change ? FVáltozásbejegyzésiKérelem->CégformátólFüggőAdatok
+                                           : FCégbejegyzésiKérelem->CégformátólFüggőAdatok;
+    for (const TFormBand &band : form->Bands) {
+        if (!KindHolds(band.Kind, Change))
+            continue;
+        TRovat *rovat = data && band.Position < data->Rovatok.size() ? data->Rovatok.at(band.Position) : nullptr;
+        AddRovatSection(band.ClassName, band.Caption, rovat, group, band.Caption);
+    }
+}
+
+void TtvVisualFirmDoc::AddNameResSections()
+{
+    ListView1->clear();
+    int pos = 0;
+    TtvNodeHandler *request = FRoot->GetChild(RequestElementName(dtReservation), pos);
+    auto *kérelem = request ? dynamic_cast<TNévfoglalásiKérelem *>(request->GetComponent()) : nullptr;
+    if (!kérelem)
+        throw Exception(QStringLiteral("A névfoglalási kérelem nem olvasható."));
+    const QList<TNameResBand> &bands = NameResBands();
+    const QList<TtvNodeHandler *> handlers{nullptr,           kérelem->Adatlap->Cégjegyzékszám, kérelem->Adatlap,
+                                            kérelem->Adatlap, kérelem->Adatlap, kérelem->Névfoglalások,
+                                            kérelem->Adatlap};
+    for (int i = 0; i < bands.size(); ++i) {
+        QTreeWidgetItem *item = AddListItem(bands.at(i).Caption, nullptr);
+        PanelClass(bands.at(i).ClassName, bands.at(i).Caption);
+        TtvStripe *stripe = AddHeaderStripe(bands.at(i).ClassName, handlers.at(i), item);
+        if (auto *header = qobject_cast<TtvFejlec *>(stripe))
+            header->SetDocumentType(dtReservation);
+    }
+}
+
+// --- navigation
+
+void TtvVisualFirmDoc::ScrollToItem(const QTreeWidgetItem *Item)
+{
+    TStripeReference *ref = ReferenceOf(Item);
+    if (!ref)
+        return;
+    const int top = FPaper->DisplayedTopPositionOf(ref);
+    if (top == TtvPaper::NoPosition)
+        return;
+    FPaper->VertScrollBy(top);
+}
+
+void TtvVisualFirmDoc::HandleEvents(bool Attach)
+{
+    if (Attach == FHandlingEvents)
+        return;
+    FHandlingEvents = Attach;
+    if (Attach)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TtvVisualFirmDoc::EventsIgnored() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<QComboBox *>(w))
+            return true;
+        if (auto *memo = qobject_cast<TtvMemoWithList *>(w); memo && memo->property("Tag").toInt() == 255)
+            return true;
+        if (w == focus->window())
+            break;
+    }
+    if (FMainWindowActive)
+        return !FMainWindowActive();
+    return QApplication::activeWindow() == nullptr || !isVisible();
+}
+
+bool TtvVisualFirmDoc::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::Wheel: return HandleWheel(Watched, Event);
+    case QEvent::KeyRelease: return HandleKeyRelease(Event);
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(Event);
+        // The page keys act on release only: their press goes nowhere inside the view.
+        if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) && isVisible() && !EventsIgnored()) {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && isAncestorOf(focus))
+                return true;
+        }
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !EventsIgnored()) {
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && FPaper->isAncestorOf(focus))
+                FPaper->ScrollInView(focus);
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+bool TtvVisualFirmDoc::HandleWheel(QObject *Watched, QEvent *Event)
+{
+    auto *widget = qobject_cast<QWidget *>(Watched);
+    if (!widget || !isVisible() || EventsIgnored())
+        return false;
+    auto *wheel = static_cast<QWheelEvent *>(Event);
+    const QPoint global = wheel->globalPosition().toPoint();
+    const QRect paper(FPaper->mapToGlobal(QPoint(0, 0)), FPaper->size());
+    const QRect list(ListView1->mapToGlobal(QPoint(0, 0)), ListView1->size());
+    if (paper.contains(global)) {
+        // The angle delta in Windows' units: 120 per notch.
+        const bool shift = wheel->modifiers().testFlag(Qt::ShiftModifier);
+        int raw = wheel->angleDelta().y();
+        if (raw == 0)
+            raw = wheel->angleDelta().x();
+        const int delta = -raw / 2;
+        if (shift)
+            FPaper->HorzScrollBy(delta);
+        else
+            FPaper->VertScrollBy(delta);
+        return true;
+    }
+    if (list.contains(global)) {
+        // Delivered to the list's own viewport, which scrolls the list.
+        return !(widget == ListView1->viewport() || ListView1->isAncestorOf(widget))
+                   ? (QApplication::sendEvent(ListView1->viewport(), Event), true)
+                   : false;
+    }
+    return false;
+}
+
+bool TtvVisualFirmDoc::HandleKeyRelease(QEvent *Event)
+{
+    if (!isVisible() || EventsIgnored())
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return false;
+    auto *key = static_cast<QKeyEvent *>(Event);
+    if (key->isAutoRepeat())
+        return false;
+    const int page = FPaper->viewport()->height() * 3 / 4;
+    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+    QScrollBar *bar = FPaper->verticalScrollBar();
+    switch (key->key()) {
+    case Qt::Key_PageUp: FPaper->VertScrollBy(-page); return true;
+    case Qt::Key_PageDown: FPaper->VertScrollBy(page); return true;
+    case Qt::Key_End:
+        if (ctrl) {
+            FPaper->VertScrollBy(bar->maximum() - bar->value());
+            return true;
+        }
+        FPaper->ScrollInView(focus);
+        return false;
+    case Qt::Key_Home:
+        if (ctrl) {
+            FPaper->VertScrollBy(-bar->value());
+            return true;
+        }
+        FPaper->ScrollInView(focus);
+        return false;
+    default: return false;
+    }
+}
+
+} // namespace tv::request::view
