@@ -317,7 +317,8 @@ void TtvPaper::UpdateDisplay()
         reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
     }
     // The tab order follows the bands; only the pairs that are new are linked.
-    if (tabOrder != FTabOrder) {
+    // Compared by hand: Qt 6.4's list comparison hands memcmp a null pointer for empty lists.
+    if (!std::equal(tabOrder.cbegin(), tabOrder.cend(), FTabOrder.cbegin(), FTabOrder.cend())) {
         QHash<TtvStripe *, TtvStripe *> followed;
         for (int i = 1; i < FTabOrder.size(); ++i)
             followed.insert(FTabOrder.at(i - 1), FTabOrder.at(i));
