@@ -12,6 +12,7 @@
 // 1,000 members; IsDocumentModified with nothing changed under 1 µs; Open at most 3× the
 // model document's parse; Save at most 3× its serialisation; at most 400 bytes per
 // handler (heap growth of an open over its handlers).
+#include "BenchRequestFill.h"
 #include "RequestFiles.h"
 
 #include "core/codelists/Utv4CodeLists.h"
@@ -46,6 +47,7 @@
 using namespace tv;
 using namespace tv::request;
 using namespace tv::test;
+using namespace tv::bench;
 
 namespace {
 
@@ -63,30 +65,6 @@ struct TCase
     QByteArray ModelBytes;
 };
 std::map<int, TCase> Cases;
-
-// What a keystroke does to a leaf element or an attribute.
-void Fill(TtvNodeHandler *h, const QString &text)
-{
-    IXMLNode n = h->XMLNode();
-    n.SetText(text);
-    h->ChildNodeChanged();
-}
-
-// A section continued to Count sub-entries, each numbered and named.
-template<class T>
-void ContinueTo(TRovat *Rovat, int Count, const QString &Name)
-{
-    while (Rovat->Alrovatok().size() < Count)
-        Rovat->Alrovatok().last()->ContinueAlrovat();
-    for (int i = 0; i < Count; ++i) {
-        auto *a = static_cast<T *>(Rovat->Alrovatok().at(i));
-        Fill(a->Sorszám(), QString::number(i + 1));
-        TSzemélymutató *p = a->TermészetesSzemély->Személymutató;
-        Fill(p->Név, Name + QString::number(i + 1));
-        Fill(p->SzületésiIdő, QStringLiteral("1980-01-01"));
-        Fill(p->AnyjaNeve, QStringLiteral("Minta Anna"));
-    }
-}
 
 QByteArray ReadAll(const QString &Path)
 {

@@ -3,6 +3,7 @@
 // given as "xParse": its time over a bare libxml2 parse of those bytes. Target: the chain
 // alone at most 2 xParse. The namespace unification (an exported file is always rebuilt, its
 // request element lying in a namespace of its own) and the whole open from 3.1.0 stand beside it.
+#include "BenchRequestFill.h"
 #include "RequestFiles.h"
 
 #include "core/codelists/Utv4CodeLists.h"
@@ -32,6 +33,7 @@
 using namespace tv;
 using namespace tv::request;
 using namespace tv::test;
+using namespace tv::bench;
 
 namespace {
 
@@ -40,25 +42,6 @@ constexpr TFirmTypeID Kft = 7; // "09 Korlátolt felelősségű társaság"
 QTemporaryDir *Dir = nullptr;
 QString OldPath; // the saved file as if 3.1.0 had written it
 QByteArray OldBytes;
-
-void Fill(TtvNodeHandler *h, const QString &text)
-{
-    IXMLNode n = h->XMLNode();
-    n.SetText(text);
-    h->ChildNodeChanged();
-}
-
-template<class T>
-void ContinueTo(TRovat *Rovat, int Count, const QString &Name)
-{
-    while (Rovat->Alrovatok().size() < Count)
-        Rovat->Alrovatok().last()->ContinueAlrovat();
-    for (int i = 0; i < Count; ++i) {
-        auto *a = static_cast<T *>(Rovat->Alrovatok().at(i));
-        Fill(a->Sorszám(), QString::number(i + 1));
-        Fill(a->TermészetesSzemély->Személymutató->Név, Name + QString::number(i + 1));
-    }
-}
 
 void MakeOldRequest()
 {
