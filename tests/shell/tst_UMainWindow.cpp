@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
+#include "core/editor/Utv4Paper.h"
 #include "core/model/StoredSettings.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
@@ -18,6 +19,7 @@
 #include "shell/UWizard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,7 +27,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace tv;
 using namespace tv::shell;
@@ -259,6 +263,50 @@ private slots:
         QCOMPARE(jk->Telefon->XMLNode().Text(), u"+36 1 111 2222"_qs);
         QCOMPARE(jk->KamaraiAzonosítóSzám->XMLNode().Text(), u"36061234"_qs);
         QVERIFY(!view->IsDocumentModified());
+    }
+
+    // Keyboard only: the section list, Enter into a section, typing, Tab to the next input.
+    void KeyboardRoad()
+    {
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        auto *view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        const QString caption = u"A cég elnevezése"_qs;
+        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem()->text(0), caption);
+        QTest::keyClick(list, Qt::Key_Return);
+        QWidget *input = QApplication::focusWidget();
+        QVERIFY(input && input != list && view->tvVisualFirmDoc()->Paper()->isAncestorOf(input));
+        QTest::keyClicks(input, u"Minta Kft"_qs);
+        QVERIFY(view->XMLDocument().XML().contains(u"Minta Kft"_qs));
+        QVERIFY(view->IsDocumentModified());
+        QTest::keyClick(input, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != input && view->tvVisualFirmDoc()->Paper()->isAncestorOf(next));
+
+        // Saved and opened again, the name is back in its field.
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.AnswerFile(dir.filePath(u"minta.xml"_qs));
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFile());
+        FWindow->Action(u"ActFileClose"_qs)->trigger();
+        FWindow->ActFileOpenAccept(dir.filePath(u"minta.xml"_qs));
+        view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QVERIFY(view);
+        QTRY_COMPARE(QApplication::focusWidget(), view->tvVisualFirmDoc()->ListView());
+        list = view->tvVisualFirmDoc()->ListView();
+        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        auto *memo = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+        QVERIFY(memo);
+        QCOMPARE(memo->toPlainText(), u"Minta Kft"_qs);
     }
 
     void NewWhileModifiedCancelled()
