@@ -2,9 +2,7 @@
 
 #include "core/editor/Utv4Paper.h"
 #include "core/editor/Utv4Stripe.h"
-#include "request/view/UPanelClasses.h"
 #include "request/view/UVisualFirmDoc.h"
-#include "request/view/Utv4DataSheetPanels.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -139,37 +137,8 @@ bool TtvRequestView::FocusSection(const QTreeWidgetItem *Item)
     return false;
 }
 
-namespace {
-
-// The data-sheet frames the section lists name; the rest stand in until they are built.
-void RegisterBuiltPanels()
-{
-    using namespace request;
-    using request::view::RegisterPanelClass;
-    static const bool registered = [] {
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1B"), TtvAdatlap1B::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V1"), TtvAdatlap1V1::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V2"), TtvAdatlap1V2::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V3"), TtvAdatlap1V3::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V4"), TtvAdatlap1V4::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V5"), TtvAdatlap1V5::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V6"), TtvAdatlap1V6::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap1V7"), TtvAdatlap1V7::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap2"), TtvAdatlap2::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap3"), TtvAdatlap3::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap5B"), TtvAdatlap5B::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap5V"), TtvAdatlap5V::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap9"), TtvAdatlap9::StaticStripeClass());
-        return true;
-    }();
-    (void)registered;
-}
-
-} // namespace
-
 TtvDocumentView *CreateRequestView(QWidget *Parent)
 {
-    RegisterBuiltPanels();
     return new TtvRequestView(Parent);
 }
 

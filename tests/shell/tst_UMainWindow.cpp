@@ -7,6 +7,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "request/RequestStartup.h"
+#include "request/view/RequestViewStartup.h"
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4ElementTypesExtra.h"
@@ -110,6 +111,7 @@ private slots:
         StartUp();
         request::StartUpRequest();
         StartUpEditor();
+        request::StartUpRequestView();
         SetMessageService(&FMessages);
         LoadStoredSettings();
     }
