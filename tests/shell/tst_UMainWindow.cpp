@@ -13,6 +13,7 @@
 #include "request/Utv4ElementTypesExtra.h"
 #include "request/view/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
+#include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
 #include "shell/URequestView.h"
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -439,6 +442,69 @@ private slots:
         QVERIFY(!frame->IsLODocumentOpen());
         QVERIFY(frame->IsTVDocumentOpen());
         QCOMPARE(FWindow->tvVisualDocument(), frame);
+    }
+
+    // Started with a path the document opens through the normal open path and nothing
+    // greets the user; a plain start queues the welcome window and the notice.
+    void StartWithPath()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        {
+            TForm1 first;
+            first.ÚjBejegyzés(7);
+            dialogs.AnswerFile(dir.filePath(u"kérelem.xml"_qs));
+            FMessages.SetNextAnswer(idOK);
+            QVERIFY(first.tvVisualDocument()->SaveFile());
+        }
+        FMessages.Clear();
+        dialogs.Shown.clear();
+        TForm1 window({dir.filePath(u"kérelem.xml"_qs)});
+        window.show();
+        QVERIFY(!window.WelcomePosted());
+        QCOMPARE(window.DelayedPoster()->Count(), 0);
+        QVERIFY(window.fmeWizard1()->isVisible());
+        QTRY_VERIFY(window.tvVisualDocument() && window.tvVisualDocument()->IsTVDocumentOpen());
+        QCOMPARE(window.tvVisualDocument()->tvVisualFirmDoc()->FileName(), dir.filePath(u"kérelem.xml"_qs));
+        QVERIFY(FMessages.Messages().isEmpty());
+        QVERIFY(dialogs.Shown.isEmpty());
+    }
+    void StartWithoutPath()
+    {
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        FWindow->show();
+        QVERIFY(FWindow->WelcomePosted());
+        QCOMPARE(FWindow->DelayedPoster()->Count(), 1);
+        QVERIFY(FWindow->DelayedPoster()->Enabled());
+        QVERIFY(!FWindow->tvVisualDocument());
+    }
+
+    // Choosing in the tool bar's box is choosing in the dialog and pressing OK.
+    void RepresentativeBox()
+    {
+        AddProfile(u"Dr. Próba Péter"_qs);
+        const IXMLNode anna = AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        QComboBox *box = FWindow->CbLawyers();
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), u"Dr. Minta Anna"_qs);
+        QCOMPARE(box->currentIndex(), -1);
+        QVERIFY(!FWindow->Action(u"ActOnlineDownload"_qs)->isEnabled());
+        FWindow->CbLawyersChange(0);
+        QCOMPARE(FWindow->LawyerNode(), anna);
+        QVERIFY(FWindow->Action(u"ActOnlineDownload"_qs)->isEnabled());
+        QCOMPARE(FWindow->FrmLawyerHandling()->LawyerName(), u"Dr. Minta Anna"_qs);
+        // Writing into the request asks for nothing when one is chosen.
+        FWindow->ÚjVáltozás(7);
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Név->XMLNode().Text(),
+                 u"Dr. Minta Anna"_qs);
+        FMessages.Clear();
+        FWindow->FrmLawyerHandling()->Field(u"Telefon"_qs)->setText(u"+36 30 123 4567"_qs);
+        FWindow->Action(u"ActLawyerLoad"_qs)->trigger();
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Telefon->XMLNode().Text(),
+                 u"+36 30 123 4567"_qs);
     }
 
     void StartPageShapes()
