@@ -13,6 +13,8 @@
 #include "request/Utv4ElementTypesExtra.h"
 #include "request/view/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
+#include "contract/SZMFiles.h"
+#include "shell/UContractView.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
@@ -505,6 +507,34 @@ private slots:
         FWindow->Action(u"ActLawyerLoad"_qs)->trigger();
         QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Telefon->XMLNode().Text(),
                  u"+36 30 123 4567"_qs);
+    }
+
+    // A model contract opened with a chosen representative is countersigned by them.
+    void ModelContractCountersigned()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        const QString path = dir.filePath(u"szerződés.xml"_qs);
+        FWindow->PrepareForModelContract();
+        QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        dialogs.AnswerFile(path);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFile());
+        FWindow->ActFileCloseExecute();
+        QVERIFY(!FWindow->tvVisualDocument());
+
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->ActFileOpenAccept(path);
+        auto *view = qobject_cast<TtvContractView *>(FWindow->tvVisualDocument()->tvVisualSZMDoc());
+        QVERIFY(view);
+        const QString text = view->File()->Root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->DisplayText();
+        QVERIFY2(text.startsWith(u"Ellenjegyezte: Dr. Minta Anna\r\nSzékhelye: 1055 Budapest Kossuth Lajos tér 1\r\n"
+                                 u"Ellenjegyzés helye: Budapest\r\nEllenjegyzés dátuma: "_qs),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(u"\r\nKASZ: 36061234"_qs));
+        QVERIFY(FMessages.Messages().isEmpty());
+        view->StoreCurrentXML();
     }
 
     void StartPageShapes()
