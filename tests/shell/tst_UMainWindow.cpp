@@ -103,6 +103,30 @@ const QStringList AllStates = {
     u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs,
 };
 
+// A request page that only records the extracts it is asked to convert.
+class TImportRecordingView final : public TtvDocumentView
+{
+public:
+    using TtvDocumentView::TtvDocumentView;
+    bool NewEmptyDocument(int, TFirmTypeID) override { return false; }
+    bool OpenFile(const QString &) override { return false; }
+    bool OpenAndConvertFile(const QString &FileName) override
+    {
+        Converted.append(FileName);
+        return true;
+    }
+    bool SaveFile() override { return false; }
+    bool SaveFileAs() override { return false; }
+    bool CloseDocument() override { return true; }
+    void Print() override {}
+    void HandleEvents(bool) override {}
+    IXMLDocument XMLDocument() const override { return IXMLDocument(); }
+    QString FileName() const override { return QString(); }
+    bool IsDocumentModified() const override { return false; }
+    void StoreCurrentXML() override {}
+    static inline QStringList Converted;
+};
+
 } // namespace
 
 class TestUMainWindow : public QObject
@@ -362,6 +386,21 @@ private slots:
         QVERIFY(view->IsRegRequest());
         QVERIFY(!view->IsDocumentModified());
         QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // An extract given to the open command is announced and imported.
+    void OpenExtract()
+    {
+        TImportRecordingView::Converted.clear();
+        SetViewCreator(TViewKind::Request, [](QWidget *Parent) { return new TImportRecordingView(Parent); });
+        const QString extract = DataPath(u"extract/kft.xml"_qs);
+        FWindow->ActFileOpenAccept(extract);
+        SetViewCreator(TViewKind::Request, {});
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text,
+                 u"A megnyitni kívánt fájl egy cégkiadmány,\r\nezért importálásra lesz megnyitva."_qs);
+        QCOMPARE(TImportRecordingView::Converted, QStringList{extract});
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
     }
 
     void Tabs()
