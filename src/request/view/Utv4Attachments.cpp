@@ -139,6 +139,7 @@ TtvMellekletBase::TtvMellekletBase(QWidget *AOwner) : TtvStripe(AOwner)
     tvMemoWithList1 = new TtvMemoWithList(this);
     tvMemoWithList1->setObjectName(QStringLiteral("tvMemoWithList1"));
     tvMemoWithList1->setGeometry(0, 3, 632, 26);
+    tvMemoWithList1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvMemoWithList1->SetAutoHeight(true);
     tvMemoWithList1->SetPrintable(true);
     tvMemoWithList1->SetOnHeightChanged([this](QObject *, int Delta) { HeightChanged(Delta); });
@@ -446,18 +447,18 @@ TtvAdatlap6::TtvAdatlap6(QWidget *AOwner) : TtvSection(AOwner)
     tvPanel1->setObjectName(QStringLiteral("tvPanel1"));
     tvPanel1->setGeometry(0, 0, 680, sHeadHeight);
     MakeLabel(tvPanel1, "tvLabel1", QStringLiteral("A mellékletek száma fajtánként és nyelvenként részletezve"),
-              {84, 6, 420, 18}, true);
+              {84, 6, 480, 18}, true);
     auto *info = new TtvInfo(tvPanel1);
     info->setObjectName(QStringLiteral("tvInfo1"));
     info->SetFormattedHint(AttachmentHint().split(u'\n'));
     info->Loaded();
-    info->move(506, 7);
-    MakeLabel(tvPanel1, "tvLabel2", QStringLiteral("A mellékletek száma összesen:"), {84, 32, 200, 18});
+    info->move(570, 7);
+    MakeLabel(tvPanel1, "tvLabel2", QStringLiteral("A mellékletek száma összesen:"), {84, 32, 240, 18});
     tvXMLLabel1 = new TtvXMLLabel(tvPanel1);
     tvXMLLabel1->setObjectName(QStringLiteral("tvXMLLabel1"));
     tvXMLLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tvXMLLabel1->setGeometry(284, 32, 40, 18);
-    MakeLabel(tvPanel1, "tvLabel3", QStringLiteral("db"), {330, 32, 30, 18});
+    tvXMLLabel1->setGeometry(324, 32, 40, 18);
+    MakeLabel(tvPanel1, "tvLabel3", QStringLiteral("db"), {370, 32, 30, 18});
     tvStatusThumbnail1 = new TtvStatusThumbnail(tvPanel1);
     tvStatusThumbnail1->setObjectName(QStringLiteral("tvStatusThumbnail1"));
     tvStatusThumbnail1->move(22, 31);
