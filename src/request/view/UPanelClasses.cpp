@@ -2,7 +2,9 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/Utv4Rovat.h"
+#include "core/editor/Utv4Label.h"
 #include "request/view/Utv4Fejlec.h"
+#include "request/view/Utv4Nevfogl1.h"
 
 #include <QHash>
 #include <QLabel>
@@ -59,6 +61,8 @@ TStandInTable &FilledTable()
         Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
         Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
         Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
+        Table().Registered.insert(QStringLiteral("TtvNevfogl1"), TtvNevfogl1::StaticStripeClass());
+        Table().Registered.insert(QStringLiteral("TtvAdatlap4N"), TtvAdatlap4N::StaticStripeClass());
         return true;
     }();
     (void)filled;
@@ -108,12 +112,15 @@ TtvStandInSection::TtvStandInSection(QWidget *AOwner, int Index) : TtvBSection(A
     setMinimumHeight(75);
     resize(900 - 106, 96);
     SetSectionNumber(SectionNumberOf(title) + QLatin1Char('/'));
-    FTitle = new QLabel(title, this);
+    // Printable labels: a stand-in band prints its title like a real panel.
+    FTitle = new TtvLabel(this);
+    FTitle->setText(title);
     FTitle->setGeometry(80, 8, 700, 20);
     QFont bold = FTitle->font();
     bold.setBold(true);
     FTitle->setFont(bold);
-    FChange = new QLabel(QStringLiteral("A változás időpontja:          Törölve:"), this);
+    FChange = new TtvLabel(this);
+    FChange->setText(QStringLiteral("A változás időpontja:          Törölve:"));
     FChange->setGeometry(80, 38, 420, 20);
     FFolytatás = new TtvCheckBox(this);
     FFolytatás->setObjectName(QStringLiteral("Folytatás"));

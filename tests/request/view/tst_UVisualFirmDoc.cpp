@@ -436,22 +436,41 @@ private slots:
     {
         FView->OpenEmptyRegDocument(7);
         FView->StoreCurrentXML();
-        QTimer *timer = FView->SaveTimer();
+        TtvSaveTimer *timer = FView->SaveTimer();
         QCOMPARE(timer->interval(), 900000);
         QVERIFY(timer->isActive());
-        FView->StepSaveWarningState();
-        QCOMPARE(timer->interval(), 7000);
-        QVERIFY(!FView->ShouldShowSaveWarning()); // not modified
+        timer->UseManualClock();
+        // The main window's handler: a step, then the information panel reads the state.
+        connect(timer, &TtvSaveTimer::timeout, FView.get(), [this] { FView->StepSaveWarningState(); });
+        const auto shownSeconds = [&](int Seconds) {
+            int shown = 0;
+            for (int i = 0; i < Seconds; ++i) {
+                timer->Advance(1000);
+                shown += FView->ShouldShowSaveWarning();
+            }
+            return shown;
+        };
+        constexpr int Cycle = 900 + 7;
+        QCOMPARE(shownSeconds(2 * Cycle), 0); // not modified: never shown
         FView->CégbejegyzésiKérelem()->Adatlap->JogiKépviselőAdatai->Név->XMLNode().SetText(QStringLiteral("X"));
-        QVERIFY(FView->ShouldShowSaveWarning());
-        FView->StepSaveWarningState();
-        QVERIFY(!FView->ShouldShowSaveWarning());
-        QCOMPARE(timer->interval(), 900000);
-        FView->StepSaveWarningState();
-        QVERIFY(FView->ShouldShowSaveWarning());
+        QCOMPARE(shownSeconds(3 * Cycle), 3 * 7);
+        // A click hides it for a whole period.
+        while (!FView->ShouldShowSaveWarning())
+            timer->Advance(1000);
         FView->SaveWarningClicked();
         QVERIFY(!FView->ShouldShowSaveWarning());
         QCOMPARE(timer->interval(), 900000);
+        QCOMPARE(shownSeconds(899), 0);
+        QCOMPARE(shownSeconds(8), 7);
+        // So does a successful save.
+        QTemporaryDir dir;
+        FSaveName = dir.filePath(QStringLiteral("r.xml"));
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FView->SaveFile());
+        QVERIFY(!FView->ShowingSaveWarning());
+        FView->CégbejegyzésiKérelem()->Adatlap->JogiKépviselőAdatai->Név->XMLNode().SetText(QStringLiteral("Y"));
+        QCOMPARE(shownSeconds(899), 0);
+        QCOMPARE(shownSeconds(8), 7);
     }
 
 private:
