@@ -59,6 +59,8 @@ public:
     // Moves the manual clock on by Milliseconds, firing each tick that falls due.
     void Advance(qint64 Milliseconds);
     qint64 Now() const { return FNow; }
+    // The QTimer underneath (its interval is always the reminder's; it runs only on real time).
+    QTimer *Timer() const { return FTimer; }
 
 signals:
     void timeout();
@@ -132,8 +134,10 @@ public:
     // Whether the main window is the active window; until one is set, any active window.
     void SetMainWindowActiveQuery(std::function<bool()> Query) { FMainWindowActive = std::move(Query); }
 
-    // --- the save reminder; the main window connects its handler to the timer's timeout
-    TtvSaveTimer *SaveTimer() const { return TmrSaveTimer; }
+    // --- the save reminder. The main window gives it its handler by connecting to the
+    // timeout of SaveReminder (which a test's manual clock drives as well) or of SaveTimer.
+    QTimer *SaveTimer() const { return TmrSaveTimer->Timer(); }
+    TtvSaveTimer *SaveReminder() const { return TmrSaveTimer; }
     bool ShouldShowSaveWarning() const;
     void StepSaveWarningState();
     void SaveWarningClicked();

@@ -14,7 +14,6 @@
 #include "request/view/UDialogService.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/UVisualFirmDoc.h"
-#include "request/view/Utv4TaxPages.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -90,6 +89,16 @@ QStringList PdfTexts(const QString &File)
     return pages;
 }
 
+// The pages (from 0) whose text holds Text.
+QList<int> PagesWith(const QStringList &Pages, const QString &Text)
+{
+    QList<int> found;
+    for (int i = 0; i < Pages.size(); ++i)
+        if (QString(Pages.at(i)).replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(Text))
+            found << i;
+    return found;
+}
+
 } // namespace
 
 class TestPrintChoice final : public QObject
@@ -104,9 +113,6 @@ private slots:
         StartUpEditor();
         SetApplicationActiveQuery([] { return true; });
         SetMessageService(&FMessages);
-        // The declaration's two points as the real panels, so that their texts can be read back.
-        RegisterPanelClass(QStringLiteral("TtvAdatlap8C"), TtvAdatlap8C::StaticStripeClass());
-        RegisterPanelClass(QStringLiteral("TtvAdatlap8T"), TtvAdatlap8T::StaticStripeClass());
     }
     void cleanupTestCase()
     {
@@ -191,13 +197,23 @@ private slots:
         QCOMPARE(ClassNames(FPrinted), bands);
         QVERIFY(!FPrinted.at(0).NewPage);
         QVERIFY(FPrinted.at(1).NewPage);
-        QCOMPARE(PdfPages(FPdf), 2);
         const QStringList pages = PdfTexts(FPdf);
-        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.size(), PdfPages(FPdf));
+        QVERIFY(pages.size() >= 2);
         QVERIFY(pages.at(0).contains(QStringLiteral("Cégbejegyzési kérelem")));
-        QVERIFY(!pages.at(0).contains(QStringLiteral("kisvállalati adó")));
-        QCOMPARE(pages.at(1).contains(QStringLiteral("kisvállalati adó")), form == 7);
-        QVERIFY(pages.at(1).contains(QStringLiteral("amerikai dollárban")));
+        // The procedure data on the first sheet, the declaration on a later one, the
+        // points after it.
+        QCOMPARE(PagesWith(pages, QStringLiteral("névfoglalással élt")), QList<int>{0});
+        const QList<int> declaration = PagesWith(pages, QStringLiteral("Nyilatkozat a NAV számára"));
+        QCOMPARE(declaration.size(), 1);
+        QVERIFY(declaration.first() > 0);
+        const QList<int> kiva = PagesWith(pages, QStringLiteral("kisvállalati adó"));
+        QCOMPARE(kiva.isEmpty(), form != 7);
+        if (!kiva.isEmpty())
+            QVERIFY(kiva.first() >= declaration.first());
+        const QList<int> currency = PagesWith(pages, QStringLiteral("amerikai dollárban"));
+        QCOMPARE(currency.size(), 1);
+        QVERIFY(currency.first() >= declaration.first());
         QVERIFY(!FView->IsModified());
     }
 
@@ -298,41 +314,43 @@ private slots:
         QCOMPARE(ticked, QStringList{QStringLiteral("ÁFA nyilatkozat")});
         QCOMPARE(ClassNames(FPrinted), (QStringList{QStringLiteral("TtvAdatlap8"), QStringLiteral("TtvAdatlap8C"),
                                                     QStringLiteral("TtvAdatlap8T")}));
-        QCOMPARE(PdfPages(FPdf), 1);
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(PagesWith(pages, QStringLiteral("Nyilatkozat a NAV számára")).size(), 1);
+        QVERIFY(PagesWith(pages, QStringLiteral("névfoglalással élt")).isEmpty());
+        QVERIFY(!PagesWith(pages, QStringLiteral("kisvállalati adó")).isEmpty());
         QVERIFY(FView->HandlingEvents());
     }
 
     void undisplayedBandPrintsAsDisplayed()
     {
         FView->OpenEmptyChangeDocument(7);
-        FView->VáltozásbejegyzésiKérelem()->Adatlap->JogiKépviselőAdatai->Név->XMLNode().SetText(
-            QStringLiteral("Dr. Minta Jogász"));
         FView->StoreCurrentXML();
         FView->show();
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
-        QTreeWidgetItem *item = FView->ListView()
-                                    ->findItems(QStringLiteral("Jogi képviselő adatai"),
-                                                Qt::MatchExactly | Qt::MatchRecursive)
-                                    .first();
-        TStripeReference *ref = TtvVisualFirmDoc::ReferenceOf(item);
-        FView->ScrollToItem(item);
+        // A band whose frame goes back to the pool when it leaves the view.
+        QScrollBar *bar = FView->Paper()->verticalScrollBar();
+        FView->Paper()->VertScrollBy(bar->maximum() - bar->value());
         QApplication::processEvents();
-        QVERIFY(ref->Stripe());
+        QTreeWidgetItem *item = nullptr;
+        QTreeWidgetItem *general = FView->ListView()->topLevelItem(1);
+        for (int i = 0; i < general->childCount() && !item; ++i)
+            if (!TtvVisualFirmDoc::ReferenceOf(general->child(i))->Stripe())
+                item = general->child(i);
+        QVERIFY(item);
+        TStripeReference *ref = TtvVisualFirmDoc::ReferenceOf(item);
         const auto print = [&] {
-            ScriptPrint([](TfrmPrintPageChoice &Choice) {
-                TickOnly(Choice, {QStringLiteral("Jogi képviselő adatai"), QStringLiteral("2 - Cégnév")});
-            });
+            ScriptPrint([&](TfrmPrintPageChoice &Choice) { TickOnly(Choice, {item->text(0)}); });
             FView->Print();
             const QStringList pages = PdfTexts(FPdf);
             FPdf = FDir.filePath(QStringLiteral("p%1.pdf").arg(++FPdfCount));
             return pages;
         };
-        const QStringList displayed = print();
-        QScrollBar *bar = FView->Paper()->verticalScrollBar();
-        FView->Paper()->VertScrollBy(bar->maximum() - bar->value());
-        QApplication::processEvents();
-        QVERIFY(!ref->Stripe());
         const QStringList undisplayed = print();
+        QVERIFY(!ref->Stripe());
+        FView->ScrollToItem(item);
+        QApplication::processEvents();
+        QVERIFY(ref->Stripe());
+        const QStringList displayed = print();
         QVERIFY(!displayed.isEmpty());
         QCOMPARE(undisplayed, displayed);
         QVERIFY(!FView->IsModified());

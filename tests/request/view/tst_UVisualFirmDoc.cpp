@@ -559,7 +559,8 @@ private slots:
     {
         FView->OpenEmptyRegDocument(7);
         FView->StoreCurrentXML();
-        TtvSaveTimer *timer = FView->SaveTimer();
+        TtvSaveTimer *timer = FView->SaveReminder();
+        QCOMPARE(FView->SaveTimer()->interval(), 900000);
         QCOMPARE(timer->interval(), 900000);
         QVERIFY(timer->isActive());
         timer->UseManualClock();
