@@ -74,11 +74,24 @@ struct DocData
     std::unordered_map<const void *, TListIndex> childIndex;
     std::unordered_map<const void *, TListIndex> attributeIndex;
 
-    void AttributesChanged(const void *element) { attributeIndex.erase(element); }
-    void ChildrenChanged(const void *parent) { childIndex.erase(parent); }
+    // Lists this short are walked and never indexed: most elements have a handful of
+    // children and attributes, and the index would cost more than the walk.
+    static constexpr int ShortList = 16;
+    void AttributesChanged(const void *element)
+    {
+        if (!attributeIndex.empty())
+            attributeIndex.erase(element);
+    }
+    void ChildrenChanged(const void *parent)
+    {
+        if (!childIndex.empty())
+            childIndex.erase(parent);
+    }
     // Before n leaves its parent's children.
     void LeavingChildren(xmlNodePtr n)
     {
+        if (childIndex.empty())
+            return;
         const auto it = n->parent ? childIndex.find(n->parent) : childIndex.end();
         if (it == childIndex.end())
             return;
@@ -97,6 +110,8 @@ struct DocData
     // After n entered parent's children at chain index `at`.
     void EnteredChildren(xmlNodePtr parent, int at)
     {
+        if (childIndex.empty())
+            return;
         const auto it = childIndex.find(parent);
         if (it == childIndex.end())
             return;
@@ -367,7 +382,7 @@ IXMLNode Wrap(const std::shared_ptr<DocData> &d, xmlNodePtr n)
 // ---------------------------------------------------------------------------------
 // IXMLNode
 
-TNodeType IXMLNode::NodeType() const
+TNodeType IXMLNode::OtherNodeType() const
 {
     if (!FPtr)
         return ntReserved;
@@ -457,14 +472,6 @@ QString IXMLNode::NamespaceURI() const
     return {};
 }
 
-bool IXMLNode::IsTextElement() const
-{
-    if (!FPtr || FKind != kNode)
-        return false;
-    xmlNodePtr n = AsNode(FPtr);
-    return n->type == XML_ELEMENT_NODE && n->children && n->children == n->last
-        && (n->children->type == XML_TEXT_NODE || n->children->type == XML_CDATA_SECTION_NODE);
-}
 
 QString IXMLNode::Text() const
 {
@@ -871,11 +878,6 @@ void ClearData(xmlNodePtr n)
 }
 } // namespace
 
-void *IXMLNode::Data() const
-{
-    return FPtr && FKind == kNode ? AsNode(FPtr)->_private : nullptr;
-}
-
 bool IXMLNode::SetData(void *data) const
 {
     if (!FPtr || FKind != kNode)
@@ -884,44 +886,6 @@ bool IXMLNode::SetData(void *data) const
     return true;
 }
 
-namespace XMLRaw {
-const void *FirstChild(const void *node)
-{
-    const auto n = static_cast<const xmlNode *>(node);
-    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ? n->children : nullptr;
-}
-const void *FirstAttribute(const void *node)
-{
-    const auto n = static_cast<const xmlNode *>(node);
-    return n->type == XML_ELEMENT_NODE ? n->properties : nullptr;
-}
-const void *Next(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->next;
-}
-const void *Parent(const void *node)
-{
-    const xmlNode *p = static_cast<const xmlNode *>(node)->parent;
-    return p && p->type != XML_DOCUMENT_NODE ? p : nullptr;
-}
-void *Data(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->_private;
-}
-bool IsElement(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
-}
-bool IsAttribute(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->type == XML_ATTRIBUTE_NODE;
-}
-bool HasNamespaceDeclarations(const void *node)
-{
-    const auto n = static_cast<const xmlNode *>(node);
-    return n->type == XML_ELEMENT_NODE && n->nsDef;
-}
-} // namespace XMLRaw
 
 IXMLNode IXMLNode::CloneNode(bool deep) const
 {
@@ -979,6 +943,12 @@ struct AttrCursor
 // nearest of the first node, the last read position and the last node.
 xmlNodePtr ChildAt(DocData &d, xmlNodePtr parent, int i)
 {
+    if (i < DocData::ShortList) {
+        xmlNodePtr n = parent->children;
+        for (int at = 0; n && at < i; ++at)
+            n = n->next;
+        return n;
+    }
     DocData::TListIndex &c = d.childIndex[parent];
     if (c.index >= 0 && static_cast<xmlNodePtr>(c.node)->parent != parent)
         c = DocData::TListIndex(); // cannot happen while every change reports itself
@@ -1018,6 +988,11 @@ xmlNodePtr ChildAt(DocData &d, xmlNodePtr parent, int i)
 
 int ChildCount(DocData &d, xmlNodePtr parent)
 {
+    int shortCount = 0;
+    for (xmlNodePtr n = parent->children; n && shortCount <= DocData::ShortList; n = n->next)
+        ++shortCount;
+    if (shortCount <= DocData::ShortList)
+        return shortCount;
     DocData::TListIndex &c = d.childIndex[parent];
     if (c.count < 0) {
         int count = 0;
@@ -1038,6 +1013,14 @@ int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
 {
     if (n->type == XML_ATTRIBUTE_NODE || n->parent != parent)
         return -1;
+    {
+        int before = 0;
+        xmlNodePtr back = n->prev;
+        for (; back && before < DocData::ShortList; back = back->prev)
+            ++before;
+        if (!back)
+            return before;
+    }
     DocData::TListIndex &c = d.childIndex[parent];
     if (c.index >= 0 && static_cast<xmlNodePtr>(c.node)->parent != parent)
         c = DocData::TListIndex();
@@ -1105,6 +1088,12 @@ void LinkBefore(xmlNodePtr parent, xmlNodePtr ref, xmlNodePtr n)
 
 AttrCursor AttrAt(DocData &d, xmlNodePtr e, int i)
 {
+    if (i < DocData::ShortList) {
+        AttrCursor cur(e);
+        for (int at = 0; !cur.AtEnd() && at < i; ++at)
+            cur.Next();
+        return cur;
+    }
     DocData::TListIndex &c = d.attributeIndex[e];
     if (c.count >= 0 && i >= c.count)
         return AttrCursor(nullptr, nullptr);
@@ -1135,6 +1124,11 @@ int IXMLNodeList::Count() const
         return 0;
     const int decl = FDocument && FDoc->hasDecl ? 1 : 0;
     if (FAttributes) {
+        int shortCount = 0;
+        for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd() && shortCount <= DocData::ShortList; cur.Next())
+            ++shortCount;
+        if (shortCount <= DocData::ShortList)
+            return shortCount;
         DocData::TListIndex &c = FDoc->attributeIndex[FParent];
         if (c.count < 0) {
             int count = 0;
@@ -1249,15 +1243,19 @@ int IXMLNodeList::IndexOf(const IXMLNode &node) const
                                                || AsNode(node.FPtr)->type != XML_ATTRIBUTE_NODE
                                                || AsNode(node.FPtr)->parent != AsNode(FParent))
             return -1;
-        DocData::TListIndex &c = FDoc->attributeIndex[FParent];
-        if (c.index >= 0 && c.node == node.FPtr)
-            return c.index;
+        const auto found = FDoc->attributeIndex.empty() ? FDoc->attributeIndex.end()
+                                                         : FDoc->attributeIndex.find(FParent);
+        if (found != FDoc->attributeIndex.end() && found->second.index >= 0 && found->second.node == node.FPtr)
+            return found->second.index;
         int i = 0;
         for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next(), ++i)
             if (cur.Node() == node.FPtr) {
-                c.index = i;
-                c.node = cur.Node();
-                c.isNs = cur.ns != nullptr;
+                if (i >= DocData::ShortList) {
+                    DocData::TListIndex &c = FDoc->attributeIndex[FParent];
+                    c.index = i;
+                    c.node = cur.Node();
+                    c.isNs = cur.ns != nullptr;
+                }
                 return i;
             }
         return -1;
