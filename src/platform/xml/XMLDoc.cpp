@@ -1629,6 +1629,239 @@ void IXMLDocument::WriteUTF8(const std::function<void(const char *Data, int Leng
     xmlSaveClose(save);
 }
 
+namespace {
+
+// Collects the fingerprint text in large pieces for the sink.
+class TFingerprintWriter
+{
+public:
+    explicit TFingerprintWriter(const std::function<void(const char *, int)> &Sink) : FSink(Sink) {}
+    ~TFingerprintWriter() = default;
+
+    void Flush()
+    {
+        if (FUsed > 0)
+            FSink(FBuffer, int(FUsed));
+        FUsed = 0;
+    }
+    void Put(const char *Data, size_t Length)
+    {
+        if (FUsed + Length > sizeof(FBuffer)) {
+            Flush();
+            if (Length > sizeof(FBuffer)) {
+                FSink(Data, int(Length));
+                return;
+            }
+        }
+        std::memcpy(FBuffer + FUsed, Data, Length);
+        FUsed += Length;
+    }
+    void Put(char C)
+    {
+        if (FUsed == sizeof(FBuffer))
+            Flush();
+        FBuffer[FUsed++] = C;
+    }
+    void Put(const xmlChar *S)
+    {
+        if (S)
+            Put(reinterpret_cast<const char *>(S), std::strlen(reinterpret_cast<const char *>(S)));
+    }
+    // Markup characters escaped as the serialisation escapes them (text: & < > CR;
+    // attribute values also " LF TAB), so that equal texts give equal bytes and different
+    // ones different bytes.
+    void PutEscaped(const xmlChar *S, bool Attribute)
+    {
+        if (!S)
+            return;
+        const char *run = reinterpret_cast<const char *>(S);
+        const char *p = run;
+        for (;; ++p) {
+            const char *entity = nullptr;
+            switch (*p) {
+            case '\0':
+                Put(run, size_t(p - run));
+                return;
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '\r': entity = "&#13;"; break;
+            case '"': entity = Attribute ? "&quot;" : nullptr; break;
+            case '\n': entity = Attribute ? "&#10;" : nullptr; break;
+            case '\t': entity = Attribute ? "&#9;" : nullptr; break;
+            default: break;
+            }
+            if (!entity)
+                continue;
+            Put(run, size_t(p - run));
+            Put(entity, std::strlen(entity));
+            run = p + 1;
+        }
+    }
+    void PutName(xmlNsPtr Ns, const xmlChar *Name)
+    {
+        if (Ns && Ns->prefix) {
+            Put(Ns->prefix);
+            Put(':');
+        }
+        Put(Name);
+    }
+    void PutAttribute(xmlAttrPtr A)
+    {
+        Put(' ');
+        PutName(A->ns, A->name);
+        Put("=\"", 2);
+        for (xmlNodePtr c = A->children; c; c = c->next) {
+            if (c->type == XML_TEXT_NODE) {
+                PutEscaped(c->content, true);
+            } else if (c->type == XML_ENTITY_REF_NODE) {
+                Put('&');
+                Put(c->name);
+                Put(';');
+            }
+        }
+        Put('"');
+    }
+    // What this writer does not spell out itself, in libxml2's own words.
+    void PutDumped(xmlDocPtr Doc, xmlNodePtr N)
+    {
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlNodeDump(buf, Doc, N, 0, 0);
+        Put(reinterpret_cast<const char *>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
+        xmlBufferFree(buf);
+    }
+    void PutCData(const xmlChar *Content)
+    {
+        // Split where the serialisation splits, before each "]]>"'s '>'.
+        const char *start = reinterpret_cast<const char *>(Content ? Content : BAD_CAST "");
+        if (!*start) {
+            Put("<![CDATA[]]>", 12);
+            return;
+        }
+        const char *end = start;
+        for (; *end; ++end)
+            if (end[0] == ']' && end[1] == ']' && end[2] == '>') {
+                end += 2;
+                Put("<![CDATA[", 9);
+                Put(start, size_t(end - start));
+                Put("]]>", 3);
+                start = end;
+            }
+        if (start != end) {
+            Put("<![CDATA[", 9);
+            Put(start, size_t(end - start));
+            Put("]]>", 3);
+        }
+    }
+
+    // The subtree of Top, without recursion.
+    void PutTree(xmlDocPtr Doc, xmlNodePtr Top)
+    {
+        xmlNodePtr n = Top;
+        for (;;) {
+            bool descend = false;
+            switch (n->type) {
+            case XML_ELEMENT_NODE:
+                Put('<');
+                PutName(n->ns, n->name);
+                for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+                    if (!ns->href || (ns->prefix && xmlStrEqual(ns->prefix, BAD_CAST "xml")))
+                        continue;
+                    if (ns->prefix) {
+                        Put(" xmlns:", 7);
+                        Put(ns->prefix);
+                    } else {
+                        Put(" xmlns", 6);
+                    }
+                    Put("=\"", 2);
+                    PutEscaped(ns->href, true);
+                    Put('"');
+                }
+                for (xmlAttrPtr a = n->properties; a; a = a->next)
+                    PutAttribute(a);
+                if (n->children) {
+                    Put('>');
+                    descend = true;
+                } else {
+                    Put("/>", 2);
+                }
+                break;
+            case XML_TEXT_NODE:
+                if (n->name && xmlStrEqual(n->name, BAD_CAST "textnoenc")) // written unescaped on purpose
+                    Put(n->content);
+                else
+                    PutEscaped(n->content, false);
+                break;
+            case XML_CDATA_SECTION_NODE: PutCData(n->content); break;
+            case XML_COMMENT_NODE:
+                if (n->content) {
+                    Put("<!--", 4);
+                    Put(n->content);
+                    Put("-->", 3);
+                }
+                break;
+            case XML_PI_NODE:
+                Put("<?", 2);
+                Put(n->name);
+                if (n->content) {
+                    Put(' ');
+                    Put(n->content);
+                }
+                Put("?>", 2);
+                break;
+            case XML_ENTITY_REF_NODE:
+                Put('&');
+                Put(n->name);
+                Put(';');
+                break;
+            default: PutDumped(Doc, n); break;
+            }
+            if (descend) {
+                n = n->children;
+                continue;
+            }
+            for (;;) {
+                if (n == Top)
+                    return;
+                if (n->next) {
+                    n = n->next;
+                    break;
+                }
+                n = n->parent;
+                Put("</", 2);
+                PutName(n->ns, n->name);
+                Put('>');
+            }
+        }
+    }
+
+private:
+    const std::function<void(const char *, int)> &FSink;
+    size_t FUsed = 0;
+    char FBuffer[64 * 1024];
+};
+
+} // namespace
+
+void IXMLDocument::WriteFingerprintText(const std::function<void(const char *Data, int Length)> &Sink) const
+{
+    if (!FDoc)
+        return;
+    auto w = std::make_unique<TFingerprintWriter>(Sink);
+    if (FDoc->hasDecl) {
+        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                                   : QByteArray();
+        const QByteArray decl = DeclarationText(*FDoc, enc);
+        w->Put(decl.constData(), size_t(decl.size()));
+        w->Put('\n');
+    }
+    for (xmlNodePtr n = FDoc->doc->children; n; n = n->next) {
+        w->PutTree(FDoc->doc, n);
+        w->Put('\n');
+    }
+    w->Flush();
+}
+
 quint64 IXMLDocument::ModificationGeneration() const
 {
     return FDoc ? FDoc->generation : 0;

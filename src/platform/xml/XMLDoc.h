@@ -315,6 +315,12 @@ public:
     // never held whole; indented, the bytes of NormalizedXMLBytes.
     void WriteUTF8(const std::function<void(const char *Data, int Length)> &Sink, TXMLIndent Indent) const;
 
+    // The document's text in a form made for fingerprints, handed to Sink piece by piece:
+    // two documents give equal bytes exactly when their unindented serialisations are
+    // equal. It is not meant to be read back, and is written several times faster than
+    // the serialisation (the modified test of a large document hashes it).
+    void WriteFingerprintText(const std::function<void(const char *Data, int Length)> &Sink) const;
+
     // Grows with every change made through the handles of this document.
     quint64 ModificationGeneration() const;
     // One hook per document; null removes it.
