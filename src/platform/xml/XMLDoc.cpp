@@ -1416,6 +1416,10 @@ IXMLDocument IXMLDocument::Create(const QString &version, const QString &encodin
     auto d = std::make_shared<DocData>();
     const QByteArray v = (version.isEmpty() ? QStringLiteral("1.0") : version).toUtf8();
     d->doc = xmlNewDoc(X(v));
+    // Names are interned in a dictionary, as in parsed documents: a model builds many
+    // thousands of elements of a few hundred names.
+    if (d->doc && !d->doc->dict)
+        d->doc->dict = xmlDictCreate();
     d->hasDecl = !version.isEmpty();
     if (!encoding.isEmpty())
         d->doc->encoding = xmlStrdup(X(encoding.toUtf8()));
