@@ -403,6 +403,22 @@ private slots:
         QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
     }
 
+    // Through the request view: the extract becomes a new change request of its company.
+    void ImportExtract()
+    {
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // keep every entry
+        FWindow->ActFileDoImport(DataPath(u"extract/kft.xml"_qs));
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        QCOMPARE(GetRequestKind(view->XMLDocument()), dtChange);
+        QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
+        QVERIFY(view->FileName().isEmpty());
+        QVERIFY(!FWindow->Action(u"ActFileImport"_qs)->isEnabled());
+        view->StoreCurrentXML();
+    }
+
     void Tabs()
     {
         FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
