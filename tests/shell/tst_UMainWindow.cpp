@@ -100,7 +100,7 @@ const QStringList AllStates = {
     u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs, u"ActFileSave"_qs, u"ActFileSaveAs"_qs,
     u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs, u"ActFileBeforePrint"_qs,
     u"ActFilePrintAPEH"_qs, u"ActFileClose"_qs, u"ActFileExit"_qs, u"ActLawyerLoad"_qs, u"ActOnlineDownload"_qs,
-    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs,
+    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs, u"ActFileWebPreview"_qs,
 };
 
 // A request page that only records the extracts it is asked to convert.
@@ -200,7 +200,8 @@ private slots:
                                                          u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs};
         const QStringList frame = {u"ActFileSave"_qs, u"ActFileSaveAs"_qs, u"ActFileBeforePrint"_qs, u"ActFileClose"_qs};
         const QStringList lawyer = {u"ActOnlineDownload"_qs, u"ActOnlineSaveAs"_qs};
-        const QStringList request = always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs};
+        const QStringList request =
+            always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs, u"ActFileWebPreview"_qs};
         const QStringList founding = always + frame + QStringList{u"ActFileNewCégnévfoglalás"_qs, u"ActFileOpen"_qs,
                                                                   u"ActFileImport"_qs, u"ActFileDoImport"_qs};
         const QStringList both = always + frame;
@@ -217,10 +218,13 @@ private slots:
         // The founding document was opened last, so its page is active: no tax declaration.
         QTest::newRow("registration and founding") << u"reg+lo"_qs << false << both;
         QTest::newRow("registration and founding, request tab")
-            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs};
+            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs, u"ActFileWebPreview"_qs};
         QTest::newRow("registration and founding, lawyer")
             << u"reg+lo"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
         QTest::newRow("registration and contract") << u"reg+szm"_qs << false << both;
+        QTest::newRow("registration and contract, lawyer")
+            << u"reg+szm"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
+        QTest::newRow("reservation, lawyer") << u"res"_qs << true << request + lawyer + QStringList{u"ActLawyerLoad"_qs};
     }
     void ActionStates()
     {
