@@ -180,7 +180,7 @@ TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
     for (const QString &step : Path.split(u'/', Qt::SkipEmptyParts)) {
         IXMLNode found;
         for (IXMLNode child = node.FirstChild(); !child.IsNull(); child = child.NextSibling())
-            if (child.NodeName() == step) {
+            if (child.LocalName() == step) {
                 found = child;
                 break;
             }
