@@ -356,6 +356,21 @@ private slots:
         QVERIFY(!FView->IsModified());
     }
 
+    // With TV_SHOT_DIR set, saves a picture of the dialog on a Kft change request.
+    void picture()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        FView->OpenEmptyChangeDocument(7);
+        FView->StoreCurrentXML();
+        FDialogs->Answer([](QDialog &Dialog) {
+            QTest::qWait(200);
+            Dialog.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + QStringLiteral("/print.png"));
+            return int(QDialog::Rejected);
+        });
+        FView->Print();
+    }
+
 private:
     // The choice dialog's answer: Choose ticks, then the print button is pressed and the
     // printer dialog answered with the PDF file; After looks at the dialog afterwards.
