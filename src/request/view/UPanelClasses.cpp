@@ -3,6 +3,7 @@
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/Utv4Rovat.h"
 #include "request/view/Utv4Fejlec.h"
+#include "request/view/Utv4GeneralPanels13.h"
 
 #include <QHash>
 #include <QLabel>
@@ -59,6 +60,8 @@ TStandInTable &FilledTable()
         Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
         Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
         Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
+        for (const auto &[name, stripeClass] : GeneralPanelClasses13())
+            Table().Registered.insert(name, stripeClass);
         return true;
     }();
     (void)filled;

@@ -1,23 +1,42 @@
 #include "request/view/Utv4PanelBuilder.h"
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4Date.h"
 #include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4EditWithList.h"
+#include "core/editor/Utv4FirmRegNo.h"
+#include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
+#include "core/editor/Utv4RadioButton.h"
 #include "core/editor/Utv4Shape.h"
+#include "core/editor/Utv4TwoBoxes.h"
 #include "core/editor/Utv4XMLLabel.h"
+#include "request/view/Utv4Address.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 namespace tv::request {
 
 namespace {
 
+QStringList LinesOf(const TtvPanelRow &Row)
+{
+    return Row.Lines ? QString::fromUtf8(Row.Lines).split(u'\n') : QStringList();
+}
+
+QObject *ChildNamed(QWidget *Frame, const char *Name)
+{
+    return Frame->findChild<QObject *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
+}
+
 QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
 {
     const QString caption = QString::fromUtf8(Row.Caption);
     QWidget *w = nullptr;
+    bool keepSize = false;
     switch (Row.Kind) {
     case TtvPanelControl::Label:
     case TtvPanelControl::BoldLabel: {
@@ -71,6 +90,71 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = s;
         break;
     }
+    case TtvPanelControl::Date:
+        w = new TtvDate(Frame);
+        keepSize = true;
+        break;
+    case TtvPanelControl::FirmRegNo:
+        w = new TtvFirmRegNo(Frame);
+        keepSize = true;
+        break;
+    case TtvPanelControl::TwoBoxes:
+        w = new TtvTwoBoxes(Frame);
+        keepSize = true;
+        break;
+    case TtvPanelControl::EditWithList: {
+        auto *e = new TtvEditWithList(Frame);
+        e->SetLines(LinesOf(Row));
+        e->SetButtonVisible(true);
+        if (Row.MaxLength > 0)
+            e->setMaxLength(Row.MaxLength);
+        else
+            e->SetReadOnly(true);
+        e->setToolTip(caption);
+        w = e;
+        break;
+    }
+    case TtvPanelControl::Info: {
+        auto *i = new TtvInfo(Frame);
+        i->SetFormattedHint(LinesOf(Row));
+        i->Loaded();
+        w = i;
+        keepSize = true;
+        break;
+    }
+    case TtvPanelControl::RadioGroup: {
+        auto *g = new TtvRadioButtonGroup(Frame);
+        g->setObjectName(QString::fromLatin1(Row.ObjectName));
+        return nullptr;
+    }
+    case TtvPanelControl::RadioButton: {
+        auto *r = new TtvRadioButton(Frame);
+        r->SetCaption(caption);
+        r->SetTxtChecked(Row.TxtChecked ? QString::fromUtf8(Row.TxtChecked) : caption);
+        if (Row.Group)
+            r->SetRadioButtonGroup(dynamic_cast<TtvRadioButtonGroup *>(ChildNamed(Frame, Row.Group)));
+        w = r;
+        break;
+    }
+    case TtvPanelControl::Button: {
+        auto *b = new QPushButton(caption, Frame);
+        if (Row.Lines)
+            b->setToolTip(QString::fromUtf8(Row.Lines));
+        w = b;
+        break;
+    }
+    case TtvPanelControl::Address: {
+        auto *a = new TtvAddress(Frame);
+        a->SetTitle(caption);
+        w = a;
+        keepSize = true;
+        break;
+    }
+    case TtvPanelControl::Stripe:
+        Q_ASSERT(Row.StripeClass);
+        w = Row.StripeClass->Create(Frame);
+        keepSize = true;
+        break;
     }
     if (Row.FontSize > 0) {
         QFont f = w->font();
@@ -78,14 +162,25 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w->setFont(f);
     }
     w->setObjectName(QString::fromLatin1(Row.ObjectName));
-    w->setGeometry(Row.Geometry);
+    if (keepSize && Row.Geometry.width() <= 0)
+        w->move(Row.Geometry.topLeft());
+    else
+        w->setGeometry(Row.Geometry);
+    if (Row.Hidden)
+        w->hide();
     return w;
 }
 
 ItvXMLInputControl *InputOf(QWidget *Frame, const TtvPanelRow &Row)
 {
-    QWidget *w = Frame->findChild<QWidget *>(QString::fromLatin1(Row.ObjectName), Qt::FindDirectChildrenOnly);
-    return dynamic_cast<ItvXMLInputControl *>(w);
+    return dynamic_cast<ItvXMLInputControl *>(ChildNamed(Frame, Row.ObjectName));
+}
+
+TtvStripe *StripeOf(QWidget *Frame, const TtvPanelRow &Row)
+{
+    if (Row.Kind != TtvPanelControl::Address && Row.Kind != TtvPanelControl::Stripe)
+        return nullptr;
+    return dynamic_cast<TtvStripe *>(ChildNamed(Frame, Row.ObjectName));
 }
 
 } // namespace
@@ -100,7 +195,7 @@ void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind)
 {
     for (const TtvPanelRow &row : Rows)
         if (row.OnlyIn != dtNone && row.OnlyIn != Kind)
-            delete Frame->findChild<QWidget *>(QString::fromLatin1(row.ObjectName), Qt::FindDirectChildrenOnly);
+            delete ChildNamed(Frame, row.ObjectName);
 }
 
 TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
@@ -127,10 +222,21 @@ void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
     for (const TtvPanelRow &row : Rows) {
         if (!*row.Path)
             continue;
-        ItvXMLInputControl *control = InputOf(Frame, row);
         TtvNodeHandler *handler = HandlerAt(Handler, QString::fromUtf8(row.Path));
-        if (control && handler)
+        if (!handler)
+            continue;
+        if (TtvStripe *stripe = StripeOf(Frame, row)) {
+            if (auto *address = dynamic_cast<TtvAddress *>(stripe)) {
+                if (row.HungarianOnly)
+                    address->SetHungarian();
+                else
+                    address->SetMixedForeignHungarian();
+            }
+            stripe->SetNodeHandler(handler);
+            stripe->AssignControls();
+        } else if (ItvXMLInputControl *control = InputOf(Frame, row)) {
             handler->SetXMLInputControl(control);
+        }
     }
 }
 
@@ -139,6 +245,11 @@ void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
     for (const TtvPanelRow &row : Rows) {
         if (!*row.Path)
             continue;
+        if (TtvStripe *stripe = StripeOf(Frame, row)) {
+            if (stripe->NodeHandler())
+                stripe->UnassignControls();
+            continue;
+        }
         TtvNodeHandler *handler = HandlerAt(Handler, QString::fromUtf8(row.Path));
         if (handler && handler->XMLInputControl() == InputOf(Frame, row))
             handler->SetXMLInputControl(nullptr);
