@@ -36,7 +36,7 @@ constexpr TtvRegistrationShape ShapeUnchanged{{}, C::Keep, H::Unchanged};
 
 constexpr TtvPanelRow Title(const char *Caption, int Height = 18)
 {
-    return {K::Label, "tvLabel2", Caption, {84, 6, 585, Height}};
+    return {Height > 24 ? K::WrapLabel : K::Label, "tvLabel2", Caption, {84, 6, 585, Height}};
 }
 
 const char *const sJogutódlásTípusok = "\nÁtalakulás\nBeolvadás\nCég egyedüli tagjába történő beolvadás\nÖsszeolvadás\n"
@@ -58,9 +58,8 @@ const TtvPanelRow sAlt16[] = {
     {K::Label, "tvLabel11", "Az átalakulás, az egyesülés, a szétválás cég által meghatározott időpontja:",
      {84, 338, 585, 18}},
     {K::Date, "tvDate3", "", {84, 360, 0, 0}, "ÁtalakulásDátuma"},
-    {.Kind = K::Info, .ObjectName = "tvInfo1", .Geometry = {236, 366, 0, 0},
-     .Lines = "Csak abban az esetben kell kitölteni, ha az átalakulás során az\n"
-              "átalakulás időpontját a cég kifejezetten meghatározza."},
+    {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Csak abban az esetben kell kitölteni, ha az átalakulás során az\n"
+              "átalakulás időpontját a cég kifejezetten meghatározza.", .Geometry = {236, 366, 0, 0}},
 };
 
 const TtvPanelRow sAlt22[] = {
@@ -79,9 +78,8 @@ const TtvPanelRow sAlt22[] = {
     {K::Label, "tvLabel11", "Az átalakulás, az egyesülés, a szétválás cég által meghatározott időpontja:",
      {84, 338, 585, 18}},
     {K::Date, "tvDate3", "", {84, 360, 0, 0}, "ÁtalakulásDátuma"},
-    {.Kind = K::Info, .ObjectName = "tvInfo1", .Geometry = {236, 366, 0, 0},
-     .Lines = "Csak abban az esetben kell kitölteni, ha az átalakulás során az\n"
-              "átalakulásidőpontját a cég kifejezetten meghatározza."},
+    {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Csak abban az esetben kell kitölteni, ha az átalakulás során az\n"
+              "átalakulásidőpontját a cég kifejezetten meghatározza.", .Geometry = {236, 366, 0, 0}},
 };
 
 const TtvPanelRow sAlt18[] = {
@@ -116,20 +114,17 @@ const TtvPanelRow sAlt45[] = {
     {K::Edit, "tvEdit1", "A cég honlapja", {370, 34, 280, 22}, "Honlap"},
     {K::CheckBox, "tvCheckBox1", "A cég a közvetlen közleményeit a honlapján teszi közzé:", {84, 62, 560, 20},
      "KözvetlenKözleményAHonlapon", 0, "igen", "nem"},
-    {.Kind = K::Info, .ObjectName = "tvInfo3", .Geometry = {654, 64, 0, 0},
-     .Lines = "Akkor tölthető ki, amennyiben a cég a cégjegyzékben feltünteti honlapját is."},
+    {.Kind = K::Info, .ObjectName = "tvInfo3", .Caption = "Akkor tölthető ki, amennyiben a cég a cégjegyzékben feltünteti honlapját is.", .Geometry = {654, 64, 0, 0}},
     {K::Label, "tvLabel4", "A cég elektronikus kézbesítési címe (e-mail):", {84, 93, 280, 18}},
     {K::Edit, "tvEdit3", "A cég elektronikus kézbesítési címe (e-mail)", {370, 90, 280, 22},
      "ElektronikusKézbesítésiCím"},
-    {.Kind = K::Info, .ObjectName = "tvInfo1", .Geometry = {654, 93, 0, 0},
-     .Lines = "Kitöltése kötelező, ha a cégnek még nincs bejelentve ilyen címe!\n"
+    {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Kitöltése kötelező, ha a cégnek még nincs bejelentve ilyen címe!\n"
               "A cég elektronikus kézbesítési címe, amelyen a részére\n"
-              "elektronikus úton megküldött hivatalos iratok átvételét biztosítja."},
+              "elektronikus úton megküldött hivatalos iratok átvételét biztosítja.", .Geometry = {654, 93, 0, 0}},
     {K::Label, "tvLabel5", "A cég e-mail címe:", {84, 121, 200, 18}},
     {K::Edit, "tvEdit2", "A cég e-mail címe", {370, 118, 280, 22}, "E-mail"},
-    {.Kind = K::Info, .ObjectName = "tvInfo2", .Geometry = {654, 121, 0, 0},
-     .Lines = "A cég az elektronikus kézbesítési cím mellett egy további\n"
-              "e-mail címet adhat meg (Ctv. 25. § (1) bek. e) pont)."},
+    {.Kind = K::Info, .ObjectName = "tvInfo2", .Caption = "A cég az elektronikus kézbesítési cím mellett egy további\n"
+              "e-mail címet adhat meg (Ctv. 25. § (1) bek. e) pont).", .Geometry = {654, 121, 0, 0}},
 };
 
 const TtvPanelRow sAlt46[] = {
@@ -167,8 +162,7 @@ const TtvPanelRow sAlt53[] = {
     {K::Label, "tvLabel3", "hó", {116, 34, 22, 18}},
     {K::TwoBoxes, "tvTwoBoxes2", "", {142, 30, 0, 0}, "MérlegfordulónapNap"},
     {K::Label, "tvLabel4", "nap", {174, 34, 30, 18}},
-    {.Kind = K::Info, .ObjectName = "tvInfo1", .Geometry = {210, 35, 0, 0},
-     .Lines = "Amennyiben az üzleti év eltér a naptári évtől.", .Hidden = true},
+    {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Amennyiben az üzleti év eltér a naptári évtől.", .Geometry = {210, 35, 0, 0}, .Hidden = true},
 };
 
 const TtvPanelRow sAlt54[] = {
@@ -337,10 +331,6 @@ TtvAltPanel::TtvAltPanel(QWidget *AOwner, const TtvAltSpec &Spec) : TtvBSection(
     resize(680, Spec.Height);
     SetSectionNumber(QString::fromLatin1(Spec.Number));
     BuildPanel(this, Spec.Rows);
-    for (const TtvPanelRow &row : Spec.Rows)
-        if (row.Kind == K::Label && row.Geometry.height() > 24)
-            if (auto *l = ControlAs<TtvLabel>(row.ObjectName))
-                l->setWordWrap(true);
     const int top = Spec.ChangeBlockTop;
     const int boxes = Spec.BoxesTop >= 0 ? Spec.BoxesTop : top + 6;
     if (Spec.Flags & afChangeDate) {

@@ -13,6 +13,7 @@
 #include "core/editor/Utv4Shape.h"
 #include "core/editor/Utv4TwoBoxes.h"
 #include "core/editor/Utv4XMLLabel.h"
+#include "core/editor/Utv4ZipNoHandler.h"
 #include "request/view/Utv4Address.h"
 
 #include <QPushButton>
@@ -36,12 +37,13 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
 {
     const QString caption = QString::fromUtf8(Row.Caption);
     QWidget *w = nullptr;
-    bool keepSize = false;
     switch (Row.Kind) {
     case TtvPanelControl::Label:
+    case TtvPanelControl::WrapLabel:
     case TtvPanelControl::BoldLabel: {
         auto *l = new TtvLabel(Frame);
         l->setText(caption);
+        l->setWordWrap(Row.Kind == TtvPanelControl::WrapLabel);
         if (Row.Kind == TtvPanelControl::BoldLabel) {
             QFont f = l->font();
             f.setBold(true);
@@ -92,15 +94,18 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     }
     case TtvPanelControl::Date:
         w = new TtvDate(Frame);
-        keepSize = true;
         break;
     case TtvPanelControl::FirmRegNo:
-        w = new TtvFirmRegNo(Frame);
-        keepSize = true;
+    case TtvPanelControl::ZipNo: {
+        TFramedBoxes *b = Row.Kind == TtvPanelControl::ZipNo ? static_cast<TFramedBoxes *>(new TtvZipNoHandler(Frame))
+                                                              : new TtvFirmRegNo(Frame);
+        b->setToolTip(caption);
+        b->Loaded();
+        w = b;
         break;
+    }
     case TtvPanelControl::TwoBoxes:
         w = new TtvTwoBoxes(Frame);
-        keepSize = true;
         break;
     case TtvPanelControl::EditWithList: {
         auto *e = new TtvEditWithList(Frame);
@@ -116,10 +121,9 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     }
     case TtvPanelControl::Info: {
         auto *i = new TtvInfo(Frame);
-        i->SetFormattedHint(LinesOf(Row));
+        i->SetFormattedHint(caption.split(u'\n'));
         i->Loaded();
         w = i;
-        keepSize = true;
         break;
     }
     case TtvPanelControl::RadioGroup: {
@@ -147,13 +151,11 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         auto *a = new TtvAddress(Frame);
         a->SetTitle(caption);
         w = a;
-        keepSize = true;
         break;
     }
     case TtvPanelControl::Stripe:
         Q_ASSERT(Row.StripeClass);
         w = Row.StripeClass->Create(Frame);
-        keepSize = true;
         break;
     }
     if (Row.FontSize > 0) {
@@ -162,10 +164,10 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w->setFont(f);
     }
     w->setObjectName(QString::fromLatin1(Row.ObjectName));
-    if (keepSize && Row.Geometry.width() <= 0)
-        w->move(Row.Geometry.topLeft());
-    else
+    if (Row.Geometry.width() > 0)
         w->setGeometry(Row.Geometry);
+    else
+        w->move(Row.Geometry.topLeft());
     if (Row.Hidden)
         w->hide();
     return w;

@@ -19,6 +19,8 @@ namespace tv::request {
 
 enum class TtvPanelControl {
     Label,
+    // A label whose text wraps within its width.
+    WrapLabel,
     BoldLabel,
     Edit,
     NumEdit,
@@ -31,8 +33,9 @@ enum class TtvPanelControl {
     TwoBoxes,
     // An edit with a drop-down of Lines; read-only unless MaxLength is set.
     EditWithList,
-    // An information icon whose hint is Lines.
+    // An information icon; the caption holds the hint's lines, "\n" between them.
     Info,
+    ZipNo,
     // The bound choice of the radio buttons that name it as their Group.
     RadioGroup,
     RadioButton,
@@ -48,7 +51,7 @@ struct TtvPanelRow
     TtvPanelControl Kind = TtvPanelControl::Label;
     const char *ObjectName = "";
     const char *Caption = ""; // UTF-8
-    QRect Geometry;
+    QRect Geometry; // a width of 0 keeps the control's own size
     // Element path below the frame's handler, "/" between steps; empty: not bound.
     const char *Path = "";
     int MaxLength = 0;
@@ -58,7 +61,7 @@ struct TtvPanelRow
     // The request kinds the control exists in; dtNone: all. Others get it deleted.
     TDocumentType OnlyIn = dtNone;
     int FontSize = 0; // points; 0: the control's default
-    // Lines of a drop-down or of an information hint, "\n" between them (UTF-8).
+    // Lines of a drop-down, "\n" between them (UTF-8); a button's hint.
     const char *Lines = nullptr;
     // The object name of a radio button's group.
     const char *Group = nullptr;
@@ -69,8 +72,7 @@ struct TtvPanelRow
 
 using TtvPanelTable = std::span<const TtvPanelRow>;
 
-// Creates every control of the table as a child of Frame. A framed-box control with no
-// width in its row keeps its own size.
+// Creates every control of the table as a child of Frame.
 void BuildPanel(QWidget *Frame, TtvPanelTable Rows);
 // Deletes the controls whose row is for another request kind than Kind.
 void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind);
