@@ -290,6 +290,8 @@ int BottomOf(const QWidget *W)
 
 } // namespace
 
+const TtvRegistrationShape RegistrationKeepContinuing = ShapeKeep;
+
 std::span<const TtvAltSpec *const> AltSpecs()
 {
     return sSpecs;

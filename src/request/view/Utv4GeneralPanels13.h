@@ -83,6 +83,10 @@ struct TtvAltSpec
     TtvRegistrationShape Registration;
 };
 
+// A registration frees the change block and moves the continue box up into its place;
+// the frame ends with the continue box.
+extern const TtvRegistrationShape RegistrationKeepContinuing;
+
 // The panels' specifications, in section order.
 std::span<const TtvAltSpec *const> AltSpecs();
 const TtvAltSpec *AltSpecOf(const QString &ClassName);

@@ -289,7 +289,9 @@ void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
 
 void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
 {
-    for (const TtvPanelRow &row : Rows) {
+    // In reverse, the way the bindings were made.
+    for (auto it = Rows.rbegin(); it != Rows.rend(); ++it) {
+        const TtvPanelRow &row = *it;
         if (!*row.Path)
             continue;
         if (TtvStripe *stripe = StripeOf(Frame, row)) {
