@@ -36,22 +36,22 @@ constexpr TtvRegistrationShape ShapeUnchanged{{}, C::Keep, H::Unchanged};
 
 constexpr TtvPanelRow Title(const char *Caption, int Height = 18)
 {
-    return {Height > 24 ? K::WrapLabel : K::Label, "tvLabel2", Caption, {84, 6, 585, Height}};
+    return {Height > 24 ? K::WrapLabel : K::Label, "tvLabel2", Caption, {84, 4, 585, Height}};
 }
 
 const char *const sJogutódlásTípusok = "\nÁtalakulás\nBeolvadás\nCég egyedüli tagjába történő beolvadás\nÖsszeolvadás\n"
                                        "Kiválás\nLeválás\nKülönválás\nBeolvadásos kiválás\nBeolvadásos különválás";
 
 const TtvPanelRow sAlt16[] = {
-    Title("Átalakulás, egyesülés, szétválás folytán létrejött (módosult) cég esetében a jogelőd cég(ek) adatai:", 34),
+    Title("Átalakulás, egyesülés, szétválás folytán létrejött (módosult) cég esetében a jogelőd cég(ek) adatai:", 40),
     {K::Label, "tvLabel3", "A jogutódlás típusa:", {84, 49, 150, 18}},
     {.Kind = K::EditWithList, .ObjectName = "tvEditWithList1", .Caption = "A jogutódlás típusa:",
      .Geometry = {240, 46, 300, 22}, .Path = "JogutódlásTípus", .Lines = sJogutódlásTípusok},
     {K::Label, "tvLabel4", "Az átalakult, egyesült, szétvált cég jogelőd cégének cégjegyzékszáma:", {84, 78, 585, 18}},
     {K::FirmRegNo, "tvFirmRegNo1", "", {84, 98, 0, 0}, "Cégjegyzékszám"},
-    {K::Label, "tvLabel5", "EUID:", {84, 135, 40, 18}},
-    {K::Edit, "tvEdit5", "EUID", {130, 132, 250, 22}, "EUID"},
-    {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {390, 133, 279, 20}, "NincsEUID", 0, "true", ""},
+    {K::Label, "tvLabel5", "EUID:", {84, 135, 46, 18}},
+    {K::Edit, "tvEdit5", "EUID", {130, 132, 220, 22}, "EUID"},
+    {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {360, 133, 309, 20}, "NincsEUID", 0, "true", ""},
     {K::Label, "tvLabel6", "Elnevezése:", {84, 162, 100, 18}},
     {K::Memo, "tvMemo1", "Elnevezése", {84, 182, 585, 48}, "JogelődElnevezése"},
     {K::Address, "tvAddress1", "Székhelye:", {84, 236, 0, 0}, "TagoltCím"},
@@ -63,15 +63,15 @@ const TtvPanelRow sAlt16[] = {
 };
 
 const TtvPanelRow sAlt22[] = {
-    Title("Átalakulás, egyesülés, szétválás folytán létrejött cég esetében a jogutód cég(ek) adatai:", 34),
+    Title("Átalakulás, egyesülés, szétválás folytán létrejött cég esetében a jogutód cég(ek) adatai:", 40),
     {K::Label, "tvLabel3", "A jogutódlás típusa:", {84, 49, 150, 18}},
     {.Kind = K::EditWithList, .ObjectName = "tvEditWithList1", .Caption = "A jogutódlás típusa:",
      .Geometry = {240, 46, 300, 22}, .Path = "JogutódlásTípus", .Lines = sJogutódlásTípusok},
     {K::Label, "tvLabel4", "Az átalakult, egyesült, szétvált cég jogutód cégének cégjegyzékszáma:", {84, 78, 585, 18}},
     {K::FirmRegNo, "tvFirmRegNo1", "", {84, 98, 0, 0}, "Cégjegyzékszám"},
-    {K::Label, "tvLabel5", "EUID:", {84, 135, 40, 18}},
-    {K::Edit, "tvEdit5", "EUID", {130, 132, 250, 22}, "EUID"},
-    {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {390, 133, 279, 20}, "NincsEUID", 0, "true", ""},
+    {K::Label, "tvLabel5", "EUID:", {84, 135, 46, 18}},
+    {K::Edit, "tvEdit5", "EUID", {130, 132, 220, 22}, "EUID"},
+    {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {360, 133, 309, 20}, "NincsEUID", 0, "true", ""},
     {K::Label, "tvLabel6", "Elnevezése:", {84, 162, 100, 18}},
     {K::Memo, "tvMemo1", "Elnevezése", {84, 182, 585, 48}, "JogutódElnevezése"},
     {K::Address, "tvAddress1", "Székhelye:", {84, 236, 0, 0}, "TagoltCím"},
@@ -85,22 +85,22 @@ const TtvPanelRow sAlt22[] = {
 const TtvPanelRow sAlt18[] = {
     Title("Annak a kamarának (karnak) a megnevezése, amelynek a cég tagja:"),
     {K::Memo, "tvMemo1", "A kamara (kar) megnevezése", {84, 28, 585, 48}, "Név"},
-    {K::Label, "tvLabel3", "A cég kamarai (kari) azonosítószáma:", {84, 87, 240, 18}},
-    {K::Edit, "tvEdit1", "A cég kamarai (kari) azonosítószáma", {330, 84, 200, 22}, "Számjel"},
+    {K::Label, "tvLabel3", "A cég kamarai (kari) azonosítószáma:", {84, 87, 280, 18}},
+    {K::Edit, "tvEdit1", "A cég kamarai (kari) azonosítószáma", {370, 84, 200, 22}, "Számjel"},
 };
 
 const TtvPanelRow sAlt25[] = {
     Title("A jogutód nélküli megszűnés elhatározásának időpontja:"),
-    {K::Label, "tvLabel11", "A megszűnés elhatározásának dátuma:", {84, 42, 230, 18}},
-    {K::Date, "tvDate3", "", {320, 34, 0, 0}, "ElhatározásDátuma"},
+    {K::Label, "tvLabel11", "A megszűnés elhatározásának dátuma:", {84, 42, 270, 18}},
+    {K::Date, "tvDate3", "", {360, 34, 0, 0}, "ElhatározásDátuma"},
 };
 
 const TtvPanelRow sAlt26[] = {
     Title("A végelszámolás kezdete és befejezése:"),
-    {K::Label, "tvLabel11", "A végelszámolás kezdetének időpontja:", {84, 40, 260, 18}},
-    {K::Date, "tvDate3", "", {350, 32, 0, 0}, "VégelszámolásKezdete"},
-    {K::Label, "tvLabel3", "A végelszámolás befejezésének időpontja:", {84, 84, 260, 18}},
-    {K::Date, "tvDate1", "", {350, 76, 0, 0}, "VégelszámolásVége"},
+    {K::Label, "tvLabel11", "A végelszámolás kezdetének időpontja:", {84, 40, 300, 18}},
+    {K::Date, "tvDate3", "", {390, 32, 0, 0}, "VégelszámolásKezdete"},
+    {K::Label, "tvLabel3", "A végelszámolás befejezésének időpontja:", {84, 84, 300, 18}},
+    {K::Date, "tvDate1", "", {390, 76, 0, 0}, "VégelszámolásVége"},
     {K::CheckBox, "tvCheckBox1",
      "A végelszámolás a továbbiakban nem az egyszerűsített végelszámolás szabályai szerint folytatódik:",
      {84, 122, 585, 20}, "TovábbiakbanNemEgyszerűsített", 0, "igen", "nem"},
@@ -111,18 +111,18 @@ const TtvPanelRow sAlt26[] = {
 const TtvPanelRow sAlt45[] = {
     Title("A cég elektronikus elérhetősége:"),
     {K::Label, "tvLabel3", "A cég honlapja:", {84, 37, 200, 18}},
-    {K::Edit, "tvEdit1", "A cég honlapja", {370, 34, 280, 22}, "Honlap"},
+    {K::Edit, "tvEdit1", "A cég honlapja", {420, 34, 230, 22}, "Honlap"},
     {K::CheckBox, "tvCheckBox1", "A cég a közvetlen közleményeit a honlapján teszi közzé:", {84, 62, 560, 20},
      "KözvetlenKözleményAHonlapon", 0, "igen", "nem"},
     {.Kind = K::Info, .ObjectName = "tvInfo3", .Caption = "Akkor tölthető ki, amennyiben a cég a cégjegyzékben feltünteti honlapját is.", .Geometry = {654, 64, 0, 0}},
-    {K::Label, "tvLabel4", "A cég elektronikus kézbesítési címe (e-mail):", {84, 93, 280, 18}},
-    {K::Edit, "tvEdit3", "A cég elektronikus kézbesítési címe (e-mail)", {370, 90, 280, 22},
+    {K::Label, "tvLabel4", "A cég elektronikus kézbesítési címe (e-mail):", {84, 93, 330, 18}},
+    {K::Edit, "tvEdit3", "A cég elektronikus kézbesítési címe (e-mail)", {420, 90, 230, 22},
      "ElektronikusKézbesítésiCím"},
     {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Kitöltése kötelező, ha a cégnek még nincs bejelentve ilyen címe!\n"
               "A cég elektronikus kézbesítési címe, amelyen a részére\n"
               "elektronikus úton megküldött hivatalos iratok átvételét biztosítja.", .Geometry = {654, 93, 0, 0}},
     {K::Label, "tvLabel5", "A cég e-mail címe:", {84, 121, 200, 18}},
-    {K::Edit, "tvEdit2", "A cég e-mail címe", {370, 118, 280, 22}, "E-mail"},
+    {K::Edit, "tvEdit2", "A cég e-mail címe", {420, 118, 230, 22}, "E-mail"},
     {.Kind = K::Info, .ObjectName = "tvInfo2", .Caption = "A cég az elektronikus kézbesítési cím mellett egy további\n"
               "e-mail címet adhat meg (Ctv. 25. § (1) bek. e) pont).", .Geometry = {654, 121, 0, 0}},
 };
@@ -135,10 +135,10 @@ const TtvPanelRow sAlt46[] = {
 
 const TtvPanelRow sAlt48[] = {
     Title("A közhasznúsági fokozat:"),
-    {K::Label, "tvLabel11", "A közhasznú jogállás megszerzésének időpontja:", {84, 44, 300, 18}},
-    {K::Date, "tvDate3", "", {390, 36, 0, 0}, "MegszerzésDátuma"},
-    {K::Label, "tvLabel3", "A közhasznú jogállás törlésének időpontja:", {84, 90, 300, 18}},
-    {K::Date, "tvDate2", "", {390, 82, 0, 0}},
+    {K::Label, "tvLabel11", "A közhasznú jogállás megszerzésének időpontja:", {84, 44, 360, 18}},
+    {K::Date, "tvDate3", "", {450, 36, 0, 0}, "MegszerzésDátuma"},
+    {K::Label, "tvLabel3", "A közhasznú jogállás törlésének időpontja:", {84, 90, 360, 18}},
+    {K::Date, "tvDate2", "", {450, 82, 0, 0}},
 };
 
 const TtvPanelRow sAlt50[] = {
@@ -159,9 +159,9 @@ const TtvPanelRow sAlt51[] = {
 const TtvPanelRow sAlt53[] = {
     Title("A cég üzleti évének mérlegfordulónapja:"),
     {K::TwoBoxes, "tvTwoBoxes1", "", {84, 30, 0, 0}, "MérlegfordulónapHónap"},
-    {K::Label, "tvLabel3", "hó", {116, 34, 22, 18}},
-    {K::TwoBoxes, "tvTwoBoxes2", "", {142, 30, 0, 0}, "MérlegfordulónapNap"},
-    {K::Label, "tvLabel4", "nap", {174, 34, 30, 18}},
+    {K::Label, "tvLabel3", "hó", {116, 34, 24, 18}},
+    {K::TwoBoxes, "tvTwoBoxes2", "", {146, 30, 0, 0}, "MérlegfordulónapNap"},
+    {K::Label, "tvLabel4", "nap", {178, 34, 30, 18}},
     {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Amennyiben az üzleti év eltér a naptári évtől.", .Geometry = {210, 35, 0, 0}, .Hidden = true},
 };
 
@@ -173,16 +173,16 @@ const TtvPanelRow sAlt54[] = {
 };
 
 const TtvPanelRow sAlt56[] = {
-    Title("A cégiratok fordítása az Európai Unió mely hivatalos nyelvén szerepel a cégnyilvántartásban:"),
+    Title("A cégiratok fordítása az Európai Unió mely hivatalos nyelvén szerepel a cégnyilvántartásban:", 40),
     {.Kind = K::EditWithList, .ObjectName = "tvEditWithList1", .Caption = "A cégiratok fordításának nyelve",
-     .Geometry = {84, 34, 150, 22}, .Path = "CégiratNyelve",
+     .Geometry = {84, 44, 150, 22}, .Path = "CégiratNyelve",
      .Lines = "\nangol\nbolgár\ncseh\ndán\nészt\nfinn\nfrancia\ngörög\nholland\nhorvát\nír\nlengyel\nlett\nlitván\n"
               "magyar\nmáltai\nnémet\nolasz\nportugál\nromán\nspanyol\nsvéd\nszlovák\nszlovén"},
 };
 
 // Sections 63 and 64 differ only in their title.
 #define TV_ROWS_63(TITLE)                                                                                        \
-    Title(TITLE, 34), {K::Label, "tvLabel3", "A jogutódlás típusa:", {84, 46, 150, 18}},                       \
+    Title(TITLE, 40), {K::Label, "tvLabel3", "A jogutódlás típusa:", {84, 46, 150, 18}},                       \
         {K::RadioGroup, "tvRadioButtonGroup1", "", {}, "TőkeegyesítőJogutódlásTípus"},                         \
         {.Kind = K::RadioButton, .ObjectName = "tvRadioButton1", .Caption = "Átalakulás",                       \
          .Geometry = {100, 66, 569, 20}, .Group = "tvRadioButtonGroup1"},                                       \
@@ -192,41 +192,41 @@ const TtvPanelRow sAlt56[] = {
          .Caption = "Az előző pontba nem tartozó olyan beolvadás, ahol a tőkeegyesítő társaság egyedüli tagjával " \
                     "egyesül, vagy az egyesülő tőkeegyesítő társaság tagjai valamennyi egyesülő társaságban "   \
                     "azonos arányban rendelkeznek részesedéssel",                                               \
-         .Geometry = {100, 110, 569, 50},                                                                       \
+         .Geometry = {100, 110, 569, 72},                                                                       \
          .TxtChecked = "Társaság egyedüli tagjába történő beolvadás, vagy azonos részesedési aránnyal "          \
                        "tulajdonolt társaságok egyesülése",                                                     \
          .Group = "tvRadioButtonGroup1"},                                                                       \
         {.Kind = K::RadioButton, .ObjectName = "tvRadioButton4", .Caption = "Összeolvadás",                     \
-         .Geometry = {100, 162, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
-        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton5", .Caption = "Kiválás",                          \
          .Geometry = {100, 184, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
-        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton6", .Caption = "Különválás",                       \
+        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton5", .Caption = "Kiválás",                          \
          .Geometry = {100, 206, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
-        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton7", .Caption = "Beolvadásos kiválás",              \
+        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton6", .Caption = "Különválás",                       \
          .Geometry = {100, 228, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
-        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton8", .Caption = "Beolvadásos különválás",           \
+        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton7", .Caption = "Beolvadásos kiválás",              \
          .Geometry = {100, 250, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
-        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton9", .Caption = "Felosztás általi szétválás",       \
+        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton8", .Caption = "Beolvadásos különválás",           \
          .Geometry = {100, 272, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
-        {K::Label, "tvLabel4", "A társaság cégjegyzékszáma:", {84, 304, 200, 18}},                              \
-        {K::FirmRegNo, "tvFirmRegNo1", "", {290, 300, 0, 0}, "Cégjegyzékszám"},                                 \
-        {K::Label, "tvLabel5", "EUID:", {84, 337, 40, 18}}, {K::Edit, "tvEdit5", "EUID", {130, 334, 250, 22}, "EUID"}, \
-        {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {390, 335, 279, 20}, "NincsEUID", 0,   \
+        {.Kind = K::RadioButton, .ObjectName = "tvRadioButton9", .Caption = "Felosztás általi szétválás",       \
+         .Geometry = {100, 294, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
+        {K::Label, "tvLabel4", "A társaság cégjegyzékszáma:", {84, 326, 210, 18}},                              \
+        {K::FirmRegNo, "tvFirmRegNo1", "", {290, 322, 0, 0}, "Cégjegyzékszám"},                                 \
+        {K::Label, "tvLabel5", "EUID:", {84, 359, 46, 18}}, {K::Edit, "tvEdit5", "EUID", {130, 356, 220, 22}, "EUID"}, \
+        {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {360, 357, 309, 20}, "NincsEUID", 0,   \
          "true", ""},                                                                                            \
-        {K::Label, "tvLabel6", "Külföldi társaság esetén a nyilvántartási szám:", {84, 365, 300, 18}},          \
-        {K::Edit, "tvEdit2", "Külföldi társaság esetén a nyilvántartási szám", {390, 362, 279, 22},             \
+        {K::Label, "tvLabel6", "Külföldi társaság esetén a nyilvántartási szám:", {84, 387, 350, 18}},          \
+        {K::Edit, "tvEdit2", "Külföldi társaság esetén a nyilvántartási szám", {440, 384, 229, 22},             \
          "KülföldiNyilvántartásiSzám"},                                                                         \
-        {K::Label, "tvLabel7", "Külföldi társaság esetén a nyilvántartási hatóság:", {84, 390, 585, 18}},       \
-        {K::Memo, "tvMemo2", "Külföldi társaság esetén a nyilvántartási hatóság", {84, 410, 585, 40},           \
+        {K::Label, "tvLabel7", "Külföldi társaság esetén a nyilvántartási hatóság:", {84, 412, 585, 18}},       \
+        {K::Memo, "tvMemo2", "Külföldi társaság esetén a nyilvántartási hatóság", {84, 432, 585, 40},           \
          "KülföldiNyilvántartóHatóságNeve"},                                                                    \
-        {K::Label, "tvLabel8", "Elnevezése:", {84, 456, 100, 18}},                                              \
-        {K::Memo, "tvMemo1", "Elnevezése", {84, 476, 585, 40}, "TársaságElnevezése"},                           \
-        {K::Address, "tvAddress1", "Székhelye:", {84, 522, 0, 0}, "TagoltCím"},                                 \
-        {K::Label, "tvLabel9", "Társasági formája:", {84, 622, 150, 18}},                                       \
-        {K::Memo, "tvMemo3", "Társasági formája", {84, 642, 585, 40}, "TársaságiForma"},                        \
+        {K::Label, "tvLabel8", "Elnevezése:", {84, 478, 100, 18}},                                              \
+        {K::Memo, "tvMemo1", "Elnevezése", {84, 498, 585, 40}, "TársaságElnevezése"},                           \
+        {K::Address, "tvAddress1", "Székhelye:", {84, 544, 0, 0}, "TagoltCím"},                                 \
+        {K::Label, "tvLabel9", "Társasági formája:", {84, 644, 150, 18}},                                       \
+        {K::Memo, "tvMemo3", "Társasági formája", {84, 664, 585, 40}, "TársaságiForma"},                        \
         {K::Label, "tvLabel11",                                                                                 \
-         "Az átalakulás, az egyesülés, a szétválás társaság által meghatározott időpontja:", {84, 690, 585, 18}}, \
-        {K::Date, "tvDate3", "", {84, 712, 0, 0}, "ÁtalakulásDátuma"}
+         "Az átalakulás, az egyesülés, a szétválás társaság által meghatározott időpontja:", {84, 712, 585, 18}}, \
+        {K::Date, "tvDate3", "", {84, 734, 0, 0}, "ÁtalakulásDátuma"}
 
 const TtvPanelRow sAlt63[] = {TV_ROWS_63("Tőkeegyesítő társaságok határokon átnyúló átalakulása, egyesülése, "
                                          "szétválása esetében a jogelőd tőkeegyesítő társaság(ok) adatai:")};
@@ -260,11 +260,11 @@ const TtvAltSpec sSpec51{"51/", "TtvAlt51", 124, sAlt51, Standard, 84, "tvCheckB
 const TtvAltSpec sSpec53{"53/", "TtvAlt53", 104, sAlt53, Standard, 64, "tvCheckBox8", -1, nullptr, nullptr,
                          ShapeDropMinimum};
 const TtvAltSpec sSpec54{"54/", "TtvAlt54", 244, sAlt54, Standard, 204, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
-const TtvAltSpec sSpec56{"56/", "TtvAlt56", 100, sAlt56, Standard | afContinueAlways, 40, "tvCheckBox8", -1, nullptr,
-                         nullptr, ShapeKeepMinimum};
-const TtvAltSpec sSpec63{"63/", "TtvAlt63", 760, sAlt63, afContinueBox | afContinueAlways, 0, nullptr, 720, nullptr,
+const TtvAltSpec sSpec56{"56/", "TtvAlt56", 116, sAlt56, Standard | afContinueAlways, 44, "tvCheckBox8", 90, nullptr,
+                         nullptr, ShapeKeepMinimum, 244};
+const TtvAltSpec sSpec63{"63/", "TtvAlt63", 782, sAlt63, afContinueBox | afContinueAlways, 0, nullptr, 742, nullptr,
                          nullptr, ShapeUnchanged};
-const TtvAltSpec sSpec64{"64/", "TtvAlt64", 760, sAlt64, afContinueBox | afContinueAlways, 0, nullptr, 720, nullptr,
+const TtvAltSpec sSpec64{"64/", "TtvAlt64", 782, sAlt64, afContinueBox | afContinueAlways, 0, nullptr, 742, nullptr,
                          nullptr, ShapeUnchanged};
 
 const TtvAltSpec *const sSpecs[] = {&sSpec16, &sSpec18, &sSpec22, &sSpec25, &sSpec26, &sSpec45, &sSpec46, &sSpec48,
@@ -339,16 +339,17 @@ TtvAltPanel::TtvAltPanel(QWidget *AOwner, const TtvAltSpec &Spec) : TtvBSection(
         auto *label = new TtvLabel(this);
         label->setObjectName(QStringLiteral("tvLabel11"));
         label->setText(QStringLiteral("A változás időpontja:"));
-        label->setGeometry(84, top + 8, 140, 18);
         auto *date = new TtvDate(this);
         date->setObjectName(QStringLiteral("tvDate3"));
-        date->move(230, top);
+        const int x = Spec.ChangeDateLeft;
+        label->setGeometry(x, top + 8, 150, 18);
+        date->move(x + 156, top);
     }
     if (Spec.Flags & afDeletedBox)
-        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {480, boxes, 80, 20}, QStringLiteral("true"),
+        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {470, boxes, 86, 20}, QStringLiteral("true"),
                 QStringLiteral("false"));
     if (Spec.Flags & afContinueBox)
-        MakeBox(this, "tvCheckBox9", QStringLiteral("Folytatás:"), {588, boxes, 86, 20}, QString(), QString());
+        MakeBox(this, "tvCheckBox9", QStringLiteral("Folytatás:"), {566, boxes, 110, 20}, QString(), QString());
 }
 
 QWidget *TtvAltPanel::Control(const char *Name) const

@@ -81,6 +81,8 @@ struct TtvAltSpec
     const char *ChangeOnlyControl = nullptr;
     const char *ChangeOnlyPath = nullptr;
     TtvRegistrationShape Registration;
+    // Where the change date's label begins; its date follows.
+    int ChangeDateLeft = 84;
 };
 
 // A registration frees the change block and moves the continue box up into its place;

@@ -107,9 +107,12 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = b;
         break;
     }
-    case TtvPanelControl::TwoBoxes:
-        w = new TtvTwoBoxes(Frame);
+    case TtvPanelControl::TwoBoxes: {
+        auto *b = new TtvTwoBoxes(Frame);
+        b->Loaded();
+        w = b;
         break;
+    }
     case TtvPanelControl::EditWithList: {
         auto *e = new TtvEditWithList(Frame);
         e->SetLines(LinesOf(Row));
