@@ -209,7 +209,7 @@ const TtvPanelRow sAlt56[] = {
         {.Kind = K::RadioButton, .ObjectName = "tvRadioButton9", .Caption = "Felosztás általi szétválás",       \
          .Geometry = {100, 294, 569, 20}, .Group = "tvRadioButtonGroup1"},                                      \
         {K::Label, "tvLabel4", "A társaság cégjegyzékszáma:", {84, 326, 210, 18}},                              \
-        {K::FirmRegNo, "tvFirmRegNo1", "", {290, 322, 0, 0}, "Cégjegyzékszám"},                                 \
+        {K::FirmRegNo, "tvFirmRegNo1", "", {312, 322, 0, 0}, "Cégjegyzékszám"},                                 \
         {K::Label, "tvLabel5", "EUID:", {84, 359, 46, 18}}, {K::Edit, "tvEdit5", "EUID", {130, 356, 220, 22}, "EUID"}, \
         {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {360, 357, 309, 20}, "NincsEUID", 0,   \
          "true", ""},                                                                                            \
