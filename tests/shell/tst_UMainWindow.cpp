@@ -187,6 +187,13 @@ private slots:
         QCOMPARE(FWindow->CompanyFormItem(false, 16)->text(), u"Külföldi vállalkozás magyarországi fióktelepe"_qs);
         QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().size(), 9);
         QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().first()->data().toInt(), 2);
+        // Only the three option switches of "Egyéb..." carry a check mark.
+        QStringList checkable;
+        for (const QAction *a : FWindow->Menu(u"&Egyéb..."_qs)->actions())
+            if (a->isCheckable())
+                checkable.append(a->text());
+        QCOMPARE(checkable, QStringList({u"&Automatikus programfrissítés"_qs, u"&TEÁOR nyomtatása szerződésmintára"_qs,
+                                         u"&Villogó hibajelzés"_qs}));
     }
 
     // Which actions are enabled for each set of open documents, with and without a
