@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -748,21 +747,18 @@ void TForm1::ActFileDoImport(const QString &FileName)
 
 void TForm1::FileOpenDialog()
 {
-    const QString name = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      QStringLiteral("XML dokumentum (*.xml)"));
+    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+                                                                  QStringLiteral("XML dokumentum (*.xml)"));
     if (!name.isEmpty())
         ActFileOpenAccept(name);
 }
 
 void TForm1::FileImportDialog()
 {
-    QFileDialog dialog(this);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilter(QStringLiteral("XML dokumentum (*.xml)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-        && QFileInfo::exists(dialog.selectedFiles().first()))
-        ActFileDoImport(dialog.selectedFiles().first());
+    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+                                                                  QStringLiteral("XML dokumentum (*.xml)"));
+    if (!name.isEmpty() && QFileInfo::exists(name))
+        ActFileDoImport(name);
 }
 
 void TForm1::ActFileSaveExecute()
@@ -807,14 +803,12 @@ void TForm1::ActFilePrintAPEHExecute()
 
 void TForm1::ClientsSave()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.setNameFilter(QStringLiteral("dat file-ok (*.dat)"));
-    dialog.selectFile(QStringLiteral("Ügyfelek.dat"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString target = request::DialogService().GetSaveFileName(this, QString(), QStringLiteral("Ügyfelek.dat"),
+                                                             QStringLiteral("dat file-ok (*.dat)"));
+    if (target.isEmpty())
         return;
-    const QString target = dialog.selectedFiles().first();
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".dat");
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(ClientBaseFileName()).absoluteFilePath())
         return;
     if (QFile::exists(target))
@@ -825,8 +819,8 @@ void TForm1::ClientsSave()
 
 void TForm1::ClientsLoad()
 {
-    const QString name =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dat file-ok (*.dat)"));
+    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+                                                                  QStringLiteral("dat file-ok (*.dat)"));
     if (!name.isEmpty())
         ImportClientBase(name);
 }
