@@ -3,6 +3,7 @@
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4Attachments.h"
 #include "request/view/Utv4DataSheetPanels.h"
 #include "request/view/Utv4Fejlec.h"
 #include "request/view/Utv4GeneralPanels.h"
@@ -69,7 +70,7 @@ TStandInTable &FilledTable()
                  TtvAdatlap1V5::StaticStripeClass(), TtvAdatlap1V6::StaticStripeClass(),
                  TtvAdatlap1V7::StaticStripeClass(), TtvAdatlap2::StaticStripeClass(),
                  TtvAdatlap3::StaticStripeClass(),   TtvAdatlap5B::StaticStripeClass(),
-                 TtvAdatlap5V::StaticStripeClass(),  TtvAdatlap8::StaticStripeClass(),
+                 TtvAdatlap5V::StaticStripeClass(),  TtvAdatlap8::StaticStripeClass(), TtvAdatlap6::StaticStripeClass(),
                  TtvAdatlap8C::StaticStripeClass(),  TtvAdatlap8T::StaticStripeClass(),
                  TtvAdatlap9::StaticStripeClass(),   TtvAlt1::StaticStripeClass(),
                  TtvAlt2::StaticStripeClass(),       TtvAlt3::StaticStripeClass(),
