@@ -2,6 +2,7 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4CegfFamily.h"
 #include "request/view/Utv4Fejlec.h"
 
 #include <QHash>
@@ -59,6 +60,8 @@ TStandInTable &FilledTable()
         Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
         Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
         Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
+        for (const auto &[name, stripeClass] : CegfPanelClasses())
+            Table().Registered.insert(QString::fromLatin1(name), stripeClass);
         return true;
     }();
     (void)filled;
