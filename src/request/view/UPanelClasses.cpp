@@ -2,11 +2,8 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/Utv4Rovat.h"
-<<<<<<< HEAD
 #include "request/view/Utv4CegfFamily.h"
-=======
 #include "request/view/Utv4DataSheetPanels.h"
->>>>>>> main
 #include "request/view/Utv4Fejlec.h"
 #include "request/view/Utv4GeneralPanels.h"
 #include "request/view/Utv4TaxPages.h"
@@ -63,13 +60,6 @@ TStandInTable &FilledTable()
 {
     static const bool filled = [] {
         FillFunctions(Table(), std::make_integer_sequence<int, StandInCapacity>());
-<<<<<<< HEAD
-        Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
-        Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
-        Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
-        for (const auto &[name, stripeClass] : CegfPanelClasses())
-            Table().Registered.insert(QString::fromLatin1(name), stripeClass);
-=======
         for (TtvStripeClass c : {
                  TtvFejlec::StaticStripeClass(),     TtvFejlecAlt::StaticStripeClass(),
                  TtvFejlecCegf::StaticStripeClass(), TtvAdatlap1B::StaticStripeClass(),
@@ -88,7 +78,8 @@ TStandInTable &FilledTable()
                  TtvAlt9Fixed::StaticStripeClass(),  TtvAlt10::StaticStripeClass(),
                  TtvAlt11::StaticStripeClass()})
             Table().Registered.insert(QString::fromLatin1(c->Name), c);
->>>>>>> main
+        for (const auto &[name, stripeClass] : CegfPanelClasses())
+            Table().Registered.insert(QString::fromLatin1(name), stripeClass);
         return true;
     }();
     (void)filled;

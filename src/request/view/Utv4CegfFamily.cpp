@@ -6,8 +6,8 @@
 #include "core/model/Utv4Rovat.h"
 #include "request/Utv4AlrovatokEgyeb.h"
 #include "request/Utv4AlrovatokTag.h"
+#include "request/view/Utv4DeletedRecheck.h"
 
-#include <QMetaObject>
 
 namespace tv::request {
 
@@ -90,9 +90,13 @@ template<class T>
 constexpr TCegfSubEntryOps OpsOf(const char *Name)
 {
     TCegfSubEntryOps ops{Name, [](const TtvNodeHandler *h) { return dynamic_cast<const T *>(h) != nullptr; },
-                         nullptr, nullptr};
-    if constexpr (requires(T *t) { t->AdjustTaxIdNeeded(true); })
+                         nullptr, nullptr, nullptr};
+    if constexpr (requires(T *t) { t->AdjustTaxIdNeeded(true); }) {
         ops.AdjustTaxIdNeeded = [](TAlrovat *a, bool n) { static_cast<T *>(a)->AdjustTaxIdNeeded(n); };
+        ops.PostDeletedChanged = [](TAlrovat *a, bool b) {
+            PostDeletedChanged(static_cast<T *>(a), b ? TDeletedRecheck::TaxIdAndBirthdate : TDeletedRecheck::TaxId);
+        };
+    }
     if constexpr (requires(T *t) { t->AdjustBirthdateNeeded(true); })
         ops.AdjustBirthdateNeeded = [](TAlrovat *a, bool n) { static_cast<T *>(a)->AdjustBirthdateNeeded(n); };
     return ops;
@@ -314,26 +318,10 @@ void TtvCegfSection::AdjustDocumentType()
 
 void TtvCegfSection::PostDeletedChanged()
 {
-    // The box has not yet written its value when it reports the change; the re-check
-    // runs after the event, on the sub-entry shown now, even if the frame is rebound.
-    QPointer<TtvNodeHandler> alrovat = Alrovat();
-    QMetaObject::invokeMethod(
-        this,
-        [this, alrovat] {
-            if (alrovat)
-                DeletedChanged(static_cast<TAlrovat *>(alrovat.data()));
-        },
-        Qt::QueuedConnection);
-}
-
-void TtvCegfSection::DeletedChanged(TAlrovat *Alrovat)
-{
-    if (!Alrovat || !FOps || !FOps->IsInstance(Alrovat))
-        return;
-    if (FOps->AdjustTaxIdNeeded)
-        FOps->AdjustTaxIdNeeded(Alrovat, true);
-    if (FFamily.Deleted == TCegfDeleted::TaxBirth && FOps->AdjustBirthdateNeeded)
-        FOps->AdjustBirthdateNeeded(Alrovat, true);
+    // The box reports the change before it writes its value: the re-check runs after the
+    // event, on the sub-entry shown now, even if the frame is rebound in between.
+    if (TAlrovat *alrovat = Alrovat(); alrovat && FOps && FOps->PostDeletedChanged && FOps->IsInstance(alrovat))
+        FOps->PostDeletedChanged(alrovat, FFamily.Deleted == TCegfDeleted::TaxBirth);
 }
 
 std::span<const std::pair<const char *, TtvStripeClass>> CegfPanelClasses()

@@ -63,6 +63,9 @@ struct TCegfSubEntryOps
     // Null where the class has no such rule.
     void (*AdjustTaxIdNeeded)(TAlrovat *Alrovat, bool Notify);
     void (*AdjustBirthdateNeeded)(TAlrovat *Alrovat, bool Notify);
+    // Queues the re-check of a changed "Törölve:" on the sub-entry (with the birth date
+    // when asked); null where the class has no tax-identifier rule.
+    void (*PostDeletedChanged)(TAlrovat *Alrovat, bool Birthdate);
 };
 const TCegfSubEntryOps *CegfSubEntryOps(const char *ClassName);
 
@@ -117,8 +120,6 @@ public:
 
     // The re-check a changed "Törölve:" queues for the sub-entry shown at that moment.
     void PostDeletedChanged();
-    // Runs the re-check on Alrovat, when it still exists.
-    void DeletedChanged(TAlrovat *Alrovat);
     // The rows a registration freed, the shape taken once.
     bool ShapeAdjusted() const { return FShapeAdjusted; }
 
