@@ -768,7 +768,7 @@ void TtvCegf23_2::AfterAssignRows()
     TtvNodeHandler *type = HandlerAt(NodeHandler(), QStringLiteral("Típus"));
     if (!third || !group || !type || NodeHandler()->DocumentType() != dtChange)
         return;
-    if (type->XMLNode().Text() != QLatin1String("igazgató elnök") || third->Checked())
+    if (type->XMLNode().Text() != QStringLiteral("igazgató elnök") || third->Checked())
         return;
     group->RemoveTextChangeNotification(type);
     third->SetChecked(true);
