@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -675,8 +676,11 @@ void TForm1::OpenModelContractFile(const QString &FileName)
     if (!PrepareForModelContract())
         return;
     try {
-        if (FtvVisualDocument->OpenSZM(FileName))
+        if (FtvVisualDocument->OpenSZM(FileName)) {
+            FillModelContractCounterSigner();
             ShowFrame();
+            FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
+        }
     } catch (const std::exception &) {
         ShowFileDamagedOrForeign();
     }
@@ -789,7 +793,7 @@ void TForm1::ActFileBeforePrintExecute()
 {
     UpdateActions();
     if (FtvVisualDocument) {
-        FtvVisualDocument->SZMSetPrintTEAOR(false);
+        FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
         FtvVisualDocument->PrintActiveDocument();
     }
 }
@@ -825,6 +829,15 @@ void TForm1::ClientsLoad()
         QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dat file-ok (*.dat)"));
     if (!name.isEmpty())
         ImportClientBase(name);
+}
+
+bool TForm1::PrintTEAORChecked() const
+{
+    const QMenu *other = Menu(QStringLiteral("&Egyéb..."));
+    for (const QAction *a : other ? other->actions() : QList<QAction *>())
+        if (a->text() == QLatin1String("&TEÁOR nyomtatása szerződésmintára"))
+            return a->isChecked();
+    return false;
 }
 
 void TForm1::ShapeClicked(int Number)

@@ -132,6 +132,8 @@ private:
     void ClientsLoad();
     bool FormCloseQuery();
     void BindLawyerActions();
+    void FillModelContractCounterSigner();
+    bool PrintTEAORChecked() const;
     void BindOnlineActions();
     void PostStartMessages();
     void ShowFirstRunAboutMessage();
