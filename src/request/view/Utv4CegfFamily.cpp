@@ -161,7 +161,7 @@ TtvCegfSection::TtvCegfSection(QWidget *AOwner, const char *ClassName, const TCe
 {
     setObjectName(QString::fromLatin1(ClassName));
     SetSectionNumber(QString::fromLatin1(FFamily.Number));
-    resize(680, std::max(75, Layout.ContentHeight));
+    resize(700, std::max(75, Layout.ContentHeight));
     if (Layout.OwnHeading) {
         tvLabel2 = new TtvLabel(this);
         tvLabel2->setObjectName(QStringLiteral("tvLabel2"));
@@ -173,6 +173,16 @@ TtvCegfSection::TtvCegfSection(QWidget *AOwner, const char *ClassName, const TCe
         tvLabel2->setGeometry(84, 6, 585, 20);
     }
     BuildCegfRows(this, Layout.Rows);
+    // A heading of two lines pushes the rows down.
+    if (tvLabel2) {
+        const int needed = tvLabel2->heightForWidth(tvLabel2->width());
+        if (needed > tvLabel2->height()) {
+            const int delta = needed - tvLabel2->height();
+            MoveControlsVerticallyFromPos(tvLabel2->y() + tvLabel2->height(), delta);
+            tvLabel2->resize(tvLabel2->width(), needed);
+            resize(width(), height() + delta);
+        }
+    }
     BuildStandardControls();
     // A pooled frame keeps its continue box from the start.
     if (FFamily.Pooled && ContinueBox)
@@ -188,17 +198,17 @@ void TtvCegfSection::BuildStandardControls()
         ChangeDateLabel = new TtvLabel(this);
         ChangeDateLabel->setObjectName(QString::fromLatin1(FLayout.DateLabelName));
         ChangeDateLabel->setText(QStringLiteral("A változás időpontja:"));
-        ChangeDateLabel->setGeometry(84, top + 8, 140, 18);
+        ChangeDateLabel->setGeometry(84, top + 8, 170, 18);
         ChangeDate = new TtvDate(this);
         ChangeDate->setObjectName(QString::fromLatin1(FLayout.DateName));
-        ChangeDate->move(230, top);
+        ChangeDate->move(260, top);
         DeletedBox = new TtvCheckBox(this);
         DeletedBox->setObjectName(QString::fromLatin1(FLayout.DeletedName));
         DeletedBox->SetCaption(QStringLiteral("Törölve:"));
         DeletedBox->SetTxtChecked(QStringLiteral("true"));
         DeletedBox->SetTxtUnchecked(QStringLiteral("false"));
         DeletedBox->SetAlignment(taRightJustify);
-        DeletedBox->setGeometry(480, top + 6, 80, 20);
+        DeletedBox->setGeometry(470, top + 6, 100, 20);
         if (FFamily.Deleted != TCegfDeleted::None)
             DeletedBox->SetOnCheckChanged([this](QObject *) { PostDeletedChanged(); });
     }
@@ -207,7 +217,7 @@ void TtvCegfSection::BuildStandardControls()
     ContinueBox->SetCaption(QStringLiteral("Folytatás:"));
     ContinueBox->SetAlignment(taRightJustify);
     ContinueBox->SetPrintable(false);
-    ContinueBox->setGeometry(588, top + 6, 86, 20);
+    ContinueBox->setGeometry(580, top + 6, 114, 20);
     resize(width(), top + (ChangeDate ? ChangeDate->height() : 26) + 4);
 }
 
