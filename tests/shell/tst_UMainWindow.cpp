@@ -100,7 +100,31 @@ const QStringList AllStates = {
     u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs, u"ActFileSave"_qs, u"ActFileSaveAs"_qs,
     u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs, u"ActFileBeforePrint"_qs,
     u"ActFilePrintAPEH"_qs, u"ActFileClose"_qs, u"ActFileExit"_qs, u"ActLawyerLoad"_qs, u"ActOnlineDownload"_qs,
-    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs,
+    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs, u"ActFileWebPreview"_qs,
+};
+
+// A request page that only records the extracts it is asked to convert.
+class TImportRecordingView final : public TtvDocumentView
+{
+public:
+    using TtvDocumentView::TtvDocumentView;
+    bool NewEmptyDocument(int, TFirmTypeID) override { return false; }
+    bool OpenFile(const QString &) override { return false; }
+    bool OpenAndConvertFile(const QString &FileName) override
+    {
+        Converted.append(FileName);
+        return true;
+    }
+    bool SaveFile() override { return false; }
+    bool SaveFileAs() override { return false; }
+    bool CloseDocument() override { return true; }
+    void Print() override {}
+    void HandleEvents(bool) override {}
+    IXMLDocument XMLDocument() const override { return IXMLDocument(); }
+    QString FileName() const override { return QString(); }
+    bool IsDocumentModified() const override { return false; }
+    void StoreCurrentXML() override {}
+    static inline QStringList Converted;
 };
 
 } // namespace
@@ -176,7 +200,8 @@ private slots:
                                                          u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs};
         const QStringList frame = {u"ActFileSave"_qs, u"ActFileSaveAs"_qs, u"ActFileBeforePrint"_qs, u"ActFileClose"_qs};
         const QStringList lawyer = {u"ActOnlineDownload"_qs, u"ActOnlineSaveAs"_qs};
-        const QStringList request = always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs};
+        const QStringList request =
+            always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs, u"ActFileWebPreview"_qs};
         const QStringList founding = always + frame + QStringList{u"ActFileNewCégnévfoglalás"_qs, u"ActFileOpen"_qs,
                                                                   u"ActFileImport"_qs, u"ActFileDoImport"_qs};
         const QStringList both = always + frame;
@@ -193,10 +218,13 @@ private slots:
         // The founding document was opened last, so its page is active: no tax declaration.
         QTest::newRow("registration and founding") << u"reg+lo"_qs << false << both;
         QTest::newRow("registration and founding, request tab")
-            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs};
+            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs, u"ActFileWebPreview"_qs};
         QTest::newRow("registration and founding, lawyer")
             << u"reg+lo"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
         QTest::newRow("registration and contract") << u"reg+szm"_qs << false << both;
+        QTest::newRow("registration and contract, lawyer")
+            << u"reg+szm"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
+        QTest::newRow("reservation, lawyer") << u"res"_qs << true << request + lawyer + QStringList{u"ActLawyerLoad"_qs};
     }
     void ActionStates()
     {
@@ -362,6 +390,37 @@ private slots:
         QVERIFY(view->IsRegRequest());
         QVERIFY(!view->IsDocumentModified());
         QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // An extract given to the open command is announced and imported.
+    void OpenExtract()
+    {
+        TImportRecordingView::Converted.clear();
+        SetViewCreator(TViewKind::Request, [](QWidget *Parent) { return new TImportRecordingView(Parent); });
+        const QString extract = DataPath(u"extract/kft.xml"_qs);
+        FWindow->ActFileOpenAccept(extract);
+        SetViewCreator(TViewKind::Request, {});
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text,
+                 u"A megnyitni kívánt fájl egy cégkiadmány,\r\nezért importálásra lesz megnyitva."_qs);
+        QCOMPARE(TImportRecordingView::Converted, QStringList{extract});
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+    }
+
+    // Through the request view: the extract becomes a new change request of its company.
+    void ImportExtract()
+    {
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // keep every entry
+        FWindow->ActFileDoImport(DataPath(u"extract/kft.xml"_qs));
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        QCOMPARE(GetRequestKind(view->XMLDocument()), dtChange);
+        QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
+        QVERIFY(view->FileName().isEmpty());
+        QVERIFY(!FWindow->Action(u"ActFileImport"_qs)->isEnabled());
+        view->StoreCurrentXML();
     }
 
     void Tabs()

@@ -8,6 +8,7 @@
 #include "request/view/Utv4DataSheetPanels.h"
 #include "request/view/Utv4Fejlec.h"
 #include "request/view/Utv4GeneralPanels.h"
+#include "request/view/Utv4GeneralPanels13.h"
 #include "request/view/Utv4Nevfogl1.h"
 #include "request/view/Utv4TaxPages.h"
 
@@ -84,6 +85,8 @@ TStandInTable &FilledTable()
             Table().Registered.insert(QString::fromLatin1(c->Name), c);
         for (const auto &[name, stripeClass] : CegfPanelClasses())
             Table().Registered.insert(QString::fromLatin1(name), stripeClass);
+        for (const auto &[name, stripeClass] : GeneralPanelClasses13())
+            Table().Registered.insert(name, stripeClass);
         return true;
     }();
     (void)filled;
