@@ -22,6 +22,7 @@ namespace tv {
 class TAlrovat;
 class TtvCheckBox;
 class TtvDate;
+class TtvEdit;
 class TtvLabel;
 class TtvRadioButtonGroup;
 } // namespace tv
@@ -215,13 +216,19 @@ public:
     // Relabels the pledgee's two headings after the radio group's choice.
     void UpdateRadioCaptions();
 
+    // "Alrovatszám:" and its edit, children of the pledgor's stripe once it exists.
+    QPointer<TtvLabel> tvLabel7;
+    QPointer<TtvEdit> tvEdit3;
+
 protected:
     TtvCegfPledge(QWidget *AOwner, const char *ClassName, const TCegfLayout &Layout, bool SubPledge);
     void BeforeAssignRows() override;
     void AfterAssignRows() override;
+    void BeforeUnassignRows() override;
 
 private:
     bool FSubPledge;
+    bool FNumberMoved = false;
 };
 
 class TtvCegf09_2 : public TtvCegfPledge

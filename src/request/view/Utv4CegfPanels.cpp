@@ -1,6 +1,7 @@
 // The rows of each company-form panel, and what a panel does beyond the family's pattern.
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4RadioButton.h"
@@ -670,6 +671,31 @@ TtvCegfPledge::TtvCegfPledge(QWidget *AOwner, const char *ClassName, const TCegf
     for (const char *name : {"tvRadioButton1", "tvRadioButton2"})
         if (auto *radio = Control<TtvRadioButton>(name))
             radio->SetOnClick([this](QObject *) { UpdateRadioCaptions(); });
+    tvLabel7 = Control<TtvLabel>("tvLabel7");
+    tvEdit3 = Control<TtvEdit>("tvEdit3");
+    // The sub-entry number belongs to the pledgor: it moves into the person's stripe, on
+    // a row of its own just above the agent box, and comes before the box in tab order.
+    auto *stripe = Control<TtvStripe>("tvTermSzemelyXSzuletesiIdoAdo1");
+    auto *agentBox = stripe ? stripe->findChild<TtvCheckBox *>(QStringLiteral("tvCheckBox1"), Qt::FindDirectChildrenOnly)
+                            : nullptr;
+    if (!agentBox || !tvLabel7 || !tvEdit3)
+        return;
+    const int rowTop = tvEdit3->y();
+    const int rowHeight = 28;
+    const int at = agentBox->y();
+    stripe->MoveControlsVerticallyFromPos(at, rowHeight);
+    stripe->IncreaseHeightBy(rowHeight);
+    tvLabel7->move(stripe->x(), stripe->y() + at + 3);
+    tvEdit3->move(stripe->x() + tvLabel7->width() + 6, stripe->y() + at);
+    QWidget *before = agentBox->previousInFocusChain();
+    stripe->IncludeParentsControl(tvLabel7);
+    stripe->IncludeParentsControl(tvEdit3);
+    QWidget::setTabOrder(before, tvEdit3);
+    QWidget::setTabOrder(tvEdit3, agentBox);
+    // The row they left below the stripe closes up.
+    MoveControlsVerticallyFromPos(rowTop + rowHeight, -rowHeight);
+    resize(width(), height() - rowHeight);
+    FNumberMoved = true;
 }
 
 TtvCegf09_2::TtvCegf09_2(QWidget *AOwner) : TtvCegfPledge(AOwner, "TtvCegf09_2", l09_2, false) {}
@@ -685,7 +711,20 @@ void TtvCegfPledge::BeforeAssignRows()
 
 void TtvCegfPledge::AfterAssignRows()
 {
+    // Moved into the stripe, the edit is bound here rather than by its row.
+    if (FNumberMoved)
+        if (TtvNodeHandler *number = HandlerAt(NodeHandler(), QStringLiteral("Zálogkötelezett/CégjegyzékAlrovatszám")))
+            number->SetXMLInputControl(tvEdit3);
     UpdateRadioCaptions();
+}
+
+void TtvCegfPledge::BeforeUnassignRows()
+{
+    if (!FNumberMoved)
+        return;
+    if (TtvNodeHandler *number = HandlerAt(NodeHandler(), QStringLiteral("Zálogkötelezett/CégjegyzékAlrovatszám")))
+        if (number->XMLInputControl() == static_cast<ItvXMLInputControl *>(tvEdit3.data()))
+            number->SetXMLInputControl(nullptr);
 }
 
 void TtvCegfPledge::UpdateRadioCaptions()

@@ -68,15 +68,6 @@ bool BuilderKind(TCegfControl Kind, TtvPanelControl &Out)
     }
 }
 
-// The person, firm and agent stripes come from their own units; an unknown class
-// leaves its band empty.
-TtvStripe *MakeNamedStripe(const char *ClassName, QWidget *Owner)
-{
-    (void)ClassName;
-    (void)Owner;
-    return nullptr;
-}
-
 QWidget *MakeExtra(QWidget *Frame, const TCegfRow &Row)
 {
     const QString caption = Utf8(Row.Caption);
@@ -123,8 +114,10 @@ QWidget *MakeExtra(QWidget *Frame, const TCegfRow &Row)
     case TCegfControl::ReszvenyX:
         return new TtvReszvenyX(Frame);
     case TCegfControl::Stripe:
-        if (TtvStripe *stripe = MakeNamedStripe(Row.Extra, Frame))
+        if (TtvStripe *stripe = MakeEmbeddedStripe(Row.Extra, Frame)) {
+            ConfigureEmbeddedStripe(stripe, Row);
             return stripe;
+        }
         return nullptr;
     default:
         return nullptr;
@@ -166,6 +159,8 @@ void SetStripeHandler(QObject *Object, const TCegfRow &Row, TtvNodeHandler *Hand
             address->SetMixedForeignHungarian();
         address->SetNodeHandler(Handler);
     } else if (auto *stripe = qobject_cast<TtvStripe *>(Object)) {
+        if (Row.Kind == TCegfControl::Stripe)
+            ConfigureEmbeddedStripe(stripe, Row);
         stripe->SetNodeHandler(Handler);
     }
 }

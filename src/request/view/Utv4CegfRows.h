@@ -108,6 +108,11 @@ void AssignCegfRows(QWidget *Frame, TCegfTable Rows, TtvNodeHandler *Handler);
 // Lets go of the bindings in the reverse order.
 void UnassignCegfRows(QWidget *Frame, TCegfTable Rows, TtvNodeHandler *Handler);
 
+// The person, firm and agent stripe of a class name (null for a name it does not know),
+// and the options of its row: agent kinds, address options, re-captioned boxes.
+TtvStripe *MakeEmbeddedStripe(const char *ClassName, QWidget *Owner);
+void ConfigureEmbeddedStripe(TtvStripe *Stripe, const TCegfRow &Row);
+
 // Typed letters come out in capitals; digits only.
 void SetUpperCase(TtvEdit *Edit);
 void SetDigitsOnly(TtvEdit *Edit);

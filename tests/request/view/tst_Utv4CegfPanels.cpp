@@ -243,6 +243,8 @@ private slots:
         TPanel p;
         QVERIFY(p.Open(panel.toLatin1().constData(), dtChange));
         QWidget *w = p.C<QWidget>(control.toLatin1().constData());
+        if (auto *pledge = qobject_cast<TtvCegfPledge *>(p.Frame.get()); pledge && control == u"tvEdit3"_s)
+            w = pledge->tvEdit3;
         QVERIFY(w);
         w->setFocus();
         TypeText(w, u"12"_s);
@@ -331,6 +333,39 @@ private slots:
         QCOMPARE(p.C<TtvLabel>("tvLabel5")->text(), u"A zálogjogosult adatai:"_s);
         QCOMPARE(p.C<TtvLabel>("tvLabel6")->text(), u"A nem természetes személy zálogjogosult adatai:"_s);
         QCOMPARE(Text(third, u"Zálogjogosult/ZálogjogosultVagyBizományos"_s), QString());
+    }
+
+    void PledgorNumberLivesInThePersonStripe_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("mortgage") << u"TtvCegf09_2"_s;
+        QTest::newRow("sub-pledge") << u"TtvCegf09_4"_s;
+    }
+    void PledgorNumberLivesInThePersonStripe()
+    {
+        QFETCH(QString, panel);
+        TPanel p;
+        QVERIFY(p.Open(panel.toLatin1().constData(), dtChange));
+        auto *pledge = qobject_cast<TtvCegfPledge *>(p.Frame.get());
+        auto *stripe = p.C<TtvStripe>("tvTermSzemelyXSzuletesiIdoAdo1");
+        if (!stripe)
+            QSKIP("the person stripes are not part of the view library");
+        QCOMPARE(pledge->tvEdit3->parentWidget(), stripe);
+        QCOMPARE(pledge->tvLabel7->parentWidget(), stripe);
+        auto *agentBox = stripe->findChild<TtvCheckBox *>(u"tvCheckBox1"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(agentBox);
+        QCOMPARE(pledge->tvEdit3->nextInFocusChain(), static_cast<QWidget *>(agentBox));
+        QVERIFY(pledge->tvEdit3->y() < agentBox->y());
+        // It moves with the stripe's rows: a control above it that grows pushes it down.
+        const int before = pledge->tvEdit3->mapTo(p.Frame.get(), QPoint()).y();
+        auto *first = stripe->findChild<QWidget *>(u"tvEdit1"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(first && first->y() < pledge->tvEdit3->y());
+        stripe->MoveControlsVerticallyFromPos(first->y() + first->height(), 30);
+        QCOMPARE(pledge->tvEdit3->mapTo(p.Frame.get(), QPoint()).y(), before + 30);
+        // Typing writes the pledgor's sub-entry number.
+        pledge->tvEdit3->setFocus();
+        TypeText(pledge->tvEdit3, u"7"_s);
+        QCOMPARE(Text(p.Alrovat, u"Zálogkötelezett/CégjegyzékAlrovatszám"_s), u"7"_s);
     }
 
     // --- pooling and deletion
