@@ -216,7 +216,6 @@ void TtvCegfSection::BuildStandardControls()
     ContinueBox->setObjectName(QString::fromLatin1(FLayout.ContinueName));
     ContinueBox->SetCaption(QStringLiteral("Folytatás:"));
     ContinueBox->SetAlignment(taRightJustify);
-    ContinueBox->SetPrintable(false);
     ContinueBox->setGeometry(580, top + 6, 114, 20);
     resize(width(), top + (ChangeDate ? ChangeDate->height() : 26) + 4);
 }
