@@ -11,6 +11,9 @@
 #include "request/view/Utv4TermSzemely.h"
 #include "request/view/Utv4Tisztseg.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 namespace tv::request {
 
 namespace {
@@ -194,6 +197,11 @@ void TtvAlt13::AfterConstruction()
     SetContinueCheckbox(ContinueBox());
 }
 
+TAlrovat_13 *TtvAlt13::Alrovat13() const
+{
+    return FAlrovat13.data();
+}
+
 void TtvAlt13::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvAltPanel::SetNodeHandler(Value);
@@ -245,6 +253,11 @@ TtvAlt14::TtvAlt14(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec14)
         box->SetOnCheckChanged([this](QObject *) { PostDeletedChanged(FAlrovat14.data()); });
 }
 
+TAlrovat_14 *TtvAlt14::Alrovat14() const
+{
+    return FAlrovat14.data();
+}
+
 void TtvAlt14::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvAltPanel::SetNodeHandler(Value);
@@ -273,6 +286,11 @@ TtvAlt15::TtvAlt15(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec15)
     tvCheckBox1->setGeometry(tvTermSzemelyXAdoNincsKulfoldiAzonosito1->x(), room + 4, 480, 22);
     if (TtvCheckBox *box = DeletedBox())
         box->SetOnCheckChanged([this](QObject *) { PostDeletedChanged(FAlrovat15.data()); });
+}
+
+TAlrovat_15 *TtvAlt15::Alrovat15() const
+{
+    return FAlrovat15.data();
 }
 
 void TtvAlt15::SetNodeHandler(ItvXMLHandlerComponent *Value)
