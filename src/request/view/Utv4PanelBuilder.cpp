@@ -1,7 +1,10 @@
 #include "request/view/Utv4PanelBuilder.h"
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4DateSimple.h"
 #include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4EditWithList.h"
+#include "core/editor/Utv4FirmRegNo.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
@@ -32,8 +35,11 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         break;
     }
     case TtvPanelControl::Edit:
-    case TtvPanelControl::NumEdit: {
-        auto *e = Row.Kind == TtvPanelControl::NumEdit ? new TtvNumEdit(Frame) : new TtvEdit(Frame);
+    case TtvPanelControl::NumEdit:
+    case TtvPanelControl::EditWithList: {
+        TtvEdit *e = Row.Kind == TtvPanelControl::NumEdit        ? new TtvNumEdit(Frame)
+                     : Row.Kind == TtvPanelControl::EditWithList ? new TtvEditWithList(Frame)
+                                                                 : new TtvEdit(Frame);
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
         e->setToolTip(caption);
@@ -65,6 +71,14 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = l;
         break;
     }
+    case TtvPanelControl::DateSimple:
+    case TtvPanelControl::FirmRegNo: {
+        TFramedBoxes *b = Row.Kind == TtvPanelControl::DateSimple ? static_cast<TFramedBoxes *>(new TtvDateSimple(Frame))
+                                                                  : new TtvFirmRegNo(Frame);
+        b->setToolTip(caption);
+        w = b;
+        break;
+    }
     case TtvPanelControl::Shape: {
         auto *s = new tvShape(Frame);
         s->SetBrush(Qt::NoBrush);
@@ -78,7 +92,11 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w->setFont(f);
     }
     w->setObjectName(QString::fromLatin1(Row.ObjectName));
-    w->setGeometry(Row.Geometry);
+    // An empty size keeps the control's own (framed boxes size themselves by their boxes).
+    if (Row.Geometry.width() > 0)
+        w->setGeometry(Row.Geometry);
+    else
+        w->move(Row.Geometry.topLeft());
     return w;
 }
 

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace tv::request {
 
-enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape };
+enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape, EditWithList, DateSimple, FirmRegNo };
 
 struct TtvPanelRow
 {
