@@ -95,7 +95,13 @@ class TtvClientBaseForm : public TtvClientBaseFormBase
     Q_OBJECT
 
 public:
+    // With the natural-person stripe as its panel, the upper address Hungarian-only and
+    // the lower one foreign-only.
+    explicit TtvClientBaseForm(QWidget *Parent = nullptr);
     explicit TtvClientBaseForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
+
+protected:
+    void FormShow() override;
 };
 
 } // namespace tv

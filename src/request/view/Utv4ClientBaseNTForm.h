@@ -10,6 +10,8 @@ class TtvClientBaseNTForm : public TtvClientBaseFormBase
     Q_OBJECT
 
 public:
+    // With the firm stripe as its panel, the seat Hungarian-only.
+    explicit TtvClientBaseNTForm(QWidget *Parent = nullptr);
     explicit TtvClientBaseNTForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
 };
 

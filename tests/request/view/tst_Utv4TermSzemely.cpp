@@ -11,15 +11,26 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4FirmRegNo.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/clients/ClientBase.h"
 #include "core/model/Startup.h"
+#include "core/model/StoredSettings.h"
+#include "core/model/UsrMessages.h"
 #include "core/model/UDocUtils.h"
 #include "request/RequestStartup.h"
 #include "request/Utv4AlrovatKepviselo.h"
 #include "request/Utv4AlrovatokTag.h"
 #include "request/Utv4PersonTypes.h"
+#include "request/view/Utv4ClientBaseNTForm.h"
 #include "request/view/Utv4NemTermSzemely.h"
 #include "request/view/Utv4TermSzemely.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -227,10 +238,24 @@ class TestUtv4TermSzemely final : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(UseTemporaryHome(FHome));
         StartUp();
         StartUpCodeLists();
         SetApplicationActiveQuery([] { return true; });
+        SetMessageService(&FMessages);
     }
+    void cleanupTestCase()
+    {
+        SetMessageService(nullptr);
+        SetApplicationActiveQuery({});
+    }
+    void init()
+    {
+        QDir(ConfigFolder()).removeRecursively();
+        FMessages.Clear();
+        LoadClientBase();
+    }
+    void cleanup() { ClearClientBase(); }
 
     void typingWritesTheBoundElement_data()
     {
@@ -311,6 +336,186 @@ private slots:
         r.Kft->Root->State();
         QVERIFY(!s->tvEdit1->XMLError());
     }
+
+    void pastingKeepsTheFirstNumbers_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("TtvTermSzemelyXAdo") << 6 << u"1234567890"_s;
+        QTest::newRow("TtvTermSzemelyXSzuletesiIdoAdo") << 8 << u"1234567890"_s;
+        QTest::newRow("TtvTermSzemelyAdo") << 1 << u"1234567890"_s;
+        QTest::newRow("TtvNemTermSzemelyXAdo") << 14 << u"12345678901"_s;
+    }
+    void pastingKeepsTheFirstNumbers()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, kept);
+        TRequests r;
+        QWidget host;
+        TtvStripe *stripe = Cases()[index].Make();
+        stripe->setParent(&host);
+        host.show();
+        TtvNodeHandler *handler = Cases()[index].Handler(r);
+        stripe->SetNodeHandler(handler);
+        auto *edit = stripe->findChild<TtvEdit *>(u"tvEdit3"_s, Qt::FindDirectChildrenOnly);
+        QGuiApplication::clipboard()->setText(u"ab 12 345 678 901 x"_s);
+        edit->setFocus();
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QCOMPARE(edit->text(), kept);
+        const QString path = index == 14 ? u"CégAzonosító/Adószám"_s
+                             : index == 1 ? u"AdóazonosítóJel"_s
+                                          : u"Személymutató/AdóazonosítóJel"_s;
+        QCOMPARE(At(handler->XMLNode(), path).Text(), kept);
+    }
+
+    void theSaveItemNeedsTheData_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("inputs"); // name, mother or reg. no., town 1, town 2
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("person, all") << 0 << QStringList{u"Kiss Pál"_s, u"Nagy Éva"_s, u"Győr"_s, {}} << true;
+        QTest::newRow("person, town blank") << 0 << QStringList{u"Kiss Pál"_s, u"Nagy Éva"_s, u"  "_s, {}} << false;
+        QTest::newRow("person, mother blank") << 0 << QStringList{u"Kiss Pál"_s, u" "_s, u"Győr"_s, {}} << false;
+        QTest::newRow("person, name blank") << 0 << QStringList{u"   "_s, u"Nagy Éva"_s, u"Győr"_s, {}} << false;
+        QTest::newRow("X, foreign town only") << 5 << QStringList{u"Kiss Pál"_s, u"Nagy Éva"_s, {}, u"Wien"_s} << true;
+        QTest::newRow("X, no town") << 5 << QStringList{u"Kiss Pál"_s, u"Nagy Éva"_s, u" "_s, u" "_s} << false;
+        QTest::newRow("firm, all") << 11 << QStringList{u"Alfa Kft."_s, u"0109123456"_s, u"Pécs"_s, {}} << true;
+        QTest::newRow("firm, no reg. no.") << 11 << QStringList{u"Alfa Kft."_s, {}, u"Pécs"_s, {}} << false;
+        QTest::newRow("firm X, no name") << 13 << QStringList{u"  "_s, u"0109123456"_s, u"Pécs"_s, {}} << false;
+        QTest::newRow("firm X, all") << 13 << QStringList{u"Alfa Kft."_s, u"0109123456"_s, u"Pécs"_s, {}} << true;
+    }
+    void theSaveItemNeedsTheData()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, inputs);
+        QFETCH(bool, enabled);
+        TRequests r;
+        QWidget host;
+        TtvStripe *stripe = Cases()[index].Make();
+        stripe->setParent(&host);
+        host.show();
+        stripe->SetNodeHandler(Cases()[index].Handler(r));
+        const bool firm = index >= 11;
+        const QStringList names = firm ? QStringList{index == 11 ? u"tvMemo1"_s : u"tvMemo2"_s, u"tvFirmRegNo1"_s,
+                                                     u"tvAddress1.town"_s, {}}
+                                       : QStringList{u"tvEdit1"_s, u"tvEdit2"_s, u"tvAddress1.town"_s,
+                                                     u"tvAddress2.town"_s};
+        for (int i = 0; i < 4; ++i)
+            if (!inputs[i].isEmpty())
+                Enter(InputOf(stripe, names[i]), inputs[i]);
+        auto *button = stripe->findChild<QPushButton *>(u"Button1"_s, Qt::FindDirectChildrenOnly);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *menu = button->findChild<QMenu *>(u"PopupMenu1"_s);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
+        QCOMPARE(menu->actions().at(0)->text(), u"Személy kiválasztása"_s);
+        QVERIFY(menu->actions().at(0)->isEnabled());
+        QCOMPARE(menu->actions().at(1)->text(), u"Személy mentése adatbázisba"_s);
+        QCOMPARE(menu->actions().at(1)->isEnabled(), enabled);
+        menu->hide();
+    }
+
+    void savingTwiceStoresOnePerson()
+    {
+        TRequests r;
+        QWidget host;
+        auto *s = new TtvTermSzemelyXAdo(&host);
+        host.show();
+        s->SetNodeHandler(r.Member->TermészetesSzemély);
+        TypeText(s->tvEdit1, u"Kiss Pál"_s);
+        TypeText(s->tvEdit2, u"Nagy Éva"_s);
+        TypeText(s->tvAddress1->tvEditWithList2, u"Győr"_s);
+        s->Tools->Szemlymentseadatbzisba1->trigger();
+        s->Tools->Szemlymentseadatbzisba1->trigger();
+        QCOMPARE(FMessages.Messages().size(), 2);
+        QCOMPARE(FMessages.Messages()[0].Text, u"Személy mentve az adatbázisba."_s);
+        QCOMPARE(FMessages.Messages()[1].Text, u"Ez a személy már szerepel az adatbázisban."_s);
+        const IXMLNode root = ClientBaseDocument().DocumentElement();
+        QCOMPARE(root.ChildNodes().Count(), 1);
+        QCOMPARE(root.FirstChild().LocalName(), u"Személymutató"_s);
+        QCOMPARE(At(root.FirstChild(), u"Név"_s).Text(), u"Kiss Pál"_s);
+    }
+
+    void aFirmSavedFromAnAgentSheetIsStoredAsAFirm()
+    {
+        TRequests r;
+        QWidget host;
+        auto *s = new TtvNemTermSzemelyKezbesitesiMegbizott(&host);
+        host.show();
+        s->SetNodeHandler(AgentFirmId(r));
+        Enter(s->tvFirmRegNo1, u"0109123456"_s);
+        Enter(s->tvMemo1, u"Omega Kft."_s);
+        Enter(s->tvAddress1->tvEditWithList2, u"Szeged"_s);
+        s->Tools->Szemlymentseadatbzisba1->trigger();
+        s->Tools->Szemlymentseadatbzisba1->trigger();
+        QCOMPARE(FMessages.Messages()[0].Text, u"Személy mentve az adatbázisba."_s);
+        // The base's own wording for every kind of entry.
+        QCOMPARE(FMessages.Messages()[1].Text, u"Ez a személy már szerepel az adatbázisban."_s);
+        const IXMLNode root = ClientBaseDocument().DocumentElement();
+        QCOMPARE(root.ChildNodes().Count(), 1);
+        QCOMPARE(root.FirstChild().LocalName(), u"Cégmutató"_s);
+        // The request keeps its agent where it was.
+        QCOMPARE(At(AgentFirmId(r)->XMLNode(), u"Név"_s).Text(), u"Omega Kft."_s);
+        TtvClientBaseNTForm form;
+        form.SetEditModeChoice();
+        form.show();
+        QCOMPARE(form.tvEditWithList1->Lines().size(), 1);
+        QVERIFY(form.tvEditWithList1->Lines().at(0).startsWith(u"Omega Kft."_s));
+    }
+
+    void theLowerAddressCanBeDropped()
+    {
+        TRequests r;
+        QWidget host;
+        auto *s = new TtvTermSzemelyXAdo(&host);
+        s->SetDeleteLowerAddress(true);
+        s->SetUpperAddressForeign(true);
+        host.show();
+        s->SetNodeHandler(r.Member->TermészetesSzemély);
+        QVERIFY(s->tvAddress2->isHidden());
+        QVERIFY(!s->tvAddress2->Printable());
+        QVERIFY(!s->tvAddress2->TagoltCím());
+        QCOMPARE(s->tvAddress1->AddressType(), atBoth);
+        TypeText(s->tvAddress2->tvEditWithList2, u"Wien"_s);
+        QCOMPARE(At(r.Member->TermészetesSzemély->XMLNode(), u"Személymutató/KülföldiLakóhely/TagoltCím/Hely"_s).Text(),
+                 QString());
+        s->UnassignControls();
+    }
+
+    void theFirmsSeatTakesTheTypesSet_data()
+    {
+        QTest::addColumn<int>("types");
+        QTest::addColumn<bool>("hungarianLayout");
+        QTest::newRow("foreign") << int(atForeign) << false;
+        QTest::newRow("Hungarian") << int(atHungarian) << true;
+        QTest::newRow("both") << int(atBoth) << false;
+    }
+    void theFirmsSeatTakesTheTypesSet()
+    {
+        QFETCH(int, types);
+        QFETCH(bool, hungarianLayout);
+        TRequests r;
+        TtvNemTermSzemely s;
+        QCOMPARE(s.AddressType(), atBoth);
+        s.SetAddressType(types);
+        s.SetNodeHandler(AgentFirmId(r));
+        QCOMPARE(s.tvAddress1->AddressType(), types);
+        QCOMPARE(s.tvAddress1->IsHungarianLayout(), hungarianLayout);
+        QVERIFY(s.tvAddress1->TagoltCím());
+    }
+
+    void unbindingAFirmWithoutHandlerIsHarmless()
+    {
+        TtvNemTermSzemelyX s;
+        s.SetNodeHandler(nullptr);
+        s.UnassignControls();
+        QVERIFY(!s.Cégmutató());
+        QVERIFY(!s.tvCheckBox1->Checked());
+    }
+
+private:
+    QTemporaryDir FHome;
+    TRecordingMessageService FMessages;
 };
 
 QTEST_MAIN(TestUtv4TermSzemely)
