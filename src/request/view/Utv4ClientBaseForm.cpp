@@ -8,11 +8,10 @@
 #include "core/model/UDocUtils.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/UsrMessages.h"
+#include "request/view/Utv4PersonPicker.h"
 #include "request/view/Utv4TermSzemely.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,13 +59,7 @@ TtvClientBaseFormBase::TtvClientBaseFormBase(const TKind &Kind, ItvClientEntryPa
 
 void TtvClientBaseFormBase::showEvent(QShowEvent *Event)
 {
-    QRect area;
-    if (parentWidget() != nullptr)
-        area = parentWidget()->window()->frameGeometry();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    request::CentreOnMainWindow(this);
     FormShow();
     FillEditList();
     QDialog::showEvent(Event);
@@ -212,7 +205,7 @@ request::TtvTermSzemelyXSzuletesiIdoAdo *PersonPanel()
 
 } // namespace
 
-TtvClientBaseForm::TtvClientBaseForm(QWidget *Parent) : TtvClientBaseForm(PersonPanel(), Parent) {}
+TtvClientBaseForm::TtvClientBaseForm() : TtvClientBaseForm(PersonPanel(), nullptr) {}
 
 void TtvClientBaseForm::FormShow()
 {

@@ -97,7 +97,8 @@ class TtvClientBaseForm : public TtvClientBaseFormBase
 public:
     // With the natural-person stripe as its panel, the upper address Hungarian-only and
     // the lower one foreign-only.
-    explicit TtvClientBaseForm(QWidget *Parent = nullptr);
+    // Without owner, as the main window creates it; centred on the main window.
+    TtvClientBaseForm();
     explicit TtvClientBaseForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
 
 protected:

@@ -24,7 +24,7 @@ request::TtvNemTermSzemelyXAdo *FirmPanel()
 
 } // namespace
 
-TtvClientBaseNTForm::TtvClientBaseNTForm(QWidget *Parent) : TtvClientBaseNTForm(FirmPanel(), Parent) {}
+TtvClientBaseNTForm::TtvClientBaseNTForm() : TtvClientBaseNTForm(FirmPanel(), nullptr) {}
 
 TtvClientBaseNTForm::TtvClientBaseNTForm(ItvClientEntryPanel *Panel, QWidget *Parent)
     : TtvClientBaseFormBase({u"Cégmutató"_s, 538, 498, &ShowFirmDataRequired, &ShowFirmAlreadyInDatabase}, Panel,

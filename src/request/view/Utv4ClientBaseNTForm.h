@@ -11,7 +11,8 @@ class TtvClientBaseNTForm : public TtvClientBaseFormBase
 
 public:
     // With the firm stripe as its panel, the seat Hungarian-only.
-    explicit TtvClientBaseNTForm(QWidget *Parent = nullptr);
+    // Without owner, as the main window creates it; centred on the main window.
+    TtvClientBaseNTForm();
     explicit TtvClientBaseNTForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
 };
 
