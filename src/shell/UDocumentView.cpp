@@ -2,6 +2,8 @@
 
 #include "core/model/UsrMessages.h"
 #include "request/Utv4Request.h"
+#include "shell/UContractView.h"
+#include "shell/URequestView.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,6 +68,10 @@ TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent)
     const TViewCreator &creator = Creators()[static_cast<std::size_t>(Kind)];
     if (creator)
         return creator(Parent);
+    if (Kind == TViewKind::Request)
+        return CreateRequestView(Parent);
+    if (Kind == TViewKind::ModelContract)
+        return CreateContractView(Parent);
     return new TtvStandInView(Kind, Parent);
 }
 

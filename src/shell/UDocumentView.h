@@ -14,6 +14,11 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
+
+namespace tv::request {
+class TJogiKépviselőAdatai;
+}
 
 namespace tv::shell {
 
@@ -43,8 +48,10 @@ public:
     // Takes the snapshot the modified test compares with.
     virtual void StoreCurrentXML() = 0;
     virtual void SetPrintTEAOR(bool) {}
-    // Writes a legal-representative profile into the request.
-    virtual void WriteLawyer(const IXMLNode &) {}
+    // The request's legal representative; null for other documents.
+    virtual request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const { return nullptr; }
+    // The request's save-reminder timer; null for other documents.
+    virtual QTimer *SaveTimer() const { return nullptr; }
 
     bool IsRegRequest() const;
 };
@@ -53,7 +60,8 @@ enum class TViewKind { Request, ModelContract, FoundingDocument };
 
 using TViewCreator = std::function<TtvDocumentView *(QWidget *Parent)>;
 
-// Installs the creator of a kind of view; an empty one goes back to the stand-in.
+// Installs the creator of a kind of view; an empty one goes back to the default: the
+// request view, the model-contract view, and the stand-in for founding documents.
 void SetViewCreator(TViewKind Kind, TViewCreator Creator);
 TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent);
 

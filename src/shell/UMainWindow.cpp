@@ -4,13 +4,22 @@
 #include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/model/UDocUtils.h"
+#include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
+#include "request/view/UDialogService.h"
+#include "request/view/ClientBaseWarning.h"
+#include "shell/FirstRunAbout.h"
+#include "shell/UDelayedPoster.h"
+#include "shell/ULawyerHandling.h"
+#include "shell/UPreview.h"
+#include "shell/UProgramOptions.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +27,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -284,6 +294,9 @@ TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), 
     BuildWorkArea();
     BuildStatusBar();
     SetMainWindow(this);
+    FDelayedPoster = std::make_unique<TDelayedPoster>();
+    BindLawyerActions();
+    BindOnlineActions();
     UpdateActions();
 }
 
@@ -326,7 +339,6 @@ void TForm1::BuildActions()
     on(u"ActFileBeforePrint", &TForm1::ActFileBeforePrintExecute);
     on(u"ActFilePrintAPEH", &TForm1::ActFilePrintAPEHExecute);
     on(u"ActFileClose", &TForm1::ActFileCloseExecute);
-    on(u"ActLawyerLoad", &TForm1::ActLawyerLoadExecute);
     on(u"ActClientsSave", &TForm1::ClientsSave);
     on(u"ActClientsLoad", &TForm1::ClientsLoad);
     GuardedConnect(Action(QStringLiteral("ActFileExit")), &QAction::triggered, this, [this] { close(); });
@@ -497,12 +509,6 @@ QAction *TForm1::FoundingItem(int Tag) const
     return FFoundingItems.value(Tag);
 }
 
-void TForm1::SetLawyerNode(const IXMLNode &Node)
-{
-    FLawyerNode = Node;
-    UpdateActions();
-}
-
 void TForm1::UpdateActions()
 {
     if (FActionListSuspended > 0)
@@ -517,7 +523,7 @@ void TForm1::UpdateActionStates()
     const bool sec = frame && (FtvVisualDocument->IsSZMDocumentOpen() || FtvVisualDocument->IsLODocumentOpen());
     const bool reqTab = req && FtvVisualDocument->IsRequestTabActive();
     const bool reg = req && FtvVisualDocument->tvVisualFirmDoc()->IsRegRequest();
-    const bool lawyer = !FLawyerNode.IsNull();
+    const bool lawyer = !LawyerNode().IsNull();
     for (auto i = FRules.cbegin(); i != FRules.cend(); ++i) {
         bool on = true;
         switch (i.value()) {
@@ -536,12 +542,6 @@ void TForm1::UpdateActionStates()
         i.key()->setEnabled(on);
     }
     UpdateWebPreviewAction();
-}
-
-void TForm1::UpdateWebPreviewAction()
-{
-    // The preview launcher is not bound to the window yet.
-    Action(QStringLiteral("ActFileWebPreview"))->setEnabled(false);
 }
 
 bool TForm1::CreateDocumentFrame()
@@ -613,7 +613,7 @@ void TForm1::NewRequest(int Kind, int Tag)
             created = FtvVisualDocument->OpenEmptyTVDocument(Kind, TFirmTypeID(Tag));
             if (created) {
                 ShowFrame();
-                lawyer = !FLawyerNode.IsNull();
+                lawyer = !LawyerNode().IsNull();
             } else {
                 FreeEmptyDocumentFrame();
             }
@@ -676,8 +676,11 @@ void TForm1::OpenModelContractFile(const QString &FileName)
     if (!PrepareForModelContract())
         return;
     try {
-        if (FtvVisualDocument->OpenSZM(FileName))
+        if (FtvVisualDocument->OpenSZM(FileName)) {
+            FillModelContractCounterSigner();
             ShowFrame();
+            FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
+        }
     } catch (const std::exception &) {
         ShowFileDamagedOrForeign();
     }
@@ -733,7 +736,7 @@ void TForm1::ActFileDoImport(const QString &FileName)
         }
         if (ok) {
             ShowFrame();
-            lawyer = !FLawyerNode.IsNull();
+            lawyer = !LawyerNode().IsNull();
         }
         FreeEmptyDocumentFrame();
     }
@@ -790,7 +793,7 @@ void TForm1::ActFileBeforePrintExecute()
 {
     UpdateActions();
     if (FtvVisualDocument) {
-        FtvVisualDocument->SZMSetPrintTEAOR(false);
+        FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
         FtvVisualDocument->PrintActiveDocument();
     }
 }
@@ -800,13 +803,6 @@ void TForm1::ActFilePrintAPEHExecute()
     UpdateActions();
     if (FtvVisualDocument && FtvVisualDocument->tvVisualFirmDoc())
         FtvVisualDocument->tvVisualFirmDoc()->PrintApeh();
-}
-
-void TForm1::ActLawyerLoadExecute()
-{
-    if (!FLawyerNode.IsNull() && FtvVisualDocument && FtvVisualDocument->tvVisualFirmDoc())
-        FtvVisualDocument->tvVisualFirmDoc()->WriteLawyer(FLawyerNode);
-    UpdateActions();
 }
 
 void TForm1::ClientsSave()
@@ -833,6 +829,15 @@ void TForm1::ClientsLoad()
         QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dat file-ok (*.dat)"));
     if (!name.isEmpty())
         ImportClientBase(name);
+}
+
+bool TForm1::PrintTEAORChecked() const
+{
+    const QMenu *other = Menu(QStringLiteral("&Egyéb..."));
+    for (const QAction *a : other ? other->actions() : QList<QAction *>())
+        if (a->text() == QLatin1String("&TEÁOR nyomtatása szerződésmintára"))
+            return a->isChecked();
+    return false;
 }
 
 void TForm1::ShapeClicked(int Number)
@@ -863,24 +868,75 @@ void TForm1::showEvent(QShowEvent *Event)
         return;
     FStartActionsRun = true;
     UpdateActions();
+    PostStartMessages();
     FWizard->show();
     FPanel1->Arrange();
-    if (!FArgs.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            try {
-                RunStartActions();
-            } catch (...) {
-                ReportCurrentException();
-            }
-        });
+}
+
+void TForm1::PostStartMessages()
+{
+    // A run with a document opens it; only a plain start greets the user and shows the
+    // data-protection notice, which waits until the welcome window is closed.
+    if (FArgs.isEmpty()) {
+        FWelcomePosted = true;
+        QCoreApplication::postEvent(this, new TShellMessage(WMShowFirstRunAbout));
+        FDelayedPoster->PostMessage(this, WMShowDataProtectionNotice);
+    } else {
+        FWizard->show();
+        QCoreApplication::postEvent(this, new TShellMessage(WMOpenCommandLineFile));
+    }
+    FDelayedPoster->SetEnabled(true);
 }
 
 void TForm1::RunStartActions()
 {
-    // The welcome window and the data-protection notice are not here yet; a run with a path
-    // opens it through the normal open path.
     if (!FArgs.isEmpty())
         ActFileOpenAccept(FArgs.first());
+}
+
+bool TForm1::event(QEvent *Event)
+{
+    switch (int(Event->type())) {
+    case WMOpenCommandLineFile:
+        RunStartActions();
+        return true;
+    case WMShowFirstRunAbout:
+        if (AcceptWhileActive(this, *static_cast<TShellMessage *>(Event)))
+            ShowFirstRunAboutMessage();
+        return true;
+    case WMShowDataProtectionNotice:
+        if (AcceptWhileActive(this, *static_cast<TShellMessage *>(Event)))
+            ShowDataProtectionNoticeMessage();
+        return true;
+    default: return QMainWindow::event(Event);
+    }
+}
+
+void TForm1::ShowFirstRunAboutMessage()
+{
+    if (!WelcomeWindowEnabled())
+        return;
+    const bool startPage = FWizard->isVisible();
+    TfrmFirstRunAbout about(this);
+    request::DialogService().Exec(about);
+    if (!about.CheckBox1->isChecked())
+        HideWelcomeWindow();
+    SaveStoredSettings();
+    FWizard->setVisible(startPage);
+}
+
+void TForm1::ShowDataProtectionNoticeMessage()
+{
+    if (!DataProtectionNoticeEnabled())
+        return;
+    const bool startPage = FWizard->isVisible();
+    TfrmClientBaseWarning notice(this);
+    FWizard->hide();
+    request::DialogService().Exec(notice);
+    if (!notice.CheckBox1->isChecked())
+        HideDataProtectionNotice();
+    SaveStoredSettings();
+    FWizard->setVisible(startPage);
 }
 
 bool TForm1::FormCloseQuery()

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -16,9 +18,13 @@ class QMenu;
 
 namespace tv::shell {
 
+class TDelayedPoster;
 class TfmeWizard;
+class TFrmLawyerHandling;
+class TPreviewLauncher;
 class TtvVisualDocument;
 class TWorkPanel;
+enum TFrmMode : int;
 
 // When an action is enabled; see UpdateActionStates.
 enum class TEnableRule {
@@ -57,8 +63,14 @@ public:
     QWidget *pnlTopInfoPanel() const { return FInfoPanel; }
 
     // The current legal-representative profile; null when none is chosen.
-    IXMLNode LawyerNode() const { return FLawyerNode; }
-    void SetLawyerNode(const IXMLNode &Node);
+    IXMLNode LawyerNode() const;
+    // The run's profile dialog, which holds the current profile.
+    TFrmLawyerHandling *FrmLawyerHandling() const { return FFrmLawyerHandling.get(); }
+    void RefreshLawyerCombo();
+    TDelayedPoster *DelayedPoster() const { return FDelayedPoster.get(); }
+    TPreviewLauncher *PreviewLauncher() const { return FPreviewLauncher.get(); }
+    // Whether the welcome window was posted at the first show.
+    bool WelcomePosted() const { return FWelcomePosted; }
 
     void UpdateActions();
     void UpdateActionStates();
@@ -83,6 +95,14 @@ public:
     void ActFileBeforePrintExecute();
     void ActFilePrintAPEHExecute();
     void ActLawyerLoadExecute();
+    void ActLawyerSelectExecute();
+    void LawyerDialog(TFrmMode Mode);
+    void CbLawyersChange(int Index);
+    void ActFileWebPreviewExecute();
+    void ActOnlineDownloadExecute();
+    void ActOnlineNewExecute();
+    // The online save dialog's file name (empty after a cancel), as the import reads it.
+    QString OnlineSaveFileName() const { return FOnlineSaveFileName; }
     void ShapeClicked(int Number);
 
     // Runs the deferred start actions now (the window posts them to itself when shown).
@@ -90,6 +110,7 @@ public:
     bool StartedWithPath() const { return !FArgs.isEmpty(); }
 
 protected:
+    bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
 
@@ -110,6 +131,14 @@ private:
     void ClientsSave();
     void ClientsLoad();
     bool FormCloseQuery();
+    void BindLawyerActions();
+    void FillModelContractCounterSigner();
+    bool PrintTEAORChecked() const;
+    void BindOnlineActions();
+    void PostStartMessages();
+    void ShowFirstRunAboutMessage();
+    void ShowDataProtectionNoticeMessage();
+    bool ActOnlineSaveAsExecute();
 
     QStringList FArgs;
     QHash<QString, QAction *> FActions;
@@ -125,7 +154,11 @@ private:
     QWidget *FInfoPanel = nullptr;
     QComboBox *FCbLawyers = nullptr;
     QLabel *FVersionPanel = nullptr;
-    IXMLNode FLawyerNode;
+    std::unique_ptr<TFrmLawyerHandling> FFrmLawyerHandling;
+    std::unique_ptr<TDelayedPoster> FDelayedPoster;
+    std::unique_ptr<TPreviewLauncher> FPreviewLauncher;
+    QString FOnlineSaveFileName;
+    bool FWelcomePosted = false;
     int FActionListSuspended = 0;
     bool FExiting = false;
     bool FStartActionsRun = false;

@@ -1,13 +1,31 @@
 #include "TestSupport.h"
 
+#include "core/editor/EditorStartup.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/model/StoredSettings.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
+#include "request/RequestStartup.h"
+#include "request/view/RequestViewStartup.h"
+#include "request/Utv4DataSheet.h"
+#include "request/Utv4ElementTypes.h"
+#include "request/Utv4ElementTypesExtra.h"
+#include "request/view/UDialogService.h"
+#include "request/view/UVisualFirmDoc.h"
+#include "contract/SZMFiles.h"
+#include "shell/UContractView.h"
+#include "shell/UDelayedPoster.h"
+#include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
+#include "shell/URequestView.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,7 +33,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace tv;
 using namespace tv::shell;
@@ -41,6 +61,41 @@ TtvStandInView *StandIn(TtvDocumentView *View)
     return qobject_cast<TtvStandInView *>(View);
 }
 
+// Changes the document as an edit would.
+void Touch(TtvDocumentView *View)
+{
+    if (TtvStandInView *standIn = StandIn(View)) {
+        standIn->Touch();
+        return;
+    }
+    View->JogiKépviselőAdatai()->Telefon->XMLNode().SetText(u"+36 1 234 5678"_qs);
+}
+
+// Stores a complete profile under the settings' "Ügyvédek".
+IXMLNode AddProfile(const QString &Name)
+{
+    const IXMLNode lawyer = LawyersNode().AddChild(u"Ügyvéd"_qs);
+    lawyer.AddChild(u"Neve"_qs).SetText(Name);
+    lawyer.AddChild(u"MunkáltatóNeve"_qs).SetText(u"Minta Ügyvédi Iroda"_qs);
+    const IXMLNode office = lawyer.AddChild(u"IrodaCíme"_qs);
+    office.AddChild(u"Irányítószám"_qs).SetText(u"1055"_qs);
+    office.AddChild(u"Város"_qs).SetText(u"Budapest"_qs);
+    office.AddChild(u"Utca"_qs).SetText(u"Kossuth Lajos tér"_qs);
+    office.AddChild(u"Házszám"_qs).SetText(u"1"_qs);
+    office.AddChild(u"Épület"_qs).SetText(u"B"_qs);
+    office.AddChild(u"Ajtó"_qs).SetText(u"12"_qs);
+    const IXMLNode contact = lawyer.AddChild(u"Kapcsolat"_qs);
+    contact.AddChild(u"Email"_qs).SetText(u"anna@example.hu"_qs);
+    contact.AddChild(u"Telefon"_qs).SetText(u"+36 1 111 2222"_qs);
+    lawyer.AddChild(u"KamaraiAzonosítóSzám"_qs).SetText(u"36061234"_qs);
+    return lawyer;
+}
+
+void RemoveProfiles()
+{
+    LawyersNode().ChildNodes().Clear();
+}
+
 const QStringList AllStates = {
     u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs, u"ActFileSave"_qs, u"ActFileSaveAs"_qs,
     u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs, u"ActFileBeforePrint"_qs,
@@ -59,16 +114,23 @@ private slots:
     {
         QVERIFY(UseTemporaryHome(FHome));
         StartUp();
+        request::StartUpRequest();
+        StartUpEditor();
+        request::StartUpRequestView();
         SetMessageService(&FMessages);
+        LoadStoredSettings();
     }
     void cleanupTestCase()
     {
         SetMessageService(nullptr);
+        ReleaseStoredSettings();
+        ShutDownEditor();
         ShutDown();
     }
     void init()
     {
         FMessages.Clear();
+        RemoveProfiles();
         FWindow = std::make_unique<TForm1>();
     }
     void cleanup()
@@ -142,8 +204,10 @@ private slots:
         QFETCH(bool, lawyer);
         QFETCH(QStringList, enabled);
         if (lawyer) {
-            FLawyerDoc = IXMLDocument::Create();
-            FWindow->SetLawyerNode(FLawyerDoc.AddChild(u"JogiKépviselő"_qs));
+            AddProfile(u"Dr. Minta Anna"_qs);
+            FWindow->RefreshLawyerCombo();
+            FWindow->UpdateActions();
+            QVERIFY(!FWindow->LawyerNode().IsNull());
         }
         const QStringList parts = documents.split(u'+', Qt::SkipEmptyParts);
         for (const QString &p : parts) {
@@ -178,19 +242,85 @@ private slots:
         QVERIFY(view->IsRegRequest());
         QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
         QVERIFY(!view->IsDocumentModified());
+        QVERIFY(qobject_cast<TtvRequestView *>(view));
         FWindow->show();
         QVERIFY(FWindow->tvVisualDocument()->isVisible());
         QVERIFY(view->isVisible());
-        const QLabel *label = view->findChild<QLabel *>();
-        QVERIFY(label && label->isVisible());
-        QCOMPARE(label->text(), CompanyFormText(7));
+    }
+
+    // A new request takes the chosen representative's data and is still not modified.
+    void NewRequestWithRepresentative()
+    {
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        request::TJogiKépviselőAdatai *jk = view->JogiKépviselőAdatai();
+        QVERIFY(jk);
+        QCOMPARE(jk->Név->XMLNode().Text(), u"Dr. Minta Anna"_qs);
+        QCOMPARE(jk->MunkáltatóNeve->XMLNode().Text(), u"Minta Ügyvédi Iroda"_qs);
+        QCOMPARE(jk->TagoltCím->Irsz->XMLNode().Text(), u"1055"_qs);
+        QCOMPARE(jk->TagoltCím->Hely->XMLNode().Text(), u"Budapest"_qs);
+        QCOMPARE(jk->TagoltCím->Terület->XMLNode().Text(), u"Kossuth Lajos tér"_qs);
+        QCOMPARE(jk->TagoltCím->Hsz->XMLNode().Text(), u"1"_qs);
+        // Building and door serve the signature specimens only.
+        QVERIFY(jk->TagoltCím->Épület->XMLNode().Text().isEmpty());
+        QVERIFY(jk->TagoltCím->Ajtó->XMLNode().Text().isEmpty());
+        QCOMPARE(jk->E_mail->XMLNode().Text(), u"anna@example.hu"_qs);
+        QCOMPARE(jk->Telefon->XMLNode().Text(), u"+36 1 111 2222"_qs);
+        QCOMPARE(jk->KamaraiAzonosítóSzám->XMLNode().Text(), u"36061234"_qs);
+        QVERIFY(!view->IsDocumentModified());
+    }
+
+    // Keyboard only: the section list, Enter into a section, typing, Tab to the next input.
+    void KeyboardRoad()
+    {
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        auto *view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        const QString caption = u"A cég elnevezése"_qs;
+        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem()->text(0), caption);
+        QTest::keyClick(list, Qt::Key_Return);
+        QWidget *input = QApplication::focusWidget();
+        QVERIFY(input && input != list && view->tvVisualFirmDoc()->Paper()->isAncestorOf(input));
+        QTest::keyClicks(input, u"Minta Kft"_qs);
+        QVERIFY(view->XMLDocument().XML().contains(u"Minta Kft"_qs));
+        QVERIFY(view->IsDocumentModified());
+        QTest::keyClick(input, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != input && view->tvVisualFirmDoc()->Paper()->isAncestorOf(next));
+
+        // Saved and opened again, the name is back in its field.
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.AnswerFile(dir.filePath(u"minta.xml"_qs));
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFile());
+        FWindow->Action(u"ActFileClose"_qs)->trigger();
+        FWindow->ActFileOpenAccept(dir.filePath(u"minta.xml"_qs));
+        view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QVERIFY(view);
+        QTRY_COMPARE(QApplication::focusWidget(), view->tvVisualFirmDoc()->ListView());
+        list = view->tvVisualFirmDoc()->ListView();
+        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        auto *memo = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+        QVERIFY(memo);
+        QCOMPARE(memo->toPlainText(), u"Minta Kft"_qs);
     }
 
     void NewWhileModifiedCancelled()
     {
         FWindow->ÚjBejegyzés(7);
         TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
-        StandIn(view)->Touch();
+        Touch(view);
         FMessages.SetNextAnswer(idCancel);
         FWindow->ÚjBejegyzés(4);
         QCOMPARE(FMessages.Messages().size(), 1);
@@ -210,11 +340,27 @@ private slots:
         QVERIFY(!FWindow->tvVisualDocument());
     }
 
-    void OpenRequestFile()
+    // A new request saved through the dialog, closed, and opened again.
+    void SaveAndReopen()
     {
-        FWindow->ActFileOpenAccept(DataPath(u"docinfo/kft-request.xml"_qs));
-        QVERIFY(FWindow->tvVisualDocument());
-        QVERIFY(FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        FWindow->ÚjBejegyzés(7);
+        const QString path = dir.filePath(u"kérelem.xml"_qs);
+        dialogs.AnswerFile(path);
+        FMessages.SetNextAnswer(idOK); // the request is not complete yet
+        FWindow->Action(u"ActFileSave"_qs)->trigger();
+        QVERIFY(QFile::exists(path));
+        FWindow->Action(u"ActFileClose"_qs)->trigger();
+        QVERIFY(!FWindow->tvVisualDocument());
+        FMessages.Clear();
+        FWindow->ActFileOpenAccept(path);
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        QCOMPARE(view->FileName(), path);
+        QVERIFY(view->IsRegRequest());
+        QVERIFY(!view->IsDocumentModified());
         QVERIFY(FMessages.Messages().isEmpty());
     }
 
@@ -282,8 +428,8 @@ private slots:
         FWindow->ÚjBejegyzés(7);
         FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
         TtvVisualDocument *frame = FWindow->tvVisualDocument();
-        StandIn(frame->tvVisualFirmDoc())->Touch();
-        StandIn(frame->tvVisualLODoc())->Touch();
+        Touch(frame->tvVisualFirmDoc());
+        Touch(frame->tvVisualLODoc());
         // The founding document's page is active: Cancel keeps it and nothing else is asked.
         FMessages.SetNextAnswer(idCancel);
         QVERIFY(!FWindow->close());
@@ -300,6 +446,97 @@ private slots:
         QCOMPARE(FWindow->tvVisualDocument(), frame);
     }
 
+    // Started with a path the document opens through the normal open path and nothing
+    // greets the user; a plain start queues the welcome window and the notice.
+    void StartWithPath()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        {
+            TForm1 first;
+            first.ÚjBejegyzés(7);
+            dialogs.AnswerFile(dir.filePath(u"kérelem.xml"_qs));
+            FMessages.SetNextAnswer(idOK);
+            QVERIFY(first.tvVisualDocument()->SaveFile());
+        }
+        FMessages.Clear();
+        dialogs.Shown.clear();
+        TForm1 window({dir.filePath(u"kérelem.xml"_qs)});
+        window.show();
+        QVERIFY(!window.WelcomePosted());
+        QCOMPARE(window.DelayedPoster()->Count(), 0);
+        QVERIFY(window.fmeWizard1()->isVisible());
+        QTRY_VERIFY(window.tvVisualDocument() && window.tvVisualDocument()->IsTVDocumentOpen());
+        QCOMPARE(window.tvVisualDocument()->tvVisualFirmDoc()->FileName(), dir.filePath(u"kérelem.xml"_qs));
+        QVERIFY(FMessages.Messages().isEmpty());
+        QVERIFY(dialogs.Shown.isEmpty());
+    }
+    void StartWithoutPath()
+    {
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        FWindow->show();
+        QVERIFY(FWindow->WelcomePosted());
+        QCOMPARE(FWindow->DelayedPoster()->Count(), 1);
+        QVERIFY(FWindow->DelayedPoster()->Enabled());
+        QVERIFY(!FWindow->tvVisualDocument());
+    }
+
+    // Choosing in the tool bar's box is choosing in the dialog and pressing OK.
+    void RepresentativeBox()
+    {
+        AddProfile(u"Dr. Próba Péter"_qs);
+        const IXMLNode anna = AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        QComboBox *box = FWindow->CbLawyers();
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), u"Dr. Minta Anna"_qs);
+        QCOMPARE(box->currentIndex(), -1);
+        QVERIFY(!FWindow->Action(u"ActOnlineDownload"_qs)->isEnabled());
+        FWindow->CbLawyersChange(0);
+        QCOMPARE(FWindow->LawyerNode(), anna);
+        QVERIFY(FWindow->Action(u"ActOnlineDownload"_qs)->isEnabled());
+        QCOMPARE(FWindow->FrmLawyerHandling()->LawyerName(), u"Dr. Minta Anna"_qs);
+        // Writing into the request asks for nothing when one is chosen.
+        FWindow->ÚjVáltozás(7);
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Név->XMLNode().Text(),
+                 u"Dr. Minta Anna"_qs);
+        FMessages.Clear();
+        FWindow->FrmLawyerHandling()->Field(u"Telefon"_qs)->setText(u"+36 30 123 4567"_qs);
+        FWindow->Action(u"ActLawyerLoad"_qs)->trigger();
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Telefon->XMLNode().Text(),
+                 u"+36 30 123 4567"_qs);
+    }
+
+    // A model contract opened with a chosen representative is countersigned by them.
+    void ModelContractCountersigned()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        const QString path = dir.filePath(u"szerződés.xml"_qs);
+        FWindow->PrepareForModelContract();
+        QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        dialogs.AnswerFile(path);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFile());
+        FWindow->ActFileCloseExecute();
+        QVERIFY(!FWindow->tvVisualDocument());
+
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->ActFileOpenAccept(path);
+        auto *view = qobject_cast<TtvContractView *>(FWindow->tvVisualDocument()->tvVisualSZMDoc());
+        QVERIFY(view);
+        const QString text = view->File()->Root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->DisplayText();
+        QVERIFY2(text.startsWith(u"Ellenjegyezte: Dr. Minta Anna\r\nSzékhelye: 1055 Budapest Kossuth Lajos tér 1\r\n"
+                                 u"Ellenjegyzés helye: Budapest\r\nEllenjegyzés dátuma: "_qs),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(u"\r\nKASZ: 36061234"_qs));
+        QVERIFY(FMessages.Messages().isEmpty());
+        view->StoreCurrentXML();
+    }
+
     void StartPageShapes()
     {
         FWindow->ShapeClicked(2);
@@ -314,7 +551,6 @@ private:
     QTemporaryDir FHome;
     TRecordingMessageService FMessages;
     std::unique_ptr<TForm1> FWindow;
-    IXMLDocument FLawyerDoc;
 };
 
 QTEST_MAIN(TestUMainWindow)

@@ -1,8 +1,14 @@
 #include "request/view/UPanelClasses.h"
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4Attachments.h"
+#include "request/view/Utv4DataSheetPanels.h"
 #include "request/view/Utv4Fejlec.h"
+#include "request/view/Utv4GeneralPanels.h"
+#include "request/view/Utv4Nevfogl1.h"
+#include "request/view/Utv4TaxPages.h"
 
 #include <QHash>
 #include <QLabel>
@@ -56,9 +62,25 @@ TStandInTable &FilledTable()
 {
     static const bool filled = [] {
         FillFunctions(Table(), std::make_integer_sequence<int, StandInCapacity>());
-        Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
-        Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
-        Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
+        for (TtvStripeClass c : {
+                 TtvFejlec::StaticStripeClass(),     TtvFejlecAlt::StaticStripeClass(),
+                 TtvFejlecCegf::StaticStripeClass(), TtvAdatlap1B::StaticStripeClass(),
+                 TtvAdatlap1V1::StaticStripeClass(), TtvAdatlap1V2::StaticStripeClass(),
+                 TtvAdatlap1V3::StaticStripeClass(), TtvAdatlap1V4::StaticStripeClass(),
+                 TtvAdatlap1V5::StaticStripeClass(), TtvAdatlap1V6::StaticStripeClass(),
+                 TtvAdatlap1V7::StaticStripeClass(), TtvAdatlap2::StaticStripeClass(),
+                 TtvAdatlap3::StaticStripeClass(),   TtvAdatlap5B::StaticStripeClass(),
+                 TtvAdatlap5V::StaticStripeClass(),  TtvAdatlap8::StaticStripeClass(), TtvAdatlap6::StaticStripeClass(),
+                 TtvAdatlap8C::StaticStripeClass(),  TtvAdatlap8T::StaticStripeClass(),
+                 TtvAdatlap9::StaticStripeClass(),   TtvAlt1::StaticStripeClass(),
+                 TtvAlt2::StaticStripeClass(),       TtvAlt3::StaticStripeClass(),
+                 TtvAlt4::StaticStripeClass(),       TtvAlt5::StaticStripeClass(),
+                 TtvAlt6::StaticStripeClass(),       TtvAlt7::StaticStripeClass(),
+                 TtvAlt8::StaticStripeClass(),       TtvAlt9::StaticStripeClass(),
+                 TtvAlt9Fixed::StaticStripeClass(),  TtvAlt10::StaticStripeClass(),
+                 TtvAlt11::StaticStripeClass(),      TtvNevfogl1::StaticStripeClass(),
+                 TtvAdatlap4N::StaticStripeClass()})
+            Table().Registered.insert(QString::fromLatin1(c->Name), c);
         return true;
     }();
     (void)filled;
@@ -108,12 +130,15 @@ TtvStandInSection::TtvStandInSection(QWidget *AOwner, int Index) : TtvBSection(A
     setMinimumHeight(75);
     resize(900 - 106, 96);
     SetSectionNumber(SectionNumberOf(title) + QLatin1Char('/'));
-    FTitle = new QLabel(title, this);
+    // Printable labels: a stand-in band prints its title like a real panel.
+    FTitle = new TtvLabel(this);
+    FTitle->setText(title);
     FTitle->setGeometry(80, 8, 700, 20);
     QFont bold = FTitle->font();
     bold.setBold(true);
     FTitle->setFont(bold);
-    FChange = new QLabel(QStringLiteral("A változás időpontja:          Törölve:"), this);
+    FChange = new TtvLabel(this);
+    FChange->setText(QStringLiteral("A változás időpontja:          Törölve:"));
     FChange->setGeometry(80, 38, 420, 20);
     FFolytatás = new TtvCheckBox(this);
     FFolytatás->setObjectName(QStringLiteral("Folytatás"));

@@ -5,13 +5,18 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4FirmRegNo.h"
+#include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4Shape.h"
 #include "core/editor/Utv4XMLLabel.h"
+#include "core/editor/Utv4ZipNoHandler.h"
 
+#include <QLabel>
 #include <QWidget>
+
+#include <vector>
 
 namespace tv::request {
 
@@ -23,9 +28,11 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     QWidget *w = nullptr;
     switch (Row.Kind) {
     case TtvPanelControl::Label:
+    case TtvPanelControl::WrapLabel:
     case TtvPanelControl::BoldLabel: {
         auto *l = new TtvLabel(Frame);
         l->setText(caption);
+        l->setWordWrap(Row.Kind == TtvPanelControl::WrapLabel);
         if (Row.Kind == TtvPanelControl::BoldLabel) {
             QFont f = l->font();
             f.setBold(true);
@@ -71,11 +78,21 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = l;
         break;
     }
-    case TtvPanelControl::DateSimple:
-    case TtvPanelControl::FirmRegNo: {
-        TFramedBoxes *b = Row.Kind == TtvPanelControl::DateSimple ? static_cast<TFramedBoxes *>(new TtvDateSimple(Frame))
-                                                                  : new TtvFirmRegNo(Frame);
+    case TtvPanelControl::Info: {
+        auto *i = new TtvInfo(Frame);
+        i->SetFormattedHint(caption.split(u'\n'));
+        i->Loaded();
+        w = i;
+        break;
+    }
+    case TtvPanelControl::FirmRegNo:
+    case TtvPanelControl::ZipNo:
+    case TtvPanelControl::DateSimple: {
+        TFramedBoxes *b = Row.Kind == TtvPanelControl::ZipNo        ? static_cast<TFramedBoxes *>(new TtvZipNoHandler(Frame))
+                          : Row.Kind == TtvPanelControl::DateSimple ? static_cast<TFramedBoxes *>(new TtvDateSimple(Frame))
+                                                                    : new TtvFirmRegNo(Frame);
         b->setToolTip(caption);
+        b->Loaded();
         w = b;
         break;
     }
@@ -92,7 +109,6 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w->setFont(f);
     }
     w->setObjectName(QString::fromLatin1(Row.ObjectName));
-    // An empty size keeps the control's own (framed boxes size themselves by their boxes).
     if (Row.Geometry.width() > 0)
         w->setGeometry(Row.Geometry);
     else
@@ -114,6 +130,48 @@ void BuildPanel(QWidget *Frame, TtvPanelTable Rows)
         MakeControl(Frame, row);
 }
 
+int FitWrappedCaptions(QWidget *Frame, TtvPanelTable Rows)
+{
+    struct TPlaced
+    {
+        QWidget *Control;
+        QRect Designed;
+        int Growth;
+    };
+    std::vector<TPlaced> placed;
+    int total = 0;
+    for (const TtvPanelRow &row : Rows) {
+        QWidget *w = Frame->findChild<QWidget *>(QString::fromLatin1(row.ObjectName), Qt::FindDirectChildrenOnly);
+        if (!w)
+            continue;
+        int needed = 0;
+        if (auto *box = qobject_cast<TCRBase *>(w); box && box->WordWrap()) {
+            const QRect area = box->LabelArea();
+            needed = box->fontMetrics()
+                         .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap, box->Caption())
+                         .height()
+                     + 4;
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->wordWrap()) {
+            needed = label->heightForWidth(label->width());
+        }
+        const int growth = std::max(0, needed - w->height());
+        placed.push_back({w, w->geometry(), growth});
+        total += growth;
+    }
+    if (total == 0)
+        return 0;
+    // A control moves down by the growth of every control that ends above it.
+    for (const TPlaced &p : placed) {
+        int shift = 0;
+        for (const TPlaced &q : placed)
+            if (q.Growth > 0 && q.Designed.bottom() < p.Designed.top())
+                shift += q.Growth;
+        p.Control->setGeometry(p.Designed.x(), p.Designed.y() + shift, p.Designed.width(),
+                               p.Designed.height() + p.Growth);
+    }
+    return total;
+}
+
 void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind)
 {
     for (const TtvPanelRow &row : Rows)
@@ -129,7 +187,7 @@ TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
     for (const QString &step : Path.split(u'/', Qt::SkipEmptyParts)) {
         IXMLNode found;
         for (IXMLNode child = node.FirstChild(); !child.IsNull(); child = child.NextSibling())
-            if (child.NodeName() == step) {
+            if (child.LocalName() == step) {
                 found = child;
                 break;
             }

@@ -16,14 +16,17 @@ class QWidget;
 
 namespace tv::request {
 
-enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape, EditWithList, DateSimple, FirmRegNo };
+// Info: the caption holds the hint's lines, "\n" between them. WrapLabel: a label whose
+// text wraps within its width.
+enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape, Info, FirmRegNo, ZipNo,
+                             WrapLabel, EditWithList, DateSimple };
 
 struct TtvPanelRow
 {
     TtvPanelControl Kind = TtvPanelControl::Label;
     const char *ObjectName = "";
     const char *Caption = ""; // UTF-8
-    QRect Geometry;
+    QRect Geometry; // a width of 0 keeps the control's own size
     // Element path below the frame's handler, "/" between steps; empty: not bound.
     const char *Path = "";
     int MaxLength = 0;
@@ -39,6 +42,10 @@ using TtvPanelTable = std::span<const TtvPanelRow>;
 
 // Creates every control of the table as a child of Frame.
 void BuildPanel(QWidget *Frame, TtvPanelTable Rows);
+// Gives every wrapping caption (check boxes, wrapping labels) the height its text needs
+// in the current font, moving the controls below down by what it grew; answers the
+// total growth, by which the frame should grow.
+int FitWrappedCaptions(QWidget *Frame, TtvPanelTable Rows);
 // Deletes the controls whose row is for another request kind than Kind.
 void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind);
 // The handler of the element at Path below Handler, or null when the element or its
