@@ -46,38 +46,38 @@ using K = TtvPanelControl;
 constexpr int cFirmStripeWidth = 605;
 
 const TtvPanelRow sNemTermSzemely[] = {
-    {K::Label, "tvLabel1", "Cégjegyzékszám:", QRect(0, 5, 200, 18)},
-    {K::FirmRegNo, "tvFirmRegNo1", "Cégjegyzékszám", QRect(205, 2, 0, 0), "Cégjegyzékszám"},
-    {K::Label, "tvLabel9", "EUID:", QRect(0, 35, 200, 18)},
-    {K::Edit, "tvEdit5", "EUID", QRect(205, 32, 250, 22), "EUID", 40},
+    {K::Label, "tvLabel1", "Cégjegyzékszám:", QRect(0, 5, 215, 18)},
+    {K::FirmRegNo, "tvFirmRegNo1", "Cégjegyzékszám", QRect(220, 2, 0, 0), "Cégjegyzékszám"},
+    {K::Label, "tvLabel9", "EUID:", QRect(0, 35, 215, 18)},
+    {K::Edit, "tvEdit5", "EUID", QRect(220, 32, 250, 22), "EUID", 40},
     {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", QRect(0, 60, 420, 22), "NincsEUID", 0, "true"},
     {K::Label, "tvLabel5", "Elnevezése:", QRect(0, 90, 120, 18)},
-    {K::Memo, "tvMemo1", "Elnevezés", QRect(125, 88, 460, 40), "Név"},
+    {K::Memo, "tvMemo1", "Elnevezés", QRect(125, 88, 460, 36), "Név"},
 };
 
 const TtvPanelRow sKezbesitesiMegbizott[] = {
     {K::Label, "tvLabel2",
      "Cégnek nem minősülő egyéb szervezet esetén a nyilvántartási szám vagy nyilvántartási szám/kamarai azonosító szám:",
-     QRect(0, 88, 330, 30)},
-    {K::Edit, "tvEdit1", "Nyilvántartási szám", QRect(335, 90, 250, 22), "NyilvántartásiSzám", 50},
+     QRect(0, 88, 420, 38), "", 0, nullptr, nullptr, true, dtNone, 10},
+    {K::Edit, "tvEdit1", "Nyilvántartási szám", QRect(425, 96, 160, 22), "NyilvántartásiSzám", 50},
 };
 
 const TtvPanelRow sNemTermSzemelyX[] = {
-    {K::Label, "tvLabel1", "Cég esetén cégjegyzékszám:", QRect(0, 5, 200, 18)},
-    {K::FirmRegNo, "tvFirmRegNo1", "Cégjegyzékszám", QRect(205, 2, 0, 0), "CégAzonosító/Cégjegyzékszám"},
-    {K::Label, "tvLabel2", "Cégnek nem minősülő egyéb szervezet esetén a nyilvántartási szám:", QRect(0, 32, 330, 30)},
-    {K::Edit, "tvEdit1", "Nyilvántartási szám", QRect(335, 34, 250, 22), "CégAzonosító/NyilvántartásiSzám", 50},
-    {K::Label, "tvLabel9", "EUID:", QRect(0, 67, 120, 18)},
-    {K::Edit, "tvEdit5", "EUID", QRect(125, 64, 250, 22), "CégAzonosító/EUID", 40},
-    {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", QRect(0, 92, 420, 22),
+    {K::Label, "tvLabel1", "Cég esetén cégjegyzékszám:", QRect(0, 5, 215, 18)},
+    {K::FirmRegNo, "tvFirmRegNo1", "Cégjegyzékszám", QRect(220, 2, 0, 0), "CégAzonosító/Cégjegyzékszám"},
+    {K::Label, "tvLabel2", "Cégnek nem minősülő egyéb szervezet esetén a nyilvántartási szám:", QRect(0, 30, 330, 38)},
+    {K::Edit, "tvEdit1", "Nyilvántartási szám", QRect(335, 38, 250, 22), "CégAzonosító/NyilvántartásiSzám", 50},
+    {K::Label, "tvLabel9", "EUID:", QRect(0, 75, 120, 18)},
+    {K::Edit, "tvEdit5", "EUID", QRect(125, 72, 250, 22), "CégAzonosító/EUID", 40},
+    {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", QRect(0, 98, 420, 22),
      "CégAzonosító/NincsEUID", 0, "true"},
-    {K::Label, "tvLabel3", "Külföldi cég, szervezet esetén a nyilvántartási szám :", QRect(0, 122, 330, 18)},
-    {K::Edit, "tvEdit2", "Külföldi nyilvántartási szám", QRect(335, 119, 250, 22),
+    {K::Label, "tvLabel3", "Külföldi cég, szervezet esetén a nyilvántartási szám :", QRect(0, 124, 330, 38)},
+    {K::Edit, "tvEdit2", "Külföldi nyilvántartási szám", QRect(335, 132, 250, 22),
      "CégAzonosító/KülföldiNyilvántartásiSzám", 50},
-    {K::Label, "tvLabel4", "Külföldi cég, szervezet esetén a nyilvántartási hatóság:", QRect(0, 150, 330, 18)},
-    {K::Memo, "tvMemo1", "Nyilvántartó hatóság", QRect(335, 147, 250, 40), "CégAzonosító/KülföldiNyilvántartóHatóságNeve"},
-    {K::Label, "tvLabel5", "Elnevezése:", QRect(0, 196, 120, 18)},
-    {K::Memo, "tvMemo2", "Elnevezés", QRect(125, 193, 460, 40), "CégAzonosító/Név"},
+    {K::Label, "tvLabel4", "Külföldi cég, szervezet esetén a nyilvántartási hatóság:", QRect(0, 164, 330, 38)},
+    {K::Memo, "tvMemo1", "Nyilvántartó hatóság", QRect(335, 164, 250, 38), "CégAzonosító/KülföldiNyilvántartóHatóságNeve"},
+    {K::Label, "tvLabel5", "Elnevezése:", QRect(0, 211, 120, 18)},
+    {K::Memo, "tvMemo2", "Elnevezés", QRect(125, 208, 460, 30), "CégAzonosító/Név"},
     {K::CheckBox, "tvCheckBox1", "Kézbesítési megbízott adatai:", QRect(0, 384, 300, 20)},
 };
 
@@ -85,10 +85,10 @@ const TtvPanelRow sNemTermSzemelyX[] = {
 const TtvPanelRow sXAdo[] = {
     {K::Label, "tvLabel6", "Adószáma:", QRect(0, 339, 120, 18)},
     {K::Edit, "tvEdit3", "Adószám", QRect(125, 336, 120, 22), "CégAzonosító/Adószám"},
-    {K::Label, "tvLabel7", "Külföldi közteherviselési azonosító:", QRect(0, 369, 200, 18)},
-    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(205, 366, 220, 22),
+    {K::Label, "tvLabel7", "Külföldi közteherviselési azonosító:", QRect(0, 369, 255, 18)},
+    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(258, 366, 170, 22),
      "CégAzonosító/KülföldiAdószám", 40},
-    {K::Label, "tvLabel8", "Ország:", QRect(440, 369, 50, 18)},
+    {K::Label, "tvLabel8", "Ország:", QRect(434, 369, 60, 18)},
     {K::EditWithList, "tvEditWithList1", "Országkód", QRect(495, 366, 50, 22), "CégAzonosító/Ország", 2},
 };
 
@@ -128,8 +128,9 @@ void SetUpBoxes(QWidget *Frame)
 {
     for (TtvCheckBox *box : Frame->findChildren<TtvCheckBox *>(Qt::FindDirectChildrenOnly))
         box->SetAlignment(taLeftJustify);
-    for (TtvLabel *l : Frame->findChildren<TtvLabel *>(Qt::FindDirectChildrenOnly))
-        l->setWordWrap(true);
+    for (const char *name : {"tvLabel2", "tvLabel3", "tvLabel4"})
+        if (auto *l = Frame->findChild<TtvLabel *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+            l->setWordWrap(true);
 }
 
 TtvStripeTools *MakeTools(TtvStripe *Stripe, std::function<void()> Pick, std::function<void()> Save,
@@ -225,7 +226,7 @@ TtvNemTermSzemely::TtvNemTermSzemely(QWidget *AOwner) : TtvStripe(AOwner)
     tvCheckBox3 = Control<TtvCheckBox>(this, "tvCheckBox3");
     tvLabel5 = Control<TtvLabel>(this, "tvLabel5");
     tvMemo1 = Control<TtvMemo>(this, "tvMemo1");
-    tvAddress1 = MakeSeat(this, 134);
+    tvAddress1 = MakeSeat(this, 130);
     SetUpBoxes(this);
     Tools = MakeTools(
         this, [this] { LaunchFirmPicker(); }, [this] { Szemlymentseadatbzisba1Click(); },
@@ -286,7 +287,7 @@ TtvNemTermSzemelyKezbesitesiMegbizott::TtvNemTermSzemelyKezbesitesiMegbizott(QWi
     : TtvNemTermSzemely(AOwner)
 {
     setObjectName(u"tvNemTermSzemelyKezbesitesiMegbizott"_s);
-    MoveControlsVerticallyFromPos(88, 31);
+    MoveControlsVerticallyFromPos(88, 38);
     resize(cFirmStripeWidth, 263);
     BuildPanel(this, sKezbesitesiMegbizott);
     tvLabel2 = Control<TtvLabel>(this, "tvLabel2");
@@ -338,7 +339,7 @@ TtvNemTermSzemelyX::TtvNemTermSzemelyX(QWidget *AOwner) : TtvStripe(AOwner)
     tvMemo1 = Control<TtvMemo>(this, "tvMemo1");
     tvLabel5 = Control<TtvLabel>(this, "tvLabel5");
     tvMemo2 = Control<TtvMemo>(this, "tvMemo2");
-    tvAddress1 = MakeSeat(this, 240);
+    tvAddress1 = MakeSeat(this, 242);
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     SetUpBoxes(this);
     setTabOrder(tvAddress1, tvCheckBox1);

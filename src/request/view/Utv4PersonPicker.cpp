@@ -110,6 +110,9 @@ void TtvPickerForm::PlacePanel(QWidget *Panel, int Top)
     Panel->setEnabled(false);
     Button1->setGeometry(width() - 2 * 83 - 8, height() - 31, 75, 25);
     Button2->setGeometry(width() - 83, height() - 31, 75, 25);
+    // The panel's empty foot lies under the buttons.
+    Button1->raise();
+    Button2->raise();
 }
 
 void TtvPickerForm::AddDualList(int ExtraHeight)
@@ -179,6 +182,8 @@ void TtvPickerForm::tvEditWithListChange(QObject *Sender)
     if (element.IsNull())
         return;
     Button1->setEnabled(true);
+    // A long line is read from its start.
+    list->Edit->setCursorPosition(0);
     FillFromList(*list, element);
     for (TtvPickList *other : ListsEmptiedBy(*list))
         EmptyList(*other);

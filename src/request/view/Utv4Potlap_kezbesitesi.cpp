@@ -65,10 +65,10 @@ TtvPotlapKezbesitesi::TtvPotlapKezbesitesi(QWidget *AOwner) : TtvStripe(AOwner)
     tvLabel4->setText(
         u"Nem természetes személy vagy szakmai tevékenysége keretein belül eljáró természetes személy adatai:"_s);
     tvLabel4->setWordWrap(true);
-    tvLabel4->setGeometry(5, 306, 585, 34);
+    tvLabel4->setGeometry(5, 304, 585, 40);
     tvNemTermSzemelyKezbesitesiMegbizott1 = new TtvNemTermSzemelyKezbesitesiMegbizott(this);
     tvNemTermSzemelyKezbesitesiMegbizott1->setObjectName(u"tvNemTermSzemelyKezbesitesiMegbizott1"_s);
-    tvNemTermSzemelyKezbesitesiMegbizott1->setGeometry(5, 344, 585, 263);
+    tvNemTermSzemelyKezbesitesiMegbizott1->setGeometry(5, 348, 585, 263);
 }
 
 void TtvPotlapKezbesitesi::resizeEvent(QResizeEvent *Event)

@@ -24,8 +24,8 @@ const TtvPanelRow sKiskoru[] = {
     {K::Edit, "tvEdit1", "Név", QRect(130, 28, 410, 22), "Név", 200},
     {K::Label, "lblMother", "Anyja neve:", QRect(5, 59, 120, 18)},
     {K::Edit, "tvEdit2", "Anyja neve", QRect(130, 56, 455, 22), "AnyjaNeve", 200},
-    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(5, 87, 120, 18)},
-    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(130, 84, 100, 22), "AdóazonosítóJel"},
+    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(5, 87, 140, 18)},
+    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(150, 84, 100, 22), "AdóazonosítóJel"},
     {K::CheckBox, "tvCheckBox1", "Nem rendelkezik adóazonosító jellel", QRect(5, 112, 420, 22), "NincsAdóazonosítóJel", 0,
      "true"},
 };

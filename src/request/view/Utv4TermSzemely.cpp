@@ -39,11 +39,11 @@ const TtvPanelRow sTermSzemely[] = {
 };
 
 const TtvPanelRow sAdo[] = {
-    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 186, 120, 18)},
-    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(125, 183, 100, 22), "AdóazonosítóJel"},
-    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 216, 200, 18)},
-    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(205, 213, 220, 22), "KülföldiAdóazonosítóJel", 40},
-    {K::Label, "lblCountry", "Ország:", QRect(440, 216, 50, 18)},
+    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 186, 140, 18)},
+    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(145, 183, 100, 22), "AdóazonosítóJel"},
+    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 216, 255, 18)},
+    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(258, 213, 170, 22), "KülföldiAdóazonosítóJel", 40},
+    {K::Label, "lblCountry", "Ország:", QRect(434, 216, 60, 18)},
     {K::EditWithList, "tvEditWithList1", "Országkód", QRect(495, 213, 50, 22), "Ország", 2},
 };
 
@@ -61,8 +61,8 @@ const TtvPanelRow sSzulidoNincsKulfoldi[] = {
 };
 
 const TtvPanelRow sCsakMagyar[] = {
-    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 61, 120, 18)},
-    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(125, 58, 100, 22), "AdóazonosítóJel"},
+    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 61, 140, 18)},
+    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(145, 58, 100, 22), "AdóazonosítóJel"},
 };
 
 const TtvPanelRow sTermSzemelyX[] = {
@@ -76,26 +76,26 @@ const TtvPanelRow sTermSzemelyX[] = {
 
 // Rows inserted at y 82 (the addresses and the agent box move down by their height).
 const TtvPanelRow sXAdo[] = {
-    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 87, 120, 18)},
-    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(125, 84, 100, 22), "Személymutató/AdóazonosítóJel"},
-    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 117, 200, 18)},
-    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(205, 114, 220, 22),
+    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 87, 140, 18)},
+    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(145, 84, 100, 22), "Személymutató/AdóazonosítóJel"},
+    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 117, 255, 18)},
+    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(258, 114, 170, 22),
      "Személymutató/KülföldiAdóazonosítóJel", 40},
-    {K::Label, "lblCountry", "Ország:", QRect(440, 117, 50, 18)},
+    {K::Label, "lblCountry", "Ország:", QRect(434, 117, 60, 18)},
     {K::EditWithList, "tvEditWithList1", "Országkód", QRect(495, 114, 50, 22), "Személymutató/Ország", 2},
 };
 
 const TtvPanelRow sXSzuletesiIdoAdo[] = {
     {K::Label, "lblBirthDate", "Születési ideje:", QRect(0, 87, 120, 18)},
     {K::DateSimple, "tvDateSimple1", "Születési idő", QRect(125, 84, 0, 0), "Személymutató/SzületésiIdő"},
-    {K::Label, "tvLabel7", "Születési hely:", QRect(340, 87, 90, 18)},
-    {K::Edit, "tvEdit5", "Születési hely", QRect(435, 84, 150, 22)},
-    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 117, 120, 18)},
-    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(125, 114, 100, 22), "Személymutató/AdóazonosítóJel"},
-    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 147, 200, 18)},
-    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(205, 144, 220, 22),
+    {K::Label, "tvLabel7", "Születési hely:", QRect(370, 87, 110, 18)},
+    {K::Edit, "tvEdit5", "Születési hely", QRect(482, 84, 103, 22)},
+    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 117, 140, 18)},
+    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(145, 114, 100, 22), "Személymutató/AdóazonosítóJel"},
+    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 147, 255, 18)},
+    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(258, 144, 170, 22),
      "Személymutató/KülföldiAdóazonosítóJel", 40},
-    {K::Label, "lblCountry", "Ország:", QRect(440, 147, 50, 18)},
+    {K::Label, "lblCountry", "Ország:", QRect(434, 147, 60, 18)},
     {K::EditWithList, "tvEditWithList1", "Országkód", QRect(495, 144, 50, 22), "Személymutató/Ország", 2},
 };
 
@@ -104,12 +104,12 @@ const TtvPanelRow sTermSzemelyMegbizott[] = {
     {K::Edit, "tvEdit1", "Név", QRect(125, 2, 410, 22), "Személymutató/Név", 200},
     {K::Label, "lblMother", "Anyja neve:", QRect(0, 33, 120, 18)},
     {K::Edit, "tvEdit2", "Anyja neve", QRect(125, 30, 460, 22), "Személymutató/AnyjaNeve", 200},
-    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 61, 120, 18)},
-    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(125, 58, 100, 22), "Személymutató/AdóazonosítóJel"},
-    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 89, 200, 18)},
-    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(205, 86, 220, 22),
+    {K::Label, "lblTaxId", "Adóazonosító jele:", QRect(0, 61, 140, 18)},
+    {K::Edit, "tvEdit3", "Adóazonosító jel", QRect(145, 58, 100, 22), "Személymutató/AdóazonosítóJel"},
+    {K::Label, "lblForeignId", "Külföldi közteherviselési azonosító:", QRect(0, 89, 255, 18)},
+    {K::Edit, "tvEdit4", "Külföldi közteherviselési azonosító", QRect(258, 86, 170, 22),
      "Személymutató/KülföldiAdóazonosítóJel", 40},
-    {K::Label, "lblCountry", "Ország:", QRect(440, 89, 50, 18)},
+    {K::Label, "lblCountry", "Ország:", QRect(434, 89, 60, 18)},
     {K::EditWithList, "tvEditWithList1", "Országkód", QRect(495, 86, 50, 22), "Személymutató/Ország", 2},
     {K::CheckBox, "tvCheckBox2", "Közteherviselési azonosítóval nem rendelkezik:", QRect(0, 114, 420, 22),
      "Személymutató/NincsAdóazonosítóJel", 0, "true"},

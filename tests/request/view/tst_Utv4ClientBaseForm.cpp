@@ -393,6 +393,21 @@ private slots:
         QCOMPARE(ClientBaseDocument().DocumentElement().ChildNodes().Count(), 1);
     }
 
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("no screenshot folder");
+        TtvClientBaseForm form;
+        form.SetAddMode();
+        form.show();
+        auto *panel = dynamic_cast<request::TtvTermSzemelyXSzuletesiIdoAdo *>(form.EntryPanel());
+        test::TypeText(panel->tvEdit1, u"Őri Ádám"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.grab().save(folder + u"/person_dialog_add.png"_s));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    }
+
 private:
     QTemporaryDir FHome;
     TRecordingMessageService FMessages;

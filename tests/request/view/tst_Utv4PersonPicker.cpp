@@ -399,6 +399,21 @@ private slots:
         stripe.UnassignControls();
     }
 
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("no screenshot folder");
+        SetPersonPickerSecondDocument(Doc(
+            u"SzerződésMinta"_s, Person(u"Osztrák Olga"_s, {}, Address(u"AT"_s, u"1010"_s, u"Wien"_s, u"Ring"_s))));
+        TtvPersonDualPicker picker;
+        picker.SetXML(Doc(u"Nyomtatvány"_s, Person(u"Kérő Károly"_s, {}, Address({}, u"7621"_s, u"Pécs"_s, u"Király"_s))));
+        picker.show();
+        Choose(picker.tvEditWithList2, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(picker.grab().save(folder + u"/person_dual_picker.png"_s));
+    }
+
 private:
     static IXMLNode At(const IXMLNode &Node, const QString &Path)
     {

@@ -20,6 +20,7 @@
 #include "core/model/UsrMessages.h"
 #include "request/Utv4AlrovatokTag.h"
 #include "request/Utv4PersonTypes.h"
+#include "request/view/Utv4BSection.h"
 #include "request/view/Utv4NemTermSzemely.h"
 #include "request/view/Utv4Potlap_common.h"
 #include "request/view/Utv4Potlap_kezbesitesi.h"
@@ -90,14 +91,14 @@ void Click(QWidget *W)
 
 // A section frame on a paper of real stripes, holding an owner stripe with a label
 // below it, and a band below the section.
-template<class TOwner> struct TScene
+template<class TOwner, class TFrame = TtvSection> struct TScene
 {
     explicit TScene(const QString &FormCode = u"09"_s)
     {
         File = NewRequest(dtRegistration, Form(FormCode));
         Member = FindHandler<TAlrovat_09_01>(File->Request, File->Request->XMLNode());
         Paper.resize(760, 700);
-        Section = new TtvSection;
+        Section = new TFrame;
         Owner = new TOwner(Section);
         Owner->move(75, 10);
         Section->resize(700, Owner->height() + 50);
@@ -128,7 +129,7 @@ template<class TOwner> struct TScene
     std::unique_ptr<TRequestFile> File;
     TAlrovat_09_01 *Member = nullptr;
     TOiletPaper Paper;
-    TtvSection *Section = nullptr;
+    TFrame *Section = nullptr;
     TOwner *Owner = nullptr;
     TtvLabel *Below = nullptr;
     TtvStripe *Band = nullptr;
@@ -342,6 +343,33 @@ private slots:
         QVERIFY(!owner.AgentSheets()->Kézbesítési());
         QCOMPARE(owner.height(), 283);
         owner.UnassignControls();
+    }
+
+    // Pictures to look at: TV_SCREENSHOT_DIR=<folder>, run under a real display.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("no screenshot folder");
+        {
+            TScene<TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito, TtvBSection> s;
+            s.Section->tvLabel1->setText(u"1/"_s);
+            QVERIFY(QTest::qWaitForWindowActive(&s.Paper));
+            s.Owner->SetMegbízottak(cmtKézbesítési | cmtKiskorú);
+            s.Owner->SetNodeHandler(s.Member->TermészetesSzemély);
+            TypeText(s.Owner->tvEdit1, u"Kiskorú Kornél"_s);
+            Click(s.Owner->tvCheckBox1);
+            QCOMPARE(s.Sheets().size(), 3);
+            QVERIFY(s.Section->grab().save(folder + u"/member_sheets.png"_s));
+        }
+        TScene<TtvNemTermSzemelyX, TtvBSection> s;
+        s.Section->tvLabel1->setText(u"1/"_s);
+        QVERIFY(QTest::qWaitForWindowActive(&s.Paper));
+        s.Owner->SetNodeHandler(s.Member->Cégmutató);
+        TypeText(s.Owner->tvMemo2, u"Külföldi Tag GmbH"_s);
+        Click(s.Owner->tvCheckBox1);
+        QCOMPARE(s.Sheets().size(), 1);
+        QVERIFY(s.Section->grab().save(folder + u"/firm_agent_sheet.png"_s));
     }
 
 private:

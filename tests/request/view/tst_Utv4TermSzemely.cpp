@@ -22,12 +22,15 @@
 #include "request/Utv4PersonTypes.h"
 #include "request/view/Utv4ClientBaseNTForm.h"
 #include "request/view/Utv4NemTermSzemely.h"
+#include "request/view/Utv4Potlap_kezbesitesi.h"
+#include "request/view/Utv4Potlap_kiskoru.h"
 #include "request/view/Utv4TermSzemely.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -216,6 +219,31 @@ void Enter(QWidget *W, const QString &Text)
     TypeText(W, Text);
 }
 
+// Labels show their whole text: on one line, or wrapped within their height. The
+// address stripes' own captions are theirs.
+QStringList CaptionsCut(QWidget *Frame)
+{
+    QStringList cut;
+    const auto inAddress = [Frame](QWidget *W) {
+        for (QWidget *p = W->parentWidget(); p && p != Frame; p = p->parentWidget())
+            if (qobject_cast<TtvAddress *>(p))
+                return true;
+        return false;
+    };
+    for (QLabel *l : Frame->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(Frame) || l->text().isEmpty() || inAddress(l))
+            continue;
+        const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                        : l->sizeHint().width() <= l->width();
+        if (!fits)
+            cut << l->text() + u' ' + QString::number(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().width()) + u'/' + QString::number(l->wordWrap() ? l->height() : l->width());
+    }
+    for (TCRBase *b : Frame->findChildren<TCRBase *>())
+        if (b->isVisibleTo(Frame) && b->LabelArea().width() < b->fontMetrics().horizontalAdvance(b->Caption()))
+            cut << b->Caption() + u' ' + QString::number(b->fontMetrics().horizontalAdvance(b->Caption())) + u'/' + QString::number(b->LabelArea().width());
+    return cut;
+}
+
 QString Expected(const QString &Text)
 {
     if (Text == u"click"_s)
@@ -308,10 +336,20 @@ private slots:
         QFETCH(int, height);
         std::unique_ptr<TtvStripe> s(Cases()[index].Make());
         QCOMPARE(s->size(), QSize(605, height));
-        // Every control lies inside the stripe.
+        // Every control lies inside the stripe, every caption fits.
         for (QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (!w->isHidden())
                 QVERIFY2(QRect(QPoint(), s->size()).contains(w->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(CaptionsCut(s.get()).isEmpty(), qPrintable(CaptionsCut(s.get()).join(u" | "_s)));
+    }
+
+    void sheetCaptionsFit()
+    {
+        TtvPotlapKezbesitesi agent;
+        QVERIFY2(CaptionsCut(&agent).isEmpty(), qPrintable(CaptionsCut(&agent).join(u" | "_s)));
+        TtvPotlapKiskoru minor;
+        minor.FormatCaptions(u"másik "_s);
+        QVERIFY2(CaptionsCut(&minor).isEmpty(), qPrintable(CaptionsCut(&minor).join(u" | "_s)));
     }
 
     void emptyNameShowsTheModelsError()
