@@ -333,6 +333,26 @@ private slots:
         QVERIFY(minor->tvEdit3->isEnabled());
     }
 
+    void aSoleProprietorsAgentIsTheSubEntrys()
+    {
+        TScene<TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito> s(u"11"_s);
+        QVERIFY(QTest::qWaitForWindowActive(&s.Paper));
+        auto *sub = FindHandler<TAlrovat_11_01>(s.File->Request, s.File->Request->XMLNode());
+        QVERIFY(sub);
+        s.Owner->SetNodeHandler(sub->Személymutató);
+        QCOMPARE(s.Owner->Alrovat_11_01(), sub);
+        Click(s.Owner->tvCheckBox1);
+        QCOMPARE(s.Sheets().size(), 1);
+        QVERIFY(sub->KézbesítésiMegbízott->Mandatory());
+        auto *agent = qobject_cast<TtvPotlapKezbesitesi *>(s.Sheets()[0]);
+        TypeText(agent->tvTermSzemelyAdoNincsAdoazonosito1->tvEdit1, u"Kézbesítő Kata"_s);
+        QCOMPARE(At(sub->KézbesítésiMegbízott->XMLNode(), u"Személymutató/Név"_s).Text(), u"Kézbesítő Kata"_s);
+        FMessages.SetNextAnswer(idYes);
+        Click(s.Owner->tvCheckBox1);
+        QVERIFY(!sub->KézbesítésiMegbízott->Mandatory());
+        QCOMPARE(Texts(sub->KézbesítésiMegbízott->XMLNode()), QStringList());
+    }
+
     void anOwnerWithoutParentInsertsNothing()
     {
         auto file = NewRequest(dtRegistration, Form(u"09"_s));
