@@ -399,6 +399,40 @@ private slots:
         stripe.UnassignControls();
     }
 
+    void theSoleProprietorTakesTheForeignIdButNotItsCountry()
+    {
+        AddToClientBase(u"<Személymutató><Név>Egyéni Elek</Név><SzületésiIdő>1970-05-06</SzületésiIdő><AnyjaNeve>Anya</AnyjaNeve>"
+                        "<AdóazonosítóJel/><KülföldiAdóazonosítóJel>AT-9</KülföldiAdóazonosítóJel><Ország>AT</Ország>"
+                        "<Lakóhely>%1</Lakóhely><KülföldiLakóhely>%2</KülföldiLakóhely></Személymutató>"_s.arg(
+                            Address({}, u"7621"_s, u"Pécs"_s), Address({}, {}, {})));
+        const QStringList &table = CompanyFormTable();
+        TFirmTypeID sole = 0;
+        for (int id = 1; id < table.size(); ++id)
+            if (table.at(id).startsWith(u"11 "_s))
+                sole = TFirmTypeID(id);
+        auto file = NewRequest(dtRegistration, sole);
+        auto *sub = FindHandler<TAlrovat_11_01>(file->Request, file->Request->XMLNode());
+        TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito stripe;
+        stripe.SetNodeHandler(sub->Személymutató);
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &D) {
+            auto &picker = dynamic_cast<TtvPersonPicker &>(D);
+            for (const QString &line : picker.tvEDBPersons->Lines())
+                if (line.startsWith(u"Egyéni Elek"_s))
+                    picker.tvEDBPersons->setText(line);
+            return int(QDialog::Accepted);
+        });
+        stripe.LaunchPersonPicker();
+        const IXMLNode person = sub->Személymutató->XMLNode();
+        QCOMPARE(At(person, u"Név"_s).Text(), u"Egyéni Elek"_s);
+        QCOMPARE(At(person, u"SzületésiIdő"_s).Text(), u"1970-05-06"_s);
+        QCOMPARE(At(person, u"KülföldiAdóazonosítóJel"_s).Text(), u"AT-9"_s);
+        QCOMPARE(At(person, u"Ország"_s).Text(), QString());
+        QCOMPARE(At(person, u"Lakóhely/TagoltCím/Hely"_s).Text(), u"Pécs"_s);
+        stripe.UnassignControls();
+    }
+
     void screenshot()
     {
         const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
