@@ -6,6 +6,7 @@
 // XML unchanged, saves it as it was and asks the save question once it was touched.
 
 #include "core/model/UDocUtils.h"
+#include "core/model/Utv4Intf.h"
 #include "platform/xml/XMLDoc.h"
 
 #include <QString>
@@ -14,6 +15,11 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
+
+namespace tv {
+class TtvNodeHandler;
+}
 
 namespace tv::shell {
 
@@ -46,6 +52,23 @@ public:
     // Writes a legal-representative profile into the request.
     virtual void WriteLawyer(const IXMLNode &) {}
 
+    // What the exports read. The information of the document as it stands.
+    virtual void DocumentInformation(TDocumentInformation &Info) const;
+    // The model's root handler: the request's TCégbejegyzésiKérelem or
+    // TVáltozásbejegyzésiKérelem, the TSzerződésminta, the TLétesítőOkirat; null in a
+    // view without a model (and for a name reservation).
+    virtual TtvNodeHandler *ModelRoot() const { return nullptr; }
+    // Has a file name and no unsaved changes.
+    virtual bool DocumentSaved() const { return !FileName().isEmpty() && !IsDocumentModified(); }
+    // The state the document had when it was last saved.
+    virtual TtvState StoredState() const { return tvsIrrelevant; }
+
+    // The save reminder of a request view: whether it is due, its timer, its steps.
+    virtual bool ShouldShowSaveWarning() const { return false; }
+    virtual QTimer *SaveTimer() const { return nullptr; }
+    virtual void StepSaveWarningState() {}
+    virtual void SaveWarningClicked() {}
+
     bool IsRegRequest() const;
 };
 
@@ -58,7 +81,7 @@ void SetViewCreator(TViewKind Kind, TViewCreator Creator);
 TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent);
 
 // The stand-in view.
-class TtvStandInView final : public TtvDocumentView
+class TtvStandInView : public TtvDocumentView
 {
     Q_OBJECT
 public:

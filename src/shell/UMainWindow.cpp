@@ -6,6 +6,8 @@
 #include "core/model/UDocUtils.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
+#include "shell/ShellSeams.h"
+#include "shell/UDelayedPoster.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -109,19 +112,19 @@ const TActionSpec ActionSpecs[] = {
     {u"ActOnlineNew", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", nullptr, 8,
      TEnableRule::NoRequestAndLawyer},
     {u"ActOnlineSaveAs", nullptr, nullptr, nullptr, -1, TEnableRule::Lawyer},
-    // The side-document exports are not here yet.
-    {u"ActExportGenerateSignatureTemplate", u"Aláírás-minta", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportGenerateGt23", u"Gt. 23. § szerinti nyilatkozat", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportAcceptance", u"Elfogadó nyilatkozat", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportSupervisor", u"Felügyelőbizottsági tag nyilatkozata", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportPropertyUsage", u"Székhelyhasználati hozzájárulás", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportFoundingDecision", u"Alapítói határozat", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportDepositPayment", u"Pénzbeli betét befizetése", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportMembersList", u"Tagjegyzék", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportAuthorization", u"Meghatalmazás", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportApportPayment", u"Nem pénzbeli hozzájárulás", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportSZMRtf", u"Sz&erkeszthető szerződés", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportGeneratePDF", u"&PDF szerződésminta előállítása", nullptr, nullptr, -1, TEnableRule::Never},
+    // The side-document exports (UMainWindowExports.cpp).
+    {u"ActExportGenerateSignatureTemplate", u"&Aláírás-minta generálása", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportGenerateGt23", u"&Nyilatkozat eltiltásról", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportAcceptance", u"&Megválasztást elfogadó nyilatkozatok", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportSupervisor", u"&Felügyelőbizottsági tag nyilatkozata", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportPropertyUsage", u"&Ingatlanhasználati nyilatkozat", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportFoundingDecision", u"A&lapításkori határozatok", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportDepositPayment", u"&Befizetési nyilatkozat", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportMembersList", u"&Tagjegyzék", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportAuthorization", u"M&eghatalmazás", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportApportPayment", u"A&pport nyilatkozat", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportSZMRtf", u"Sz&erkeszthető szerződés", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportGeneratePDF", u"&PDF szerződésminta előállítása", nullptr, nullptr, -1, TEnableRule::Export},
 };
 
 struct TFormItem
@@ -283,6 +286,7 @@ TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), 
     BuildToolBar();
     BuildWorkArea();
     BuildStatusBar();
+    BuildPeriphery();
     SetMainWindow(this);
     UpdateActions();
 }
@@ -330,6 +334,7 @@ void TForm1::BuildActions()
     on(u"ActClientsSave", &TForm1::ClientsSave);
     on(u"ActClientsLoad", &TForm1::ClientsLoad);
     GuardedConnect(Action(QStringLiteral("ActFileExit")), &QAction::triggered, this, [this] { close(); });
+    BindExportActions();
 }
 
 void TForm1::BuildMenus()
@@ -459,14 +464,8 @@ void TForm1::BuildWorkArea()
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    FInfoPanel = new QWidget(central);
-    FInfoPanel->setObjectName(QStringLiteral("pnlTopInfoPanel"));
-    FInfoPanel->setFixedHeight(22);
-    QFont bold = FInfoPanel->font();
-    bold.setBold(true);
-    FInfoPanel->setFont(bold);
     // The information panel shows the save reminder; until it has one it takes no room.
-    FInfoPanel->hide();
+    FInfoPanel = new TTopInfoPanel(central);
     column->addWidget(FInfoPanel);
     FPanel1 = new TWorkPanel(central);
     column->addWidget(FPanel1, 1);
@@ -507,6 +506,8 @@ void TForm1::UpdateActions()
 {
     if (FActionListSuspended > 0)
         return;
+    ConnectSaveTimer();
+    RefreshInfoPanel();
     UpdateActionStates();
 }
 
@@ -530,11 +531,13 @@ void TForm1::UpdateActionStates()
         case TEnableRule::RequestAndLawyer: on = req && lawyer; break;
         case TEnableRule::Lawyer: on = lawyer; break;
         case TEnableRule::NoRequestAndLawyer: on = !req && lawyer; break;
-        case TEnableRule::WebPreview: continue;
+        case TEnableRule::WebPreview:
+        case TEnableRule::Export: continue;
         case TEnableRule::Never: on = false; break;
         }
         i.key()->setEnabled(on);
     }
+    UpdateExportActionStates();
     UpdateWebPreviewAction();
 }
 
@@ -715,6 +718,8 @@ void TForm1::ActFileOpenAccept(const QString &FileName)
         ActFileDoImport(FileName);
     }
     FreeEmptyDocumentFrame();
+    if (FtvVisualDocument)
+        AddRecentFile(FileName);
     UpdateActions();
 }
 
@@ -765,14 +770,15 @@ void TForm1::FileImportDialog()
 void TForm1::ActFileSaveExecute()
 {
     UpdateActions();
-    if (FtvVisualDocument)
-        FtvVisualDocument->SaveFile();
+    if (FtvVisualDocument && FtvVisualDocument->SaveFile())
+        ActiveDocumentSaved();
 }
 
 void TForm1::ActFileSaveAsExecute()
 {
-    if (FtvVisualDocument)
-        FtvVisualDocument->SaveFileAs();
+    RefreshInfoPanel();
+    if (FtvVisualDocument && FtvVisualDocument->SaveFileAs())
+        ActiveDocumentSaved();
 }
 
 void TForm1::ActFileCloseExecute()
@@ -863,16 +869,9 @@ void TForm1::showEvent(QShowEvent *Event)
         return;
     FStartActionsRun = true;
     UpdateActions();
+    PostStartMessages();
     FWizard->show();
     FPanel1->Arrange();
-    if (!FArgs.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            try {
-                RunStartActions();
-            } catch (...) {
-                ReportCurrentException();
-            }
-        });
 }
 
 void TForm1::RunStartActions()
@@ -897,6 +896,7 @@ bool TForm1::FormCloseQuery()
         FtvVisualDocument = nullptr;
         FPanel1->Frame = nullptr;
     }
+    StopUpdateCheck();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "shell/UMainWindow.h"
+#include "shell/UMainWindowServices.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 
@@ -60,10 +61,17 @@ private slots:
         QVERIFY(UseTemporaryHome(FHome));
         StartUp();
         SetMessageService(&FMessages);
+        // No update check, welcome window or notice while these tests show the window.
+        SetUpdateThreadFactory([](QObject *) { return nullptr; });
+        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
+        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
     }
     void cleanupTestCase()
     {
         SetMessageService(nullptr);
+        SetUpdateThreadFactory({});
+        SetWelcomeWindowFactory({});
+        SetDataProtectionNoticeFactory({});
         ShutDown();
     }
     void init()
