@@ -196,6 +196,9 @@ private:
     TUpdateThread *FUpdateThreadRef = nullptr;
     // The address the last check named, for the notice when nothing was fetched.
     QString FDownloadURL;
+    // The welcome arrived before the window system activated the window.
+    bool FWelcomeWaitsForActivation = false;
+    bool FWelcomeActivated = false;
 };
 
 } // namespace tv::shell

@@ -20,6 +20,7 @@
 #include "shell/VexaAbout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -277,6 +278,13 @@ void TForm1::PostStartMessages()
 bool TForm1::event(QEvent *Event)
 {
     switch (int(Event->type())) {
+    case QEvent::WindowActivate:
+        FWelcomeActivated = true;
+        if (FWelcomeWaitsForActivation) {
+            FWelcomeWaitsForActivation = false;
+            QCoreApplication::postEvent(this, new TShellMessage(MsgShowFirstRunAbout));
+        }
+        return QMainWindow::event(Event);
     case MsgShowFirstRunAbout:
     case MsgStartUpdateCheck:
     case MsgOpenCommandLineFile:
@@ -305,6 +313,14 @@ bool TForm1::ShellMessage(TShellMessage &Message)
 
 void TForm1::WMShowFirstRunAbout(TShellMessage &Message)
 {
+    // The window system activates a new window after it was shown: until then no window
+    // is active, and the welcome waits for the activation. Skipped only when another
+    // window is active.
+    if (!QApplication::activeWindow() && !FWelcomeActivated) {
+        FWelcomeWaitsForActivation = true;
+        Message.Result = MessageNotAccepted;
+        return;
+    }
     if (!AcceptWhileActive(this, Message) || !SettingsDocument() || !WelcomeWindowEnabled())
         return;
     TWizardVisibility wizard(FWizard);
