@@ -7,6 +7,7 @@
 #include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
 #include "request/RequestStartup.h"
+#include "request/view/RequestViewStartup.h"
 #include "shell/UMainWindow.h"
 #include "shell/UStartupCheck.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
         tv::TQtMessageService messages;
         tv::SetMessageService(&messages);
         tv::StartUpEditor();
+        tv::request::StartUpRequestView();
         try {
             const tv::TSettingsLoadResult settings = tv::LoadStoredSettings();
             if (!settings.MovedAsideTo.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/model/UsrMessages.h"
 #include "request/Utv4Request.h"
+#include "shell/URequestView.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,6 +74,8 @@ TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent)
     const TViewCreator &creator = Creators()[static_cast<std::size_t>(Kind)];
     if (creator)
         return creator(Parent);
+    if (Kind == TViewKind::Request)
+        return CreateRequestView(Parent);
     return new TtvStandInView(Kind, Parent);
 }
 

@@ -20,6 +20,9 @@ class QTimer;
 namespace tv {
 class TtvNodeHandler;
 }
+namespace tv::request {
+class TJogiKépviselőAdatai;
+}
 
 namespace tv::shell {
 
@@ -49,8 +52,10 @@ public:
     // Takes the snapshot the modified test compares with.
     virtual void StoreCurrentXML() = 0;
     virtual void SetPrintTEAOR(bool) {}
-    // Writes a legal-representative profile into the request.
-    virtual void WriteLawyer(const IXMLNode &) {}
+    // The request's legal representative; null for other documents.
+    virtual request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const { return nullptr; }
+    // The request's save-reminder timer; null for other documents.
+    virtual QTimer *SaveTimer() const { return nullptr; }
 
     // What the exports read. The information of the document as it stands.
     virtual void DocumentInformation(TDocumentInformation &Info) const;
@@ -63,9 +68,8 @@ public:
     // The state the document had when it was last saved.
     virtual TtvState StoredState() const { return tvsIrrelevant; }
 
-    // The save reminder of a request view: whether it is due, its timer, its steps.
+    // The save reminder of a request view: whether it is due and its steps.
     virtual bool ShouldShowSaveWarning() const { return false; }
-    virtual QTimer *SaveTimer() const { return nullptr; }
     virtual void StepSaveWarningState() {}
     virtual void SaveWarningClicked() {}
 
@@ -76,7 +80,8 @@ enum class TViewKind { Request, ModelContract, FoundingDocument };
 
 using TViewCreator = std::function<TtvDocumentView *(QWidget *Parent)>;
 
-// Installs the creator of a kind of view; an empty one goes back to the stand-in.
+// Installs the creator of a kind of view; an empty one goes back to the default: the
+// request view for requests, the stand-in for the others.
 void SetViewCreator(TViewKind Kind, TViewCreator Creator);
 TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent);
 

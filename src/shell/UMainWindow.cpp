@@ -4,15 +4,21 @@
 #include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/model/UDocUtils.h"
+#include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
+#include "request/view/UDialogService.h"
 #include "shell/ShellSeams.h"
 #include "shell/UDelayedPoster.h"
+#include "shell/ULawyerHandling.h"
+#include "shell/UPreview.h"
+#include "shell/UProgramOptions.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -288,6 +294,8 @@ TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), 
     BuildStatusBar();
     BuildPeriphery();
     SetMainWindow(this);
+    BindLawyerActions();
+    BindOnlineActions();
     UpdateActions();
 }
 
@@ -330,7 +338,6 @@ void TForm1::BuildActions()
     on(u"ActFileBeforePrint", &TForm1::ActFileBeforePrintExecute);
     on(u"ActFilePrintAPEH", &TForm1::ActFilePrintAPEHExecute);
     on(u"ActFileClose", &TForm1::ActFileCloseExecute);
-    on(u"ActLawyerLoad", &TForm1::ActLawyerLoadExecute);
     on(u"ActClientsSave", &TForm1::ClientsSave);
     on(u"ActClientsLoad", &TForm1::ClientsLoad);
     GuardedConnect(Action(QStringLiteral("ActFileExit")), &QAction::triggered, this, [this] { close(); });
@@ -496,12 +503,6 @@ QAction *TForm1::FoundingItem(int Tag) const
     return FFoundingItems.value(Tag);
 }
 
-void TForm1::SetLawyerNode(const IXMLNode &Node)
-{
-    FLawyerNode = Node;
-    UpdateActions();
-}
-
 void TForm1::UpdateActions()
 {
     if (FActionListSuspended > 0)
@@ -518,7 +519,7 @@ void TForm1::UpdateActionStates()
     const bool sec = frame && (FtvVisualDocument->IsSZMDocumentOpen() || FtvVisualDocument->IsLODocumentOpen());
     const bool reqTab = req && FtvVisualDocument->IsRequestTabActive();
     const bool reg = req && FtvVisualDocument->tvVisualFirmDoc()->IsRegRequest();
-    const bool lawyer = !FLawyerNode.IsNull();
+    const bool lawyer = !LawyerNode().IsNull();
     for (auto i = FRules.cbegin(); i != FRules.cend(); ++i) {
         bool on = true;
         switch (i.value()) {
@@ -539,12 +540,6 @@ void TForm1::UpdateActionStates()
     }
     UpdateExportActionStates();
     UpdateWebPreviewAction();
-}
-
-void TForm1::UpdateWebPreviewAction()
-{
-    // The preview launcher is not bound to the window yet.
-    Action(QStringLiteral("ActFileWebPreview"))->setEnabled(false);
 }
 
 bool TForm1::CreateDocumentFrame()
@@ -616,7 +611,7 @@ void TForm1::NewRequest(int Kind, int Tag)
             created = FtvVisualDocument->OpenEmptyTVDocument(Kind, TFirmTypeID(Tag));
             if (created) {
                 ShowFrame();
-                lawyer = !FLawyerNode.IsNull();
+                lawyer = !LawyerNode().IsNull();
             } else {
                 FreeEmptyDocumentFrame();
             }
@@ -738,7 +733,7 @@ void TForm1::ActFileDoImport(const QString &FileName)
         }
         if (ok) {
             ShowFrame();
-            lawyer = !FLawyerNode.IsNull();
+            lawyer = !LawyerNode().IsNull();
         }
         FreeEmptyDocumentFrame();
     }
@@ -808,13 +803,6 @@ void TForm1::ActFilePrintAPEHExecute()
         FtvVisualDocument->tvVisualFirmDoc()->PrintApeh();
 }
 
-void TForm1::ActLawyerLoadExecute()
-{
-    if (!FLawyerNode.IsNull() && FtvVisualDocument && FtvVisualDocument->tvVisualFirmDoc())
-        FtvVisualDocument->tvVisualFirmDoc()->WriteLawyer(FLawyerNode);
-    UpdateActions();
-}
-
 void TForm1::ClientsSave()
 {
     QFileDialog dialog(this);
@@ -876,8 +864,6 @@ void TForm1::showEvent(QShowEvent *Event)
 
 void TForm1::RunStartActions()
 {
-    // The welcome window and the data-protection notice are not here yet; a run with a path
-    // opens it through the normal open path.
     if (!FArgs.isEmpty())
         ActFileOpenAccept(FArgs.first());
 }

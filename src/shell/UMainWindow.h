@@ -26,12 +26,15 @@ namespace tv::shell {
 
 class TDelayedPoster;
 class TfmeWizard;
+class TFrmLawyerHandling;
 class TMRUFiles;
+class TPreviewLauncher;
 class TShellMessage;
 class TShellTimer;
 class TtvVisualDocument;
 class TUpdateThread;
 class TWorkPanel;
+enum TFrmMode : int;
 
 // When an action is enabled; see UpdateActionStates.
 enum class TEnableRule {
@@ -71,8 +74,14 @@ public:
     TTopInfoPanel *pnlTopInfoPanel() const { return FInfoPanel; }
 
     // The current legal-representative profile; null when none is chosen.
-    IXMLNode LawyerNode() const { return FLawyerNode; }
-    void SetLawyerNode(const IXMLNode &Node);
+    IXMLNode LawyerNode() const;
+    // The run's profile dialog, which holds the current profile.
+    TFrmLawyerHandling *FrmLawyerHandling() const { return FFrmLawyerHandling.get(); }
+    void RefreshLawyerCombo();
+    TDelayedPoster *DelayedPoster() const { return FDelayedPoster.get(); }
+    TPreviewLauncher *PreviewLauncher() const { return FPreviewLauncher.get(); }
+    // Whether the welcome window was posted at the first show.
+    bool WelcomePosted() const { return FWelcomePosted; }
 
     void UpdateActions();
     void UpdateActionStates();
@@ -97,6 +106,14 @@ public:
     void ActFileBeforePrintExecute();
     void ActFilePrintAPEHExecute();
     void ActLawyerLoadExecute();
+    void ActLawyerSelectExecute();
+    void LawyerDialog(TFrmMode Mode);
+    void CbLawyersChange(int Index);
+    void ActFileWebPreviewExecute();
+    void ActOnlineDownloadExecute();
+    void ActOnlineNewExecute();
+    // The online save dialog's file name (empty after a cancel), as the import reads it.
+    QString OnlineSaveFileName() const { return FOnlineSaveFileName; }
     void ShapeClicked(int Number);
 
     // Runs the deferred start actions now (the window posts them to itself when shown).
@@ -106,7 +123,6 @@ public:
     // --- notices, the update cycle, options, manual, about, recent files
     // (UMainWindowNotices.cpp)
     TMRUFiles *MRUFiles1() const { return FMRUFiles1; }
-    TDelayedPoster *DelayedPoster() const { return FDelayedPoster.get(); }
     TShellTimer *UpdateTimer() const { return FUpdateTimer.get(); }
     TUpdateThread *UpdateThreadRef() const { return FUpdateThreadRef; }
     QAction *OptionItem(const QString &Caption) const;
@@ -150,6 +166,9 @@ private:
     void ClientsSave();
     void ClientsLoad();
     bool FormCloseQuery();
+    void BindLawyerActions();
+    void BindOnlineActions();
+    bool ActOnlineSaveAsExecute();
 
     // UMainWindowNotices.cpp
     void BuildPeriphery();
@@ -184,13 +203,16 @@ private:
     TTopInfoPanel *FInfoPanel = nullptr;
     QComboBox *FCbLawyers = nullptr;
     QLabel *FVersionPanel = nullptr;
-    IXMLNode FLawyerNode;
+    std::unique_ptr<TFrmLawyerHandling> FFrmLawyerHandling;
+    std::unique_ptr<TDelayedPoster> FDelayedPoster;
+    std::unique_ptr<TPreviewLauncher> FPreviewLauncher;
+    QString FOnlineSaveFileName;
+    bool FWelcomePosted = false;
     int FActionListSuspended = 0;
     bool FExiting = false;
     bool FStartActionsRun = false;
 
     TMRUFiles *FMRUFiles1 = nullptr;
-    std::unique_ptr<TDelayedPoster> FDelayedPoster;
     std::unique_ptr<TShellTimer> FUpdateTimer;
     std::unique_ptr<QLockFile> FUpdateMutex;
     TUpdateThread *FUpdateThreadRef = nullptr;

@@ -13,10 +13,12 @@
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding_export/UFoundingExport.h"
 #include "request/Utv4Request.h"
+#include "shell/ULawyerHandling.h"
 #include "shell/UVisualDocument.h"
 #include "templates/UTemplateServices.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 namespace tv::shell {
 
@@ -79,14 +81,6 @@ struct TOpenDocuments
     bool KftLO() const { return LOType() == tlotKftTársaságiSzerződés || LOType() == tlotEgyszemélyesKftAlapítóOkirat; }
     bool SingleMemberKft() const { return LOType() == tlotEgyszemélyesKftAlapítóOkirat; }
 };
-
-QString ChildText(const IXMLNode &Node, const QString &Name)
-{
-    if (Node.IsNull())
-        return QString();
-    const IXMLNode child = Node.ChildNodes().FindNode(Name);
-    return child.IsNull() ? QString() : child.Text();
-}
 
 // The common run of the dialogs that prepare themselves: without choices the dialog is
 // not shown and counts as confirmed.
@@ -416,19 +410,25 @@ void TForm1::GenerateFoundingPdf()
 
 TLawyer TForm1::Lawyer() const
 {
-    // The current profile's element: its fields are the profile form's.
+    // The profile form's fields, as the current profile filled them.
     TLawyer l;
-    l.Name = ChildText(FLawyerNode, QStringLiteral("Neve"));
-    l.KASZ = ChildText(FLawyerNode, QStringLiteral("KamaraiAzonosítóSzám"));
-    const IXMLNode office = FLawyerNode.IsNull() ? IXMLNode() : FLawyerNode.ChildNodes().FindNode(QStringLiteral("IrodaCíme"));
-    l.Address.ZipNo = ChildText(office, QStringLiteral("Irányítószám"));
-    l.Address.City = ChildText(office, QStringLiteral("Város"));
-    l.Address.PublicPlaceName = ChildText(office, QStringLiteral("Utca"));
-    l.Address.HouseNo = ChildText(office, QStringLiteral("Házszám"));
-    l.Address.Building = ChildText(office, QStringLiteral("Épület"));
-    l.Address.Staircase = ChildText(office, QStringLiteral("Lépcsőház"));
-    l.Address.Level = ChildText(office, QStringLiteral("Emelet"));
-    l.Address.Door = ChildText(office, QStringLiteral("Ajtó"));
+    const TFrmLawyerHandling *form = FrmLawyerHandling();
+    if (!form)
+        return l;
+    auto text = [form](const char16_t *Element) {
+        const QLineEdit *field = form->Field(QString::fromUtf16(Element));
+        return field ? field->text() : QString();
+    };
+    l.Name = form->LawyerName();
+    l.KASZ = form->KASZ();
+    l.Address.ZipNo = text(u"Irányítószám");
+    l.Address.City = text(u"Város");
+    l.Address.PublicPlaceName = text(u"Utca");
+    l.Address.HouseNo = text(u"Házszám");
+    l.Address.Building = text(u"Épület");
+    l.Address.Staircase = text(u"Lépcsőház");
+    l.Address.Level = text(u"Emelet");
+    l.Address.Door = text(u"Ajtó");
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "request/view/ClientBaseWarning.h"
+#include "request/view/UDialogService.h"
 #include "shell/FirstRunAbout.h"
 #include "shell/MRUfiles.h"
 #include "shell/ShellSeams.h"
@@ -266,6 +267,7 @@ void TForm1::PostStartMessages()
 {
     QCoreApplication::postEvent(this, new TShellMessage(MsgStartUpdateCheck));
     if (FArgs.isEmpty()) {
+        FWelcomePosted = true;
         QCoreApplication::postEvent(this, new TShellMessage(MsgShowFirstRunAbout));
         FDelayedPoster->PostMessage(this, MsgShowDataProtectionNotice);
     } else {
@@ -327,7 +329,7 @@ void TForm1::WMShowFirstRunAbout(TShellMessage &Message)
     TStartWindow w = CreateWelcomeWindow(this);
     if (!w.Window)
         return;
-    w.Window->exec();
+    request::DialogService().Exec(*w.Window);
     if (w.KeepShowing && !w.KeepShowing->isChecked())
         HideWelcomeWindow();
     SaveStoredSettings();
@@ -342,7 +344,7 @@ void TForm1::WMShowDataProtectionNotice(TShellMessage &Message)
     if (!w.Window)
         return;
     FWizard->hide();
-    w.Window->exec();
+    request::DialogService().Exec(*w.Window);
     if (w.KeepShowing && !w.KeepShowing->isChecked())
         HideDataProtectionNotice();
     SaveStoredSettings();

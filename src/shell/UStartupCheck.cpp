@@ -2,6 +2,7 @@
 
 #include "core/model/StoredSettings.h"
 #include "core/model/VerString.h"
+#include "shell/UProgramOptions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,11 +45,6 @@ void SetValue(const QString &Name, const QString &Text)
 }
 
 } // namespace
-
-bool AutoUpdateEnabled()
-{
-    return Value(sAutoUpdate) != sOff;
-}
 
 void SetAutoUpdateEnabled(bool Value)
 {

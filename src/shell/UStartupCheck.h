@@ -14,8 +14,7 @@
 
 namespace tv::shell {
 
-// "AutomatikusFrissítés": on unless it reads "Kikapcsolva".
-bool AutoUpdateEnabled();
+// "AutomatikusFrissítés" (read by AutoUpdateEnabled of the program options).
 void SetAutoUpdateEnabled(bool Value);
 // "FrissítettVerzió", "FrissítőFájlHelye", "FrissítőFájlHash".
 TStoredUpdate StoredUpdaterSettings();

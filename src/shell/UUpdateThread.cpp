@@ -236,8 +236,16 @@ TPendingUpdateResult CheckPendingUpdate(const TStoredUpdate &Stored, bool AutoUp
 {
     TPendingUpdateResult result;
     result.Stored = Stored;
-    if (!AutoUpdate || !IsNewerVersion(Stored.Version, RunningVersion) || !IsInFolder(Stored.Location, UpdateFolder)
-        || !QFileInfo(Stored.Location).isFile())
+    if (!AutoUpdate || !IsNewerVersion(Stored.Version, RunningVersion) || Stored.Location.isEmpty())
+        return result;
+    // A path outside the update folder was not written by the download: nothing there is
+    // touched, and the setting is forgotten.
+    if (!IsInFolder(Stored.Location, UpdateFolder)) {
+        result.Stored.Location.clear();
+        result.Changed = true;
+        return result;
+    }
+    if (!QFileInfo(Stored.Location).isFile())
         return result;
     bool matches = false;
     try {

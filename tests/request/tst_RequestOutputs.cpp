@@ -12,6 +12,7 @@
 #include "core/model/Utv4Common.h"
 #include "core/model/Utv4Rovat.h"
 #include "platform/rtl/Exception.h"
+#include "request/Utv4CegformaRovatok.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -86,6 +87,10 @@ void FillRequest(TRequestFile &f)
         IXMLNode n = h->XMLNode();
         if (!IsTextValueNode(n) || (n.NodeType() != ntElement && n.NodeType() != ntAttribute))
             continue;
+        // A company form without sections of its own leaves their container empty; it is no
+        // text field, and text in it makes the file unreadable, as it should.
+        if (dynamic_cast<request::TCégformátólFüggőAdatok *>(h))
+            continue;
         n.SetText(Value(i));
         h->ChildNodeChanged();
     }
@@ -159,7 +164,7 @@ private slots:
             auto g = OpenRequest(path);
             reopened = StateDump(g->Document.get());
         } catch (const Exception &e) {
-            reopened = "raised: " + e.Message().toUtf8();
+            reopened = "raised: " + e.Message().toUtf8(); qWarning("%s", reopened.constData());
         }
         const QByteArray digests = "model " + Digest(model) + "\nstates " + Digest(states) + "\nreopened "
                                  + Digest(reopened) + '\n';
@@ -178,6 +183,7 @@ private slots:
         QFile expectedDigests(DataPath(u"request/outputs/"_s + name + u".digests"_s));
         QVERIFY(expectedSaved.open(QIODevice::ReadOnly));
         QVERIFY(expectedDigests.open(QIODevice::ReadOnly));
+        QVERIFY2(!reopened.startsWith("raised: "), reopened.constData());
         QCOMPARE(saved, expectedSaved.readAll());
         QCOMPARE(digests, expectedDigests.readAll());
     }

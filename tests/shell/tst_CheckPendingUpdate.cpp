@@ -44,12 +44,13 @@ private slots:
         QTest::addColumn<bool>("verified");
         QTest::addColumn<bool>("deleted");     // the installer
         QTest::addColumn<bool>("staleDeleted"); // the other installers
-        QTest::newRow("verified newer") << "4.27.0.0" << true << true << true << true << false << true;
-        QTest::newRow("digest mismatch") << "4.27.0.0" << true << false << true << false << true << false;
-        QTest::newRow("automatic update off") << "4.27.0.0" << false << false << true << false << false << false;
-        QTest::newRow("same version") << "4.26.2" << true << false << true << false << false << false;
-        QTest::newRow("older version") << "4.25.0.0" << true << false << true << false << false << false;
-        QTest::newRow("outside the update folder") << "4.27.0.0" << true << false << false << false << false << false;
+        QTest::addColumn<bool>("emptied");      // "FrissítőFájlHelye"
+        QTest::newRow("verified newer") << "4.27.0.0" << true << true << true << true << false << true << false;
+        QTest::newRow("digest mismatch") << "4.27.0.0" << true << false << true << false << true << false << true;
+        QTest::newRow("automatic update off") << "4.27.0.0" << false << false << true << false << false << false << false;
+        QTest::newRow("same version") << "4.26.2" << true << false << true << false << false << false << false;
+        QTest::newRow("older version") << "4.25.0.0" << true << false << true << false << false << false << false;
+        QTest::newRow("outside the update folder") << "4.27.0.0" << true << false << false << false << false << false << true;
     }
     void Cases()
     {
@@ -60,6 +61,7 @@ private slots:
         QFETCH(bool, verified);
         QFETCH(bool, deleted);
         QFETCH(bool, staleDeleted);
+        QFETCH(bool, emptied);
         QTemporaryDir root;
         const QString folder = root.filePath(QStringLiteral("frissítés/"));
         QDir().mkpath(folder);
@@ -75,8 +77,8 @@ private slots:
         QVERIFY(FLauncher.Opened.isEmpty());
         QCOMPARE(r.VerifiedInstaller, verified ? installer : QString());
         QCOMPARE(QFile::exists(installer), !deleted);
-        QCOMPARE(r.Changed, deleted);
-        QCOMPARE(r.Stored.Location, deleted ? QString() : installer);
+        QCOMPARE(r.Changed, emptied);
+        QCOMPARE(r.Stored.Location, emptied ? QString() : installer);
         QCOMPARE(r.Stored.Version, version);
         QCOMPARE(r.Stored.Hash, hash);
         QCOMPARE(QFile::exists(folder + QStringLiteral("régi.exe")), !staleDeleted);

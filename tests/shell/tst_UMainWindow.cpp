@@ -1,10 +1,20 @@
 #include "TestSupport.h"
 
+#include "core/editor/EditorStartup.h"
+#include "core/model/StoredSettings.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
+#include "request/RequestStartup.h"
+#include "request/Utv4DataSheet.h"
+#include "request/Utv4ElementTypes.h"
+#include "request/Utv4ElementTypesExtra.h"
+#include "request/view/UDialogService.h"
+#include "request/view/UVisualFirmDoc.h"
+#include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
 #include "shell/UMainWindowServices.h"
+#include "shell/URequestView.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 
@@ -42,6 +52,41 @@ TtvStandInView *StandIn(TtvDocumentView *View)
     return qobject_cast<TtvStandInView *>(View);
 }
 
+// Changes the document as an edit would.
+void Touch(TtvDocumentView *View)
+{
+    if (TtvStandInView *standIn = StandIn(View)) {
+        standIn->Touch();
+        return;
+    }
+    View->JogiKépviselőAdatai()->Telefon->XMLNode().SetText(u"+36 1 234 5678"_qs);
+}
+
+// Stores a complete profile under the settings' "Ügyvédek".
+IXMLNode AddProfile(const QString &Name)
+{
+    const IXMLNode lawyer = LawyersNode().AddChild(u"Ügyvéd"_qs);
+    lawyer.AddChild(u"Neve"_qs).SetText(Name);
+    lawyer.AddChild(u"MunkáltatóNeve"_qs).SetText(u"Minta Ügyvédi Iroda"_qs);
+    const IXMLNode office = lawyer.AddChild(u"IrodaCíme"_qs);
+    office.AddChild(u"Irányítószám"_qs).SetText(u"1055"_qs);
+    office.AddChild(u"Város"_qs).SetText(u"Budapest"_qs);
+    office.AddChild(u"Utca"_qs).SetText(u"Kossuth Lajos tér"_qs);
+    office.AddChild(u"Házszám"_qs).SetText(u"1"_qs);
+    office.AddChild(u"Épület"_qs).SetText(u"B"_qs);
+    office.AddChild(u"Ajtó"_qs).SetText(u"12"_qs);
+    const IXMLNode contact = lawyer.AddChild(u"Kapcsolat"_qs);
+    contact.AddChild(u"Email"_qs).SetText(u"anna@example.hu"_qs);
+    contact.AddChild(u"Telefon"_qs).SetText(u"+36 1 111 2222"_qs);
+    lawyer.AddChild(u"KamaraiAzonosítóSzám"_qs).SetText(u"36061234"_qs);
+    return lawyer;
+}
+
+void RemoveProfiles()
+{
+    LawyersNode().ChildNodes().Clear();
+}
+
 const QStringList AllStates = {
     u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs, u"ActFileSave"_qs, u"ActFileSaveAs"_qs,
     u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs, u"ActFileBeforePrint"_qs,
@@ -60,11 +105,14 @@ private slots:
     {
         QVERIFY(UseTemporaryHome(FHome));
         StartUp();
+        request::StartUpRequest();
+        StartUpEditor();
         SetMessageService(&FMessages);
         // No update check, welcome window or notice while these tests show the window.
         SetUpdateThreadFactory([](QObject *) { return nullptr; });
         SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
         SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
+        LoadStoredSettings();
     }
     void cleanupTestCase()
     {
@@ -72,11 +120,14 @@ private slots:
         SetUpdateThreadFactory({});
         SetWelcomeWindowFactory({});
         SetDataProtectionNoticeFactory({});
+        ReleaseStoredSettings();
+        ShutDownEditor();
         ShutDown();
     }
     void init()
     {
         FMessages.Clear();
+        RemoveProfiles();
         FWindow = std::make_unique<TForm1>();
     }
     void cleanup()
@@ -150,8 +201,10 @@ private slots:
         QFETCH(bool, lawyer);
         QFETCH(QStringList, enabled);
         if (lawyer) {
-            FLawyerDoc = IXMLDocument::Create();
-            FWindow->SetLawyerNode(FLawyerDoc.AddChild(u"JogiKépviselő"_qs));
+            AddProfile(u"Dr. Minta Anna"_qs);
+            FWindow->RefreshLawyerCombo();
+            FWindow->UpdateActions();
+            QVERIFY(!FWindow->LawyerNode().IsNull());
         }
         const QStringList parts = documents.split(u'+', Qt::SkipEmptyParts);
         for (const QString &p : parts) {
@@ -186,19 +239,41 @@ private slots:
         QVERIFY(view->IsRegRequest());
         QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
         QVERIFY(!view->IsDocumentModified());
+        QVERIFY(qobject_cast<TtvRequestView *>(view));
         FWindow->show();
         QVERIFY(FWindow->tvVisualDocument()->isVisible());
         QVERIFY(view->isVisible());
-        const QLabel *label = view->findChild<QLabel *>();
-        QVERIFY(label && label->isVisible());
-        QCOMPARE(label->text(), CompanyFormText(7));
+    }
+
+    // A new request takes the chosen representative's data and is still not modified.
+    void NewRequestWithRepresentative()
+    {
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        request::TJogiKépviselőAdatai *jk = view->JogiKépviselőAdatai();
+        QVERIFY(jk);
+        QCOMPARE(jk->Név->XMLNode().Text(), u"Dr. Minta Anna"_qs);
+        QCOMPARE(jk->MunkáltatóNeve->XMLNode().Text(), u"Minta Ügyvédi Iroda"_qs);
+        QCOMPARE(jk->TagoltCím->Irsz->XMLNode().Text(), u"1055"_qs);
+        QCOMPARE(jk->TagoltCím->Hely->XMLNode().Text(), u"Budapest"_qs);
+        QCOMPARE(jk->TagoltCím->Terület->XMLNode().Text(), u"Kossuth Lajos tér"_qs);
+        QCOMPARE(jk->TagoltCím->Hsz->XMLNode().Text(), u"1"_qs);
+        // Building and door serve the signature specimens only.
+        QVERIFY(jk->TagoltCím->Épület->XMLNode().Text().isEmpty());
+        QVERIFY(jk->TagoltCím->Ajtó->XMLNode().Text().isEmpty());
+        QCOMPARE(jk->E_mail->XMLNode().Text(), u"anna@example.hu"_qs);
+        QCOMPARE(jk->Telefon->XMLNode().Text(), u"+36 1 111 2222"_qs);
+        QCOMPARE(jk->KamaraiAzonosítóSzám->XMLNode().Text(), u"36061234"_qs);
+        QVERIFY(!view->IsDocumentModified());
     }
 
     void NewWhileModifiedCancelled()
     {
         FWindow->ÚjBejegyzés(7);
         TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
-        StandIn(view)->Touch();
+        Touch(view);
         FMessages.SetNextAnswer(idCancel);
         FWindow->ÚjBejegyzés(4);
         QCOMPARE(FMessages.Messages().size(), 1);
@@ -218,11 +293,27 @@ private slots:
         QVERIFY(!FWindow->tvVisualDocument());
     }
 
-    void OpenRequestFile()
+    // A new request saved through the dialog, closed, and opened again.
+    void SaveAndReopen()
     {
-        FWindow->ActFileOpenAccept(DataPath(u"docinfo/kft-request.xml"_qs));
-        QVERIFY(FWindow->tvVisualDocument());
-        QVERIFY(FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        FWindow->ÚjBejegyzés(7);
+        const QString path = dir.filePath(u"kérelem.xml"_qs);
+        dialogs.AnswerFile(path);
+        FMessages.SetNextAnswer(idOK); // the request is not complete yet
+        FWindow->Action(u"ActFileSave"_qs)->trigger();
+        QVERIFY(QFile::exists(path));
+        FWindow->Action(u"ActFileClose"_qs)->trigger();
+        QVERIFY(!FWindow->tvVisualDocument());
+        FMessages.Clear();
+        FWindow->ActFileOpenAccept(path);
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        QCOMPARE(view->FileName(), path);
+        QVERIFY(view->IsRegRequest());
+        QVERIFY(!view->IsDocumentModified());
         QVERIFY(FMessages.Messages().isEmpty());
     }
 
@@ -290,8 +381,8 @@ private slots:
         FWindow->ÚjBejegyzés(7);
         FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
         TtvVisualDocument *frame = FWindow->tvVisualDocument();
-        StandIn(frame->tvVisualFirmDoc())->Touch();
-        StandIn(frame->tvVisualLODoc())->Touch();
+        Touch(frame->tvVisualFirmDoc());
+        Touch(frame->tvVisualLODoc());
         // The founding document's page is active: Cancel keeps it and nothing else is asked.
         FMessages.SetNextAnswer(idCancel);
         QVERIFY(!FWindow->close());
@@ -322,7 +413,6 @@ private:
     QTemporaryDir FHome;
     TRecordingMessageService FMessages;
     std::unique_ptr<TForm1> FWindow;
-    IXMLDocument FLawyerDoc;
 };
 
 QTEST_MAIN(TestUMainWindow)

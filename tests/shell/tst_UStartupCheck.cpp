@@ -67,6 +67,7 @@ private slots:
     void Decision_data()
     {
         QTest::addColumn<bool>("otherInstance");
+        QTest::addColumn<bool>("outside"); // the installer lies outside the update folder
         QTest::addColumn<QString>("autoUpdate");
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("present");
@@ -77,18 +78,20 @@ private slots:
         QTest::addColumn<bool>("installerKept");
         QTest::addColumn<bool>("staleKept");
         QTest::addColumn<bool>("locationKept");
-        QTest::newRow("other instance") << true << "" << "4.27.0.0" << true << true << "" << false << false << true << true << true;
-        QTest::newRow("switched off") << false << "Kikapcsolva" << "4.27.0.0" << true << true << "" << false << false << true << true << true;
-        QTest::newRow("same version") << false << "" << "4.26.2.0" << true << true << "" << false << false << true << true << true;
-        QTest::newRow("file missing") << false << "" << "4.27.0.0" << false << true << "" << false << false << false << true << true;
-        QTest::newRow("digest mismatch") << false << "" << "4.27.0.0" << true << false << "" << false << false << false << true << false;
-        QTest::newRow("verified") << false << "Bekapcsolva" << "4.27.0.0" << true << true << "" << true << true << true << false << true;
-        QTest::newRow("run as usually") << false << "" << "4.27.0.0" << true << true << ".RunInstallAsUsually" << true << false << true << false << true;
-        QTest::newRow("do not run") << false << "" << "4.27.0.0" << true << true << ".DontRunInstall" << false << false << true << false << true;
+        QTest::newRow("other instance") << true << false << "" << "4.27.0.0" << true << true << "" << false << false << true << true << true;
+        QTest::newRow("switched off") << false << false << "Kikapcsolva" << "4.27.0.0" << true << true << "" << false << false << true << true << true;
+        QTest::newRow("same version") << false << false << "" << "4.26.2.0" << true << true << "" << false << false << true << true << true;
+        QTest::newRow("file missing") << false << false << "" << "4.27.0.0" << false << true << "" << false << false << false << true << true;
+        QTest::newRow("digest mismatch") << false << false << "" << "4.27.0.0" << true << false << "" << false << false << false << true << false;
+        QTest::newRow("verified") << false << false << "Bekapcsolva" << "4.27.0.0" << true << true << "" << true << true << true << false << true;
+        QTest::newRow("run as usually") << false << false << "" << "4.27.0.0" << true << true << ".RunInstallAsUsually" << true << false << true << false << true;
+        QTest::newRow("outside the update folder") << false << true << "" << "4.27.0.0" << true << true << "" << false << false << true << true << false;
+        QTest::newRow("do not run") << false << false << "" << "4.27.0.0" << true << true << ".DontRunInstall" << false << false << true << false << true;
     }
     void Decision()
     {
         QFETCH(bool, otherInstance);
+        QFETCH(bool, outside);
         QFETCH(QString, autoUpdate);
         QFETCH(QString, version);
         QFETCH(bool, present);
@@ -105,8 +108,11 @@ private slots:
         if (!marker.isEmpty())
             Write(program.filePath(marker), QByteArray());
         const QString folder = UpdateFolder();
-        const QString installer = folder + QStringLiteral("tarvello-4.27.exe");
+        const QString elsewhere = QDir(program.path()).filePath(QStringLiteral("máshol/"));
+        const QString installer = (outside ? elsewhere : folder) + QStringLiteral("tarvello-4.27.exe");
         const QString stale = folder + QStringLiteral("régi.exe");
+        const QString neighbour = elsewhere + QStringLiteral("szomszéd.exe");
+        Write(neighbour, "szomszéd");
         if (present)
             Write(installer, Installer);
         Write(stale, "régi");
@@ -123,6 +129,7 @@ private slots:
                  silent ? QStringLiteral(" /SP- /NOCANCEL /SILENT \"/DIR=") + dir + QStringLiteral("\"") : QString());
         QCOMPARE(QFile::exists(installer), installerKept);
         QCOMPARE(QFile::exists(stale), staleKept);
+        QVERIFY(QFile::exists(neighbour));
         // The decision is stored, never carried out.
         QVERIFY(FLauncher.Opened.isEmpty());
         ReleaseStoredSettings();

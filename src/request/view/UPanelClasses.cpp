@@ -2,7 +2,10 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4DataSheetPanels.h"
 #include "request/view/Utv4Fejlec.h"
+#include "request/view/Utv4GeneralPanels.h"
+#include "request/view/Utv4TaxPages.h"
 
 #include <QHash>
 #include <QLabel>
@@ -56,9 +59,24 @@ TStandInTable &FilledTable()
 {
     static const bool filled = [] {
         FillFunctions(Table(), std::make_integer_sequence<int, StandInCapacity>());
-        Table().Registered.insert(QStringLiteral("TtvFejlec"), TtvFejlec::StaticStripeClass());
-        Table().Registered.insert(QStringLiteral("TtvFejlecAlt"), TtvFejlecAlt::StaticStripeClass());
-        Table().Registered.insert(QStringLiteral("TtvFejlecCegf"), TtvFejlecCegf::StaticStripeClass());
+        for (TtvStripeClass c : {
+                 TtvFejlec::StaticStripeClass(),     TtvFejlecAlt::StaticStripeClass(),
+                 TtvFejlecCegf::StaticStripeClass(), TtvAdatlap1B::StaticStripeClass(),
+                 TtvAdatlap1V1::StaticStripeClass(), TtvAdatlap1V2::StaticStripeClass(),
+                 TtvAdatlap1V3::StaticStripeClass(), TtvAdatlap1V4::StaticStripeClass(),
+                 TtvAdatlap1V5::StaticStripeClass(), TtvAdatlap1V6::StaticStripeClass(),
+                 TtvAdatlap1V7::StaticStripeClass(), TtvAdatlap2::StaticStripeClass(),
+                 TtvAdatlap3::StaticStripeClass(),   TtvAdatlap5B::StaticStripeClass(),
+                 TtvAdatlap5V::StaticStripeClass(),  TtvAdatlap8::StaticStripeClass(),
+                 TtvAdatlap8C::StaticStripeClass(),  TtvAdatlap8T::StaticStripeClass(),
+                 TtvAdatlap9::StaticStripeClass(),   TtvAlt1::StaticStripeClass(),
+                 TtvAlt2::StaticStripeClass(),       TtvAlt3::StaticStripeClass(),
+                 TtvAlt4::StaticStripeClass(),       TtvAlt5::StaticStripeClass(),
+                 TtvAlt6::StaticStripeClass(),       TtvAlt7::StaticStripeClass(),
+                 TtvAlt8::StaticStripeClass(),       TtvAlt9::StaticStripeClass(),
+                 TtvAlt9Fixed::StaticStripeClass(),  TtvAlt10::StaticStripeClass(),
+                 TtvAlt11::StaticStripeClass()})
+            Table().Registered.insert(QString::fromLatin1(c->Name), c);
         return true;
     }();
     (void)filled;

@@ -51,6 +51,13 @@ void TtvBSection::SetSectionNumber(const QString &Text)
     tvLabel1->setText(Text);
 }
 
+void TtvBSection::SetThumbnailPosition(const QPoint &Value)
+{
+    FThumbnailPosition = Value;
+    tvStatusThumbnail1->move(Value);
+    PlaceStateIcon();
+}
+
 void TtvBSection::AssignControls()
 {
     TtvSection::AssignControls();

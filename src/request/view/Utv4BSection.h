@@ -45,6 +45,8 @@ public:
 
 protected:
     void SetSectionNumber(const QString &Text);
+    // The icon's designed place, which it returns to when the frame is in full view.
+    void SetThumbnailPosition(const QPoint &Value);
     void moveEvent(QMoveEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 

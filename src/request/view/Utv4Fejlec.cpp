@@ -91,16 +91,35 @@ TtvFejlecCegf::TtvFejlecCegf(QWidget *AOwner) : TtvFejlec(AOwner)
     tvLblTypeTitle->setGeometry(84, 52, width() - 94, 25);
     tvLblSubTitle = CentredLabel(this, "tvLblSubTitle", ArialPx(25));
     tvLblSubTitle->setWordWrap(true);
-    tvLblSubTitle->setGeometry(84, 78, std::max(586, width() - 94), 28);
+    tvLblSubTitle->setMinimumWidth(586);
+    tvLblSubTitle->setGeometry(84, 78, 586, 28);
+    setMinimumWidth(tvLblSubTitle->x() + 586 + 10);
     SetSubTitle(QStringLiteral("... adatai"));
 }
 
 void TtvFejlecCegf::SetSubTitle(const QString &Text)
 {
     tvLblSubTitle->setText(Text);
-    const int h = tvLblSubTitle->heightForWidth(tvLblSubTitle->width());
-    tvLblSubTitle->resize(tvLblSubTitle->width(), std::max(28, h));
+    FitSubTitle();
+}
+
+void TtvFejlecCegf::FitSubTitle()
+{
+    if (FFitting)
+        return;
+    FFitting = true;
+    const int w = std::max(586, width() - 94);
+    const int h = std::max(28, tvLblSubTitle->heightForWidth(w));
+    tvLblSubTitle->resize(w, h);
     resize(width(), tvLblSubTitle->geometry().bottom() + 10);
+    FFitting = false;
+}
+
+void TtvFejlecCegf::resizeEvent(QResizeEvent *Event)
+{
+    TtvFejlec::resizeEvent(Event);
+    if (tvLblSubTitle)
+        FitSubTitle();
 }
 
 } // namespace tv::request

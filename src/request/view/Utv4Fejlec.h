@@ -63,6 +63,15 @@ public:
 
     TtvLabel *tvLblTypeTitle = nullptr;
     TtvLabel *tvLblSubTitle = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    // The subtitle over the band's width, never narrower than 586, and the band's
+    // height after it.
+    void FitSubTitle();
+    bool FFitting = false;
 };
 
 } // namespace tv::request

@@ -2,11 +2,14 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4FirmRegNo.h"
+#include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4Shape.h"
 #include "core/editor/Utv4XMLLabel.h"
+#include "core/editor/Utv4ZipNoHandler.h"
 
 #include <QWidget>
 
@@ -20,9 +23,11 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     QWidget *w = nullptr;
     switch (Row.Kind) {
     case TtvPanelControl::Label:
+    case TtvPanelControl::WrapLabel:
     case TtvPanelControl::BoldLabel: {
         auto *l = new TtvLabel(Frame);
         l->setText(caption);
+        l->setWordWrap(Row.Kind == TtvPanelControl::WrapLabel);
         if (Row.Kind == TtvPanelControl::BoldLabel) {
             QFont f = l->font();
             f.setBold(true);
@@ -65,6 +70,22 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = l;
         break;
     }
+    case TtvPanelControl::Info: {
+        auto *i = new TtvInfo(Frame);
+        i->SetFormattedHint(caption.split(u'\n'));
+        i->Loaded();
+        w = i;
+        break;
+    }
+    case TtvPanelControl::FirmRegNo:
+    case TtvPanelControl::ZipNo: {
+        TFramedBoxes *b = Row.Kind == TtvPanelControl::ZipNo ? static_cast<TFramedBoxes *>(new TtvZipNoHandler(Frame))
+                                                              : new TtvFirmRegNo(Frame);
+        b->setToolTip(caption);
+        b->Loaded();
+        w = b;
+        break;
+    }
     case TtvPanelControl::Shape: {
         auto *s = new tvShape(Frame);
         s->SetBrush(Qt::NoBrush);
@@ -78,7 +99,10 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w->setFont(f);
     }
     w->setObjectName(QString::fromLatin1(Row.ObjectName));
-    w->setGeometry(Row.Geometry);
+    if (Row.Geometry.width() > 0)
+        w->setGeometry(Row.Geometry);
+    else
+        w->move(Row.Geometry.topLeft());
     return w;
 }
 

@@ -16,14 +16,17 @@ class QWidget;
 
 namespace tv::request {
 
-enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape };
+// Info: the caption holds the hint's lines, "\n" between them. WrapLabel: a label whose
+// text wraps within its width.
+enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape, Info, FirmRegNo, ZipNo,
+                             WrapLabel };
 
 struct TtvPanelRow
 {
     TtvPanelControl Kind = TtvPanelControl::Label;
     const char *ObjectName = "";
     const char *Caption = ""; // UTF-8
-    QRect Geometry;
+    QRect Geometry; // a width of 0 keeps the control's own size
     // Element path below the frame's handler, "/" between steps; empty: not bound.
     const char *Path = "";
     int MaxLength = 0;

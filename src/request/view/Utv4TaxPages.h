@@ -9,7 +9,39 @@
 #include "core/model/UDocUtils.h"
 #include "request/view/Utv4PanelBuilder.h"
 
+#include <QPointer>
+
+namespace tv {
+class TtvStatusThumbnail;
+}
+
 namespace tv::request {
+
+class TAdatlapBejegyzés;
+class TÁFANyilatkozat;
+
+// The VAT declaration of a registration: points a) to h), each box writing its code
+// into its element, the three boxes of point b) one choice.
+class TtvAdatlap8 : public TtvSection
+{
+    Q_OBJECT
+public:
+    TV_STRIPE_CLASS(TtvAdatlap8)
+    explicit TtvAdatlap8(QWidget *AOwner = nullptr);
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+
+    // The bound data sheet and its declaration; none once the model is gone.
+    TAdatlapBejegyzés *AdatlapBejegyzés() const;
+    TÁFANyilatkozat *ÁFANyilatkozat() const;
+    TtvRadioButtonGroup *tvRadioButtonGroup1 = nullptr;
+    TtvStatusThumbnail *tvStatusThumbnail1 = nullptr;
+
+private:
+    QPointer<TtvNodeHandler> FAdatlapBejegyzés;
+    QPointer<TtvNodeHandler> FÁFANyilatkozat;
+};
 
 class TtvAdatlap8C : public TtvSection
 {

@@ -5,6 +5,8 @@
 #include "core/editor/Utv4Date.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/editor/Utv4Section.h"
 #include "core/editor/Utv4TEAOR.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
@@ -141,6 +143,42 @@ private slots:
         QVERIFY(frame.tvCheckBox2->y() > frame.tvAddress1->geometry().bottom());
         QCOMPARE(frame.height(), frame.tvCheckBox2->geometry().bottom() + 1);
         frame.UnassignControls();
+    }
+
+    void SitesFrameContinuesOnThePaper()
+    {
+        auto file = NewRequest(dtRegistration, KftForm());
+        auto *site = SubEntry<TAlrovat_06>(*file);
+        QVERIFY(site);
+        auto *rovat = dynamic_cast<TRovat *>(site->ParentNode());
+        QVERIFY(rovat);
+        QCOMPARE(rovat->Alrovatok().size(), 1);
+        TtvPaper paper;
+        paper.resize(900, 700);
+        auto *first = dynamic_cast<TSectionReference *>(
+            paper.AppendStripeReferenceOfClass(TtvAlt6::StaticStripeClass(), site, false));
+        QVERIFY(first);
+        HookSectionReference(paper, first);
+        paper.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&paper));
+        auto *frame = dynamic_cast<TtvAlt6 *>(first->Section());
+        QVERIFY(frame);
+        QVERIFY(frame->tvCheckBox2);
+        QCOMPARE(frame->ContinueCheckbox(), frame->tvCheckBox2.data());
+        QVERIFY(frame->tvCheckBox2->y() > frame->tvAddress1->geometry().bottom());
+        // Nothing stands between the address and the box.
+        for (QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != frame->tvCheckBox2 && w->x() >= 84)
+                QVERIFY(w->y() < frame->tvAddress1->geometry().bottom() || w->y() > frame->tvCheckBox2->y());
+
+        ClickBox(frame->tvCheckBox2);
+        QVERIFY(frame->tvCheckBox2->Checked());
+        QCOMPARE(rovat->Alrovatok().size(), 2);
+        TSectionReference *second = first->NextSection();
+        QVERIFY(second);
+        QCOMPARE(second->Alrovat(), rovat->Alrovatok().at(1));
+        QCOMPARE(second->StripeClass(), TtvAlt6::StaticStripeClass());
+        QVERIFY(!second->NextSection());
     }
 
     void FoundingDateBox()

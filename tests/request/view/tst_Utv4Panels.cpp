@@ -186,6 +186,21 @@ private slots:
         QCOMPARE(header.size(), QSize(680, 91));
     }
 
+    void FormHeaderKeepsItsSubtitleWide()
+    {
+        TtvFejlecCegf header;
+        QCOMPARE(header.tvLblSubTitle->width(), 586);
+        const int oneLine = header.height();
+        header.SetSubTitle(u"A korlátolt felelősségű társaság, a zártkörűen működő részvénytársaság és a "
+                           u"nyilvánosan működő részvénytársaság cégformától függő adatai"_s);
+        QCOMPARE(header.tvLblSubTitle->width(), 586);
+        QVERIFY(header.height() > oneLine);
+        QCOMPARE(header.height(), header.tvLblSubTitle->geometry().bottom() + 1 + 10 - 1);
+        header.resize(400, header.height());
+        QCOMPARE(header.width(), 680);
+        QCOMPARE(header.tvLblSubTitle->width(), 586);
+    }
+
     void AddressWithoutTypeBindsNothing()
     {
         auto file = NewRequest(dtRegistration, KftForm());

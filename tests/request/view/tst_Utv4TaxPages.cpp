@@ -8,6 +8,7 @@
 #include "request/Utv4VAT.h"
 #include "request/view/Utv4TaxPages.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace tv;
@@ -110,6 +111,70 @@ private slots:
         QCOMPARE(sheet->ÁFANyilatkozat->m_pont_2->XMLNode().Text(), u"X"_s);
         page.UnassignControls();
         QCOMPARE(sheet->ÁFANyilatkozat->m_pont_1->XMLInputControl(), nullptr);
+    }
+
+    void VatPageLayout()
+    {
+        TtvAdatlap8 page;
+        QCOMPARE(page.size(), QSize(680, 2069));
+        const QList<TtvCheckBox *> boxes = page.findChildren<TtvCheckBox *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(boxes.size(), 33);
+        QList<int> bullets;
+        for (QLabel *l : page.findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->text() == u"–"_s) {
+                QCOMPARE(l->x(), 26);
+                bullets << l->y();
+            }
+        for (TtvCheckBox *box : boxes) {
+            QVERIFY(box->geometry().bottom() < page.height());
+            if (box->objectName() == u"tvCheckBox21"_s) {
+                QCOMPARE(box->x(), 26);
+                QVERIFY(!bullets.contains(box->y() + 2));
+            } else {
+                QCOMPARE(box->x(), 37);
+                QVERIFY2(bullets.contains(box->y() + 2), qPrintable(box->objectName()));
+            }
+        }
+        QCOMPARE(page.tvRadioButtonGroup1->ButtonNames(), u"tvCheckBox1, tvCheckBox32, tvCheckBox21"_s);
+    }
+
+    void VatBoxWritesItsCode()
+    {
+        auto file = NewRequest(dtRegistration, TFirmTypeID(4));
+        TAdatlapBejegyzés *sheet = DataSheet(*file);
+        QWidget host;
+        auto *page = new TtvAdatlap8(&host);
+        page->SetNodeHandler(sheet);
+        page->AssignControls();
+        QCOMPARE(page->ÁFANyilatkozat(), sheet->ÁFANyilatkozat);
+        QCOMPARE(page->SectionNodeHandler(), sheet->ÁFANyilatkozat);
+        auto *box = page->findChild<TtvCheckBox *>(u"tvCheckBox17"_s);
+        box->Toggle();
+        QCOMPARE(sheet->ÁFANyilatkozat->c_pont_2->XMLNode().Text(), u"2"_s);
+        box->Toggle();
+        QCOMPARE(sheet->ÁFANyilatkozat->c_pont_2->XMLNode().Text(), box->TxtUnchecked());
+        page->UnassignControls();
+        QCOMPARE(sheet->ÁFANyilatkozat->c_pont_2->XMLInputControl(), nullptr);
+        QCOMPARE(sheet->ÁFANyilatkozat->a_pont->XMLInputControl(), nullptr);
+    }
+
+    void VatChoiceOfPointB()
+    {
+        auto file = NewRequest(dtRegistration, TFirmTypeID(4));
+        TAdatlapBejegyzés *sheet = DataSheet(*file);
+        QWidget host;
+        auto *page = new TtvAdatlap8(&host);
+        page->SetNodeHandler(sheet);
+        page->AssignControls();
+        auto *second = page->findChild<TtvCheckBox *>(u"tvCheckBox32"_s);
+        auto *first = page->findChild<TtvCheckBox *>(u"tvCheckBox1"_s);
+        second->SetChecked(true);
+        QCOMPARE(sheet->ÁFANyilatkozat->a_pont->XMLNode().Text(), u"2"_s);
+        first->SetChecked(true);
+        QVERIFY(!second->Checked());
+        QCOMPARE(sheet->ÁFANyilatkozat->a_pont->XMLNode().Text(), u"1"_s);
+        first->SetChecked(false);
+        QCOMPARE(sheet->ÁFANyilatkozat->a_pont->XMLNode().Text(), page->tvRadioButtonGroup1->TxtUnchecked());
     }
 
 private:
