@@ -414,13 +414,13 @@ void TForm1::BuildMenus()
             QMenu *m = parent->addMenu(item);
             FMenus.insert(item, m);
             stack.append(m);
-            if (item == QLatin1String("&Kérelemből"))
+            if (item == QStringView(u"&Kérelemből"))
                 GuardedConnect(m, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
         } else {
             QAction *a = parent->addAction(item);
             if (e.Depth == 1 && parent == FMenus.value(QStringLiteral("&Egyéb..."))
-                && item.startsWith(QLatin1Char('&')) && item != QLatin1String("&Felhasználói kézikönyv...")
-                && item != QLatin1String("&Névjegy"))
+                && item.startsWith(QLatin1Char('&')) && item != QStringView(u"&Felhasználói kézikönyv...")
+                && item != QStringView(u"&Névjegy"))
                 a->setCheckable(true);
         }
     }

@@ -532,6 +532,8 @@ private slots:
         for (const QString &c : {u"&Automatikus programfrissítés"_qs, u"&Villogó hibajelzés"_qs,
                                  u"&TEÁOR nyomtatása szerződésmintára"_qs})
             QVERIFY(FWindow->OptionItem(c)->isCheckable());
+        QVERIFY(!FWindow->OptionItem(u"&Felhasználói kézikönyv..."_qs)->isCheckable());
+        QVERIFY(!FWindow->OptionItem(u"&Névjegy"_qs)->isCheckable());
         QVERIFY(FWindow->OptionItem(u"&Felhasználói kézikönyv..."_qs)->isVisible());
         QVERIFY(!Flasher()->FlashingEnabled());
         FWindow->OptionItem(u"&Villogó hibajelzés"_qs)->trigger();
