@@ -15,6 +15,7 @@
 #include "shell/UProgramOptions.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
+#include "shell/Utv4TransPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -440,7 +441,7 @@ void TForm1::BuildToolBar()
     bar->addSeparator();
     bar->addAction(Action(QStringLiteral("ActOnlineNew")));
     bar->addAction(Action(QStringLiteral("ActOnlineDownload")));
-    auto *pnl = new QWidget(bar);
+    auto *pnl = new TtvTransPanel(bar);
     pnl->setObjectName(QStringLiteral("PnlLawyer"));
     pnl->setFixedHeight(22);
     pnl->setMinimumWidth(420);
@@ -458,7 +459,7 @@ void TForm1::BuildToolBar()
     row->addWidget(FCbLawyers);
     bar->addWidget(pnl);
     bar->addAction(Action(QStringLiteral("ActLawyerLoad")));
-    auto *spacer = new QWidget(bar);
+    auto *spacer = new TtvTransPanel(bar);
     spacer->setObjectName(QStringLiteral("PnlSpacer"));
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);

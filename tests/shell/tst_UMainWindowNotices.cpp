@@ -17,6 +17,8 @@
 #include "shell/UUpdateThread.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
+#include "shell/FirstRunAbout.h"
+#include "shell/Utv4TransPanel.h"
 #include "shell/VexaAbout.h"
 
 #include <QAction>
@@ -624,6 +626,62 @@ private slots:
         reopen->actions().last()->trigger();
         QVERIFY(FWindow->tvVisualDocument());
         QCOMPARE(FWindow->tvVisualDocument()->tvVisualLODoc()->FileName(), names[0]);
+    }
+
+    // Pictures for a look, taken when TV_SCREENSHOTS names a folder (run under xvfb-run
+    // with QT_QPA_PLATFORM=xcb).
+    void Screenshots()
+    {
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("TV_SCREENSHOTS is not set");
+        SetViewCreator(TViewKind::Request, [](QWidget *Parent) { return new TReminderView(Parent); });
+        SetOption(u"ÜdvözlőAblakRejtése"_qs, QString());
+        SetOption(u"AdatvédelmiFigyelmeztetésRejtése"_qs, QString());
+        FWindow = std::make_unique<TForm1>();
+        FWindow->resize(1280, 800);
+        Show();
+        QVERIFY(FWindow->findChild<TtvTransPanel *>(u"PnlLawyer"_qs));
+        QVERIFY(FWindow->findChild<TtvTransPanel *>(u"PnlSpacer"_qs));
+        FWindow->ÚjBejegyzés(7);
+        auto *view = static_cast<TReminderView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        view->Touch();
+        FWindow->SaveTimerTick();
+        QTest::qWait(200);
+        QVERIFY(FWindow->grab().save(folder + u"/reminder.png"_qs));
+        view->StoreCurrentXML();
+        FWindow->ActFileCloseExecute();
+
+        QTemporaryDir dir;
+        for (const QString &n : {u"Minta Bt.xml"_qs, u"Példa & Társa Kft.xml"_qs, u"Kft.xml"_qs}) {
+            WriteLO(dir.filePath(n));
+            FWindow->ActFileOpenAccept(dir.filePath(n));
+            FWindow->ActFileCloseExecute();
+        }
+        auto popup = [&](QMenu *Menu, const QString &Name) {
+            Menu->popup(FWindow->mapToGlobal(QPoint(40, 40)));
+            QTest::qWait(200);
+            QVERIFY(Menu->grab().save(folder + u"/"_qs + Name));
+            Menu->hide();
+        };
+        popup(FWindow->Menu(u"Újranyitás..."_qs), u"reopen.png"_qs);
+        FWindow->ÚjLétesítőOkirat(2);
+        popup(FWindow->Menu(u"E&xportálás"_qs), u"export.png"_qs);
+        popup(FWindow->Menu(u"&Szerződésmintából"_qs), u"export-contract.png"_qs);
+        popup(FWindow->Menu(u"&Kérelemből"_qs), u"export-request.png"_qs);
+        FWindow->ActFileCloseExecute();
+
+        TfrmVexaAbout about(FWindow.get());
+        about.Label1->setText(u" v4.26.2.0"_qs);
+        about.show();
+        QTest::qWait(200);
+        QVERIFY(about.grab().save(folder + u"/about.png"_qs));
+        about.hide();
+        TfrmFirstRunAbout welcome(FWindow.get());
+        welcome.show();
+        QTest::qWait(200);
+        QVERIFY(welcome.grab().save(folder + u"/welcome.png"_qs));
+        welcome.hide();
     }
 
 private:
