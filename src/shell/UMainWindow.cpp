@@ -675,8 +675,10 @@ void TForm1::OpenModelContractFile(const QString &FileName)
     if (!PrepareForModelContract())
         return;
     try {
-        if (FtvVisualDocument->OpenSZM(FileName))
+        if (FtvVisualDocument->OpenSZM(FileName)) {
+            FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
             ShowFrame();
+        }
     } catch (const std::exception &) {
         ShowFileDamagedOrForeign();
     }
@@ -792,7 +794,7 @@ void TForm1::ActFileBeforePrintExecute()
 {
     UpdateActions();
     if (FtvVisualDocument) {
-        FtvVisualDocument->SZMSetPrintTEAOR(false);
+        FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
         FtvVisualDocument->PrintActiveDocument();
     }
 }

@@ -126,6 +126,8 @@ public:
     TShellTimer *UpdateTimer() const { return FUpdateTimer.get(); }
     TUpdateThread *UpdateThreadRef() const { return FUpdateThreadRef; }
     QAction *OptionItem(const QString &Caption) const;
+    // The mark of "&TEÁOR nyomtatása szerződésmintára", which model contracts follow.
+    bool PrintTEAORChecked() const;
     void AddRecentFile(const QString &FileName);
     void RefreshInfoPanel();
     void SaveTimerTick();

@@ -197,6 +197,12 @@ QAction *TForm1::OptionItem(const QString &Caption) const
     return nullptr;
 }
 
+bool TForm1::PrintTEAORChecked() const
+{
+    const QAction *a = OptionItem(PrintTEAORCaption);
+    return a && a->isChecked();
+}
+
 // --- recent files
 
 void TForm1::LoadRecentFiles()

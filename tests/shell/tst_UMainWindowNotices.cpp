@@ -121,6 +121,15 @@ private:
     QTimer FTimer;
 };
 
+// A model-contract view that records the activity-printing mark it is given.
+QList<bool> GPrintTEAOR;
+class TTEAORView final : public TtvStandInView
+{
+public:
+    explicit TTEAORView(QWidget *Parent) : TtvStandInView(TViewKind::ModelContract, Parent) {}
+    void SetPrintTEAOR(bool Value) override { GPrintTEAOR.append(Value); }
+};
+
 IXMLNode StoredOptions()
 {
     const IXMLDocument doc = LoadEncipheredXML(SettingsFileName(), DataFileKey());
@@ -545,6 +554,20 @@ private slots:
         QVERIFY(Flasher()->FlashingEnabled());
         FWindow->OptionItem(u"&Automatikus programfrissítés"_qs)->trigger();
         QCOMPARE(StoredOption(u"AutomatikusFrissítés"_qs), u"Kikapcsolva"_qs);
+    }
+
+    void PrintTEAORReachesTheContract()
+    {
+        SetViewCreator(TViewKind::ModelContract, [](QWidget *Parent) { return new TTEAORView(Parent); });
+        GPrintTEAOR.clear();
+        Start();
+        QVERIFY(FWindow->PrepareForModelContract());
+        QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMBt));
+        FWindow->OptionItem(u"&TEÁOR nyomtatása szerződésmintára"_qs)->trigger();
+        QCOMPARE(StoredOption(u"TEÁORNyomtatásaSzerződésmintára"_qs), u"Bekapcsolva"_qs);
+        FWindow->ActFileBeforePrintExecute();
+        QCOMPARE(GPrintTEAOR, (QList<bool>{true, true}));
+        SetViewCreator(TViewKind::ModelContract, {});
     }
 
     void Manual()
