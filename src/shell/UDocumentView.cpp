@@ -2,6 +2,7 @@
 
 #include "core/model/UsrMessages.h"
 #include "request/Utv4Request.h"
+#include "shell/UContractView.h"
 #include "shell/URequestView.h"
 
 #include <QFileDialog>
@@ -76,6 +77,8 @@ TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent)
         return creator(Parent);
     if (Kind == TViewKind::Request)
         return CreateRequestView(Parent);
+    if (Kind == TViewKind::ModelContract)
+        return CreateContractView(Parent);
     return new TtvStandInView(Kind, Parent);
 }
 

@@ -81,7 +81,7 @@ enum class TViewKind { Request, ModelContract, FoundingDocument };
 using TViewCreator = std::function<TtvDocumentView *(QWidget *Parent)>;
 
 // Installs the creator of a kind of view; an empty one goes back to the default: the
-// request view for requests, the stand-in for the others.
+// request view, the model-contract view, and the stand-in for founding documents.
 void SetViewCreator(TViewKind Kind, TViewCreator Creator);
 TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent);
 

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLockFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -676,8 +677,9 @@ void TForm1::OpenModelContractFile(const QString &FileName)
         return;
     try {
         if (FtvVisualDocument->OpenSZM(FileName)) {
-            FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
+            FillModelContractCounterSigner();
             ShowFrame();
+            FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
         }
     } catch (const std::exception &) {
         ShowFileDamagedOrForeign();

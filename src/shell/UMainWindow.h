@@ -169,6 +169,7 @@ private:
     void ClientsLoad();
     bool FormCloseQuery();
     void BindLawyerActions();
+    void FillModelContractCounterSigner();
     void BindOnlineActions();
     bool ActOnlineSaveAsExecute();
 

@@ -2,12 +2,17 @@
 
 #include "shell/UMainWindow.h"
 
+#include "contract/Utv4SZM_XMLGenerator.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
+#include "shell/UContractView.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UVisualDocument.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 
 namespace tv::shell {
@@ -72,6 +77,25 @@ void TForm1::ActLawyerLoadExecute()
     if (!LawyerNode().IsNull() && FtvVisualDocument && FtvVisualDocument->tvVisualFirmDoc())
         FFrmLawyerHandling->WriteLawyerToDocumentsNode(FtvVisualDocument->tvVisualFirmDoc()->JogiKépviselőAdatai());
     UpdateActions();
+}
+
+void TForm1::FillModelContractCounterSigner()
+{
+    auto *view = FtvVisualDocument ? qobject_cast<TtvContractView *>(FtvVisualDocument->tvVisualSZMDoc()) : nullptr;
+    if (!view || LawyerNode().IsNull())
+        return;
+    contract::TCounterSigner signer;
+    signer.LawyerName = FFrmLawyerHandling->LawyerName();
+    signer.LawyerLocation = FFrmLawyerHandling->Address();
+    signer.CountersignLocation = FFrmLawyerHandling->Town().trimmed();
+    if (!signer.CountersignLocation.isEmpty()) {
+        const QLocale locale;
+        const QDateTime now = QDateTime::currentDateTime();
+        signer.CountersignDate = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                 + locale.toString(now.time(), QLocale::LongFormat);
+    }
+    signer.LawyerID = FFrmLawyerHandling->KASZ();
+    view->FillCounterSigner(signer);
 }
 
 } // namespace tv::shell

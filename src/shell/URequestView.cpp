@@ -6,6 +6,7 @@
 #include "request/view/UVisualFirmDoc.h"
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace tv::shell {
@@ -34,12 +35,30 @@ bool TtvRequestView::NewEmptyDocument(int Kind, TFirmTypeID Form)
     case dtReservation: FView->OpenEmptyNameResDocument(); break;
     default: return false;
     }
-    return FView->tvDocument() != nullptr;
+    if (!FView->tvDocument())
+        return false;
+    FocusSectionList();
+    return true;
 }
 
 bool TtvRequestView::OpenFile(const QString &FileName)
 {
-    return FView->OpenFile(FileName);
+    if (!FView->OpenFile(FileName))
+        return false;
+    FocusSectionList();
+    return true;
+}
+
+void TtvRequestView::FocusSectionList()
+{
+    // The keyboard starts at the section list, on its first section.
+    QTreeWidget *list = FView->ListView();
+    for (QTreeWidgetItemIterator i(list); *i; ++i)
+        if (TtvVisualFirmDoc::ReferenceOf(*i)) {
+            list->setCurrentItem(*i);
+            break;
+        }
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 bool TtvRequestView::OpenAndConvertFile(const QString &FileName)

@@ -47,6 +47,8 @@ public:
     bool FocusSection(const QTreeWidgetItem *Item);
 
 private:
+    void FocusSectionList();
+
     request::view::TtvVisualFirmDoc *FView = nullptr;
 };
 

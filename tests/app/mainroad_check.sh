@@ -1,87 +1,127 @@
 #!/usr/bin/env bash
 # The main road through the built program on a virtual X display (run under xvfb-run -a):
-# the welcome window and the data-protection notice of a first start, the start page, a new Kft registration through the menu by keys, quitting through
-# Fájl › Kilépés, a start with a document, closing it by Ctrl+F4 without a message box,
-# and a second instance beside the first. Pictures go to $TV_SCREENSHOTS when set.
+# the first start with its notice, a new Kft registration through the menu, the company
+# name typed by keys, saving it, quitting through Fájl › Kilépés, checking the file, a
+# start with that file, closing it by Ctrl+F4 without a message box, and a second
+# instance beside the first. Pictures go to $TV_SCREENSHOTS when set.
 set -euo pipefail
 program="$1"
-fixture="$2"
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 shots="${TV_SCREENSHOTS:-$work}"
+saved="$work/minta kft.xml"
 
+fail() { echo "$*"; exit 1; }
 wait_window() { timeout 20 xdotool search --sync --onlyvisible --name '^Tarvello$' | head -1; }
-# Every visible top-level window is the main window: no message box or dialog is open.
-no_dialog() {
-  local names
-  names="$(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sort -u)"
-  [ "$names" = "Tarvello" ] || { echo "unexpected windows: $names"; exit 1; }
-}
+windows() { xdotool search --onlyvisible --name '.' 2>/dev/null || true; }
+count() { windows | wc -l; }
+# Waits until exactly N top-level windows are visible; false after the time-out.
+wait_count() { timeout "${2:-10}" bash -c "until [ \"\$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)\" -eq $1 ]; do sleep 0.05; done"; }
+# Only the main window is visible: no message box or dialog is open.
+no_dialog() { [ "$(count)" -eq 1 ] || fail "unexpected windows: $(windows | xargs -r -n1 xdotool getwindowname)"; }
+# The dialog beside the main window.
+dialog() { windows | grep -vx "$1" | head -1; }
+# Waits until the file exists and no longer grows.
+wait_file() { timeout 10 bash -c "until [ -s \"$1\" ]; do sleep 0.05; done"; }
 
-# The number of visible windows named "Tarvello" (the main window, the welcome window and
-# the data-protection notice all are).
-count_windows() { xdotool search --onlyvisible --name '^Tarvello$' 2>/dev/null | wc -l; }
-wait_count() {
-  local end=$((SECONDS + 20))
-  until [ "$(count_windows)" -eq "$1" ]; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
-
+# 1. The first start: the start page, then the welcome window (it waits until the main
+# window is activated) and the data-protection notice, each closed by Escape.
 "$program" &
 pid=$!
 win="$(wait_window)"
-[ -n "$win" ] || { echo "no main window"; exit 1; }
-# A plain first start greets with the welcome window, then the data-protection notice:
-# Escape closes each, their boxes left ticked. The welcome waits until the window is
-# activated, which without a window manager only the focus does.
-xdotool windowfocus --sync "$win"
-close_other() {
-  local other
-  other="$(xdotool search --onlyvisible --name '^Tarvello$' | grep -vx "$win" | head -1)"
-  xdotool windowfocus --sync "$other" key Escape
-}
-wait_count 2 || { echo "no welcome window"; exit 1; }
-import -window root "$shots/welcome.png"
-close_other
-wait_count 1 || { echo "the welcome window stays"; exit 1; }
-# The notice waits until the main window is active again.
-xdotool windowfocus --sync "$win"
-wait_count 2 || { echo "no data-protection notice"; exit 1; }
-import -window root "$shots/notice.png"
-close_other
-wait_count 1 || { echo "the notice stays"; exit 1; }
-sleep 0.5
-no_dialog
+[ -n "$win" ] || fail "no main window"
+wait_count 1
 import -window root "$shots/start-page.png"
+xdotool windowfocus --sync "$win"
+for _ in 1 2; do
+  wait_count 2 5 || fail "no notice at the first start"
+  box="$(dialog "$win")"
+  height="$(xdotool getwindowgeometry --shell "$box" | sed -n 's/^HEIGHT=//p')"
+  xdotool windowfocus --sync "$box" key Escape
+  wait_count 1 || fail "the notice does not close"
+  # The notice (375 high) comes last.
+  [ "$height" -ne 375 ] || break
+  # The notice waits until the main window is active again, which without a window
+  # manager only the focus makes it.
+  xdotool windowfocus --sync "$win"
+done
+no_dialog
 
-# Fájl › Új › Cégbejegyzési kérelem › Korlátolt felelősségű társaság (the fifth entry).
+# 2. Fájl › Új › Cégbejegyzési kérelem › Korlátolt felelősségű társaság (the fifth entry);
+# the focus is on the section list: down to "A cég elnevezése", Enter into its field.
 xdotool windowfocus --sync "$win"
 xdotool key alt+f j c Down Down Down Down Return
-sleep 0.5
+wait_count 1
+xdotool key Down Return
+xdotool type --delay 20 "Minta Kft"
+xdotool key Tab
 no_dialog
-import -window root "$shots/new-kft.png"
-# Fájl › Kilépés: the new request is not modified, nothing is asked.
-xdotool key alt+f k
+
+# 3. Ctrl+S: the request is not complete, Enter goes on; the save dialog takes the path.
+xdotool key ctrl+s
+wait_count 2 || fail "no question before saving a faulty request"
+xdotool windowfocus --sync "$(dialog "$win")" key Return
+wait_count 2 || fail "no save dialog"
+timeout 10 bash -c 'until [ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -eq 2 ] && xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | grep -qv "^Tarvello$"; do sleep 0.05; done' \
+  || fail "no save dialog"
+xdotool windowfocus --sync "$(dialog "$win")"
+xdotool key ctrl+a
+xdotool type --delay 10 "$saved"
+xdotool key Return
+wait_count 1 || fail "the save dialog stays"
+wait_file "$saved" || fail "nothing saved"
+cp "$saved" "$shots/saved.xml" 2>/dev/null || true
+import -window root "$shots/saved-kft.png"
+# Fájl › Kilépés: the saved request is not modified, nothing is asked.
+xdotool windowfocus --sync "$win" key alt+f k
 timeout 20 tail --pid="$pid" -f /dev/null
 wait "$pid"
 
-cp "$fixture" "$work/kérelem.xml"
-"$program" "$work/kérelem.xml" &
+# 4. The file.
+xmllint --noout "$saved"
+python3 - "$saved" <<'PY'
+import sys
+import xml.dom.minidom as m
+text = open(sys.argv[1], encoding="utf-8").read()
+doc = m.parseString(text.encode("utf-8"))
+root = doc.documentElement
+assert root.localName == "Nyomtatvány", root.tagName
+assert root.namespaceURI == "http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/cegnyomtatvany-20260101#", root.namespaceURI
+before = []
+for n in doc.childNodes:
+    if n is root:
+        break
+    before.append(n)
+assert any(n.nodeType == n.PROCESSING_INSTRUCTION_NODE and n.target == "xml-stylesheet" for n in before), "no stylesheet"
+assert any(n.nodeType == n.COMMENT_NODE and n.data.strip() == "Generated by Tarvello 4.26.2.0" for n in before), "no generator"
+last = doc.childNodes[-1]
+assert last.nodeType == last.COMMENT_NODE and last is not root, "the file information is not last"
+names = [e for e in doc.getElementsByTagNameNS("*", "*") if e.firstChild and e.firstChild.nodeType == e.TEXT_NODE and e.firstChild.data == "Minta Kft"]
+paths = []
+for e in names:
+    p = []
+    while e is not None and e.nodeType == e.ELEMENT_NODE:
+        p.append(e.localName)
+        e = e.parentNode
+    paths.append("/".join(reversed(p)))
+assert any("Adatlap" in p for p in paths), paths
+assert any("Rovat_02" in p or "ÁltalánosAdatok" in p for p in paths), paths
+PY
+
+# 5. A start with the file shows the request; Ctrl+F4 closes it without a message box.
+"$program" "$saved" &
 first=$!
 win="$(wait_window)"
-sleep 0.5
-no_dialog
-import -window root "$shots/reopened.png"
+wait_count 1
 xdotool windowfocus --sync "$win"
+import -window root "$shots/reopened.png"
 xdotool key ctrl+F4
-sleep 0.5
+! wait_count 2 2 || fail "a message box at closing"
 no_dialog
-# A second instance opens normally beside the first (with its welcome window).
+# A second instance opens normally beside the first.
 "$program" &
 second=$!
 timeout 20 bash -c 'until [ "$(xdotool search --onlyvisible --name "^Tarvello$" | wc -l)" -ge 2 ]; do sleep 0.1; done'

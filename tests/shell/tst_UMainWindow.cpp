@@ -1,16 +1,21 @@
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
+#include "core/editor/Utv4Paper.h"
 #include "core/model/StoredSettings.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "request/RequestStartup.h"
+#include "request/view/RequestViewStartup.h"
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4ElementTypesExtra.h"
 #include "request/view/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
+#include "contract/SZMFiles.h"
+#include "shell/UContractView.h"
+#include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
 #include "shell/UMainWindowServices.h"
@@ -19,6 +24,9 @@
 #include "shell/UWizard.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,7 +34,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace tv;
 using namespace tv::shell;
@@ -107,6 +117,7 @@ private slots:
         StartUp();
         request::StartUpRequest();
         StartUpEditor();
+        request::StartUpRequestView();
         SetMessageService(&FMessages);
         // No update check, welcome window or notice while these tests show the window.
         SetUpdateThreadFactory([](QObject *) { return nullptr; });
@@ -269,6 +280,50 @@ private slots:
         QVERIFY(!view->IsDocumentModified());
     }
 
+    // Keyboard only: the section list, Enter into a section, typing, Tab to the next input.
+    void KeyboardRoad()
+    {
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        auto *view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        const QString caption = u"A cég elnevezése"_qs;
+        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem()->text(0), caption);
+        QTest::keyClick(list, Qt::Key_Return);
+        QWidget *input = QApplication::focusWidget();
+        QVERIFY(input && input != list && view->tvVisualFirmDoc()->Paper()->isAncestorOf(input));
+        QTest::keyClicks(input, u"Minta Kft"_qs);
+        QVERIFY(view->XMLDocument().XML().contains(u"Minta Kft"_qs));
+        QVERIFY(view->IsDocumentModified());
+        QTest::keyClick(input, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != input && view->tvVisualFirmDoc()->Paper()->isAncestorOf(next));
+
+        // Saved and opened again, the name is back in its field.
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.AnswerFile(dir.filePath(u"minta.xml"_qs));
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFile());
+        FWindow->Action(u"ActFileClose"_qs)->trigger();
+        FWindow->ActFileOpenAccept(dir.filePath(u"minta.xml"_qs));
+        view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QVERIFY(view);
+        QTRY_COMPARE(QApplication::focusWidget(), view->tvVisualFirmDoc()->ListView());
+        list = view->tvVisualFirmDoc()->ListView();
+        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        auto *memo = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+        QVERIFY(memo);
+        QCOMPARE(memo->toPlainText(), u"Minta Kft"_qs);
+    }
+
     void NewWhileModifiedCancelled()
     {
         FWindow->ÚjBejegyzés(7);
@@ -397,6 +452,97 @@ private slots:
         QVERIFY(!frame->IsLODocumentOpen());
         QVERIFY(frame->IsTVDocumentOpen());
         QCOMPARE(FWindow->tvVisualDocument(), frame);
+    }
+
+    // Started with a path the document opens through the normal open path and nothing
+    // greets the user; a plain start queues the welcome window and the notice.
+    void StartWithPath()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        {
+            TForm1 first;
+            first.ÚjBejegyzés(7);
+            dialogs.AnswerFile(dir.filePath(u"kérelem.xml"_qs));
+            FMessages.SetNextAnswer(idOK);
+            QVERIFY(first.tvVisualDocument()->SaveFile());
+        }
+        FMessages.Clear();
+        dialogs.Shown.clear();
+        TForm1 window({dir.filePath(u"kérelem.xml"_qs)});
+        window.show();
+        QVERIFY(!window.WelcomePosted());
+        QCOMPARE(window.DelayedPoster()->Count(), 0);
+        QVERIFY(window.fmeWizard1()->isVisible());
+        QTRY_VERIFY(window.tvVisualDocument() && window.tvVisualDocument()->IsTVDocumentOpen());
+        QCOMPARE(window.tvVisualDocument()->tvVisualFirmDoc()->FileName(), dir.filePath(u"kérelem.xml"_qs));
+        QVERIFY(FMessages.Messages().isEmpty());
+        QVERIFY(dialogs.Shown.isEmpty());
+    }
+    void StartWithoutPath()
+    {
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        FWindow->show();
+        QVERIFY(FWindow->WelcomePosted());
+        QCOMPARE(FWindow->DelayedPoster()->Count(), 1);
+        QVERIFY(FWindow->DelayedPoster()->Enabled());
+        QVERIFY(!FWindow->tvVisualDocument());
+    }
+
+    // Choosing in the tool bar's box is choosing in the dialog and pressing OK.
+    void RepresentativeBox()
+    {
+        AddProfile(u"Dr. Próba Péter"_qs);
+        const IXMLNode anna = AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        QComboBox *box = FWindow->CbLawyers();
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), u"Dr. Minta Anna"_qs);
+        QCOMPARE(box->currentIndex(), -1);
+        QVERIFY(!FWindow->Action(u"ActOnlineDownload"_qs)->isEnabled());
+        FWindow->CbLawyersChange(0);
+        QCOMPARE(FWindow->LawyerNode(), anna);
+        QVERIFY(FWindow->Action(u"ActOnlineDownload"_qs)->isEnabled());
+        QCOMPARE(FWindow->FrmLawyerHandling()->LawyerName(), u"Dr. Minta Anna"_qs);
+        // Writing into the request asks for nothing when one is chosen.
+        FWindow->ÚjVáltozás(7);
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Név->XMLNode().Text(),
+                 u"Dr. Minta Anna"_qs);
+        FMessages.Clear();
+        FWindow->FrmLawyerHandling()->Field(u"Telefon"_qs)->setText(u"+36 30 123 4567"_qs);
+        FWindow->Action(u"ActLawyerLoad"_qs)->trigger();
+        QCOMPARE(FWindow->tvVisualDocument()->tvVisualFirmDoc()->JogiKépviselőAdatai()->Telefon->XMLNode().Text(),
+                 u"+36 30 123 4567"_qs);
+    }
+
+    // A model contract opened with a chosen representative is countersigned by them.
+    void ModelContractCountersigned()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        const QString path = dir.filePath(u"szerződés.xml"_qs);
+        FWindow->PrepareForModelContract();
+        QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        dialogs.AnswerFile(path);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFile());
+        FWindow->ActFileCloseExecute();
+        QVERIFY(!FWindow->tvVisualDocument());
+
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->ActFileOpenAccept(path);
+        auto *view = qobject_cast<TtvContractView *>(FWindow->tvVisualDocument()->tvVisualSZMDoc());
+        QVERIFY(view);
+        const QString text = view->File()->Root->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->DisplayText();
+        QVERIFY2(text.startsWith(u"Ellenjegyezte: Dr. Minta Anna\r\nSzékhelye: 1055 Budapest Kossuth Lajos tér 1\r\n"
+                                 u"Ellenjegyzés helye: Budapest\r\nEllenjegyzés dátuma: "_qs),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(u"\r\nKASZ: 36061234"_qs));
+        QVERIFY(FMessages.Messages().isEmpty());
+        view->StoreCurrentXML();
     }
 
     void StartPageShapes()

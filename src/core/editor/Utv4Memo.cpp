@@ -44,6 +44,8 @@ TtvMemo::TtvMemo(QWidget *AOwner) : QPlainTextEdit(AOwner)
     // The two-pixel border is drawn over the viewport's edge; the document margin keeps
     // the text clear of it.
     setFrameShape(QFrame::NoFrame);
+    // Tab walks the paper's inputs; a value never holds a tab character.
+    setTabChangesFocus(true);
     // Four times the font's size in points (12 for 16 pixels).
     resize(width(), 4 * 12);
     ApplyBackground(FColor);

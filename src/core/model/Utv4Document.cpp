@@ -231,15 +231,15 @@ void TtvDocument::AfterStateComputation(std::function<void()> Action)
 
 QByteArray TtvDocument::NormalizedXMLDigest() const
 {
-    // The tree's own serialisation, streamed into SHA-256: a large request's text is never
-    // held whole, and not indented (both sides of the test use the same form, and the
-    // indentation of a deep tree costs more than the rest of its text).
+    // The tree's fingerprint text (equal exactly when the unindented serialisations are),
+    // streamed into SHA-256: a large request's text is never held whole, and both sides of
+    // the test use the same form.
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
         throw Exception(QStringLiteral("SHA-256 nem érhető el"));
     if (FXMLDocument)
-        FXMLDocument.WriteUTF8([&ctx](const char *Data, int Length) { EVP_DigestUpdate(ctx.get(), Data, size_t(Length)); },
-                               TXMLIndent::None);
+        FXMLDocument.WriteFingerprintText(
+            [&ctx](const char *Data, int Length) { EVP_DigestUpdate(ctx.get(), Data, size_t(Length)); });
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_DigestFinal_ex(ctx.get(), digest, &length);

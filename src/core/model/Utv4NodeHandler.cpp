@@ -30,6 +30,13 @@ quint64 GChangeFloor = 0;
 
 } // namespace
 
+// TtvDocument::HandlerOfRaw, inline for the hot loops of this unit.
+static TtvNodeHandler *RawHandler(const void *RawNode)
+{
+    auto *h = static_cast<TtvNodeHandler *>(XMLRaw::Data(RawNode));
+    return h && h->XMLNode().Identity() == RawNode ? h : nullptr;
+}
+
 void TtvNodeHandler::SubtreeChanged(const void *RawNode)
 {
     const quint64 count = ++GChangeCount;
@@ -38,12 +45,12 @@ void TtvNodeHandler::SubtreeChanged(const void *RawNode)
         return;
     }
     for (const void *n = RawNode; n; n = XMLRaw::Parent(n))
-        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(n))
+        if (TtvNodeHandler *h = RawHandler(n))
             h->FTouched = count;
     // The handler on the element that changed itself, or whose attribute changed: its
     // children may be others now, so its next computation and pass visit them all.
     const void *element = XMLRaw::IsAttribute(RawNode) ? XMLRaw::Parent(RawNode) : RawNode;
-    if (TtvNodeHandler *h = element ? TtvDocument::HandlerOfRaw(element) : nullptr) {
+    if (TtvNodeHandler *h = element ? RawHandler(element) : nullptr) {
         h->FPendingStateAll = true;
         h->FPendingDisplayAll = true;
         if (h->FWatchesOwnNode)
@@ -297,7 +304,7 @@ void TtvNodeHandler::ForEachChildHandler(F &&f)
     if (!doc || !raw || !XMLRaw::IsElement(raw))
         return;
     for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c))
-        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(c))
+        if (TtvNodeHandler *h = RawHandler(c))
             f(h);
     // Namespace declarations come first among the attributes; only they have no slot.
     if (XMLRaw::HasNamespaceDeclarations(raw) && doc->HasUnslottedHandlers()) {
@@ -311,7 +318,7 @@ void TtvNodeHandler::ForEachChildHandler(F &&f)
         }
     }
     for (const void *a = XMLRaw::FirstAttribute(raw); a; a = XMLRaw::Next(a))
-        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(a))
+        if (TtvNodeHandler *h = RawHandler(a))
             f(h);
 }
 
@@ -343,10 +350,10 @@ bool TtvNodeHandler::Changed()
         }
     }
     for (const void *a = XMLRaw::FirstAttribute(raw); a && !changed; a = XMLRaw::Next(a))
-        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(a); h && h->Changed())
+        if (TtvNodeHandler *h = RawHandler(a); h && h->Changed())
             changed = true;
     for (const void *c = XMLRaw::FirstChild(raw); c && !changed; c = XMLRaw::Next(c))
-        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(c); h && h->Changed())
+        if (TtvNodeHandler *h = RawHandler(c); h && h->Changed())
             changed = true;
     FChangedAt = at;
     FChangedValue = changed;
@@ -361,7 +368,7 @@ void TtvNodeHandler::ChildNodeChanged()
     if (!target && doc && FXMLNode.NodeType() != ntAttribute)
         if (const void *raw = FXMLNode.Raw())
             if (const void *parent = XMLRaw::Parent(raw))
-                target = TtvDocument::HandlerOfRaw(parent);
+                target = RawHandler(parent);
     if (target)
         target->ChildNodeChanged();
     else if (doc)
@@ -442,14 +449,14 @@ TtvNodeHandler *TtvNodeHandler::DisplayParent()
         return FReportToNode.data();
     const void *raw = FXMLNode.Raw();
     const void *parent = raw ? XMLRaw::Parent(raw) : nullptr;
-    return parent && OwnerDocument() ? TtvDocument::HandlerOfRaw(parent) : nullptr;
+    return parent && OwnerDocument() ? RawHandler(parent) : nullptr;
 }
 
 TtvNodeHandler *TtvNodeHandler::PassParent() const
 {
     const void *raw = FXMLNode.Raw();
     const void *parent = raw ? XMLRaw::Parent(raw) : nullptr;
-    return parent ? TtvDocument::HandlerOfRaw(parent) : nullptr;
+    return parent ? RawHandler(parent) : nullptr;
 }
 
 namespace {
@@ -553,7 +560,7 @@ void TtvNodeHandler::UpdateState()
     };
     bool done = false;
     if (!visitAll && FNoNotableChildren) {
-        if (TtvNodeHandler *h = pending ? TtvDocument::HandlerOfRaw(pending) : nullptr; h && h->PassParent() == this)
+        if (TtvNodeHandler *h = pending ? RawHandler(pending) : nullptr; h && h->PassParent() == this)
             fold(h, h->State());
         done = !FPendingStateAll && !FPendingStateChild;
         if (!done) {
@@ -648,7 +655,7 @@ void TtvNodeHandler::ApplyDisplaysStatus(bool Value)
     if (visitAll) {
         ForEachChildHandler(visit);
     } else if (pending) {
-        if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(pending); h && h->PassParent() == this)
+        if (TtvNodeHandler *h = RawHandler(pending); h && h->PassParent() == this)
             visit(h);
     }
     restore.dismiss();

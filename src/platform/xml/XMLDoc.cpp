@@ -74,11 +74,24 @@ struct DocData
     std::unordered_map<const void *, TListIndex> childIndex;
     std::unordered_map<const void *, TListIndex> attributeIndex;
 
-    void AttributesChanged(const void *element) { attributeIndex.erase(element); }
-    void ChildrenChanged(const void *parent) { childIndex.erase(parent); }
+    // Lists this short are walked and never indexed: most elements have a handful of
+    // children and attributes, and the index would cost more than the walk.
+    static constexpr int ShortList = 16;
+    void AttributesChanged(const void *element)
+    {
+        if (!attributeIndex.empty())
+            attributeIndex.erase(element);
+    }
+    void ChildrenChanged(const void *parent)
+    {
+        if (!childIndex.empty())
+            childIndex.erase(parent);
+    }
     // Before n leaves its parent's children.
     void LeavingChildren(xmlNodePtr n)
     {
+        if (childIndex.empty())
+            return;
         const auto it = n->parent ? childIndex.find(n->parent) : childIndex.end();
         if (it == childIndex.end())
             return;
@@ -97,6 +110,8 @@ struct DocData
     // After n entered parent's children at chain index `at`.
     void EnteredChildren(xmlNodePtr parent, int at)
     {
+        if (childIndex.empty())
+            return;
         const auto it = childIndex.find(parent);
         if (it == childIndex.end())
             return;
@@ -367,7 +382,7 @@ IXMLNode Wrap(const std::shared_ptr<DocData> &d, xmlNodePtr n)
 // ---------------------------------------------------------------------------------
 // IXMLNode
 
-TNodeType IXMLNode::NodeType() const
+TNodeType IXMLNode::OtherNodeType() const
 {
     if (!FPtr)
         return ntReserved;
@@ -457,14 +472,6 @@ QString IXMLNode::NamespaceURI() const
     return {};
 }
 
-bool IXMLNode::IsTextElement() const
-{
-    if (!FPtr || FKind != kNode)
-        return false;
-    xmlNodePtr n = AsNode(FPtr);
-    return n->type == XML_ELEMENT_NODE && n->children && n->children == n->last
-        && (n->children->type == XML_TEXT_NODE || n->children->type == XML_CDATA_SECTION_NODE);
-}
 
 QString IXMLNode::Text() const
 {
@@ -871,11 +878,6 @@ void ClearData(xmlNodePtr n)
 }
 } // namespace
 
-void *IXMLNode::Data() const
-{
-    return FPtr && FKind == kNode ? AsNode(FPtr)->_private : nullptr;
-}
-
 bool IXMLNode::SetData(void *data) const
 {
     if (!FPtr || FKind != kNode)
@@ -884,44 +886,6 @@ bool IXMLNode::SetData(void *data) const
     return true;
 }
 
-namespace XMLRaw {
-const void *FirstChild(const void *node)
-{
-    const auto n = static_cast<const xmlNode *>(node);
-    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ? n->children : nullptr;
-}
-const void *FirstAttribute(const void *node)
-{
-    const auto n = static_cast<const xmlNode *>(node);
-    return n->type == XML_ELEMENT_NODE ? n->properties : nullptr;
-}
-const void *Next(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->next;
-}
-const void *Parent(const void *node)
-{
-    const xmlNode *p = static_cast<const xmlNode *>(node)->parent;
-    return p && p->type != XML_DOCUMENT_NODE ? p : nullptr;
-}
-void *Data(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->_private;
-}
-bool IsElement(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
-}
-bool IsAttribute(const void *node)
-{
-    return static_cast<const xmlNode *>(node)->type == XML_ATTRIBUTE_NODE;
-}
-bool HasNamespaceDeclarations(const void *node)
-{
-    const auto n = static_cast<const xmlNode *>(node);
-    return n->type == XML_ELEMENT_NODE && n->nsDef;
-}
-} // namespace XMLRaw
 
 IXMLNode IXMLNode::CloneNode(bool deep) const
 {
@@ -979,6 +943,12 @@ struct AttrCursor
 // nearest of the first node, the last read position and the last node.
 xmlNodePtr ChildAt(DocData &d, xmlNodePtr parent, int i)
 {
+    if (i < DocData::ShortList) {
+        xmlNodePtr n = parent->children;
+        for (int at = 0; n && at < i; ++at)
+            n = n->next;
+        return n;
+    }
     DocData::TListIndex &c = d.childIndex[parent];
     if (c.index >= 0 && static_cast<xmlNodePtr>(c.node)->parent != parent)
         c = DocData::TListIndex(); // cannot happen while every change reports itself
@@ -1018,6 +988,11 @@ xmlNodePtr ChildAt(DocData &d, xmlNodePtr parent, int i)
 
 int ChildCount(DocData &d, xmlNodePtr parent)
 {
+    int shortCount = 0;
+    for (xmlNodePtr n = parent->children; n && shortCount <= DocData::ShortList; n = n->next)
+        ++shortCount;
+    if (shortCount <= DocData::ShortList)
+        return shortCount;
     DocData::TListIndex &c = d.childIndex[parent];
     if (c.count < 0) {
         int count = 0;
@@ -1038,6 +1013,14 @@ int ChildIndexOf(DocData &d, xmlNodePtr parent, xmlNodePtr n)
 {
     if (n->type == XML_ATTRIBUTE_NODE || n->parent != parent)
         return -1;
+    {
+        int before = 0;
+        xmlNodePtr back = n->prev;
+        for (; back && before < DocData::ShortList; back = back->prev)
+            ++before;
+        if (!back)
+            return before;
+    }
     DocData::TListIndex &c = d.childIndex[parent];
     if (c.index >= 0 && static_cast<xmlNodePtr>(c.node)->parent != parent)
         c = DocData::TListIndex();
@@ -1105,6 +1088,12 @@ void LinkBefore(xmlNodePtr parent, xmlNodePtr ref, xmlNodePtr n)
 
 AttrCursor AttrAt(DocData &d, xmlNodePtr e, int i)
 {
+    if (i < DocData::ShortList) {
+        AttrCursor cur(e);
+        for (int at = 0; !cur.AtEnd() && at < i; ++at)
+            cur.Next();
+        return cur;
+    }
     DocData::TListIndex &c = d.attributeIndex[e];
     if (c.count >= 0 && i >= c.count)
         return AttrCursor(nullptr, nullptr);
@@ -1135,6 +1124,11 @@ int IXMLNodeList::Count() const
         return 0;
     const int decl = FDocument && FDoc->hasDecl ? 1 : 0;
     if (FAttributes) {
+        int shortCount = 0;
+        for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd() && shortCount <= DocData::ShortList; cur.Next())
+            ++shortCount;
+        if (shortCount <= DocData::ShortList)
+            return shortCount;
         DocData::TListIndex &c = FDoc->attributeIndex[FParent];
         if (c.count < 0) {
             int count = 0;
@@ -1249,15 +1243,19 @@ int IXMLNodeList::IndexOf(const IXMLNode &node) const
                                                || AsNode(node.FPtr)->type != XML_ATTRIBUTE_NODE
                                                || AsNode(node.FPtr)->parent != AsNode(FParent))
             return -1;
-        DocData::TListIndex &c = FDoc->attributeIndex[FParent];
-        if (c.index >= 0 && c.node == node.FPtr)
-            return c.index;
+        const auto found = FDoc->attributeIndex.empty() ? FDoc->attributeIndex.end()
+                                                         : FDoc->attributeIndex.find(FParent);
+        if (found != FDoc->attributeIndex.end() && found->second.index >= 0 && found->second.node == node.FPtr)
+            return found->second.index;
         int i = 0;
         for (AttrCursor cur(AsNode(FParent)); !cur.AtEnd(); cur.Next(), ++i)
             if (cur.Node() == node.FPtr) {
-                c.index = i;
-                c.node = cur.Node();
-                c.isNs = cur.ns != nullptr;
+                if (i >= DocData::ShortList) {
+                    DocData::TListIndex &c = FDoc->attributeIndex[FParent];
+                    c.index = i;
+                    c.node = cur.Node();
+                    c.isNs = cur.ns != nullptr;
+                }
                 return i;
             }
         return -1;
@@ -1418,6 +1416,10 @@ IXMLDocument IXMLDocument::Create(const QString &version, const QString &encodin
     auto d = std::make_shared<DocData>();
     const QByteArray v = (version.isEmpty() ? QStringLiteral("1.0") : version).toUtf8();
     d->doc = xmlNewDoc(X(v));
+    // Names are interned in a dictionary, as in parsed documents: a model builds many
+    // thousands of elements of a few hundred names.
+    if (d->doc && !d->doc->dict)
+        d->doc->dict = xmlDictCreate();
     d->hasDecl = !version.isEmpty();
     if (!encoding.isEmpty())
         d->doc->encoding = xmlStrdup(X(encoding.toUtf8()));
@@ -1629,6 +1631,239 @@ void IXMLDocument::WriteUTF8(const std::function<void(const char *Data, int Leng
         throw EXMLDocError(QStringLiteral("Az XML nem írható ki"));
     xmlSaveDoc(save, FDoc->doc);
     xmlSaveClose(save);
+}
+
+namespace {
+
+// Collects the fingerprint text in large pieces for the sink.
+class TFingerprintWriter
+{
+public:
+    explicit TFingerprintWriter(const std::function<void(const char *, int)> &Sink) : FSink(Sink) {}
+    ~TFingerprintWriter() = default;
+
+    void Flush()
+    {
+        if (FUsed > 0)
+            FSink(FBuffer, int(FUsed));
+        FUsed = 0;
+    }
+    void Put(const char *Data, size_t Length)
+    {
+        if (FUsed + Length > sizeof(FBuffer)) {
+            Flush();
+            if (Length > sizeof(FBuffer)) {
+                FSink(Data, int(Length));
+                return;
+            }
+        }
+        std::memcpy(FBuffer + FUsed, Data, Length);
+        FUsed += Length;
+    }
+    void Put(char C)
+    {
+        if (FUsed == sizeof(FBuffer))
+            Flush();
+        FBuffer[FUsed++] = C;
+    }
+    void Put(const xmlChar *S)
+    {
+        if (S)
+            Put(reinterpret_cast<const char *>(S), std::strlen(reinterpret_cast<const char *>(S)));
+    }
+    // Markup characters escaped as the serialisation escapes them (text: & < > CR;
+    // attribute values also " LF TAB), so that equal texts give equal bytes and different
+    // ones different bytes.
+    void PutEscaped(const xmlChar *S, bool Attribute)
+    {
+        if (!S)
+            return;
+        const char *run = reinterpret_cast<const char *>(S);
+        const char *p = run;
+        for (;; ++p) {
+            const char *entity = nullptr;
+            switch (*p) {
+            case '\0':
+                Put(run, size_t(p - run));
+                return;
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '\r': entity = "&#13;"; break;
+            case '"': entity = Attribute ? "&quot;" : nullptr; break;
+            case '\n': entity = Attribute ? "&#10;" : nullptr; break;
+            case '\t': entity = Attribute ? "&#9;" : nullptr; break;
+            default: break;
+            }
+            if (!entity)
+                continue;
+            Put(run, size_t(p - run));
+            Put(entity, std::strlen(entity));
+            run = p + 1;
+        }
+    }
+    void PutName(xmlNsPtr Ns, const xmlChar *Name)
+    {
+        if (Ns && Ns->prefix) {
+            Put(Ns->prefix);
+            Put(':');
+        }
+        Put(Name);
+    }
+    void PutAttribute(xmlAttrPtr A)
+    {
+        Put(' ');
+        PutName(A->ns, A->name);
+        Put("=\"", 2);
+        for (xmlNodePtr c = A->children; c; c = c->next) {
+            if (c->type == XML_TEXT_NODE) {
+                PutEscaped(c->content, true);
+            } else if (c->type == XML_ENTITY_REF_NODE) {
+                Put('&');
+                Put(c->name);
+                Put(';');
+            }
+        }
+        Put('"');
+    }
+    // What this writer does not spell out itself, in libxml2's own words.
+    void PutDumped(xmlDocPtr Doc, xmlNodePtr N)
+    {
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlNodeDump(buf, Doc, N, 0, 0);
+        Put(reinterpret_cast<const char *>(xmlBufferContent(buf)), size_t(xmlBufferLength(buf)));
+        xmlBufferFree(buf);
+    }
+    void PutCData(const xmlChar *Content)
+    {
+        // Split where the serialisation splits, before each "]]>"'s '>'.
+        const char *start = reinterpret_cast<const char *>(Content ? Content : BAD_CAST "");
+        if (!*start) {
+            Put("<![CDATA[]]>", 12);
+            return;
+        }
+        const char *end = start;
+        for (; *end; ++end)
+            if (end[0] == ']' && end[1] == ']' && end[2] == '>') {
+                end += 2;
+                Put("<![CDATA[", 9);
+                Put(start, size_t(end - start));
+                Put("]]>", 3);
+                start = end;
+            }
+        if (start != end) {
+            Put("<![CDATA[", 9);
+            Put(start, size_t(end - start));
+            Put("]]>", 3);
+        }
+    }
+
+    // The subtree of Top, without recursion.
+    void PutTree(xmlDocPtr Doc, xmlNodePtr Top)
+    {
+        xmlNodePtr n = Top;
+        for (;;) {
+            bool descend = false;
+            switch (n->type) {
+            case XML_ELEMENT_NODE:
+                Put('<');
+                PutName(n->ns, n->name);
+                for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
+                    if (!ns->href || (ns->prefix && xmlStrEqual(ns->prefix, BAD_CAST "xml")))
+                        continue;
+                    if (ns->prefix) {
+                        Put(" xmlns:", 7);
+                        Put(ns->prefix);
+                    } else {
+                        Put(" xmlns", 6);
+                    }
+                    Put("=\"", 2);
+                    PutEscaped(ns->href, true);
+                    Put('"');
+                }
+                for (xmlAttrPtr a = n->properties; a; a = a->next)
+                    PutAttribute(a);
+                if (n->children) {
+                    Put('>');
+                    descend = true;
+                } else {
+                    Put("/>", 2);
+                }
+                break;
+            case XML_TEXT_NODE:
+                if (n->name && xmlStrEqual(n->name, BAD_CAST "textnoenc")) // written unescaped on purpose
+                    Put(n->content);
+                else
+                    PutEscaped(n->content, false);
+                break;
+            case XML_CDATA_SECTION_NODE: PutCData(n->content); break;
+            case XML_COMMENT_NODE:
+                if (n->content) {
+                    Put("<!--", 4);
+                    Put(n->content);
+                    Put("-->", 3);
+                }
+                break;
+            case XML_PI_NODE:
+                Put("<?", 2);
+                Put(n->name);
+                if (n->content) {
+                    Put(' ');
+                    Put(n->content);
+                }
+                Put("?>", 2);
+                break;
+            case XML_ENTITY_REF_NODE:
+                Put('&');
+                Put(n->name);
+                Put(';');
+                break;
+            default: PutDumped(Doc, n); break;
+            }
+            if (descend) {
+                n = n->children;
+                continue;
+            }
+            for (;;) {
+                if (n == Top)
+                    return;
+                if (n->next) {
+                    n = n->next;
+                    break;
+                }
+                n = n->parent;
+                Put("</", 2);
+                PutName(n->ns, n->name);
+                Put('>');
+            }
+        }
+    }
+
+private:
+    const std::function<void(const char *, int)> &FSink;
+    size_t FUsed = 0;
+    char FBuffer[64 * 1024];
+};
+
+} // namespace
+
+void IXMLDocument::WriteFingerprintText(const std::function<void(const char *Data, int Length)> &Sink) const
+{
+    if (!FDoc)
+        return;
+    auto w = std::make_unique<TFingerprintWriter>(Sink);
+    if (FDoc->hasDecl) {
+        const QByteArray enc = FDoc->doc->encoding ? QByteArray(reinterpret_cast<const char *>(FDoc->doc->encoding))
+                                                   : QByteArray();
+        const QByteArray decl = DeclarationText(*FDoc, enc);
+        w->Put(decl.constData(), size_t(decl.size()));
+        w->Put('\n');
+    }
+    for (xmlNodePtr n = FDoc->doc->children; n; n = n->next) {
+        w->PutTree(FDoc->doc, n);
+        w->Put('\n');
+    }
+    w->Flush();
 }
 
 quint64 IXMLDocument::ModificationGeneration() const

@@ -20,6 +20,8 @@
 #include <QList>
 #include <QString>
 
+#include <libxml/tree.h>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -73,10 +75,21 @@ public:
     // One pointer of the caller's per node (the document model keeps a node's handler
     // there), null until set. Namespace declarations and the declaration have none:
     // SetData answers false for them.
-    void *Data() const;
+    void *Data() const { return FPtr && FKind == kNode ? static_cast<xmlNode *>(FPtr)->_private : nullptr; }
     bool SetData(void *data) const;
 
-    TNodeType NodeType() const;
+    TNodeType NodeType() const
+    {
+        // Elements and attributes first: the model asks for little else.
+        if (FPtr && FKind == kNode) {
+            const xmlElementType t = static_cast<const xmlNode *>(FPtr)->type;
+            if (t == XML_ELEMENT_NODE)
+                return ntElement;
+            if (t == XML_ATTRIBUTE_NODE)
+                return ntAttribute;
+        }
+        return OtherNodeType();
+    }
     QString NodeName() const;  // qualified name; "#text", "#comment" for those
     QString LocalName() const;
     QString Prefix() const;
@@ -91,7 +104,15 @@ public:
     QString NodeValue() const { return Text(); }
     void SetNodeValue(const QString &value) const { SetText(value); }
 
-    bool IsTextElement() const; // element with exactly one child, a text node
+    // Element with exactly one child, a text node.
+    bool IsTextElement() const
+    {
+        if (!FPtr || FKind != kNode)
+            return false;
+        const auto n = static_cast<const xmlNode *>(FPtr);
+        return n->type == XML_ELEMENT_NODE && n->children && n->children == n->last
+            && (n->children->type == XML_TEXT_NODE || n->children->type == XML_CDATA_SECTION_NODE);
+    }
     bool HasChildNodes() const;
     IXMLNodeList ChildNodes() const;
     IXMLNodeList AttributeNodes() const;
@@ -129,6 +150,7 @@ private:
     friend struct xmldetail::DocData;
     friend struct xmldetail::NodeAccess;
     enum Kind : unsigned char { kNode, kNs, kDecl };
+    TNodeType OtherNodeType() const;
     IXMLNode(std::shared_ptr<xmldetail::DocData> d, void *p, Kind k, void *owner = nullptr)
         : FDoc(std::move(d)), FPtr(p), FOwner(owner), FKind(k)
     {
@@ -143,14 +165,45 @@ private:
 // document holds the node. Children are those of an element or document; attributes
 // are an element's attributes without its namespace declarations.
 namespace XMLRaw {
-const void *FirstChild(const void *node);
-const void *FirstAttribute(const void *node);
-const void *Next(const void *node); // the next sibling, or the next attribute
-const void *Parent(const void *node); // an attribute's element; null above the root
-void *Data(const void *node);
-bool IsElement(const void *node);
-bool IsAttribute(const void *node);
-bool HasNamespaceDeclarations(const void *node);
+// Inline: the model walks its whole tree through these on every open and state pass.
+inline const void *FirstChild(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ? n->children : nullptr;
+}
+inline const void *FirstAttribute(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE ? n->properties : nullptr;
+}
+// The next sibling, or the next attribute.
+inline const void *Next(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->next;
+}
+// An attribute's element; null above the root.
+inline const void *Parent(const void *node)
+{
+    const xmlNode *p = static_cast<const xmlNode *>(node)->parent;
+    return p && p->type != XML_DOCUMENT_NODE ? p : nullptr;
+}
+inline void *Data(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->_private;
+}
+inline bool IsElement(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ELEMENT_NODE;
+}
+inline bool IsAttribute(const void *node)
+{
+    return static_cast<const xmlNode *>(node)->type == XML_ATTRIBUTE_NODE;
+}
+inline bool HasNamespaceDeclarations(const void *node)
+{
+    const auto n = static_cast<const xmlNode *>(node);
+    return n->type == XML_ELEMENT_NODE && n->nsDef;
+}
 } // namespace XMLRaw
 
 inline size_t qHash(const IXMLNode &n, size_t seed = 0) noexcept
@@ -261,6 +314,12 @@ public:
     // The document's UTF-8 text (declaration as it stands) handed to Sink piece by piece,
     // never held whole; indented, the bytes of NormalizedXMLBytes.
     void WriteUTF8(const std::function<void(const char *Data, int Length)> &Sink, TXMLIndent Indent) const;
+
+    // The document's text in a form made for fingerprints, handed to Sink piece by piece:
+    // two documents give equal bytes exactly when their unindented serialisations are
+    // equal. It is not meant to be read back, and is written several times faster than
+    // the serialisation (the modified test of a large document hashes it).
+    void WriteFingerprintText(const std::function<void(const char *Data, int Length)> &Sink) const;
 
     // Grows with every change made through the handles of this document.
     quint64 ModificationGeneration() const;

@@ -1,10 +1,13 @@
 #include "request/view/UPanelClasses.h"
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4Attachments.h"
 #include "request/view/Utv4DataSheetPanels.h"
 #include "request/view/Utv4Fejlec.h"
 #include "request/view/Utv4GeneralPanels.h"
+#include "request/view/Utv4Nevfogl1.h"
 #include "request/view/Utv4TaxPages.h"
 
 #include <QHash>
@@ -67,7 +70,7 @@ TStandInTable &FilledTable()
                  TtvAdatlap1V5::StaticStripeClass(), TtvAdatlap1V6::StaticStripeClass(),
                  TtvAdatlap1V7::StaticStripeClass(), TtvAdatlap2::StaticStripeClass(),
                  TtvAdatlap3::StaticStripeClass(),   TtvAdatlap5B::StaticStripeClass(),
-                 TtvAdatlap5V::StaticStripeClass(),  TtvAdatlap8::StaticStripeClass(),
+                 TtvAdatlap5V::StaticStripeClass(),  TtvAdatlap8::StaticStripeClass(), TtvAdatlap6::StaticStripeClass(),
                  TtvAdatlap8C::StaticStripeClass(),  TtvAdatlap8T::StaticStripeClass(),
                  TtvAdatlap9::StaticStripeClass(),   TtvAlt1::StaticStripeClass(),
                  TtvAlt2::StaticStripeClass(),       TtvAlt3::StaticStripeClass(),
@@ -75,7 +78,8 @@ TStandInTable &FilledTable()
                  TtvAlt6::StaticStripeClass(),       TtvAlt7::StaticStripeClass(),
                  TtvAlt8::StaticStripeClass(),       TtvAlt9::StaticStripeClass(),
                  TtvAlt9Fixed::StaticStripeClass(),  TtvAlt10::StaticStripeClass(),
-                 TtvAlt11::StaticStripeClass()})
+                 TtvAlt11::StaticStripeClass(),      TtvNevfogl1::StaticStripeClass(),
+                 TtvAdatlap4N::StaticStripeClass()})
             Table().Registered.insert(QString::fromLatin1(c->Name), c);
         return true;
     }();
@@ -126,12 +130,15 @@ TtvStandInSection::TtvStandInSection(QWidget *AOwner, int Index) : TtvBSection(A
     setMinimumHeight(75);
     resize(900 - 106, 96);
     SetSectionNumber(SectionNumberOf(title) + QLatin1Char('/'));
-    FTitle = new QLabel(title, this);
+    // Printable labels: a stand-in band prints its title like a real panel.
+    FTitle = new TtvLabel(this);
+    FTitle->setText(title);
     FTitle->setGeometry(80, 8, 700, 20);
     QFont bold = FTitle->font();
     bold.setBold(true);
     FTitle->setFont(bold);
-    FChange = new QLabel(QStringLiteral("A változás időpontja:          Törölve:"), this);
+    FChange = new TtvLabel(this);
+    FChange->setText(QStringLiteral("A változás időpontja:          Törölve:"));
     FChange->setGeometry(80, 38, 420, 20);
     FFolytatás = new TtvCheckBox(this);
     FFolytatás->setObjectName(QStringLiteral("Folytatás"));

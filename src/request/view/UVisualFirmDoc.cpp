@@ -10,6 +10,7 @@
 #include "core/model/UpgradeDocCommon.h"
 #include "core/model/Utv4Rovat.h"
 #include "core/model/Utv4XMLGenerator.h"
+#include "core/model/VerString.h"
 #include "platform/rtl/Exception.h"
 #include "request/Utv4Alrovatok.h"
 #include "request/Utv4CegformaRovatok.h"
@@ -17,10 +18,16 @@
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4Request.h"
+#include "core/editor/UPrinting.h"
+#include "request/OnlineConverter.h"
+#include "request/view/OConvertGUI.h"
+#include "request/view/PrintChoice.h"
+#include "request/view/PrintGroups.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/UDialogService.h"
 #include "request/view/USectionLists.h"
 #include "request/view/Utv4Fejlec.h"
+#include "upgrade/UpgradeNamespaces.h"
 #include "upgrade/UpgradeTVDoc.h"
 
 #include <QApplication>
@@ -114,6 +121,61 @@ bool KindHolds(TKindCondition Condition, bool Change)
 
 } // namespace
 
+// --- the reminder's timer
+
+TtvSaveTimer::TtvSaveTimer(QObject *Parent) : QObject(Parent), FTimer(new QTimer(this))
+{
+    connect(FTimer, &QTimer::timeout, this, &TtvSaveTimer::timeout);
+}
+
+void TtvSaveTimer::setInterval(int Milliseconds)
+{
+    FInterval = Milliseconds;
+    FTimer->setInterval(Milliseconds);
+}
+
+bool TtvSaveTimer::isActive() const { return FManual ? FManualActive : FTimer->isActive(); }
+
+void TtvSaveTimer::start()
+{
+    if (FManual) {
+        FManualActive = true;
+        FDue = FNow + FInterval;
+    } else {
+        FTimer->start();
+    }
+}
+
+void TtvSaveTimer::stop()
+{
+    FManualActive = false;
+    FTimer->stop();
+}
+
+void TtvSaveTimer::UseManualClock()
+{
+    const bool active = isActive();
+    FTimer->stop();
+    FManual = true;
+    if (active)
+        start();
+}
+
+void TtvSaveTimer::Advance(qint64 Milliseconds)
+{
+    const qint64 target = FNow + Milliseconds;
+    // A tick's handler may restart the timer with another interval: the next due time is
+    // read again after each tick.
+    while (FManual && FManualActive && FInterval > 0 && FDue <= target) {
+        FNow = FDue;
+        FDue = FNow + FInterval;
+        emit timeout();
+    }
+    FNow = target;
+}
+
+// --- the view
+
 TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
 {
     FSplitter = new QSplitter(Qt::Horizontal, this);
@@ -152,10 +214,11 @@ TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
     connect(ListView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { ScrollToItem(current); });
 
-    TmrSaveTimer = new QTimer(this);
+    TmrSaveTimer = new TtvSaveTimer(this);
     TmrSaveTimer->setInterval(SaveWarningHiddenInterval);
     TmrSaveTimer->start();
 
+    FUpgradeService = [](const IXMLDocument &Document) { return upgrade::UpgradeTVDocument(Document); };
     FSaveFileNameQuery = [this](const QString &Suggested) {
         return DialogService().GetSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"));
     };
@@ -271,14 +334,17 @@ void TtvVisualFirmDoc::LoadFile(const QString &FileName)
 {
     IXMLDocument xml = IXMLDocument::LoadFromFile(FileName);
     WarnNotKeptOnSave(xml);
+    upgrade::UnifyFormNamespaces(xml);
     TDocumentInformation info;
-    const upgrade::TRequestUpgrade upgraded = upgrade::PrepareLoadedRequest(xml, info);
+    GetDocumentInformation(xml, info);
+    const QString oldVersion = GetDocumentVersion(xml);
+    const bool upgraded = FUpgradeService ? FUpgradeService(xml) : false;
     FtvDocument = std::make_unique<TtvDocument>(xml);
     FtvDocument->SetXMLInputErrorsDisplayed(true);
     FindOrCreateFileInfoNode(xml, FFileInfoNode);
     ReadFileInfoHistory(FFileInfoNode, FHistory);
-    if (upgraded.Changed)
-        AddHistoryUpdated(upgraded.OldVersion, FHistory);
+    if (upgraded)
+        AddHistoryUpdated(oldVersion, FHistory);
     FtvDocument->SetDocumentType(info.TVDocumentType);
     ActivateXMLDocument(xml);
     GetFormRoot(FtvDocument.get(), FRoot);
@@ -286,8 +352,105 @@ void TtvVisualFirmDoc::LoadFile(const QString &FileName)
     FFilename = FileName;
     SetTitle(FileName);
     Activate();
-    if (!upgraded.Changed)
+    if (!upgraded)
         FtvDocument->StoreCurrentXML();
+}
+
+// --- converting an extract
+
+bool TtvVisualFirmDoc::OpenAndConvertFile(const QString &FileName)
+{
+    if (FtvDocument && !CloseDocument())
+        return false;
+    FDocumentMode = dmNone;
+    TDocumentInformation info;
+    GetFileDocumentInformation(FileName, info);
+    if (info.DocumentKind != dkKiadmány) {
+        ShowFileNotImportable();
+        return false;
+    }
+    bool converted = false;
+    bool cancelled = false;
+    try {
+        IXMLDocument xml = IXMLDocument::Create(QStringLiteral("1.0"));
+        FtvDocument = std::make_unique<TtvDocument>(xml);
+        FtvDocument->SetXMLInputErrorsDisplayed(true);
+        FindOrCreateFileInfoNode(xml, FFileInfoNode);
+        FtvDocument->SetDocumentType(dtChange);
+        ActivateXMLDocument(xml);
+        IXMLNode root;
+        CreateRootElement(xml, root);
+        const IXMLDocument extract = IXMLDocument::LoadFromFile(FileName);
+        if (ConvertCompanyExtract(extract, xml)) {
+            IXMLNode request = root.FirstChild();
+            while (request && request.NodeType() != ntElement)
+                request = request.NextSibling();
+            const bool attached = FHandlingEvents;
+            HandleEvents(false);
+            const auto reattach = qScopeGuard([this, attached] { HandleEvents(attached); });
+            TFrmConvertGUI dialog(window(), request);
+            converted = DialogService().Exec(dialog) == QDialog::Accepted;
+            cancelled = !converted;
+            if (converted)
+                dialog.DeleteUnkept();
+        }
+    } catch (const std::exception &) {
+        converted = false;
+        cancelled = false;
+    }
+    if (converted) {
+        try {
+            TDocumentInformation built;
+            GetDocumentInformation(FtvDocument->XMLDocument(), built);
+            GetFormRoot(FtvDocument.get(), FRoot);
+            BuildRequest(dtChange, built.FirmTypeID);
+            FFilename.clear();
+            SetTitle(QStringLiteral("Új változásbejegyzési kérelem"));
+            AddHistoryCreatedOnline(FHistory);
+            Activate();
+            // No snapshot: a converted request counts as modified until it is saved.
+            return true;
+        } catch (const std::exception &) {
+        }
+    }
+    ClearView();
+    if (!cancelled)
+        ShowImportFailed();
+    return false;
+}
+
+// --- printing
+
+void TtvVisualFirmDoc::Print(bool PrintingApeh)
+{
+    if (!FtvDocument)
+        return;
+    tvPrinter().SetPageNumbering(false);
+    TfrmPrintPageChoice dialog(window());
+    dialog.SettvDocument(FtvDocument.get());
+    dialog.ClearList();
+    dialog.SetOnItemClick([this](TStripeReference *Reference) { ScrollToReference(Reference); });
+    const auto add = [&dialog](TfrmPrintPageChoice::TGroup Group, const QTreeWidgetItem *Item) {
+        // Ticked: the section has a state other than irrelevant, so it shows an icon.
+        dialog.AddItem(Group, Item->text(0), Item->icon(0), ReferenceOf(Item), !Item->icon(0).isNull());
+    };
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *top = ListView1->topLevelItem(i);
+        if (FDocumentMode == dmReserve)
+            add(grNévfoglalás, top);
+        else if (i <= grCégforma)
+            for (int j = 0; j < top->childCount(); ++j)
+                add(static_cast<TfrmPrintPageChoice::TGroup>(i), top->child(j));
+    }
+    dialog.AssignSRList(&FPaper->StripeReferenceList());
+    const bool attached = FHandlingEvents;
+    HandleEvents(false);
+    const auto reattach = qScopeGuard([this, attached] { HandleEvents(attached); });
+    dialog.SetPrintingApeh(PrintingApeh);
+    if (PrintingApeh)
+        dialog.PrintDeclaration();
+    else
+        DialogService().Exec(dialog);
 }
 
 // --- saving
@@ -432,6 +595,7 @@ void TtvVisualFirmDoc::ClearView()
     FVáltozásbejegyzésiKérelem = nullptr;
     FFileInfoNode = IXMLNode();
     FFilename.clear();
+    FHistory.clear();
     FDocumentMode = dmNone;
 }
 
@@ -643,9 +807,11 @@ void TtvVisualFirmDoc::AddNameResSections()
 
 // --- navigation
 
-void TtvVisualFirmDoc::ScrollToItem(const QTreeWidgetItem *Item)
+void TtvVisualFirmDoc::ScrollToItem(const QTreeWidgetItem *Item) { ScrollToReference(ReferenceOf(Item)); }
+
+void TtvVisualFirmDoc::ScrollToReference(const TStripeReference *Reference)
 {
-    TStripeReference *ref = ReferenceOf(Item);
+    const TStripeReference *ref = Reference;
     if (!ref)
         return;
     const int top = FPaper->DisplayedTopPositionOf(ref);

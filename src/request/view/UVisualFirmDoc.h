@@ -37,6 +37,43 @@ namespace tv::request::view {
 
 enum TDocMode { dmNone, dmRegister, dmChange, dmReserve };
 
+// The save reminder's timer: a QTimer, unless a test puts it on a clock of its own that
+// it moves on by hand; either way with the same intervals, restarts and ticks.
+class TtvSaveTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TtvSaveTimer(QObject *Parent = nullptr);
+
+    int interval() const { return FInterval; }
+    void setInterval(int Milliseconds);
+    bool isActive() const;
+    // (Re)starts the period from now.
+    void start();
+    void stop();
+
+    // From now on the timer runs on a clock that only Advance moves.
+    void UseManualClock();
+    bool ManualClock() const { return FManual; }
+    // Moves the manual clock on by Milliseconds, firing each tick that falls due.
+    void Advance(qint64 Milliseconds);
+    qint64 Now() const { return FNow; }
+    // The QTimer underneath (its interval is always the reminder's; it runs only on real time).
+    QTimer *Timer() const { return FTimer; }
+
+signals:
+    void timeout();
+
+private:
+    QTimer *FTimer;
+    int FInterval = 0;
+    bool FManual = false;
+    bool FManualActive = false;
+    qint64 FNow = 0;
+    qint64 FDue = 0;
+};
+
 class TtvVisualFirmDoc : public QWidget
 {
     Q_OBJECT
@@ -44,6 +81,9 @@ class TtvVisualFirmDoc : public QWidget
 public:
     // Asks for the name to save under; empty when cancelled.
     using TSaveFileNameQuery = std::function<QString(const QString &Suggested)>;
+    // Brings a loaded request up to the current layout; true when it changed the document.
+    // Raises EInvalidDocumentVersion (after telling the user) for a version it refuses.
+    using TUpgradeService = std::function<bool(const IXMLDocument &Document)>;
 
     static constexpr int SaveWarningHiddenInterval = 900000;
     static constexpr int SaveWarningShownInterval = 7000;
@@ -56,6 +96,12 @@ public:
     void OpenEmptyChangeDocument(TFirmTypeID FirmTypeID);
     void OpenEmptyNameResDocument();
     bool OpenFile(const QString &FileName);
+    // Opens a registry extract as a new, unsaved change request: converts it, lets the
+    // user choose the entries to keep (the choice dialog runs through the dialog service)
+    // and builds the request on what is left. False, with the view empty, when the file is
+    // no extract (ShowFileNotImportable), when converting or building fails
+    // (ShowImportFailed) and when the user cancels the choice (no message).
+    bool OpenAndConvertFile(const QString &FileName);
     bool SaveFile();
     bool SaveFileAs();
     // True when the view is empty afterwards.
@@ -63,6 +109,11 @@ public:
     // Takes the modified-test snapshot; the main window calls it after New.
     void StoreCurrentXML();
     bool IsModified() const;
+    // The print dialog on the request (through the dialog service); with PrintingApeh
+    // only the tax-authority declaration is printed, and only the printer dialog shows.
+    // A failure while printing raises, after the printing mode has been switched off.
+    void Print(bool PrintingApeh = false);
+    void PrintApeh() { Print(true); }
 
     // --- what the main window reads
     TtvDocument *tvDocument() const { return FtvDocument.get(); }
@@ -83,8 +134,10 @@ public:
     // Whether the main window is the active window; until one is set, any active window.
     void SetMainWindowActiveQuery(std::function<bool()> Query) { FMainWindowActive = std::move(Query); }
 
-    // --- the save reminder
-    QTimer *SaveTimer() const { return TmrSaveTimer; }
+    // --- the save reminder. The main window gives it its handler by connecting to the
+    // timeout of SaveReminder (which a test's manual clock drives as well) or of SaveTimer.
+    QTimer *SaveTimer() const { return TmrSaveTimer->Timer(); }
+    TtvSaveTimer *SaveReminder() const { return TmrSaveTimer; }
     bool ShouldShowSaveWarning() const;
     void StepSaveWarningState();
     void SaveWarningClicked();
@@ -92,6 +145,8 @@ public:
 
     // --- injectable services
     void SetSaveFileNameQuery(TSaveFileNameQuery Query) { FSaveFileNameQuery = std::move(Query); }
+    // The default runs the request version chain (UpgradeTVDocument).
+    void SetUpgradeService(TUpgradeService Service) { FUpgradeService = std::move(Service); }
 
     TtvPaper *Paper() const { return FPaper; }
     QTreeWidget *ListView() const { return ListView1; }
@@ -100,6 +155,7 @@ public:
     static TStripeReference *ReferenceOf(const QTreeWidgetItem *Item);
     // Scrolls the paper so that the entry's section comes to the top of the view.
     void ScrollToItem(const QTreeWidgetItem *Item);
+    void ScrollToReference(const TStripeReference *Reference);
 
 signals:
     void TitleChanged(const QString &Title);
@@ -139,7 +195,7 @@ private:
     QSplitter *FSplitter;
     TtvPaper *FPaper;
     QTreeWidget *ListView1;
-    QTimer *TmrSaveTimer;
+    TtvSaveTimer *TmrSaveTimer;
 
     std::vector<std::unique_ptr<TtvIconHandler>> FIconHandlerList;
     QStringList FHistory;
@@ -155,6 +211,7 @@ private:
     bool FHandlingEvents = false;
     std::function<bool()> FMainWindowActive;
     TSaveFileNameQuery FSaveFileNameQuery;
+    TUpgradeService FUpgradeService;
 };
 
 } // namespace tv::request::view

@@ -24,7 +24,7 @@ const char *const sNotYetRegistered = "Ezt a rovatot csak a cégjegyzékbe már 
 const TtvPanelRow s1B[] = {
     {K::WrapLabel, "tvLabel2", "Ha a cég névfoglalással élt, akkor adja meg a cégbíróság határozatának számát:",
      {84, 6, 400, 34}},
-    {K::FirmRegNo, "tvFirmRegNo1", "", {500, 8, 0, 0}, "EljárásAdatai/NévfoglalásiHatározat"},
+    {K::FirmRegNo, "tvFirmRegNo1", "", {493, 8, 0, 0}, "EljárásAdatai/NévfoglalásiHatározat"},
     {K::CheckBox, "tvCheckBox1",
      "A cég létesítő okirata szerződésminta alapján készült, egyszerűsített eljárás lefolytatását kéri:",
      {84, 44, 556, 36}, "EljárásAdatai/Szerződésminta"},
@@ -37,12 +37,12 @@ const TtvPanelRow s1B[] = {
     {K::WrapLabel, "tvLabel3",
      "Amennyiben a cég ismételten bejegyzési kérelmet nyújt be, tüntesse fel a cég cégjegyzékszámát:",
      {84, 86, 400, 34}},
-    {K::FirmRegNo, "tvFirmRegNo2", "", {500, 88, 0, 0}, "EljárásAdatai/Cégjegyzékszám"},
+    {K::FirmRegNo, "tvFirmRegNo2", "", {493, 88, 0, 0}, "EljárásAdatai/Cégjegyzékszám"},
     {K::Info, "tvInfo2",
      "Tüntesse fel az eredeti kérelem folytán kapott cégjegyzékszámot,\n"
      "ha a kérelmet elutasító végzés közlését követően ismételten bejegyzési\n"
      "kérelmet terjeszt elő.",
-     {670 - 16, 93, 0, 0}},
+     {654, 93, 0, 0}},
     {K::CheckBox, "tvCheckBox2",
      "Átalakulás, egyesülés, szétválás bejegyzésének kérelme esetén az új adatok, illetőleg a módosuló adatok "
      "változásának időpontját az átalakulás, egyesülés, szétválás napjával kéri bejegyezni:",
@@ -57,9 +57,9 @@ const TtvPanelRow s1B[] = {
 };
 
 const TtvPanelRow s1V1[] = {
-    {K::Label, "tvLabel2", "A cég cégjegyzékszáma:", {84, 12, 160, 18}},
-    {K::FirmRegNo, "tvFirmRegNo1", "", {250, 8, 0, 0}},
-    {K::Info, "tvInfo1", sNotYetRegistered, {415, 13, 0, 0}},
+    {K::Label, "tvLabel2", "A cég cégjegyzékszáma:", {84, 12, 190, 18}},
+    {K::FirmRegNo, "tvFirmRegNo1", "", {280, 8, 0, 0}},
+    {K::Info, "tvInfo1", sNotYetRegistered, {445, 13, 0, 0}},
 };
 
 const TtvPanelRow s1V2[] = {
@@ -139,33 +139,33 @@ const TtvPanelRow s5[] = {
 
 // The legal representative's boxes, inside the disabled panel.
 const TtvPanelRow s9Boxes[] = {
-    {K::Label, "tvLabel3", "Neve:", {84, 10, 140, 18}},
-    {K::Edit, "tvEdit1", "", {230, 6, 439, 26}, "JogiKépviselőAdatai/Név"},
-    {K::Label, "tvLabel4", "Munkáltató neve:", {84, 42, 140, 18}},
-    {K::Edit, "tvEdit7", "", {230, 38, 439, 26}, "JogiKépviselőAdatai/MunkáltatóNeve"},
-    {K::Label, "tvLabel5", "Irodájának címe:", {84, 74, 140, 18}},
-    {K::ZipNo, "tvZipNoHandler1", "Irányítószám", {230, 70, 0, 0}, "JogiKépviselőAdatai/TagoltCím/Irsz"},
-    {K::Edit, "tvEdit2", "", {290, 70, 379, 26}, "JogiKépviselőAdatai/TagoltCím/Hely"},
-    {K::Label, "tvLabel6", "város,", {290, 97, 60, 13}, "", 0, nullptr, nullptr, true, dtNone, 7},
-    {K::Label, "tvLabel7", "község", {290, 109, 60, 13}, "", 0, nullptr, nullptr, true, dtNone, 7},
-    {K::Edit, "tvEdit3", "", {230, 126, 330, 26}, "JogiKépviselőAdatai/TagoltCím/Terület"},
-    {K::Label, "tvLabel8", "út", {230, 153, 60, 13}, "", 0, nullptr, nullptr, true, dtNone, 7},
-    {K::Label, "tvLabel9", "utca", {230, 165, 60, 13}, "", 0, nullptr, nullptr, true, dtNone, 7},
-    {K::Edit, "tvEdit4", "", {570, 126, 99, 26}, "JogiKépviselőAdatai/TagoltCím/Hsz"},
-    {K::Label, "tvLabel10", "házszám", {570, 153, 60, 13}, "", 0, nullptr, nullptr, true, dtNone, 7},
-    {K::Label, "tvLabel11", "hrsz.", {570, 165, 60, 13}, "", 0, nullptr, nullptr, true, dtNone, 7},
-    {K::Label, "tvLabel12", "E-mail:", {84, 186, 140, 18}},
-    {K::Edit, "tvEdit5", "", {230, 182, 439, 26}, "JogiKépviselőAdatai/E-mail"},
-    {K::Label, "tvLabel13", "Telefon:", {84, 218, 140, 18}},
-    {K::Edit, "tvEdit6", "", {230, 214, 200, 26}, "JogiKépviselőAdatai/Telefon"},
-    {K::Label, "tvLabel14", "Kamarai azonosító szám:", {84, 250, 140, 18}},
-    {K::Edit, "tvEdit8", "", {230, 246, 200, 26}, "JogiKépviselőAdatai/KamaraiAzonosítóSzám"},
+    {K::Label, "tvLabel3", "Neve:", {84, 8, 190, 18}},
+    {K::Edit, "tvEdit1", "", {280, 4, 389, 26}, "JogiKépviselőAdatai/Név"},
+    {K::Label, "tvLabel4", "Munkáltató neve:", {84, 38, 190, 18}},
+    {K::Edit, "tvEdit7", "", {280, 34, 389, 26}, "JogiKépviselőAdatai/MunkáltatóNeve"},
+    {K::Label, "tvLabel5", "Irodájának címe:", {84, 68, 190, 18}},
+    {K::ZipNo, "tvZipNoHandler1", "Irányítószám", {280, 64, 0, 0}, "JogiKépviselőAdatai/TagoltCím/Irsz"},
+    {K::Edit, "tvEdit2", "", {340, 64, 329, 26}, "JogiKépviselőAdatai/TagoltCím/Hely"},
+    {K::Label, "tvLabel6", "város,", {340, 90, 60, 12}, "", 0, nullptr, nullptr, true, dtNone, 7},
+    {K::Label, "tvLabel7", "község", {340, 101, 60, 12}, "", 0, nullptr, nullptr, true, dtNone, 7},
+    {K::Edit, "tvEdit3", "", {280, 116, 280, 26}, "JogiKépviselőAdatai/TagoltCím/Terület"},
+    {K::Label, "tvLabel8", "út", {280, 142, 60, 12}, "", 0, nullptr, nullptr, true, dtNone, 7},
+    {K::Label, "tvLabel9", "utca", {280, 153, 60, 12}, "", 0, nullptr, nullptr, true, dtNone, 7},
+    {K::Edit, "tvEdit4", "", {570, 116, 99, 26}, "JogiKépviselőAdatai/TagoltCím/Hsz"},
+    {K::Label, "tvLabel10", "házszám", {570, 142, 60, 12}, "", 0, nullptr, nullptr, true, dtNone, 7},
+    {K::Label, "tvLabel11", "hrsz.", {570, 153, 60, 12}, "", 0, nullptr, nullptr, true, dtNone, 7},
+    {K::Label, "tvLabel12", "E-mail:", {84, 172, 190, 18}},
+    {K::Edit, "tvEdit5", "", {280, 168, 389, 26}, "JogiKépviselőAdatai/E-mail"},
+    {K::Label, "tvLabel13", "Telefon:", {84, 202, 190, 18}},
+    {K::Edit, "tvEdit6", "", {280, 198, 200, 26}, "JogiKépviselőAdatai/Telefon"},
+    {K::Label, "tvLabel14", "Kamarai azonosító szám:", {84, 232, 190, 18}},
+    {K::Edit, "tvEdit8", "", {280, 228, 200, 26}, "JogiKépviselőAdatai/KamaraiAzonosítóSzám"},
 };
 
 const TtvPanelRow s9Signature[] = {
-    {K::Label, "tvLabel15", "Dátum: ...............................................", {84, 14, 280, 18}},
-    {K::Label, "tvLabel16", "......................................................", {420, 14, 249, 18}},
-    {K::Label, "tvLabel17", "jogi képviselő aláírása", {420, 32, 249, 18}},
+    {K::Label, "tvLabel15", "Dátum: ...............................................", {84, 6, 300, 18}},
+    {K::Label, "tvLabel16", "......................................................", {420, 6, 249, 18}},
+    {K::Label, "tvLabel17", "jogi képviselő aláírása", {420, 22, 249, 18}},
 };
 
 // The handler itself: a row path of "." binds the frame's own element.
@@ -219,6 +219,7 @@ TtvDataSheetSection::TtvDataSheetSection(QWidget *AOwner, int Height, TtvPanelTa
     resize(680, Height);
     BuildPanel(this, Rows);
     StatementBoxes(this);
+    resize(680, Height + FitWrappedCaptions(this, Rows));
 }
 
 QWidget *TtvDataSheetSection::Control(const char *Name) const
@@ -413,7 +414,7 @@ TtvAdatlap9::TtvAdatlap9(QWidget *AOwner) : TtvSection(AOwner)
     bold.setBold(true);
     heading->setFont(bold);
     heading->setText(QStringLiteral("Jogi képviselő adatai:"));
-    heading->setGeometry(84, 40, 150, 18);
+    heading->setGeometry(84, 40, 200, 18);
     tvStatusThumbnail1 = MakeIcon(this, {22, 31});
 
     auto *info = new TtvInfo(this);
@@ -425,17 +426,17 @@ TtvAdatlap9::TtvAdatlap9(QWidget *AOwner) : TtvSection(AOwner)
                             QStringLiteral("Ekkor a rovat kitöltődik a kiválasztott jogi"),
                             QStringLiteral("képviselő adataival.")});
     info->Loaded();
-    info->move(240, 41);
+    info->move(290, 41);
 
     tvPanel1 = new TtvPanel(this);
     tvPanel1->setObjectName(QStringLiteral("tvPanel1"));
-    tvPanel1->setGeometry(0, 62, 680, 280 - 2);
+    tvPanel1->setGeometry(0, 62, 680, 260);
     BuildPanel(tvPanel1, s9Boxes);
     tvPanel1->setEnabled(false);
 
     tvPanel2 = new TtvPanel(this);
     tvPanel2->setObjectName(QStringLiteral("tvPanel2"));
-    tvPanel2->setGeometry(0, 363 - 60, 680, 60);
+    tvPanel2->setGeometry(0, 363 - 42, 680, 42);
     BuildPanel(tvPanel2, s9Signature);
     static_cast<TtvLabel *>(tvPanel2->findChild<QWidget *>(QStringLiteral("tvLabel17")))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

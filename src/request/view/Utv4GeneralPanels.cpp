@@ -34,8 +34,8 @@ const TtvPanelRow sAlt1[] = {
 const TtvPanelRow sAlt2[] = {
     {K::Label, "tvLabel2", "A cég elnevezése:", {84, 8, 300, 18}},
     {K::Memo, "tvMemo1", "", {84, 28, 585, 64}, "Név"},
-    {K::Label, "tvLabel3", "Kormányhatározat száma:", {84, 100, 170, 18}},
-    {K::Edit, "tvEdit1", "", {260, 97, 200, 22}, "KormányhatározatSzáma", 50},
+    {K::Label, "tvLabel3", "Kormányhatározat száma:", {84, 100, 200, 18}},
+    {K::Edit, "tvEdit1", "", {290, 97, 200, 22}, "KormányhatározatSzáma", 50},
 };
 
 const TtvPanelRow sAlt3[] = {
@@ -47,7 +47,7 @@ const TtvPanelRow sAlt4[] = {
     {K::Label, "tvLabel2", "A cég idegen nyelvű elnevezése(i), idegen nyelvű rövidített elnevezése(i):",
      {84, 8, 585, 18}},
     {K::Memo, "tvMemo1", "", {84, 28, 585, 64}, "Név"},
-    {K::Label, "tvLabel3", "Idegen nyelv megnevezése (ISO 639-1 szabvány szerint):", {84, 100, 340, 18}},
+    {K::Label, "tvLabel3", "Idegen nyelv megnevezése (ISO 639-1 szabvány szerint):", {84, 100, 430, 18}},
 };
 
 const TtvPanelRow sAlt8[] = {
@@ -63,8 +63,8 @@ const TtvPanelRow sAlt11[] = {
     {K::Label, "tvLabel2", "A cég jegyzett tőkéje:", {84, 8, 300, 18}},
     {K::Label, "tvLabel3", "Összeg:", {84, 53, 60, 18}},
     {K::NumEdit, "tvNumEdit2", "", {150, 50, 200, 22}, "Összeg", 30},
-    {K::Label, "tvLabel4", "Pénznem:", {380, 53, 64, 18}},
-    {K::Edit, "tvEdit1", "", {450, 50, 40, 22}, "Pénznem", 3},
+    {K::Label, "tvLabel4", "Pénznem:", {380, 53, 80, 18}},
+    {K::Edit, "tvEdit1", "", {466, 50, 40, 22}, "Pénznem", 3},
 };
 
 TtvDate *MakeDate(QWidget *Parent, const char *Name, int X, int Y)
@@ -116,11 +116,11 @@ TtvAltBase::TtvAltBase(QWidget *AOwner, const char *Number, int Height, TtvPanel
             tvLabel11 = new TtvLabel(this);
             tvLabel11->setObjectName(QStringLiteral("tvLabel11"));
             tvLabel11->setText(QStringLiteral("A változás időpontja:"));
-            tvLabel11->setGeometry(84, ChangeBlockTop + 8, 140, 18);
-            tvDate3 = MakeDate(this, "tvDate3", 230, ChangeBlockTop);
+            tvLabel11->setGeometry(84, ChangeBlockTop + 8, 180, 18);
+            tvDate3 = MakeDate(this, "tvDate3", 270, ChangeBlockTop);
         }
-        tvCheckBox1 = MakeCheckBox(this, "tvCheckBox1", QStringLiteral("Törölve:"), {480, ChangeBlockTop + 6, 80, 20});
-        tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {588, ChangeBlockTop + 6, 86, 20});
+        tvCheckBox1 = MakeCheckBox(this, "tvCheckBox1", QStringLiteral("Törölve:"), {455, ChangeBlockTop + 6, 100, 20});
+        tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {564, ChangeBlockTop + 6, 105, 20});
         tvCheckBox1->SetAlignment(taRightJustify);
         tvCheckBox2->SetAlignment(taRightJustify);
     }
@@ -212,7 +212,7 @@ TtvAlt4::TtvAlt4(QWidget *AOwner) : TtvAltBase(AOwner, "4/", 183, sAlt4, 143)
 {
     auto *language = new TtvEditWithList(this);
     language->setObjectName(QStringLiteral("tvEditWithList1"));
-    language->setGeometry(430, 97, 50, 22);
+    language->setGeometry(520, 97, 50, 22);
     language->setMaxLength(2);
     language->SetButtonVisible(true);
     QStringList codes;
@@ -300,7 +300,7 @@ TtvAlt7::TtvAlt7(QWidget *AOwner) : TtvAltAddress(AOwner, "7/", 167, QStringLite
 TtvAlt8::TtvAlt8(QWidget *AOwner) : TtvAltBase(AOwner, "8/", 76, sAlt8, -1)
 {
     tvDate1 = MakeDate(this, "tvDate1", 250, 6);
-    tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {588, 50, 86, 20});
+    tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {564, 50, 105, 20});
     tvCheckBox2->SetAlignment(taRightJustify);
 }
 
@@ -350,7 +350,7 @@ TtvAlt9::TtvAlt9(QWidget *AOwner) : TtvBSection(AOwner)
     TEAORFiller1->setObjectName(QStringLiteral("TEAORFiller1"));
     TEAORFiller1->SetTEAOR(tvTEAOR1);
     TEAORFiller1->SetTextControl(tvMemo1);
-    tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {588, height() - 26, 86, 20});
+    tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {564, height() - 26, 105, 20});
     tvCheckBox2->SetAlignment(taRightJustify);
 }
 
@@ -359,7 +359,7 @@ void TtvAlt9::resizeEvent(QResizeEvent *Event)
     TtvBSection::resizeEvent(Event);
     // The continue box keeps to the bottom right corner.
     if (tvCheckBox2)
-        tvCheckBox2->move(width() - 92, height() - 26);
+        tvCheckBox2->move(width() - 116, height() - 26);
 }
 
 void TtvAlt9::AssignControls()
@@ -395,8 +395,8 @@ TtvAlt9Fixed::TtvAlt9Fixed(QWidget *AOwner) : TtvAlt9(AOwner)
 TtvAlt10::TtvAlt10(QWidget *AOwner) : TtvAltBase(AOwner, "10/", 102, sAlt10, 70, false)
 {
     static_cast<TtvLabel *>(Control("tvLabel2"))->setWordWrap(true);
-    static_cast<TtvLabel *>(Control("tvLabel2"))->resize(585, 34);
-    tvDate1 = MakeDate(this, "tvDate1", 84, 42);
+    static_cast<TtvLabel *>(Control("tvLabel2"))->resize(585, 40);
+    tvDate1 = MakeDate(this, "tvDate1", 84, 46);
 }
 
 void TtvAlt10::AssignContent()
@@ -415,7 +415,7 @@ void TtvAlt10::UnassignContent()
 void TtvAlt10::FreeChangeBlock()
 {
     FreeAll({tvCheckBox1, tvCheckBox2});
-    resize(width(), minimumHeight());
+    resize(width(), std::max(minimumHeight(), Bottom(tvDate1) + 4));
 }
 
 TtvAlt11::TtvAlt11(QWidget *AOwner) : TtvAltBase(AOwner, "11/", 124, sAlt11, 88) {}

@@ -11,7 +11,10 @@
 #include "core/editor/Utv4XMLLabel.h"
 #include "core/editor/Utv4ZipNoHandler.h"
 
+#include <QLabel>
 #include <QWidget>
+
+#include <vector>
 
 namespace tv::request {
 
@@ -120,6 +123,48 @@ void BuildPanel(QWidget *Frame, TtvPanelTable Rows)
         MakeControl(Frame, row);
 }
 
+int FitWrappedCaptions(QWidget *Frame, TtvPanelTable Rows)
+{
+    struct TPlaced
+    {
+        QWidget *Control;
+        QRect Designed;
+        int Growth;
+    };
+    std::vector<TPlaced> placed;
+    int total = 0;
+    for (const TtvPanelRow &row : Rows) {
+        QWidget *w = Frame->findChild<QWidget *>(QString::fromLatin1(row.ObjectName), Qt::FindDirectChildrenOnly);
+        if (!w)
+            continue;
+        int needed = 0;
+        if (auto *box = qobject_cast<TCRBase *>(w); box && box->WordWrap()) {
+            const QRect area = box->LabelArea();
+            needed = box->fontMetrics()
+                         .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap, box->Caption())
+                         .height()
+                     + 4;
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->wordWrap()) {
+            needed = label->heightForWidth(label->width());
+        }
+        const int growth = std::max(0, needed - w->height());
+        placed.push_back({w, w->geometry(), growth});
+        total += growth;
+    }
+    if (total == 0)
+        return 0;
+    // A control moves down by the growth of every control that ends above it.
+    for (const TPlaced &p : placed) {
+        int shift = 0;
+        for (const TPlaced &q : placed)
+            if (q.Growth > 0 && q.Designed.bottom() < p.Designed.top())
+                shift += q.Growth;
+        p.Control->setGeometry(p.Designed.x(), p.Designed.y() + shift, p.Designed.width(),
+                               p.Designed.height() + p.Growth);
+    }
+    return total;
+}
+
 void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind)
 {
     for (const TtvPanelRow &row : Rows)
@@ -135,7 +180,7 @@ TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
     for (const QString &step : Path.split(u'/', Qt::SkipEmptyParts)) {
         IXMLNode found;
         for (IXMLNode child = node.FirstChild(); !child.IsNull(); child = child.NextSibling())
-            if (child.NodeName() == step) {
+            if (child.LocalName() == step) {
                 found = child;
                 break;
             }

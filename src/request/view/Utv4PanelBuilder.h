@@ -42,6 +42,10 @@ using TtvPanelTable = std::span<const TtvPanelRow>;
 
 // Creates every control of the table as a child of Frame.
 void BuildPanel(QWidget *Frame, TtvPanelTable Rows);
+// Gives every wrapping caption (check boxes, wrapping labels) the height its text needs
+// in the current font, moving the controls below down by what it grew; answers the
+// total growth, by which the frame should grow.
+int FitWrappedCaptions(QWidget *Frame, TtvPanelTable Rows);
 // Deletes the controls whose row is for another request kind than Kind.
 void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind);
 // The handler of the element at Path below Handler, or null when the element or its

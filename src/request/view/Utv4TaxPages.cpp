@@ -157,6 +157,7 @@ TtvAdatlap8::TtvAdatlap8(QWidget *AOwner) : TtvSection(AOwner)
         findChild<QLabel *>(QString::fromLatin1(name))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (TtvCheckBox *box : findChildren<TtvCheckBox *>(Qt::FindDirectChildrenOnly))
         box->SetWordWrap(true);
+    resize(680, 2069 + FitWrappedCaptions(this, s8));
     tvRadioButtonGroup1 = new TtvRadioButtonGroup(this);
     tvRadioButtonGroup1->setObjectName(QStringLiteral("tvRadioButtonGroup1"));
     for (const char *name : {"tvCheckBox1", "tvCheckBox32", "tvCheckBox21"})
@@ -213,6 +214,7 @@ TtvAdatlap8C::TtvAdatlap8C(QWidget *AOwner) : TtvSection(AOwner)
     BuildPanel(this, s8C);
     tvCheckBox1 = findChild<TtvCheckBox *>(QStringLiteral("tvCheckBox1"));
     tvCheckBox1->SetWordWrap(true);
+    resize(680, 70 + FitWrappedCaptions(this, s8C));
 }
 
 void TtvAdatlap8C::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -255,6 +257,7 @@ TtvAdatlap8T::TtvAdatlap8T(QWidget *AOwner) : TtvSection(AOwner)
 {
     resize(680, 86);
     BuildPanel(this, s8T);
+    resize(680, 86 + FitWrappedCaptions(this, s8T));
 }
 
 void TtvAdatlap8T::AssignControls()

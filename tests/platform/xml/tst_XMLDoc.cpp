@@ -433,6 +433,58 @@ private slots:
         QVERIFY(!shallow.HasChildNodes());
     }
 
+    // The fingerprint text stands for the unindented serialisation: here it is the same
+    // bytes, on markup that needs escaping, namespaces, CDATA, comments and PIs (markup
+    // characters in a namespace URI are escaped, which libxml2's versions do differently).
+    void fingerprintTextIsTheSerialisation_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("plain") << QStringLiteral("<A><B>x</B><C/><D></D></A>");
+        QTest::newRow("declaration") << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><A/>");
+        QTest::newRow("escaping") << QStringLiteral(
+            "<A a=\"&amp;&lt;&gt;&quot;'&#10;&#13;&#9;ő\">&amp;&lt;&gt;\"'&#13;\n\tő <B b='\"'/></A>");
+        QTest::newRow("namespaces") << QStringLiteral(
+            "<p:A xmlns:p=\"urn:p\" xmlns=\"urn:d\" p:x=\"1\"><B xmlns:q=\"urn:q\" q:y=\"2\"><q:C/></B></p:A>");
+        QTest::newRow("other nodes") << QStringLiteral(
+            "<?pi first?><!--c--><A><![CDATA[a]]]]><![CDATA[>b<&]]><![CDATA[]]><!-- x --><?t d?><?e?></A><!--after-->");
+    }
+    void fingerprintTextIsTheSerialisation()
+    {
+        QFETCH(QString, xml);
+        const IXMLDocument doc = IXMLDocument::LoadFromXML(xml);
+        QByteArray serialised;
+        doc.WriteUTF8([&serialised](const char *data, int length) { serialised.append(data, length); }, TXMLIndent::None);
+        QByteArray fingerprint;
+        doc.WriteFingerprintText([&fingerprint](const char *data, int length) { fingerprint.append(data, length); });
+        QCOMPARE(fingerprint, serialised);
+    }
+
+    // Trees that serialise alike have one fingerprint text (two text nodes side by side
+    // and their joined text), and a value written and written back leaves it as it was.
+    void fingerprintTextFollowsTheSerialisation()
+    {
+        const auto text = [](const IXMLDocument &d) {
+            QByteArray out;
+            d.WriteFingerprintText([&out](const char *data, int length) { out.append(data, length); });
+            return out;
+        };
+        IXMLDocument split = IXMLDocument::Create();
+        IXMLNode a = split.AddChild(QStringLiteral("A"));
+        a.ChildNodes().Add(split.CreateTextNode(QStringLiteral("x&")));
+        a.ChildNodes().Add(split.CreateTextNode(QStringLiteral("y")));
+        IXMLDocument joined = IXMLDocument::Create();
+        joined.AddChild(QStringLiteral("A")).SetText(QStringLiteral("x&y"));
+        QCOMPARE(text(split), text(joined));
+        QCOMPARE(split.XML(), joined.XML());
+
+        const QByteArray before = text(joined);
+        IXMLNode b = joined.DocumentElement().AddChild(QStringLiteral("B"));
+        b.SetAttribute(QStringLiteral("v"), QStringLiteral("1"));
+        QVERIFY(text(joined) != before);
+        joined.DocumentElement().ChildNodes().Remove(b);
+        QCOMPARE(text(joined), before);
+    }
+
     // What the document model builds on: the streamed normalised form, the modification
     // generation with its hook, and the data slots that copies do not take along.
     void modelSupport()

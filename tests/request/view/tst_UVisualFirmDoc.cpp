@@ -1,8 +1,10 @@
 #include "core/editor/EditorStartup.h"
+#include "core/editor/UPrinting.h"
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/editor/Utv4Section.h"
 #include "core/model/Startup.h"
+#include "core/model/UpgradeDocCommon.h"
 #include "core/model/UDocUtilsPacking.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/Utv4Rovat.h"
@@ -11,11 +13,14 @@
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4Request.h"
+#include "request/view/PrintChoice.h"
+#include "request/view/UDialogService.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/UVisualFirmDoc.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -91,6 +97,14 @@ IXMLNode FirstNamed(const IXMLNode &Node, const QString &Name)
             return found;
     }
     return IXMLNode();
+}
+
+// A wheel notch at a point of a widget, sent as the window system would.
+void Wheel(QWidget *Widget, const QPoint &At, int Delta, Qt::KeyboardModifiers Modifiers = {})
+{
+    QWheelEvent event(QPointF(At), QPointF(Widget->mapToGlobal(At)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                      Modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Widget, &event);
 }
 
 } // namespace
@@ -196,6 +210,24 @@ private slots:
             FView->Paper()->VertScrollBy(400);
             QApplication::processEvents();
         }
+        QVERIFY(!FView->IsModified());
+        // Printing every section binds print frames to the whole request: nothing changes.
+        QTemporaryDir dir;
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &Dialog) {
+            auto &choice = static_cast<TfrmPrintPageChoice &>(Dialog);
+            choice.BitBtn1Click();
+            choice.Button3Click();
+            return choice.result();
+        });
+        dialogs.Answer([&](QDialog &) {
+            tvPrinter().Printer()->setOutputFileName(dir.filePath(QStringLiteral("all.pdf")));
+            return int(QDialog::Accepted);
+        });
+        FView->Print();
+        QVERIFY(dialogs.Exhausted());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("all.pdf"))).size() > 0);
         QVERIFY(!FView->IsModified());
         QVERIFY(FView->CloseDocument());
         QVERIFY(FMessages.Messages().isEmpty());
@@ -417,6 +449,97 @@ private slots:
         QCOMPARE(bar->value(), before + FView->Paper()->viewport()->height() * 3 / 4);
     }
 
+    void upgradeFakes()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("u.xml"));
+        {
+            TtvVisualFirmDoc writer;
+            writer.SetSaveFileNameQuery([&](const QString &) { return name; });
+            writer.OpenEmptyChangeDocument(7);
+            FMessages.SetNextAnswer(idOK);
+            QVERIFY(writer.SaveFileAs());
+        }
+        FMessages.Clear();
+        int upgrades = 0;
+        FView->SetUpgradeService([&](const IXMLDocument &) {
+            ++upgrades;
+            return true;
+        });
+        QVERIFY(FView->OpenFile(name));
+        QCOMPARE(upgrades, 1);
+        QVERIFY(FView->History().last().endsWith(QStringLiteral("Dokumentum frissítve: ") + ProgramFileVersion() +
+                                                 QStringLiteral(" -> ") + ProgramFileVersion()));
+        QVERIFY(FView->IsModified());
+        FMessages.SetNextAnswer(idNo);
+        QVERIFY(FView->CloseDocument());
+        QCOMPARE(FMessages.Messages().size(), 1);
+
+        FMessages.Clear();
+        FView->SetUpgradeService([](const IXMLDocument &) -> bool { throw EInvalidDocumentVersion(); });
+        QVERIFY(!FView->OpenFile(name));
+        QVERIFY(FMessages.Messages().isEmpty());
+        QVERIFY(!FView->tvDocument());
+        QCOMPARE(FView->Paper()->StripeReferenceList().Count(), 0);
+        QCOMPARE(FView->ListView()->topLevelItemCount(), 0);
+
+        // The default runs the real chain: a file of this version opens unchanged.
+        TtvVisualFirmDoc plain;
+        QVERIFY(plain.OpenFile(name));
+        QVERIFY(!plain.IsModified());
+    }
+
+    void wheelAndFocus()
+    {
+        FView->OpenEmptyRegDocument(7);
+        FView->StoreCurrentXML();
+        FView->resize(1000, 500);
+        FView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
+        FView->activateWindow();
+        TtvPaper *paper = FView->Paper();
+        QScrollBar *vertical = paper->verticalScrollBar();
+        QScrollBar *horizontal = paper->horizontalScrollBar();
+        QTreeWidget *list = FView->ListView();
+        const QPoint onPaper = paper->viewport()->rect().center();
+
+        // Over the paper: minus the delta over two.
+        Wheel(paper->viewport(), onPaper, -120);
+        QCOMPARE(vertical->value(), 60);
+        // With Shift: sideways (the paper is wider than the view here).
+        QVERIFY(horizontal->maximum() > 0);
+        Wheel(paper->viewport(), onPaper, -120, Qt::ShiftModifier);
+        QCOMPARE(horizontal->value(), 60);
+        QCOMPARE(vertical->value(), 60);
+
+        // Over the list: the list scrolls, the paper stays.
+        QScrollBar *listBar = list->verticalScrollBar();
+        QVERIFY(listBar->maximum() > 0);
+        Wheel(list->viewport(), list->viewport()->rect().center(), -120);
+        QVERIFY(listBar->value() > 0);
+        QCOMPARE(vertical->value(), 60);
+
+        // A combo box with the focus keeps the wheel.
+        auto *combo = new QComboBox(paper->viewport());
+        combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        combo->setGeometry(onPaper.x(), onPaper.y(), 100, 24);
+        combo->show();
+        combo->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), combo);
+        Wheel(combo, QPoint(10, 10), -120);
+        QCOMPARE(vertical->value(), 60);
+        QCOMPARE(combo->currentIndex(), 1);
+        delete combo;
+
+        paper->setFocus();
+        // Ctrl+End and Ctrl+Home go to the ends.
+        QTest::keyClick(paper, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(vertical->value(), vertical->maximum());
+        QTest::keyClick(paper, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(vertical->value(), 0);
+    }
+
     // With TV_SHOT_DIR set, saves a picture of a Kft change request.
     void picture()
     {
@@ -436,22 +559,42 @@ private slots:
     {
         FView->OpenEmptyRegDocument(7);
         FView->StoreCurrentXML();
-        QTimer *timer = FView->SaveTimer();
+        TtvSaveTimer *timer = FView->SaveReminder();
+        QCOMPARE(FView->SaveTimer()->interval(), 900000);
         QCOMPARE(timer->interval(), 900000);
         QVERIFY(timer->isActive());
-        FView->StepSaveWarningState();
-        QCOMPARE(timer->interval(), 7000);
-        QVERIFY(!FView->ShouldShowSaveWarning()); // not modified
+        timer->UseManualClock();
+        // The main window's handler: a step, then the information panel reads the state.
+        connect(timer, &TtvSaveTimer::timeout, FView.get(), [this] { FView->StepSaveWarningState(); });
+        const auto shownSeconds = [&](int Seconds) {
+            int shown = 0;
+            for (int i = 0; i < Seconds; ++i) {
+                timer->Advance(1000);
+                shown += FView->ShouldShowSaveWarning();
+            }
+            return shown;
+        };
+        constexpr int Cycle = 900 + 7;
+        QCOMPARE(shownSeconds(2 * Cycle), 0); // not modified: never shown
         FView->CégbejegyzésiKérelem()->Adatlap->JogiKépviselőAdatai->Név->XMLNode().SetText(QStringLiteral("X"));
-        QVERIFY(FView->ShouldShowSaveWarning());
-        FView->StepSaveWarningState();
-        QVERIFY(!FView->ShouldShowSaveWarning());
-        QCOMPARE(timer->interval(), 900000);
-        FView->StepSaveWarningState();
-        QVERIFY(FView->ShouldShowSaveWarning());
+        QCOMPARE(shownSeconds(3 * Cycle), 3 * 7);
+        // A click hides it for a whole period.
+        while (!FView->ShouldShowSaveWarning())
+            timer->Advance(1000);
         FView->SaveWarningClicked();
         QVERIFY(!FView->ShouldShowSaveWarning());
         QCOMPARE(timer->interval(), 900000);
+        QCOMPARE(shownSeconds(899), 0);
+        QCOMPARE(shownSeconds(8), 7);
+        // So does a successful save.
+        QTemporaryDir dir;
+        FSaveName = dir.filePath(QStringLiteral("r.xml"));
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FView->SaveFile());
+        QVERIFY(!FView->ShowingSaveWarning());
+        FView->CégbejegyzésiKérelem()->Adatlap->JogiKépviselőAdatai->Név->XMLNode().SetText(QStringLiteral("Y"));
+        QCOMPARE(shownSeconds(899), 0);
+        QCOMPARE(shownSeconds(8), 7);
     }
 
 private:

@@ -116,7 +116,8 @@ private slots:
     void VatPageLayout()
     {
         TtvAdatlap8 page;
-        QCOMPARE(page.size(), QSize(680, 2069));
+        QCOMPARE(page.width(), 680);
+        QVERIFY(page.height() >= 2069);
         const QList<TtvCheckBox *> boxes = page.findChildren<TtvCheckBox *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(boxes.size(), 33);
         QList<int> bullets;

@@ -1,0 +1,392 @@
+#include "core/editor/EditorStartup.h"
+#include "core/editor/UPrinting.h"
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/editor/Utv4Section.h"
+#include "core/model/Startup.h"
+#include "core/model/UsrMessages.h"
+#include "core/model/Utv4Rovat.h"
+#include "request/RequestStartup.h"
+#include "request/Utv4DataSheet.h"
+#include "request/Utv4GeneralData.h"
+#include "request/Utv4Request.h"
+#include "request/view/PrintChoice.h"
+#include "request/view/UDialogService.h"
+#include "request/view/UPanelClasses.h"
+#include "request/view/UVisualFirmDoc.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace tv;
+using namespace tv::request;
+using namespace tv::request::view;
+
+namespace {
+
+struct TPrinted
+{
+    QString ClassName;
+    bool NewPage;
+};
+
+QStringList ClassNames(const QList<TPrinted> &Printed)
+{
+    QStringList names;
+    for (const TPrinted &p : Printed)
+        names << p.ClassName;
+    return names;
+}
+
+QTreeWidgetItem *FindItem(TfrmPrintPageChoice &Choice, const QString &Caption)
+{
+    for (QTreeWidgetItem *item : Choice.Items())
+        if (item->text(0) == Caption)
+            return item;
+    return nullptr;
+}
+
+void TickOnly(TfrmPrintPageChoice &Choice, const QStringList &Captions)
+{
+    Choice.BitBtn2Click();
+    for (const QString &caption : Captions) {
+        QTreeWidgetItem *item = FindItem(Choice, caption);
+        QVERIFY2(item, qPrintable(caption));
+        item->setCheckState(0, Qt::Checked);
+    }
+}
+
+int PdfPages(const QString &File)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {File});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        return -1;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QStringList PdfTexts(const QString &File)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), File, QStringLiteral("-")});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The pages (from 0) whose text holds Text.
+QList<int> PagesWith(const QStringList &Pages, const QString &Text)
+{
+    QList<int> found;
+    for (int i = 0; i < Pages.size(); ++i)
+        if (QString(Pages.at(i)).replace(QLatin1Char('\n'), QLatin1Char(' ')).contains(Text))
+            found << i;
+    return found;
+}
+
+} // namespace
+
+class TestPrintChoice final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        StartUp();
+        StartUpRequest();
+        StartUpEditor();
+        SetApplicationActiveQuery([] { return true; });
+        SetMessageService(&FMessages);
+    }
+    void cleanupTestCase()
+    {
+        SetMessageService(nullptr);
+        tvPrinter().ReleasePrinter();
+    }
+    void init()
+    {
+        FMessages.Clear();
+        FDialogs = std::make_unique<TScriptedDialogService>();
+        SetDialogService(FDialogs.get());
+        FView = std::make_unique<TtvVisualFirmDoc>();
+        FView->resize(1400, 800);
+        FView->SetMainWindowActiveQuery([] { return true; });
+        FPrinted.clear();
+        FPdf = FDir.filePath(QStringLiteral("p%1.pdf").arg(++FPdfCount));
+    }
+    void cleanup()
+    {
+        FView.reset();
+        SetDialogService(nullptr);
+        FDialogs.reset();
+    }
+
+    void printNeedsATick()
+    {
+        FView->OpenEmptyRegDocument(7);
+        FView->StoreCurrentXML();
+        bool checked = false;
+        FDialogs->Answer([&](QDialog &Dialog) {
+            auto &choice = static_cast<TfrmPrintPageChoice &>(Dialog);
+            [&] {
+                QCOMPARE(choice.windowTitle(), QStringLiteral("Rovatok kiválasztása"));
+                QCOMPARE(choice.Button3->text(), QStringLiteral("&Nyomtatás..."));
+                QCOMPARE(choice.width(), 384);
+                // The new request's sections have states: all start ticked.
+                QVERIFY(choice.Button3->isEnabled());
+                QVERIFY(choice.BitBtn3->isVisible());
+                choice.BitBtn2Click();
+                QVERIFY(!choice.Button3->isEnabled());
+                QCOMPARE(choice.BandsToPrint(), 0);
+                FindItem(choice, QStringLiteral("A cég székhelye"))->setCheckState(0, Qt::Checked);
+                QVERIFY(choice.Button3->isEnabled());
+                choice.BitBtn3Click();
+                QStringList ticked;
+                for (QTreeWidgetItem *item : choice.Items())
+                    if (item->checkState(0) == Qt::Checked)
+                        ticked << item->text(0);
+                QCOMPARE(ticked, QStringList{QStringLiteral("ÁFA nyilatkozat")});
+                checked = true;
+            }();
+            return int(QDialog::Rejected);
+        });
+        FView->Print();
+        QVERIFY(checked);
+        QCOMPARE(FDialogs->Shown, QStringList{QStringLiteral("Rovatok kiválasztása")});
+        QVERIFY(FView->HandlingEvents());
+        QVERIFY(!QFile::exists(FPdf));
+    }
+
+    void declarationStartsASheet_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QStringList>("bands");
+        QTest::addRow("Kft") << 7
+                             << QStringList{QStringLiteral("TtvAdatlap1B"), QStringLiteral("TtvAdatlap8"),
+                                            QStringLiteral("TtvAdatlap8C"), QStringLiteral("TtvAdatlap8T")};
+        QTest::addRow("Egyesülés") << 5
+                                   << QStringList{QStringLiteral("TtvAdatlap1B"), QStringLiteral("TtvAdatlap8"),
+                                                  QStringLiteral("TtvAdatlap8T")};
+    }
+    void declarationStartsASheet()
+    {
+        QFETCH(int, form);
+        QFETCH(QStringList, bands);
+        FView->OpenEmptyRegDocument(form);
+        FView->StoreCurrentXML();
+        ScriptPrint([](TfrmPrintPageChoice &Choice) {
+            TickOnly(Choice, {QStringLiteral("Eljárás adatai"), QStringLiteral("ÁFA nyilatkozat")});
+        });
+        FView->Print();
+        QCOMPARE(ClassNames(FPrinted), bands);
+        QVERIFY(!FPrinted.at(0).NewPage);
+        QVERIFY(FPrinted.at(1).NewPage);
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(pages.size(), PdfPages(FPdf));
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(pages.at(0).contains(QStringLiteral("Cégbejegyzési kérelem")));
+        // The procedure data on the first sheet, the declaration on a later one, the
+        // points after it.
+        QCOMPARE(PagesWith(pages, QStringLiteral("névfoglalással élt")), QList<int>{0});
+        const QList<int> declaration = PagesWith(pages, QStringLiteral("Nyilatkozat a NAV számára"));
+        QCOMPARE(declaration.size(), 1);
+        QVERIFY(declaration.first() > 0);
+        const QList<int> kiva = PagesWith(pages, QStringLiteral("kisvállalati adó"));
+        QCOMPARE(kiva.isEmpty(), form != 7);
+        if (!kiva.isEmpty())
+            QVERIFY(kiva.first() >= declaration.first());
+        const QList<int> currency = PagesWith(pages, QStringLiteral("amerikai dollárban"));
+        QCOMPARE(currency.size(), 1);
+        QVERIFY(currency.first() >= declaration.first());
+        QVERIFY(!FView->IsModified());
+    }
+
+    void mainActivityBringsFurtherActivities()
+    {
+        FView->OpenEmptyRegDocument(7);
+        FView->StoreCurrentXML();
+        int bands = 0;
+        ScriptPrint([&](TfrmPrintPageChoice &Choice) {
+            TickOnly(Choice, {QStringLiteral("9 - Tevékenység")});
+            bands = Choice.BandsToPrint();
+        });
+        FView->Print();
+        QCOMPARE(bands, 2);
+        QCOMPARE(ClassNames(FPrinted), (QStringList{QStringLiteral("TtvAlt9Fixed"), QStringLiteral("TtvAlt9")}));
+        QCOMPARE(PdfPages(FPdf), 1);
+    }
+
+    void continuationBandsPrintWithTheirSection()
+    {
+        FView->OpenEmptyChangeDocument(7);
+        TRovat *r13 = FView->VáltozásbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13;
+        // Three continuation bands, as the user's ticks make them.
+        for (int i = 0; i < 3; ++i) {
+            auto *first = dynamic_cast<TSectionReference *>(TtvVisualFirmDoc::ReferenceOf(
+                FView->ListView()->findItems(QStringLiteral("13 - Képviseletre jogosultak"),
+                                             Qt::MatchExactly | Qt::MatchRecursive)
+                    .first()));
+            QVERIFY(first);
+            TSectionReference *last = first;
+            while (last->NextSection())
+                last = last->NextSection();
+            r13->ContinueAlrovat(r13->Alrovatok().last());
+            last->ContinueSection();
+        }
+        QCOMPARE(r13->Alrovatok().size(), 4);
+        FView->StoreCurrentXML();
+        int bands = 0;
+        int progress = 0;
+        int maximum = 0;
+        ScriptPrint(
+            [&](TfrmPrintPageChoice &Choice) {
+                TickOnly(Choice, {QStringLiteral("13 - Képviseletre jogosultak")});
+                bands = Choice.BandsToPrint();
+            },
+            [&](TfrmPrintPageChoice &Choice) {
+                progress = Choice.ProgressBar1->value();
+                maximum = Choice.ProgressBar1->maximum();
+            });
+        FView->Print();
+        QCOMPARE(bands, 4);
+        QCOMPARE(progress, 4);
+        QCOMPARE(maximum, 4);
+        QCOMPARE(ClassNames(FPrinted), QStringList(4, QStringLiteral("TtvAlt13")));
+        QVERIFY(!FView->IsModified());
+    }
+
+    void generalHeaderTopsTheFirstSheet()
+    {
+        FView->OpenEmptyRegDocument(7);
+        FView->StoreCurrentXML();
+        ScriptPrint([](TfrmPrintPageChoice &Choice) {
+            TickOnly(Choice, {QStringLiteral("2 - Cégnév"), QStringLiteral("5 - Székhely")});
+        });
+        FView->Print();
+        QCOMPARE(ClassNames(FPrinted), (QStringList{QStringLiteral("TtvAlt2"), QStringLiteral("TtvAlt5")}));
+        QCOMPARE(PdfPages(FPdf), 1);
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first().trimmed();
+        QVERIFY2(page.startsWith(QStringLiteral("Cégbejegyzési kérelem")), qPrintable(page.left(80)));
+        QVERIFY(page.contains(QStringLiteral("Általános adatok")));
+    }
+
+    void declarationPrintShowsOnlyThePrinterDialog()
+    {
+        FView->OpenEmptyRegDocument(7);
+        FView->StoreCurrentXML();
+        QStringList ticked;
+        bool listShown = true;
+        FDialogs->Answer([&](QDialog &Dialog) {
+            auto *choice = qobject_cast<TfrmPrintPageChoice *>(Dialog.parentWidget());
+            if (choice) {
+                listShown = choice->isVisible();
+                for (QTreeWidgetItem *item : choice->Items())
+                    if (item->checkState(0) == Qt::Checked)
+                        ticked << item->text(0);
+                choice->SetOnBandPrinted([this](TStripeReference *Reference, bool NewPage) {
+                    FPrinted.append({QString::fromLatin1(Reference->StripeClass()->Name), NewPage});
+                });
+            }
+            tvPrinter().Printer()->setOutputFileName(FPdf);
+            return int(QDialog::Accepted);
+        });
+        FView->PrintApeh();
+        QCOMPARE(FDialogs->Shown.size(), 1);
+        QVERIFY(!listShown);
+        QCOMPARE(ticked, QStringList{QStringLiteral("ÁFA nyilatkozat")});
+        QCOMPARE(ClassNames(FPrinted), (QStringList{QStringLiteral("TtvAdatlap8"), QStringLiteral("TtvAdatlap8C"),
+                                                    QStringLiteral("TtvAdatlap8T")}));
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(PagesWith(pages, QStringLiteral("Nyilatkozat a NAV számára")).size(), 1);
+        QVERIFY(PagesWith(pages, QStringLiteral("névfoglalással élt")).isEmpty());
+        QVERIFY(!PagesWith(pages, QStringLiteral("kisvállalati adó")).isEmpty());
+        QVERIFY(FView->HandlingEvents());
+    }
+
+    void undisplayedBandPrintsAsDisplayed()
+    {
+        FView->OpenEmptyChangeDocument(7);
+        FView->StoreCurrentXML();
+        FView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
+        // A band whose frame goes back to the pool when it leaves the view.
+        QScrollBar *bar = FView->Paper()->verticalScrollBar();
+        FView->Paper()->VertScrollBy(bar->maximum() - bar->value());
+        QApplication::processEvents();
+        QTreeWidgetItem *item = nullptr;
+        QTreeWidgetItem *general = FView->ListView()->topLevelItem(1);
+        for (int i = 0; i < general->childCount() && !item; ++i)
+            if (!TtvVisualFirmDoc::ReferenceOf(general->child(i))->Stripe())
+                item = general->child(i);
+        QVERIFY(item);
+        TStripeReference *ref = TtvVisualFirmDoc::ReferenceOf(item);
+        const auto print = [&] {
+            ScriptPrint([&](TfrmPrintPageChoice &Choice) { TickOnly(Choice, {item->text(0)}); });
+            FView->Print();
+            const QStringList pages = PdfTexts(FPdf);
+            FPdf = FDir.filePath(QStringLiteral("p%1.pdf").arg(++FPdfCount));
+            return pages;
+        };
+        const QStringList undisplayed = print();
+        QVERIFY(!ref->Stripe());
+        FView->ScrollToItem(item);
+        QApplication::processEvents();
+        QVERIFY(ref->Stripe());
+        const QStringList displayed = print();
+        QVERIFY(!displayed.isEmpty());
+        QCOMPARE(undisplayed, displayed);
+        QVERIFY(!FView->IsModified());
+    }
+
+private:
+    // The choice dialog's answer: Choose ticks, then the print button is pressed and the
+    // printer dialog answered with the PDF file; After looks at the dialog afterwards.
+    void ScriptPrint(std::function<void(TfrmPrintPageChoice &)> Choose,
+                     std::function<void(TfrmPrintPageChoice &)> After = {})
+    {
+        FDialogs->Answer([this, Choose, After](QDialog &Dialog) {
+            auto &choice = static_cast<TfrmPrintPageChoice &>(Dialog);
+            choice.SetOnBandPrinted([this](TStripeReference *Reference, bool NewPage) {
+                FPrinted.append({QString::fromLatin1(Reference->StripeClass()->Name), NewPage});
+            });
+            Choose(choice);
+            QTest::mouseClick(choice.Button3, Qt::LeftButton);
+            if (After)
+                After(choice);
+            return choice.result();
+        });
+        FDialogs->Answer([this](QDialog &) {
+            tvPrinter().Printer()->setOutputFileName(FPdf);
+            return int(QDialog::Accepted);
+        });
+    }
+
+    TRecordingMessageService FMessages;
+    std::unique_ptr<TScriptedDialogService> FDialogs;
+    std::unique_ptr<TtvVisualFirmDoc> FView;
+    QList<TPrinted> FPrinted;
+    QTemporaryDir FDir;
+    QString FPdf;
+    int FPdfCount = 0;
+};
+
+QTEST_MAIN(TestPrintChoice)
+#include "tst_PrintChoice.moc"

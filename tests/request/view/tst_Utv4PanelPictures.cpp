@@ -1,0 +1,98 @@
+// Pictures of the section panels as the request view stacks them, for looking at: run
+// with TV_SHOT_DIR set (under Xvfb for the real fonts).
+
+#include "core/editor/EditorStartup.h"
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/model/Startup.h"
+#include "core/model/UsrMessages.h"
+#include "request/RequestStartup.h"
+#include "request/view/UVisualFirmDoc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace tv;
+using namespace tv::request;
+using namespace tv::request::view;
+
+namespace {
+
+QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
+{
+    const QList<QTreeWidgetItem *> found = List->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestUtv4PanelPictures final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        StartUp();
+        StartUpRequest();
+        StartUpEditor();
+        SetApplicationActiveQuery([] { return true; });
+        SetMessageService(&FMessages);
+        FDir = QDir(qEnvironmentVariable("TV_SHOT_DIR"));
+    }
+    void cleanupTestCase() { SetMessageService(nullptr); }
+
+    // The data sheet and sections 1 to 11 of a new Kft registration, page by page.
+    void RegistrationPages()
+    {
+        TtvVisualFirmDoc view;
+        view.resize(1700, 1000);
+        view.SetMainWindowActiveQuery([] { return true; });
+        view.OpenEmptyRegDocument(7);
+        view.StoreCurrentXML();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTreeWidgetItem *end = FindEntry(view.ListView(), QStringLiteral("13 - Képviseletre jogosultak"));
+        QVERIFY(end);
+        const int last = view.Paper()->DisplayedTopPositionOf(TtvVisualFirmDoc::ReferenceOf(end));
+        QScrollBar *bar = view.Paper()->verticalScrollBar();
+        const int stop = bar->value() + last;
+        const int page = view.Paper()->viewport()->height() - 40;
+        for (int shot = 0, y = 0; y < stop && shot < 20; ++shot, y += page) {
+            bar->setValue(y);
+            QApplication::processEvents();
+            QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("reg_%1.png").arg(shot, 2, 10, QLatin1Char('0')))));
+        }
+    }
+
+    void ChangeRequestSeat()
+    {
+        TtvVisualFirmDoc view;
+        view.resize(1700, 500);
+        view.SetMainWindowActiveQuery([] { return true; });
+        view.OpenEmptyChangeDocument(7);
+        view.StoreCurrentXML();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTreeWidgetItem *seat = FindEntry(view.ListView(), QStringLiteral("5 - Székhely"));
+        QVERIFY(seat);
+        view.ScrollToItem(seat);
+        QApplication::processEvents();
+        QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("change_seat.png"))));
+        view.Paper()->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("change_sheet.png"))));
+    }
+
+private:
+    TRecordingMessageService FMessages;
+    QDir FDir;
+};
+
+QTEST_MAIN(TestUtv4PanelPictures)
+#include "tst_Utv4PanelPictures.moc"
