@@ -427,6 +427,9 @@ void TForm1::UpdateCheckFinished(TUpdateThread *Sender)
         ~TEnd() { Form->EndUpdateCheck(); }
     } end{this};
     RefreshInfoPanel();
+    // After the program released its settings there is nothing to store them in.
+    if (!SettingsDocument())
+        return;
     if (Sender->NewUpdateAvailable()) {
         FDownloadURL = Sender->DownloadURL();
         const QString location = Sender->DownloadedFileLocation();
