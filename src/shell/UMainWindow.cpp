@@ -416,13 +416,13 @@ void TForm1::BuildMenus()
             QMenu *m = parent->addMenu(item);
             FMenus.insert(item, m);
             stack.append(m);
-            if (item == QStringView(u"&Kérelemből"))
+            if (item == u"&Kérelemből")
                 GuardedConnect(m, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
         } else {
             QAction *a = parent->addAction(item);
             if (e.Depth == 1 && parent == FMenus.value(QStringLiteral("&Egyéb..."))
-                && item.startsWith(QLatin1Char('&')) && item != QStringView(u"&Felhasználói kézikönyv...")
-                && item != QStringView(u"&Névjegy"))
+                && item.startsWith(QLatin1Char('&')) && item != u"&Felhasználói kézikönyv..."
+                && item != u"&Névjegy")
                 a->setCheckable(true);
         }
     }

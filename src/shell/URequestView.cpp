@@ -63,8 +63,10 @@ void TtvRequestView::FocusSectionList()
 
 bool TtvRequestView::OpenAndConvertFile(const QString &FileName)
 {
-    Q_UNUSED(FileName);
-    return false;
+    if (!FView->OpenAndConvertFile(FileName))
+        return false;
+    FocusSectionList();
+    return true;
 }
 
 bool TtvRequestView::SaveFile()
@@ -82,7 +84,15 @@ bool TtvRequestView::CloseDocument()
     return FView->CloseDocument();
 }
 
-void TtvRequestView::Print() {}
+void TtvRequestView::Print()
+{
+    FView->Print(false);
+}
+
+void TtvRequestView::PrintApeh()
+{
+    FView->PrintApeh();
+}
 
 void TtvRequestView::HandleEvents(bool Value)
 {
