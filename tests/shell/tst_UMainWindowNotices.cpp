@@ -2,6 +2,7 @@
 // options, the manual, the about box and the recent files, with a fake clock, fake
 // start windows and a fake update thread.
 
+#include "FakeService.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
 
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -207,14 +209,7 @@ private slots:
         SetDataProtectionNoticeFactory([this](QWidget *Owner) {
             return FakeStartWindow(Owner, QStringLiteral("notice"), FKeepNotice, FShown, FWizardVisible);
         });
-        SetUpdateThreadFactory([this](QObject *Parent) -> TUpdateThread * {
-            ++FThreads;
-            auto *t = new TFakeUpdateThread(Parent);
-            if (FConfigure)
-                FConfigure(*t);
-            FLastThread = t;
-            return t;
-        });
+        InstallFakeThreadFactory();
     }
     void cleanupTestCase()
     {
@@ -254,6 +249,7 @@ private slots:
         FWindow.reset();
         SetViewCreator(TViewKind::Request, {});
         SetErrorFlashing(false);
+        InstallFakeThreadFactory();
     }
 
     // --- notices at start
@@ -501,6 +497,42 @@ private slots:
             QFile::remove(folder + n);
     }
 
+    // The real check against the service on 127.0.0.1: the installer lands in the
+    // update folder, its values are stored, and the notice names it.
+    void RealCheckAgainstTheService()
+    {
+        TrustTestCA();
+        TFakeService service;
+        const QByteArray installer = "MZ a Tarvello telepítője";
+        const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex();
+        TFakeReply reply;
+        reply.Body = "[CurrentVersions]\r\nTarvello=4.27.0.0\r\n[DownloadURL]\r\nTarvello="
+            + service.URL(u"/files/Tarvello-4.27.0.0.exe"_qs).toUtf8() + "\r\n[FileHash]\r\nTarvello=" + digest
+            + "\r\n";
+        service.SetReply("/download/chkdandgtvrsn.php", reply);
+        TFakeReply file;
+        file.Body = installer;
+        service.SetReply("/files/Tarvello-4.27.0.0.exe", file);
+        SetUpdateThreadFactory([&service](QObject *Parent) {
+            auto *t = new TUpdateThread(Parent);
+            t->SetHost(service.Host());
+            return t;
+        });
+        Start();
+        Tick(); // the data-protection notice
+        QTRY_VERIFY_WITH_TIMEOUT(!FWindow->UpdateThreadRef(), 20000);
+        const QString path = UpdateFolder() + u"Tarvello-4.27.0.0.exe"_qs;
+        QCOMPARE(ReadFile(path), installer);
+        QCOMPARE(StoredOption(u"FrissítettVerzió"_qs), u"4.27.0.0"_qs);
+        QCOMPARE(StoredOption(u"FrissítőFájlHelye"_qs), path);
+        QCOMPARE(StoredOption(u"FrissítőFájlHash"_qs), QString::fromLatin1(digest.toUpper()));
+        FMessages.Clear();
+        Tick();
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QVERIFY(FMessages.Messages().first().Text.contains(path));
+        QFile::remove(path);
+    }
+
     // --- the information panel
 
     void InformationPanel()
@@ -708,6 +740,17 @@ private slots:
     }
 
 private:
+    void InstallFakeThreadFactory()
+    {
+        SetUpdateThreadFactory([this](QObject *Parent) -> TUpdateThread * {
+            ++FThreads;
+            auto *t = new TFakeUpdateThread(Parent);
+            if (FConfigure)
+                FConfigure(*t);
+            FLastThread = t;
+            return t;
+        });
+    }
     void Start(const QStringList &Args = {})
     {
         FWindow = std::make_unique<TForm1>(Args);
