@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -414,13 +413,13 @@ void TForm1::BuildMenus()
             QMenu *m = parent->addMenu(item);
             FMenus.insert(item, m);
             stack.append(m);
-            if (item == QLatin1String("&Kérelemből"))
+            if (item == u"&Kérelemből")
                 GuardedConnect(m, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
         } else {
             QAction *a = parent->addAction(item);
             if (e.Depth == 1 && parent == FMenus.value(QStringLiteral("&Egyéb..."))
-                && item.startsWith(QLatin1Char('&')) && item != QLatin1String("&Felhasználói kézikönyv...")
-                && item != QLatin1String("&Névjegy"))
+                && item.startsWith(QLatin1Char('&')) && item != u"&Felhasználói kézikönyv..."
+                && item != u"&Névjegy")
                 a->setCheckable(true);
         }
     }
@@ -748,21 +747,18 @@ void TForm1::ActFileDoImport(const QString &FileName)
 
 void TForm1::FileOpenDialog()
 {
-    const QString name = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      QStringLiteral("XML dokumentum (*.xml)"));
+    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+                                                                  QStringLiteral("XML dokumentum (*.xml)"));
     if (!name.isEmpty())
         ActFileOpenAccept(name);
 }
 
 void TForm1::FileImportDialog()
 {
-    QFileDialog dialog(this);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilter(QStringLiteral("XML dokumentum (*.xml)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-        && QFileInfo::exists(dialog.selectedFiles().first()))
-        ActFileDoImport(dialog.selectedFiles().first());
+    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+                                                                  QStringLiteral("XML dokumentum (*.xml)"));
+    if (!name.isEmpty() && QFileInfo::exists(name))
+        ActFileDoImport(name);
 }
 
 void TForm1::ActFileSaveExecute()
@@ -807,14 +803,12 @@ void TForm1::ActFilePrintAPEHExecute()
 
 void TForm1::ClientsSave()
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.setNameFilter(QStringLiteral("dat file-ok (*.dat)"));
-    dialog.selectFile(QStringLiteral("Ügyfelek.dat"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString target = request::DialogService().GetSaveFileName(this, QString(), QStringLiteral("Ügyfelek.dat"),
+                                                             QStringLiteral("dat file-ok (*.dat)"));
+    if (target.isEmpty())
         return;
-    const QString target = dialog.selectedFiles().first();
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".dat");
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(ClientBaseFileName()).absoluteFilePath())
         return;
     if (QFile::exists(target))
@@ -825,8 +819,8 @@ void TForm1::ClientsSave()
 
 void TForm1::ClientsLoad()
 {
-    const QString name =
-        QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("dat file-ok (*.dat)"));
+    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+                                                                  QStringLiteral("dat file-ok (*.dat)"));
     if (!name.isEmpty())
         ImportClientBase(name);
 }
@@ -835,7 +829,7 @@ bool TForm1::PrintTEAORChecked() const
 {
     const QMenu *other = Menu(QStringLiteral("&Egyéb..."));
     for (const QAction *a : other ? other->actions() : QList<QAction *>())
-        if (a->text() == QLatin1String("&TEÁOR nyomtatása szerződésmintára"))
+        if (a->text() == u"&TEÁOR nyomtatása szerződésmintára")
             return a->isChecked();
     return false;
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/clients/ClientBase.h"
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/model/StoredSettings.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace tv;
@@ -186,6 +188,13 @@ private slots:
         QCOMPARE(FWindow->CompanyFormItem(false, 16)->text(), u"Külföldi vállalkozás magyarországi fióktelepe"_qs);
         QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().size(), 9);
         QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().first()->data().toInt(), 2);
+        // Only the three option switches of "Egyéb..." carry a check mark.
+        QStringList checkable;
+        for (const QAction *a : FWindow->Menu(u"&Egyéb..."_qs)->actions())
+            if (a->isCheckable())
+                checkable.append(a->text());
+        QCOMPARE(checkable, QStringList({u"&Automatikus programfrissítés"_qs, u"&TEÁOR nyomtatása szerződésmintára"_qs,
+                                         u"&Villogó hibajelzés"_qs}));
     }
 
     // Which actions are enabled for each set of open documents, with and without a
@@ -594,6 +603,52 @@ private slots:
         QVERIFY(text.endsWith(u"\r\nKASZ: 36061234"_qs));
         QVERIFY(FMessages.Messages().isEmpty());
         view->StoreCurrentXML();
+    }
+
+    // A download cancelled at its first dialog saves nothing, and nothing is imported.
+    void OnlineNewCancelled()
+    {
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->UpdateActions();
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // the save warning
+        // The company-number dialog of the order is cancelled.
+        QTimer cancel;
+        int cancelled = 0;
+        QObject::connect(&cancel, &QTimer::timeout, [&cancelled] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->isModal()) {
+                    ++cancelled;
+                    d->reject();
+                }
+        });
+        cancel.start(10);
+        FWindow->Action(u"ActOnlineNew"_qs)->trigger();
+        cancel.stop();
+        QCOMPARE(cancelled, 1);
+        QVERIFY(dialogs.Exhausted());
+        QVERIFY(FWindow->OnlineSaveFileName().isEmpty());
+        QVERIFY(!FWindow->tvVisualDocument());
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // The client base is copied out as it is stored; a target that cannot be written is told.
+    void ClientsSave()
+    {
+        LoadClientBase();
+        SaveClientBase();
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.AnswerFile(dir.filePath(u"ügyfelek"_qs));
+        FWindow->Action(u"ActClientsSave"_qs)->trigger();
+        QCOMPARE(ReadFile(dir.filePath(u"ügyfelek.dat"_qs)), ReadFile(ClientBaseFileName()));
+        QVERIFY(FMessages.Messages().isEmpty());
+        dialogs.AnswerFile(dir.filePath(u"nincs/ügyfelek.dat"_qs));
+        FWindow->Action(u"ActClientsSave"_qs)->trigger();
+        QCOMPARE(FMessages.Messages().size(), 1);
     }
 
     void StartPageShapes()

@@ -4,12 +4,14 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4EditorIntf.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
+#include "core/editor/Utv4Label.h"
 #include "core/model/UDocUtils.h"
+#include "core/editor/Utv4CheckBox.h"
 #include "core/model/UsrMessages.h"
+#include "request/view/Utv4PersonPicker.h"
+#include "request/view/Utv4TermSzemely.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,13 +59,7 @@ TtvClientBaseFormBase::TtvClientBaseFormBase(const TKind &Kind, ItvClientEntryPa
 
 void TtvClientBaseFormBase::showEvent(QShowEvent *Event)
 {
-    QRect area;
-    if (parentWidget() != nullptr)
-        area = parentWidget()->window()->frameGeometry();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    request::CentreOnMainWindow(this);
     FormShow();
     FillEditList();
     QDialog::showEvent(Event);
@@ -191,6 +187,33 @@ void TtvClientBaseFormBase::done(int Result)
     }
     if (close)
         QDialog::done(Result);
+}
+
+namespace {
+
+request::TtvTermSzemelyXSzuletesiIdoAdo *PersonPanel()
+{
+    auto *panel = new request::TtvTermSzemelyXSzuletesiIdoAdo;
+    panel->setObjectName(u"tvTermSzemelyXSzuletesiIdoAdo1"_s);
+    // Only the person is kept in the base.
+    panel->tvCheckBox1->hide();
+    panel->Tools->Button1->hide();
+    panel->tvAddress1->SetHungarian();
+    panel->tvAddress2->SetForeign();
+    return panel;
+}
+
+} // namespace
+
+TtvClientBaseForm::TtvClientBaseForm() : TtvClientBaseForm(PersonPanel(), nullptr) {}
+
+void TtvClientBaseForm::FormShow()
+{
+    if (auto *panel = dynamic_cast<request::TtvTermSzemelyXSzuletesiIdoAdo *>(EntryPanel()))
+        for (QWidget *w : std::initializer_list<QWidget *>{panel->tvLabel7, panel->tvEdit5}) {
+            w->setEnabled(true);
+            w->show();
+        }
 }
 
 TtvClientBaseForm::TtvClientBaseForm(ItvClientEntryPanel *Panel, QWidget *Parent)

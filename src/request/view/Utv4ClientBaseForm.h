@@ -95,7 +95,14 @@ class TtvClientBaseForm : public TtvClientBaseFormBase
     Q_OBJECT
 
 public:
+    // With the natural-person stripe as its panel, the upper address Hungarian-only and
+    // the lower one foreign-only.
+    // Without owner, as the main window creates it; centred on the main window.
+    TtvClientBaseForm();
     explicit TtvClientBaseForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
+
+protected:
+    void FormShow() override;
 };
 
 } // namespace tv

@@ -10,6 +10,9 @@ class TtvClientBaseNTForm : public TtvClientBaseFormBase
     Q_OBJECT
 
 public:
+    // With the firm stripe as its panel, the seat Hungarian-only.
+    // Without owner, as the main window creates it; centred on the main window.
+    TtvClientBaseNTForm();
     explicit TtvClientBaseNTForm(ItvClientEntryPanel *Panel, QWidget *Parent = nullptr);
 };
 

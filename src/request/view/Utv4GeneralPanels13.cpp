@@ -346,7 +346,7 @@ TtvAltPanel::TtvAltPanel(QWidget *AOwner, const TtvAltSpec &Spec) : TtvBSection(
         date->move(x + 156, top);
     }
     if (Spec.Flags & afDeletedBox)
-        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {470, boxes, 86, 20}, QStringLiteral("true"),
+        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {460, boxes, 100, 20}, QStringLiteral("true"),
                 QStringLiteral("false"));
     if (Spec.Flags & afContinueBox)
         MakeBox(this, "tvCheckBox9", QStringLiteral("Folytatás:"), {566, boxes, 110, 20}, QString(), QString());

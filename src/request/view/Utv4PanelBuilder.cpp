@@ -2,6 +2,7 @@
 
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Date.h"
+#include "core/editor/Utv4DateSimple.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4FirmRegNo.h"
@@ -57,7 +58,7 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     }
     case TtvPanelControl::Edit:
     case TtvPanelControl::NumEdit: {
-        auto *e = Row.Kind == TtvPanelControl::NumEdit ? new TtvNumEdit(Frame) : new TtvEdit(Frame);
+        TtvEdit *e = Row.Kind == TtvPanelControl::NumEdit ? new TtvNumEdit(Frame) : new TtvEdit(Frame);
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
         e->setToolTip(caption);
@@ -107,6 +108,12 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = b;
         break;
     }
+    case TtvPanelControl::DateSimple: {
+        auto *b = new TtvDateSimple(Frame);
+        b->setToolTip(caption);
+        w = b;
+        break;
+    }
     case TtvPanelControl::TwoBoxes: {
         auto *b = new TtvTwoBoxes(Frame);
         b->Loaded();
@@ -115,12 +122,13 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     }
     case TtvPanelControl::EditWithList: {
         auto *e = new TtvEditWithList(Frame);
-        e->SetLines(LinesOf(Row));
-        e->SetButtonVisible(true);
+        if (Row.Lines) {
+            e->SetLines(LinesOf(Row));
+            e->SetButtonVisible(true);
+            e->SetReadOnly(Row.MaxLength <= 0);
+        }
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
-        else
-            e->SetReadOnly(true);
         e->setToolTip(caption);
         w = e;
         break;

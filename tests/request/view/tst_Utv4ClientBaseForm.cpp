@@ -5,6 +5,11 @@
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
+#include "core/editor/Utv4FirmRegNo.h"
+#include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4Memo.h"
+#include "request/view/Utv4NemTermSzemely.h"
+#include "request/view/Utv4TermSzemely.h"
 #include "core/model/Cipher.h"
 #include "core/model/Startup.h"
 #include "core/model/StoredSettings.h"
@@ -12,6 +17,7 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -293,6 +299,113 @@ private slots:
         QCOMPARE(FMessages.Messages().size(), 1);
         QCOMPARE(FMessages.Messages().last().Text, u"Ez a nem természetes személy már szerepel az adatbázisban."_s);
         QCOMPARE(StoredNames(), (QStringList{u"Alfa"_s, QString()}));
+    }
+
+    // The dialogs with their own panels: the natural-person and the firm stripe.
+    void thePersonDialogWithItsStripe()
+    {
+        TtvClientBaseForm form;
+        form.SetAddMode();
+        form.show();
+        auto *panel = dynamic_cast<request::TtvTermSzemelyXSzuletesiIdoAdo *>(form.EntryPanel());
+        QVERIFY(panel);
+        QCOMPARE(form.size(), QSize(621, 443));
+        QVERIFY(!panel->tvEdit5->isHidden() && panel->tvEdit5->isEnabled());
+        QVERIFY(!panel->tvLabel7->isHidden());
+        QVERIFY(panel->tvAddress1->IsHungarianLayout());
+        QCOMPARE(panel->tvAddress2->AddressType(), request::atForeign);
+        QCOMPARE(panel->tvEdit3->Color(), QColor(0xEE, 0xEE, 0xEE));
+        QCOMPARE(panel->tvAddress1->tvEditWithList2->Color(), QColor(0xEE, 0xEE, 0xEE));
+        test::TypeText(panel->tvEdit1, u"Őri Ádám"_s);
+        test::TypeText(panel->tvAddress1->tvEditWithList2, u"Pécs"_s);
+        ClickOK(form);
+        QVERIFY(form.isVisible());
+        QCOMPARE(FMessages.Messages().last().Text, u"A személy nevének, anyja nevének és címének kitöltése kötelező."_s);
+        QCOMPARE(panel->tvEdit1->text(), u"Őri Ádám"_s);
+        test::TypeText(panel->tvEdit2, u"Éles Éva"_s);
+        test::TypeText(panel->tvEdit5, u"Szeged"_s);
+        test::TypeText(panel->tvEdit3, u"81234x56789"_s);
+        ClickOK(form);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(StoredNames(), QStringList{u"Őri Ádám"_s});
+        const IXMLNode entry = ClientBaseDocument().DocumentElement().FirstChild();
+        QCOMPARE(entry.ChildNodes().FindNode(u"SzületésiHely"_s).Text(), u"Szeged"_s);
+        QCOMPARE(entry.ChildNodes().FindNode(u"AdóazonosítóJel"_s).Text(), u"8123456789"_s);
+        QCOMPARE(entry.ChildNodes().FindNode(u"Lakóhely"_s).ChildNodes().FindNode(u"TagoltCím"_s)
+                     .ChildNodes().FindNode(u"Hely"_s).Text(),
+                 u"Pécs"_s);
+
+        TtvClientBaseForm edit;
+        edit.SetEditModeChoice();
+        edit.show();
+        auto *shown = dynamic_cast<request::TtvTermSzemelyXSzuletesiIdoAdo *>(edit.EntryPanel());
+        QCOMPARE(edit.Button1->text(), u"Szerkesztés"_s);
+        edit.tvEditWithList1->setText(edit.tvEditWithList1->Lines().at(0));
+        QCOMPARE(shown->tvEdit5->text(), u"Szeged"_s);
+        QCOMPARE(shown->tvAddress1->tvEditWithList2->text(), u"Pécs"_s);
+        ClickOK(edit);
+        QCOMPARE(edit.Mode(), bfmEditEdit);
+        QCOMPARE(edit.focusWidget(), shown->tvEdit1);
+        QTest::mouseClick(edit.Button2, Qt::LeftButton);
+    }
+
+    void theFirmDialogWithItsStripe()
+    {
+        TtvClientBaseNTForm form;
+        form.SetAddMode();
+        form.show();
+        auto *panel = dynamic_cast<request::TtvNemTermSzemelyXAdo *>(form.EntryPanel());
+        QVERIFY(panel);
+        QCOMPARE(form.size(), QSize(621, 538));
+        QVERIFY(panel->tvAddress1->IsHungarianLayout());
+        QCOMPARE(form.focusWidget(), panel->tvFirmRegNo1);
+        test::TypeText(panel->tvFirmRegNo1, u"0109123456"_s);
+        panel->tvMemo2->setFocus();
+        test::TypeText(panel->tvMemo2, u"Alfa Kft."_s);
+        test::TypeText(panel->tvAddress1->tvEditWithList2, u"Győr"_s);
+        ClickOK(form);
+        QVERIFY(form.isVisible());
+        QCOMPARE(FMessages.Messages().last().Text,
+                 u"A nem természetes személy nevének, címének és adószámának\r\n"
+                 "(vagy külföldi adószámának és országának) kitöltése kötelező."_s);
+        test::TypeText(panel->tvEdit3, u"12345678-2-08"_s);
+        QCOMPARE(panel->tvEdit3->text(), u"12345678208"_s);
+        ClickOK(form);
+        QVERIFY(!form.isVisible());
+        const IXMLNode id = ClientBaseDocument().DocumentElement().FirstChild().ChildNodes().FindNode(u"CégAzonosító"_s);
+        QCOMPARE(id.ChildNodes().FindNode(u"Cégjegyzékszám"_s).Text(), u"0109123456"_s);
+        QCOMPARE(id.ChildNodes().FindNode(u"Név"_s).Text(), u"Alfa Kft."_s);
+
+        FMessages.Clear();
+        TtvClientBaseNTForm again;
+        again.SetAddMode();
+        again.show();
+        auto *second = dynamic_cast<request::TtvNemTermSzemelyXAdo *>(again.EntryPanel());
+        test::TypeText(second->tvFirmRegNo1, u"0109123456"_s);
+        second->tvMemo2->setFocus();
+        test::TypeText(second->tvMemo2, u"Alfa Kft."_s);
+        test::TypeText(second->tvAddress1->tvEditWithList2, u"Győr"_s);
+        test::TypeText(second->tvEdit3, u"12345678208"_s);
+        ClickOK(again);
+        QVERIFY(again.isVisible());
+        QCOMPARE(FMessages.Messages().last().Text, u"Ez a nem természetes személy már szerepel az adatbázisban."_s);
+        QTest::mouseClick(again.Button2, Qt::LeftButton);
+        QCOMPARE(ClientBaseDocument().DocumentElement().ChildNodes().Count(), 1);
+    }
+
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("TV_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("no screenshot folder");
+        TtvClientBaseForm form;
+        form.SetAddMode();
+        form.show();
+        auto *panel = dynamic_cast<request::TtvTermSzemelyXSzuletesiIdoAdo *>(form.EntryPanel());
+        test::TypeText(panel->tvEdit1, u"Őri Ádám"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.grab().save(folder + u"/person_dialog_add.png"_s));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
     }
 
 private:

@@ -1,0 +1,86 @@
+#pragma once
+
+// What the person and firm stripes share beyond their layouts: the bindings one class
+// level made (undone in reverse), the tools button with its menu, and small control
+// helpers.
+
+#include "request/view/Utv4Address.h"
+#include "request/view/Utv4PanelBuilder.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace tv {
+class TtvCheckBox;
+class TtvEdit;
+class TtvStripe;
+} // namespace tv
+
+namespace tv::request {
+
+// The bindings of one class level of a stripe, in the order made.
+class TtvBindingList
+{
+public:
+    // Binds the control to the handler of the element at Path below Root; nothing
+    // when the element or its handler is missing.
+    void Bind(TtvNodeHandler *Root, const QString &Path, ItvXMLInputControl *Control);
+    // Binds every row of the table with a path, in table order; Prefix goes before each path.
+    void BindRows(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Root, const QString &Prefix = QString());
+    // Gives the address stripe its accepted types, then the "TagoltCím" below the element
+    // at Path.
+    void BindAddress(TtvAddress *Address, TAddressTypeSet Types, TtvNodeHandler *Root, const QString &Path);
+    // Undoes every binding, the last first.
+    void Unbind();
+    bool IsEmpty() const { return FEntries.isEmpty(); }
+
+private:
+    struct TEntry
+    {
+        QPointer<TtvNodeHandler> Handler;
+        ItvXMLInputControl *Control = nullptr;
+        QPointer<TtvAddress> Address;
+    };
+    QList<TEntry> FEntries;
+};
+
+// The tools button (43 x 25, image only, hint "Eszközök...") and its menu, which pops up
+// at the button's bottom-left corner. The save item is enabled on each pop-up by CanSave.
+class TtvStripeTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    TtvStripeTools(QWidget *Stripe, const QPoint &Position, bool WithSave = true);
+
+    QPushButton *Button1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Szemlykivlasztsa1 = nullptr;
+    QAction *Szemlymentseadatbzisba1 = nullptr;
+
+    std::function<void()> OnPick;
+    std::function<void()> OnSave;
+    std::function<bool()> CanSave;
+
+    void Button1Click();
+    void PopupMenu1Popup();
+};
+
+// Ticks or unticks a box without asking its events.
+void SetCheckedNQ(TtvCheckBox *Box, bool Value);
+// Keeps the edit's text in upper case as the user types.
+void MakeUpperCase(TtvEdit *Edit);
+// The named child control of a frame built by the panel builder.
+template<class T> T *Control(QWidget *Frame, const char *Name)
+{
+    return Frame->findChild<T *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace tv::request
