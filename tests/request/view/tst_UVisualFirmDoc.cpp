@@ -463,10 +463,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
         FView->ScrollToItem(item);
         QApplication::processEvents();
-        auto *section = dynamic_cast<TtvStandInSection *>(first->Section());
-        QVERIFY(section);
+        auto *section = dynamic_cast<TtvSection *>(first->Section());
+        QVERIFY(section && section->ContinueCheckbox());
         FMessages.SetNextAnswer(idYes);
-        QTest::mouseClick(section->Folytatás(), Qt::LeftButton, {}, QPoint(8, 12));
+        QTest::mouseClick(section->ContinueCheckbox(), Qt::LeftButton, {}, QPoint(8, 12));
         QVERIFY(!first->NextSection());
         QCOMPARE(FView->VáltozásbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->Alrovatok().size(), 1);
         QVERIFY(FView->Paper()->TotalStripeHeight() < height);
