@@ -150,7 +150,7 @@ void TFrmLawyerHandling::BuildLayout()
             edit->setMaxLength(f.MaxLength);
         if (f.Hint)
             edit->setToolTip(QString::fromUtf16(f.Hint));
-        if (element == QLatin1String("Irányítószám"))
+        if (element == u"Irányítószám")
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
         const bool inOffice = f.Group && QString::fromUtf16(f.Group) == sOffice;
         if (inOffice && !office) {
@@ -159,7 +159,7 @@ void TFrmLawyerHandling::BuildLayout()
             officeForm = new QFormLayout(office);
             form->addRow(office);
         }
-        if (element == QLatin1String("Épület"))
+        if (element == u"Épület")
             officeForm->addRow(new QLabel(QStringLiteral("További adatok aláírás-mintához"), office));
         (inOffice ? officeForm : form)->addRow(QString::fromUtf16(f.Label), edit);
         FFields.append({element, edit});

@@ -414,13 +414,13 @@ void TForm1::BuildMenus()
             QMenu *m = parent->addMenu(item);
             FMenus.insert(item, m);
             stack.append(m);
-            if (item == QLatin1String("&Kérelemből"))
+            if (item == u"&Kérelemből")
                 GuardedConnect(m, &QMenu::aboutToShow, this, [this] { UpdateActionStates(); });
         } else {
             QAction *a = parent->addAction(item);
             if (e.Depth == 1 && parent == FMenus.value(QStringLiteral("&Egyéb..."))
-                && item.startsWith(QLatin1Char('&')) && item != QLatin1String("&Felhasználói kézikönyv...")
-                && item != QLatin1String("&Névjegy"))
+                && item.startsWith(QLatin1Char('&')) && item != u"&Felhasználói kézikönyv..."
+                && item != u"&Névjegy")
                 a->setCheckable(true);
         }
     }
@@ -835,7 +835,7 @@ bool TForm1::PrintTEAORChecked() const
 {
     const QMenu *other = Menu(QStringLiteral("&Egyéb..."));
     for (const QAction *a : other ? other->actions() : QList<QAction *>())
-        if (a->text() == QLatin1String("&TEÁOR nyomtatása szerződésmintára"))
+        if (a->text() == u"&TEÁOR nyomtatása szerződésmintára")
             return a->isChecked();
     return false;
 }

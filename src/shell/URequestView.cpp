@@ -62,8 +62,10 @@ void TtvRequestView::FocusSectionList()
 
 bool TtvRequestView::OpenAndConvertFile(const QString &FileName)
 {
-    Q_UNUSED(FileName);
-    return false;
+    if (!FView->OpenAndConvertFile(FileName))
+        return false;
+    FocusSectionList();
+    return true;
 }
 
 bool TtvRequestView::SaveFile()
@@ -81,7 +83,15 @@ bool TtvRequestView::CloseDocument()
     return FView->CloseDocument();
 }
 
-void TtvRequestView::Print() {}
+void TtvRequestView::Print()
+{
+    FView->Print(false);
+}
+
+void TtvRequestView::PrintApeh()
+{
+    FView->PrintApeh();
+}
 
 void TtvRequestView::HandleEvents(bool Value)
 {

@@ -30,6 +30,7 @@ public:
     bool SaveFileAs() override;
     bool CloseDocument() override;
     void Print() override;
+    void PrintApeh() override;
     void HandleEvents(bool Value) override;
     IXMLDocument XMLDocument() const override;
     QString FileName() const override;

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace tv;
@@ -100,7 +101,31 @@ const QStringList AllStates = {
     u"ActFileNewCégnévfoglalás"_qs, u"ActFileNewSzerződésminta"_qs, u"ActFileSave"_qs, u"ActFileSaveAs"_qs,
     u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs, u"ActFileBeforePrint"_qs,
     u"ActFilePrintAPEH"_qs, u"ActFileClose"_qs, u"ActFileExit"_qs, u"ActLawyerLoad"_qs, u"ActOnlineDownload"_qs,
-    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs,
+    u"ActOnlineNew"_qs, u"ActOnlineSaveAs"_qs, u"ActLawyerSelect"_qs, u"ActClientsSave"_qs, u"ActFileWebPreview"_qs,
+};
+
+// A request page that only records the extracts it is asked to convert.
+class TImportRecordingView final : public TtvDocumentView
+{
+public:
+    using TtvDocumentView::TtvDocumentView;
+    bool NewEmptyDocument(int, TFirmTypeID) override { return false; }
+    bool OpenFile(const QString &) override { return false; }
+    bool OpenAndConvertFile(const QString &FileName) override
+    {
+        Converted.append(FileName);
+        return true;
+    }
+    bool SaveFile() override { return false; }
+    bool SaveFileAs() override { return false; }
+    bool CloseDocument() override { return true; }
+    void Print() override {}
+    void HandleEvents(bool) override {}
+    IXMLDocument XMLDocument() const override { return IXMLDocument(); }
+    QString FileName() const override { return QString(); }
+    bool IsDocumentModified() const override { return false; }
+    void StoreCurrentXML() override {}
+    static inline QStringList Converted;
 };
 
 } // namespace
@@ -162,6 +187,13 @@ private slots:
         QCOMPARE(FWindow->CompanyFormItem(false, 16)->text(), u"Külföldi vállalkozás magyarországi fióktelepe"_qs);
         QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().size(), 9);
         QCOMPARE(FWindow->Menu(u"Szerződésminta"_qs)->actions().first()->data().toInt(), 2);
+        // Only the three option switches of "Egyéb..." carry a check mark.
+        QStringList checkable;
+        for (const QAction *a : FWindow->Menu(u"&Egyéb..."_qs)->actions())
+            if (a->isCheckable())
+                checkable.append(a->text());
+        QCOMPARE(checkable, QStringList({u"&Automatikus programfrissítés"_qs, u"&TEÁOR nyomtatása szerződésmintára"_qs,
+                                         u"&Villogó hibajelzés"_qs}));
     }
 
     // Which actions are enabled for each set of open documents, with and without a
@@ -176,7 +208,8 @@ private slots:
                                                          u"ActFileOpen"_qs, u"ActFileImport"_qs, u"ActFileDoImport"_qs};
         const QStringList frame = {u"ActFileSave"_qs, u"ActFileSaveAs"_qs, u"ActFileBeforePrint"_qs, u"ActFileClose"_qs};
         const QStringList lawyer = {u"ActOnlineDownload"_qs, u"ActOnlineSaveAs"_qs};
-        const QStringList request = always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs};
+        const QStringList request =
+            always + frame + QStringList{u"ActFileNewSzerződésminta"_qs, u"ActFileOpen"_qs, u"ActFileWebPreview"_qs};
         const QStringList founding = always + frame + QStringList{u"ActFileNewCégnévfoglalás"_qs, u"ActFileOpen"_qs,
                                                                   u"ActFileImport"_qs, u"ActFileDoImport"_qs};
         const QStringList both = always + frame;
@@ -193,10 +226,13 @@ private slots:
         // The founding document was opened last, so its page is active: no tax declaration.
         QTest::newRow("registration and founding") << u"reg+lo"_qs << false << both;
         QTest::newRow("registration and founding, request tab")
-            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs};
+            << u"reg+lo+reqtab"_qs << false << both + QStringList{u"ActFilePrintAPEH"_qs, u"ActFileWebPreview"_qs};
         QTest::newRow("registration and founding, lawyer")
             << u"reg+lo"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
         QTest::newRow("registration and contract") << u"reg+szm"_qs << false << both;
+        QTest::newRow("registration and contract, lawyer")
+            << u"reg+szm"_qs << true << both + lawyer + QStringList{u"ActLawyerLoad"_qs};
+        QTest::newRow("reservation, lawyer") << u"res"_qs << true << request + lawyer + QStringList{u"ActLawyerLoad"_qs};
     }
     void ActionStates()
     {
@@ -362,6 +398,37 @@ private slots:
         QVERIFY(view->IsRegRequest());
         QVERIFY(!view->IsDocumentModified());
         QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // An extract given to the open command is announced and imported.
+    void OpenExtract()
+    {
+        TImportRecordingView::Converted.clear();
+        SetViewCreator(TViewKind::Request, [](QWidget *Parent) { return new TImportRecordingView(Parent); });
+        const QString extract = DataPath(u"extract/kft.xml"_qs);
+        FWindow->ActFileOpenAccept(extract);
+        SetViewCreator(TViewKind::Request, {});
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text,
+                 u"A megnyitni kívánt fájl egy cégkiadmány,\r\nezért importálásra lesz megnyitva."_qs);
+        QCOMPARE(TImportRecordingView::Converted, QStringList{extract});
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+    }
+
+    // Through the request view: the extract becomes a new change request of its company.
+    void ImportExtract()
+    {
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // keep every entry
+        FWindow->ActFileDoImport(DataPath(u"extract/kft.xml"_qs));
+        QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
+        TtvDocumentView *view = FWindow->tvVisualDocument()->tvVisualFirmDoc();
+        QCOMPARE(GetRequestKind(view->XMLDocument()), dtChange);
+        QCOMPARE(GetCompanyForm(view->XMLDocument()), TFirmTypeID(7));
+        QVERIFY(view->FileName().isEmpty());
+        QVERIFY(!FWindow->Action(u"ActFileImport"_qs)->isEnabled());
+        view->StoreCurrentXML();
     }
 
     void Tabs()
@@ -535,6 +602,35 @@ private slots:
         QVERIFY(text.endsWith(u"\r\nKASZ: 36061234"_qs));
         QVERIFY(FMessages.Messages().isEmpty());
         view->StoreCurrentXML();
+    }
+
+    // A download cancelled at its first dialog saves nothing, and nothing is imported.
+    void OnlineNewCancelled()
+    {
+        AddProfile(u"Dr. Minta Anna"_qs);
+        FWindow->RefreshLawyerCombo();
+        FWindow->UpdateActions();
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // the save warning
+        // The company-number dialog of the order is cancelled.
+        QTimer cancel;
+        int cancelled = 0;
+        QObject::connect(&cancel, &QTimer::timeout, [&cancelled] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->isModal()) {
+                    ++cancelled;
+                    d->reject();
+                }
+        });
+        cancel.start(10);
+        FWindow->Action(u"ActOnlineNew"_qs)->trigger();
+        cancel.stop();
+        QCOMPARE(cancelled, 1);
+        QVERIFY(dialogs.Exhausted());
+        QVERIFY(FWindow->OnlineSaveFileName().isEmpty());
+        QVERIFY(!FWindow->tvVisualDocument());
+        QVERIFY(FMessages.Messages().isEmpty());
     }
 
     void StartPageShapes()

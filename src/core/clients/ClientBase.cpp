@@ -67,7 +67,7 @@ void CopyFields(const IXMLNode &Source, const IXMLNode &Target, const QStringLis
     for (const QString &a : Addresses)
         (void)Target.ChildNodes().GetOrCreate(a).ChildNodes().GetOrCreate(QStringLiteral("TagoltCím"));
     for (const QString &f : Fields)
-        if (f != QLatin1String("TagoltCím"))
+        if (f != u"TagoltCím")
             Target.ChildNodes().GetOrCreate(f).SetText(ChildText(Source, f));
 }
 

@@ -27,6 +27,8 @@ private:
 quint64 GChangeCount = 1;
 // Changed remembered before this count is stale whatever its subtree says.
 quint64 GChangeFloor = 0;
+// From this many children on, a handler keeps the result of folding their states.
+constexpr int FoldCacheChildren = 8;
 
 } // namespace
 
@@ -426,12 +428,31 @@ void TtvNodeHandler::SetState(TtvState Value)
 {
     if (Value == FState)
         return;
+    NoteStateSetOutside();
     // Whether the handler is in error decides its display under its parent.
     if ((Value == tvsError) != (FState == tvsError))
         InvalidateDisplayTreeAbove();
     FState = Value;
     if (Value == tvsOK)
         FStateString.clear();
+}
+
+void TtvNodeHandler::SetStateString(const QString &Value)
+{
+    if (Value == FStateString)
+        return;
+    NoteStateSetOutside();
+    FStateString = Value;
+}
+
+void TtvNodeHandler::NoteStateSetOutside()
+{
+    // Set by another handler's check, after this one's computation: the pass parent's
+    // next computation must fold it again.
+    if (FUpdatingState)
+        return;
+    FFoldChanged = true;
+    NoteStateToPassParent();
 }
 
 void TtvNodeHandler::InvalidateState()
@@ -473,6 +494,7 @@ void Note(const void *&Slot, bool &All, const void *Child)
 
 void TtvNodeHandler::NoteStateToPassParent()
 {
+
     if (TtvNodeHandler *p = PassParent())
         Note(p->FPendingStateChild, p->FPendingStateAll, FXMLNode.Raw());
 }
@@ -506,6 +528,11 @@ void TtvNodeHandler::SetMandatoryMessage(const QString &Value)
 void TtvNodeHandler::UpdateState()
 {
     TFlagGuard guard(FUpdatingState);
+    // Whether the pass parent's fold cache must hear that this state or hint changed.
+    TtvNodeHandler *passParent = PassParent();
+    const bool tracked = passParent && passParent->FFold && !FFoldChanged;
+    const TtvState stateBefore = FState;
+    const QString hintBefore = tracked ? FStateString : QString();
     // 1. Own value.
     const bool changed = Changed();
     if (FMandatory) {
@@ -541,9 +568,16 @@ void TtvNodeHandler::UpdateState()
     TtvDocument *doc = OwnerDocument();
     const void *pending = std::exchange(FPendingStateChild, nullptr);
     const bool visitAll = std::exchange(FPendingStateAll, false) || (doc && doc->HasUnslottedHandlers());
-    auto restore = qScopeGuard([this] { FPendingStateAll = true; }); // a check that raises
+    auto restore = qScopeGuard([this] { // a check that raises
+        FPendingStateAll = true;
+        if (FFold)
+            FFold->Valid = false;
+    });
     bool notable = false;
+    int folded = 0;
     const auto fold = [&](TtvNodeHandler *h, TtvState s) {
+        h->FFoldChanged = false;
+        ++folded;
         notable = notable || s == tvsWarning || s == tvsError;
         if (!considering)
             return;
@@ -559,7 +593,22 @@ void TtvNodeHandler::UpdateState()
         }
     };
     bool done = false;
-    if (!visitAll && FNoNotableChildren) {
+    if (!visitAll && FFold && FFold->Valid && FFold->OwnState == ownState && FFold->OwnHint == ownHint) {
+        // The children as the last computation folded them, but for the one noted since:
+        // when its state and hint stayed the same, so does the result.
+        TtvNodeHandler *h = pending ? RawHandler(pending) : nullptr;
+        if (!pending || (h && h->PassParent() == this)) {
+            if (h)
+                h->State();
+            if (!FPendingStateAll && !FPendingStateChild && (!h || !h->FFoldChanged)) {
+                FState = FFold->State;
+                FStateString = FFold->Hint;
+                done = true;
+            }
+        }
+    }
+    const bool reused = done;
+    if (!done && !visitAll && FNoNotableChildren) {
         if (TtvNodeHandler *h = pending ? RawHandler(pending) : nullptr; h && h->PassParent() == this)
             fold(h, h->State());
         done = !FPendingStateAll && !FPendingStateChild;
@@ -585,7 +634,20 @@ void TtvNodeHandler::UpdateState()
             fold(h, s);
         });
     }
-    FNoNotableChildren = !notable && !stopped;
+    if (!reused) {
+        FNoNotableChildren = !notable && !stopped;
+        // A handler with many children keeps the result of their fold.
+        if (!FFold && folded >= FoldCacheChildren)
+            FFold = std::make_unique<TFoldCache>();
+        if (FFold) {
+            FFold->OwnState = ownState;
+            FFold->OwnHint = ownHint;
+            FFold->State = FState;
+            FFold->Hint = FStateString;
+            // A child noted while they were folded may have changed after its turn.
+            FFold->Valid = !FPendingStateAll && !FPendingStateChild;
+        }
+    }
     restore.dismiss();
     // 3. Own checks.
     DoQueryState();
@@ -595,6 +657,8 @@ void TtvNodeHandler::UpdateState()
         DoCheckWarning();
     }
     // 5.-7.
+    if (tracked && (FState != stateBefore || FStateString != hintBefore))
+        FFoldChanged = true;
     FStateChangeNotificationList.SetTVStateAndHint(FState, FStateString);
     FStateValid = true;
     UpdateErrorDisplay();

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 namespace tv {
 
 class TtvDocument;
@@ -84,7 +86,7 @@ public:
     TtvState State();
     void SetState(TtvState Value);
     const QString &StateString() const { return FStateString; }
-    void SetStateString(const QString &Value) { FStateString = Value; }
+    void SetStateString(const QString &Value);
     bool StateValid() const { return FStateValid; }
     virtual void InvalidateState();
     bool Mandatory() const { return FMandatory; }
@@ -158,6 +160,8 @@ private:
     // Tells the pass parent that this handler's state or display may differ from what
     // its last computation or pass saw.
     void NoteStateToPassParent();
+    // A state or hint set from outside this handler's own computation.
+    void NoteStateSetOutside();
     void NoteDisplayToPassParent();
 
     IXMLNode FXMLNode;
@@ -206,6 +210,21 @@ private:
     bool FPendingDisplayAll = true;
     bool FLastPassValue = false;
     bool FNoNotableChildren = false; // the last computation saw no child in warning or error
+    // This handler's state or hint differs from what its pass parent's fold cache last
+    // took in (kept only while that parent has a cache).
+    bool FFoldChanged = true;
+    // What the scan of the children gave at the last computation of a handler with many
+    // children, with the own state and hint it started from: while no child's state
+    // changed, the next computation reuses it instead of folding every child again.
+    struct TFoldCache
+    {
+        TtvState OwnState = tvsIrrelevant;
+        QString OwnHint;
+        TtvState State = tvsIrrelevant;
+        QString Hint;
+        bool Valid = false;
+    };
+    std::unique_ptr<TFoldCache> FFold;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.

@@ -323,6 +323,57 @@ IXMLDocument Reparsed(const IXMLDocument &Doc)
     return IXMLDocument::LoadFromBytes(Doc.SaveToBytes());
 }
 
+// Text that a parse drops (blank text is not kept on load).
+bool IsBlankText(const QString &Text)
+{
+    for (const QChar c : Text)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    return true;
+}
+
+bool IsXMLText(const QString &Text)
+{
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// Whether the copy, written out, reads back as the same tree. The copy leaves out blank
+// text itself; what a parse would refuse (characters outside XML, "--" in a comment) is
+// found here, and the export then parses its serialisation to fail as a reader would.
+bool ReadsBackAsBuilt(const IXMLNode &Node)
+{
+    for (IXMLNode n = Node.FirstChild(); n; n = n.NextSibling()) {
+        switch (n.NodeType()) {
+        case ntElement: {
+            const IXMLNodeList attrs = n.AttributeNodes();
+            for (int i = 0, count = attrs.Count(); i < count; ++i)
+                if (!IsXMLText(attrs.Get(i).Text()))
+                    return false;
+            if (!ReadsBackAsBuilt(n))
+                return false;
+            break;
+        }
+        case ntText:
+            if (!IsXMLText(n.Text()))
+                return false;
+            break;
+        case ntComment: {
+            const QString text = n.Text();
+            if (!IsXMLText(text) || text.contains(QLatin1String("--")) || text.endsWith(u'-'))
+                return false;
+            break;
+        }
+        default: break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -398,7 +449,10 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Tar
         const IXMLNode sourceRoot = Source->XMLDocument().DocumentElement();
         CopyChildNodes(Source, sourceRoot, ElementPath(sourceRoot), root);
         RemoveUnusedNamespaces(root);
-        Target = Reparsed(Target);
+        // Built as a parse of its text would give it; only a copy that would not read back
+        // goes through the parse, which raises.
+        if (!ReadsBackAsBuilt(Target.Node()))
+            Target = Reparsed(Target);
         FRootNamespaces.clear();
         return true;
     } catch (const Exception &) {
@@ -469,7 +523,8 @@ void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement
     FPrefixToXMLNodeDictionary.remove(prefix);
     const IXMLNode first = SourceElement.FirstChild();
     if (first && first.NodeType() == ntText && !first.NextSibling())
-        element.SetText(first.Text());
+        if (const QString text = first.Text(); !IsBlankText(text))
+            element.SetText(text);
     CopyChildNodes(Source, SourceElement, path, element);
     CopyAttributes(Source, SourceElement, element);
 }

@@ -129,6 +129,8 @@ TfrmPrintPageChoice::TfrmPrintPageChoice(QWidget *AOwner) : QDialog(AOwner)
     layout->addWidget(ProgressBar1);
     layout->addLayout(buttons);
     setTabOrder(Button3, Button1);
+    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, Button3, Button1, ProgressBar1})
+        w->installEventFilter(this);
 
     connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
@@ -254,9 +256,23 @@ void TfrmPrintPageChoice::showEvent(QShowEvent *Event)
     QDialog::showEvent(Event);
 }
 
+bool TfrmPrintPageChoice::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::Wheel && Watched != ListView1->viewport()) {
+        wheelEvent(static_cast<QWheelEvent *>(Event));
+        return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
 void TfrmPrintPageChoice::wheelEvent(QWheelEvent *Event)
 {
-    // Anywhere on the dialog the wheel scrolls the list.
+    // Anywhere on the dialog the wheel scrolls the list. A wheel the list leaves unused
+    // comes back here through its parents: it is not passed on a second time.
+    if (FForwardingWheel)
+        return;
+    FForwardingWheel = true;
+    const auto done = qScopeGuard([this] { FForwardingWheel = false; });
     QCoreApplication::sendEvent(ListView1->viewport(), Event);
 }
 

@@ -91,6 +91,7 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     void wheelEvent(QWheelEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void UpdatePrintButton();
@@ -112,6 +113,7 @@ private:
     TStripePool FStripePool;
     TStripeReferenceList *FStripeReferenceList = nullptr;
     bool FPrintingApeh = false;
+    bool FForwardingWheel = false;
     QList<QTreeWidgetItem *> FGroups;
     TtvStripe *FHeaderFrame = nullptr;
     std::function<void(TStripeReference *)> FOnItemClick;

@@ -3,10 +3,12 @@
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Rovat.h"
+#include "request/view/Utv4CegfFamily.h"
 #include "request/view/Utv4Attachments.h"
 #include "request/view/Utv4DataSheetPanels.h"
 #include "request/view/Utv4Fejlec.h"
 #include "request/view/Utv4GeneralPanels.h"
+#include "request/view/Utv4GeneralPanels13.h"
 #include "request/view/Utv4Nevfogl1.h"
 #include "request/view/Utv4TaxPages.h"
 
@@ -81,6 +83,10 @@ TStandInTable &FilledTable()
                  TtvAlt11::StaticStripeClass(),      TtvNevfogl1::StaticStripeClass(),
                  TtvAdatlap4N::StaticStripeClass()})
             Table().Registered.insert(QString::fromLatin1(c->Name), c);
+        for (const auto &[name, stripeClass] : CegfPanelClasses())
+            Table().Registered.insert(QString::fromLatin1(name), stripeClass);
+        for (const auto &[name, stripeClass] : GeneralPanelClasses13())
+            Table().Registered.insert(name, stripeClass);
         return true;
     }();
     (void)filled;

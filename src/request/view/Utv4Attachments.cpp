@@ -178,13 +178,17 @@ TtvMellekletBase::TtvMellekletBase(QWidget *AOwner) : TtvStripe(AOwner)
     palette.setColor(QPalette::Base, sListColor);
     ListBox1->setPalette(palette);
     ListBox1->setItemDelegate(new TSuggestionDelegate(this, ListBox1));
-    ListBox1->viewport()->installEventFilter(this);
+    FListViewport = ListBox1->viewport();
+    FListViewport->installEventFilter(this);
     ListBox1->hide();
 }
 
 TtvMellekletBase::~TtvMellekletBase()
 {
     disconnect(tvMemoWithList1, &QPlainTextEdit::textChanged, this, &TtvMellekletBase::MemoChanged);
+    tvMemoWithList1->removeEventFilter(this);
+    if (FListViewport)
+        FListViewport->removeEventFilter(this);
     // Shown, the list lives on the window: it goes with the row all the same.
     if (FListBox && FListBox->parent() != this)
         delete FListBox.data();
@@ -263,10 +267,8 @@ void TtvMellekletBase::ShowSuggestionList()
     QWidget *host = window();
     if (parentWidget() && parentWidget()->parentWidget())
         host = parentWidget()->parentWidget();
-    if (ListBox1->parentWidget() != host) {
+    if (ListBox1->parentWidget() != host)
         ListBox1->setParent(host);
-        ListBox1->viewport()->installEventFilter(this);
-    }
     ListBox1->resize(tvMemoWithList1->width(), 128);
     QPoint below = tvMemoWithList1->mapTo(window(), QPoint(0, tvMemoWithList1->height()));
     if (below.y() + ListBox1->height() > window()->height())
@@ -331,7 +333,7 @@ bool TtvMellekletBase::eventFilter(QObject *Watched, QEvent *Event)
         default:
             break;
         }
-    } else if (Watched == ListBox1->viewport()) {
+    } else if (FListViewport && Watched == FListViewport.data()) {
         switch (Event->type()) {
         case QEvent::MouseMove: {
             const int row = ListBox1->indexAt(static_cast<QMouseEvent *>(Event)->position().toPoint()).row();

@@ -104,6 +104,7 @@ private:
     bool FApplying = false; // a chosen suggestion goes in: no new list for it
     // The list is moved onto the window while it is shown, so it is held apart.
     QPointer<QListWidget> FListBox;
+    QPointer<QWidget> FListViewport;
 };
 
 class TtvMellekletNyelv : public TtvMellekletBase

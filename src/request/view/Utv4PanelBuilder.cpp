@@ -1,6 +1,7 @@
 #include "request/view/Utv4PanelBuilder.h"
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4Date.h"
 #include "core/editor/Utv4DateSimple.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
@@ -9,11 +10,15 @@
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
+#include "core/editor/Utv4RadioButton.h"
 #include "core/editor/Utv4Shape.h"
+#include "core/editor/Utv4TwoBoxes.h"
 #include "core/editor/Utv4XMLLabel.h"
 #include "core/editor/Utv4ZipNoHandler.h"
+#include "request/view/Utv4Address.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <vector>
@@ -21,6 +26,16 @@
 namespace tv::request {
 
 namespace {
+
+QStringList LinesOf(const TtvPanelRow &Row)
+{
+    return Row.Lines ? QString::fromUtf8(Row.Lines).split(u'\n') : QStringList();
+}
+
+QObject *ChildNamed(QWidget *Frame, const char *Name)
+{
+    return Frame->findChild<QObject *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
+}
 
 QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
 {
@@ -42,11 +57,8 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         break;
     }
     case TtvPanelControl::Edit:
-    case TtvPanelControl::NumEdit:
-    case TtvPanelControl::EditWithList: {
-        TtvEdit *e = Row.Kind == TtvPanelControl::NumEdit        ? new TtvNumEdit(Frame)
-                     : Row.Kind == TtvPanelControl::EditWithList ? new TtvEditWithList(Frame)
-                                                                 : new TtvEdit(Frame);
+    case TtvPanelControl::NumEdit: {
+        auto *e = Row.Kind == TtvPanelControl::NumEdit ? new TtvNumEdit(Frame) : new TtvEdit(Frame);
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
         e->setToolTip(caption);
@@ -78,13 +90,15 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = l;
         break;
     }
-    case TtvPanelControl::Info: {
-        auto *i = new TtvInfo(Frame);
-        i->SetFormattedHint(caption.split(u'\n'));
-        i->Loaded();
-        w = i;
+    case TtvPanelControl::Shape: {
+        auto *s = new tvShape(Frame);
+        s->SetBrush(Qt::NoBrush);
+        w = s;
         break;
     }
+    case TtvPanelControl::Date:
+        w = new TtvDate(Frame);
+        break;
     case TtvPanelControl::FirmRegNo:
     case TtvPanelControl::ZipNo:
     case TtvPanelControl::DateSimple: {
@@ -96,12 +110,62 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = b;
         break;
     }
-    case TtvPanelControl::Shape: {
-        auto *s = new tvShape(Frame);
-        s->SetBrush(Qt::NoBrush);
-        w = s;
+    case TtvPanelControl::TwoBoxes: {
+        auto *b = new TtvTwoBoxes(Frame);
+        b->Loaded();
+        w = b;
         break;
     }
+    case TtvPanelControl::EditWithList: {
+        auto *e = new TtvEditWithList(Frame);
+        e->SetLines(LinesOf(Row));
+        e->SetButtonVisible(true);
+        if (Row.MaxLength > 0)
+            e->setMaxLength(Row.MaxLength);
+        else
+            e->SetReadOnly(true);
+        e->setToolTip(caption);
+        w = e;
+        break;
+    }
+    case TtvPanelControl::Info: {
+        auto *i = new TtvInfo(Frame);
+        i->SetFormattedHint(caption.split(u'\n'));
+        i->Loaded();
+        w = i;
+        break;
+    }
+    case TtvPanelControl::RadioGroup: {
+        auto *g = new TtvRadioButtonGroup(Frame);
+        g->setObjectName(QString::fromLatin1(Row.ObjectName));
+        return nullptr;
+    }
+    case TtvPanelControl::RadioButton: {
+        auto *r = new TtvRadioButton(Frame);
+        r->SetCaption(caption);
+        r->SetTxtChecked(Row.TxtChecked ? QString::fromUtf8(Row.TxtChecked) : caption);
+        if (Row.Group)
+            r->SetRadioButtonGroup(dynamic_cast<TtvRadioButtonGroup *>(ChildNamed(Frame, Row.Group)));
+        w = r;
+        break;
+    }
+    case TtvPanelControl::Button: {
+        auto *b = new QPushButton(caption, Frame);
+        if (Row.Lines)
+            b->setToolTip(QString::fromUtf8(Row.Lines));
+        w = b;
+        break;
+    }
+    case TtvPanelControl::Address: {
+        auto *a = new TtvAddress(Frame);
+        a->SetTitle(caption);
+        w = a;
+        break;
+    }
+    case TtvPanelControl::Stripe:
+        Q_ASSERT(Row.StripeClass);
+        w = Row.StripeClass->Create(Frame);
+        break;
     }
     if (Row.FontSize > 0) {
         QFont f = w->font();
@@ -113,13 +177,21 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w->setGeometry(Row.Geometry);
     else
         w->move(Row.Geometry.topLeft());
+    if (Row.Hidden)
+        w->hide();
     return w;
 }
 
 ItvXMLInputControl *InputOf(QWidget *Frame, const TtvPanelRow &Row)
 {
-    QWidget *w = Frame->findChild<QWidget *>(QString::fromLatin1(Row.ObjectName), Qt::FindDirectChildrenOnly);
-    return dynamic_cast<ItvXMLInputControl *>(w);
+    return dynamic_cast<ItvXMLInputControl *>(ChildNamed(Frame, Row.ObjectName));
+}
+
+TtvStripe *StripeOf(QWidget *Frame, const TtvPanelRow &Row)
+{
+    if (Row.Kind != TtvPanelControl::Address && Row.Kind != TtvPanelControl::Stripe)
+        return nullptr;
+    return dynamic_cast<TtvStripe *>(ChildNamed(Frame, Row.ObjectName));
 }
 
 } // namespace
@@ -176,7 +248,7 @@ void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind)
 {
     for (const TtvPanelRow &row : Rows)
         if (row.OnlyIn != dtNone && row.OnlyIn != Kind)
-            delete Frame->findChild<QWidget *>(QString::fromLatin1(row.ObjectName), Qt::FindDirectChildrenOnly);
+            delete ChildNamed(Frame, row.ObjectName);
 }
 
 TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
@@ -203,18 +275,36 @@ void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
     for (const TtvPanelRow &row : Rows) {
         if (!*row.Path)
             continue;
-        ItvXMLInputControl *control = InputOf(Frame, row);
         TtvNodeHandler *handler = HandlerAt(Handler, QString::fromUtf8(row.Path));
-        if (control && handler)
+        if (!handler)
+            continue;
+        if (TtvStripe *stripe = StripeOf(Frame, row)) {
+            if (auto *address = dynamic_cast<TtvAddress *>(stripe)) {
+                if (row.HungarianOnly)
+                    address->SetHungarian();
+                else
+                    address->SetMixedForeignHungarian();
+            }
+            stripe->SetNodeHandler(handler);
+            stripe->AssignControls();
+        } else if (ItvXMLInputControl *control = InputOf(Frame, row)) {
             handler->SetXMLInputControl(control);
+        }
     }
 }
 
 void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
 {
-    for (const TtvPanelRow &row : Rows) {
+    // In reverse, the way the bindings were made.
+    for (auto it = Rows.rbegin(); it != Rows.rend(); ++it) {
+        const TtvPanelRow &row = *it;
         if (!*row.Path)
             continue;
+        if (TtvStripe *stripe = StripeOf(Frame, row)) {
+            if (stripe->NodeHandler())
+                stripe->UnassignControls();
+            continue;
+        }
         TtvNodeHandler *handler = HandlerAt(Handler, QString::fromUtf8(row.Path));
         if (handler && handler->XMLInputControl() == InputOf(Frame, row))
             handler->SetXMLInputControl(nullptr);

@@ -4,6 +4,7 @@
 // place and options, and the element it shows (a path below the frame's handler). One
 // builder makes the widgets; binding and unbinding walk the same table.
 
+#include "core/editor/Utv4Stripe.h"
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
 
@@ -16,10 +17,36 @@ class QWidget;
 
 namespace tv::request {
 
-// Info: the caption holds the hint's lines, "\n" between them. WrapLabel: a label whose
-// text wraps within its width.
-enum class TtvPanelControl { Label, BoldLabel, Edit, NumEdit, CheckBox, Memo, XMLLabel, Shape, Info, FirmRegNo, ZipNo,
-                             WrapLabel, EditWithList, DateSimple };
+enum class TtvPanelControl {
+    Label,
+    // A label whose text wraps within its width.
+    WrapLabel,
+    BoldLabel,
+    Edit,
+    NumEdit,
+    CheckBox,
+    Memo,
+    XMLLabel,
+    Shape,
+    Date,
+    // The framed-box date of ten boxes.
+    DateSimple,
+    FirmRegNo,
+    TwoBoxes,
+    // An edit with a drop-down of Lines; read-only unless MaxLength is set.
+    EditWithList,
+    // An information icon; the caption holds the hint's lines, "\n" between them.
+    Info,
+    ZipNo,
+    // The bound choice of the radio buttons that name it as their Group.
+    RadioGroup,
+    RadioButton,
+    Button,
+    // An address band, titled Caption; Hungarian and foreign addresses unless HungarianOnly.
+    Address,
+    // An embedded stripe of StripeClass, given the element's handler.
+    Stripe,
+};
 
 struct TtvPanelRow
 {
@@ -36,6 +63,13 @@ struct TtvPanelRow
     // The request kinds the control exists in; dtNone: all. Others get it deleted.
     TDocumentType OnlyIn = dtNone;
     int FontSize = 0; // points; 0: the control's default
+    // Lines of a drop-down, "\n" between them (UTF-8); a button's hint.
+    const char *Lines = nullptr;
+    // The object name of a radio button's group.
+    const char *Group = nullptr;
+    bool Hidden = false;
+    bool HungarianOnly = false;
+    TtvStripeClass StripeClass = nullptr;
 };
 
 using TtvPanelTable = std::span<const TtvPanelRow>;
@@ -51,7 +85,8 @@ void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind);
 // The handler of the element at Path below Handler, or null when the element or its
 // handler does not exist.
 TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path);
-// Binds each row with a path to its control; rows without a control or a handler are skipped.
+// Binds each row with a path to its control; rows without a control or a handler are
+// skipped (the table tests check that every path has its handler).
 void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler);
 // Lets go of every binding AssignPanel made.
 void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler);

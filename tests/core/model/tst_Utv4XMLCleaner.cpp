@@ -142,6 +142,38 @@ private slots:
         QCOMPARE(f.Doc->XMLDocument().XML(), sourceBefore);
     }
 
+    // The copy is the tree a parse of its own text gives: blank text is left out; text a
+    // parse would refuse fails the export, as a reader would fail on the file.
+    void copyReadsBackAsBuilt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("blank") << QStringLiteral(" \t\r\n ") << true << true;
+        QTest::newRow("spaced") << QStringLiteral(" x ") << true << false;
+        QTest::newRow("control character") << QStringLiteral("a\u0001b") << false << false;
+        QTest::newRow("non-character") << QStringLiteral("a\uFFFEb") << false << false;
+    }
+    void copyReadsBackAsBuilt()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, exported);
+        QFETCH(bool, empty);
+        Fixture f;
+        f.H(QStringLiteral("Kérelem/Adatlap/Név"))->XMLNode().SetText(text);
+        IXMLDocument target;
+        QCOMPARE(TXMLCleaner(TestConfig(), TestNamespaces(), TestPaths()).CloneToCleanXMLDocument(f.Doc.get(), target),
+                 exported);
+        if (!exported)
+            return;
+        QCOMPARE(target.XML(), IXMLDocument::LoadFromBytes(target.SaveToBytes()).XML());
+        const IXMLNode név =
+            target.DocumentElement().FirstChild().ChildNodes().FindNode(QStringLiteral("Adatlap")).ChildNodes().FindNode(
+                QStringLiteral("Név"));
+        QVERIFY(név);
+        QCOMPARE(!név.HasChildNodes(), empty);
+    }
+
     void schemaLocationNeedsNamespaceAndLocation_data()
     {
         QTest::addColumn<QString>("ns");

@@ -248,6 +248,23 @@ private slots:
         QVERIFY(!view.tvDocument());
     }
 
+    // With TV_SHOT_DIR set, saves a picture of the dialog with a section opened and ticked.
+    void picture()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        TConverted c;
+        TFrmConvertGUI dialog(nullptr, c.Request);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidgetItem *members = dialog.TVDoc->topLevelItem(1)->child(0);
+        members->setExpanded(true);
+        dialog.ToggleEntry(members->child(0));
+        dialog.TVDoc->topLevelItem(0)->child(1)->setExpanded(true);
+        QTest::qWait(200);
+        QVERIFY(dialog.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/extract.png"_s));
+    }
+
 private:
     TRecordingMessageService FMessages;
     std::unique_ptr<TScriptedDialogService> FDialogs;

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -156,6 +157,18 @@ private slots:
                 QCOMPARE(choice.BandsToPrint(), 0);
                 FindItem(choice, QStringLiteral("A cég székhelye"))->setCheckState(0, Qt::Checked);
                 QVERIFY(choice.Button3->isEnabled());
+                // The wheel over the buttons scrolls the list, and at the list's end it stops.
+                const auto wheel = [&](int Delta) {
+                    const QPoint at = choice.Button1->rect().center();
+                    QWheelEvent event(QPointF(at), QPointF(choice.Button1->mapToGlobal(at)), QPoint(),
+                                      QPoint(0, Delta), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(choice.Button1, &event);
+                };
+                wheel(-120);
+                QVERIFY(choice.ListView1->verticalScrollBar()->value() > 0);
+                for (int i = 0; i < 50; ++i)
+                    wheel(-120);
+                QCOMPARE(choice.ListView1->verticalScrollBar()->value(), choice.ListView1->verticalScrollBar()->maximum());
                 choice.BitBtn3Click();
                 QStringList ticked;
                 for (QTreeWidgetItem *item : choice.Items())
@@ -354,6 +367,21 @@ private slots:
         QVERIFY(!displayed.isEmpty());
         QCOMPARE(undisplayed, displayed);
         QVERIFY(!FView->IsModified());
+    }
+
+    // With TV_SHOT_DIR set, saves a picture of the dialog on a Kft change request.
+    void picture()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        FView->OpenEmptyChangeDocument(7);
+        FView->StoreCurrentXML();
+        FDialogs->Answer([](QDialog &Dialog) {
+            QTest::qWait(200);
+            Dialog.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + QStringLiteral("/print.png"));
+            return int(QDialog::Rejected);
+        });
+        FView->Print();
     }
 
 private:

@@ -34,6 +34,10 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace tv;
 using namespace tv::request;
 using namespace tv::request::view;
@@ -323,6 +327,52 @@ private slots:
         QCOMPARE(FView->History().filter(QStringLiteral("Mentés: ")).size(), 1);
         FView->CloseDocument();
         QVERIFY(FView->OpenFile(blocked));
+        QCOMPARE(FView->History().filter(QStringLiteral("Mentés: ")).size(), 1);
+    }
+
+    void failedWriteKeepsHistory_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only folder") << QStringLiteral("readonly");
+        QTest::newRow("device full after 256 bytes") << QStringLiteral("full");
+    }
+    void failedWriteKeepsHistory()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("f"));
+        QVERIFY(QDir().mkdir(folder));
+        FSaveName = folder + QStringLiteral("/r.xml");
+        FView->OpenEmptyChangeDocument(7);
+        FView->StoreCurrentXML();
+        const QStringList before = FView->History();
+        FMessages.SetNextAnswer(idOK);
+        bool saved = true;
+        if (how == QLatin1String("readonly")) {
+            if (geteuid() == 0)
+                QSKIP("the superuser writes into a read-only folder");
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            saved = FView->SaveFile();
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else {
+            // Files may not grow past 256 bytes: the write stops short, as on a full device.
+            const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit limit = old;
+            limit.rlim_cur = 256;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            saved = FView->SaveFile();
+            setrlimit(RLIMIT_FSIZE, &old);
+            signal(SIGXFSZ, oldHandler);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(FView->History(), before);
+        QVERIFY(FMessages.Messages().last().Text.startsWith(QStringLiteral("A fájl nem menthető.")));
+        QVERIFY(!QFile::exists(FSaveName));
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FView->SaveFile());
         QCOMPARE(FView->History().filter(QStringLiteral("Mentés: ")).size(), 1);
     }
 

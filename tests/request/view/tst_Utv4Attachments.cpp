@@ -225,6 +225,46 @@ private slots:
         QCOMPARE(page.Count(), u"1"_s);
     }
 
+    void BindingShowsEveryAttachment()
+    {
+        auto file = NewRequest(dtRegistration, 7);
+        auto *sheet = static_cast<TCégbejegyzésiKérelem *>(file->Request)->Adatlap;
+        // Two filled attachments before the empty one, as a loaded request has them.
+        TtvNodeHandler *list = sheet->Mellékletek;
+        int pos = 0;
+        auto *first = dynamic_cast<TMellékletNyelv *>(list->GetChild(u"Melléklet"_s, pos));
+        QVERIFY(first);
+        pos = -1;
+        auto *second = new TMellékletNyelv(list, u"Melléklet"_s, pos);
+        pos = -1;
+        new TMellékletNyelv(list, u"Melléklet"_s, pos);
+        first->Megnevezés->SetLeafText(u"Létesítő okirat"_s);
+        second->Nyelv->SetXMLNodeText(u"angol"_s);
+        QWidget host;
+        TtvAdatlap6 page(&host);
+        page.SetNodeHandler(sheet);
+        page.AssignControls();
+        const QList<TtvMellekletNyelv *> &rows = page.MellékletLista();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(page.CountAttachments(), 2);
+        QCOMPARE(page.tvXMLLabel1->text(), u"2"_s);
+        QCOMPARE(sheet->Mellékletek->MellékletekSzáma->XMLNode().Text(), u"2"_s);
+        QCOMPARE(rows.at(0)->NodeHandler(), static_cast<TtvNodeHandler *>(first));
+        QCOMPARE(rows.at(0)->tvMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
+        QCOMPARE(rows.at(1)->tvEditWithList1->text(), u"angol"_s);
+        QVERIFY(rows.at(0)->NodeHandler()->Mandatory());
+        QVERIFY(!rows.at(2)->NodeHandler()->Mandatory());
+        QVERIFY(rows.at(0)->SpeedButton1->isEnabled());
+        QVERIFY(rows.at(1)->SpeedButton1->isEnabled());
+        QVERIFY(!rows.at(2)->SpeedButton1->isEnabled());
+        page.show();
+        host.resize(700, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(page.height(), 82 + 3 * 32 + 40);
+        QCOMPARE(page.SectionNodeHandler(), sheet->Mellékletek);
+    }
+
     void TwoDeletionsOfOneRowDeleteItOnce()
     {
         TAttachmentPage page(7);

@@ -16,6 +16,7 @@
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4Request.h"
+#include "request/view/UPanelClasses.h"
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4DataSheetPanels.h"
 
@@ -248,6 +249,26 @@ private slots:
         QCOMPARE(int(VáltozásIdőpontjaMode()), 1);
         QCOMPARE(empty->State(), emptyBefore);
         QCOMPARE(given->State(), givenBefore);
+    }
+
+    void ViewBuildsTheRealFrames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"TtvAdatlap1B", "TtvAdatlap1V1", "TtvAdatlap1V5", "TtvAdatlap1V7", "TtvAdatlap2",
+                                 "TtvAdatlap3", "TtvAdatlap5B", "TtvAdatlap5V", "TtvAdatlap6", "TtvAdatlap8",
+                                 "TtvAdatlap8C", "TtvAdatlap8T", "TtvAdatlap9", "TtvAlt1", "TtvAlt5", "TtvAlt9Fixed",
+                                 "TtvAlt11"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void ViewBuildsTheRealFrames()
+    {
+        QFETCH(QString, name);
+        const TtvStripeClass c = view::PanelClass(name);
+        QVERIFY(!view::IsStandInClass(c));
+        QCOMPARE(QString::fromLatin1(c->Name), name);
+        std::unique_ptr<TtvStripe> frame(c->Create(nullptr));
+        QCOMPARE(frame->ClassType(), c);
+        QCOMPARE(frame->width(), 680);
     }
 
     void FeesBindOnlyToADataSheet()

@@ -10,7 +10,9 @@
 #include "request/view/UVisualFirmDoc.h"
 #include "request/view/Utv4Nevfogl1.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -188,6 +190,29 @@ private slots:
             kept << Named(n, u"Név"_s).first().Text();
         QCOMPARE(kept.size(), 7);
         QCOMPARE(kept.last(), u"Név 7"_s);
+    }
+
+    // A character typed into a field scrolled out of sight brings it back into view.
+    void typingBringsTheFieldIntoView()
+    {
+        TtvNevfogl1 *names = Open();
+        FView->resize(1400, 400);
+        QApplication::processEvents();
+        TtvMemo *fifth = names->tvMemo[8];
+        fifth->setFocus();
+        QApplication::processEvents();
+        QScrollBar *bar = FView->Paper()->verticalScrollBar();
+        FView->Paper()->VertScrollBy(-bar->value());
+        QApplication::processEvents();
+        const auto inView = [&] {
+            const QRect field(fifth->mapTo(FView->Paper()->viewport(), QPoint(0, 0)), fifth->size());
+            return FView->Paper()->viewport()->rect().contains(field);
+        };
+        QVERIFY(!inView());
+        QTest::keyClick(fifth, Qt::Key_A);
+        QApplication::processEvents();
+        QVERIFY(inView());
+        QCOMPARE(fifth->toPlainText(), u"a"_s);
     }
 
 private:

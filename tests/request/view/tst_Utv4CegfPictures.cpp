@@ -1,0 +1,120 @@
+// Pictures of the company-form panels as the request view stacks them, for looking at:
+// run with TV_SHOT_DIR set (under Xvfb for the real fonts).
+
+#include "core/editor/EditorStartup.h"
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/editor/Utv4RadioButton.h"
+#include "core/model/Startup.h"
+#include "core/model/UsrMessages.h"
+#include "request/RequestStartup.h"
+#include "request/view/UVisualFirmDoc.h"
+#include "request/view/Utv4CegfFamily.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace tv;
+using namespace tv::request;
+using namespace tv::request::view;
+
+namespace {
+
+QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
+{
+    const QList<QTreeWidgetItem *> found = List->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestUtv4CegfPictures final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        StartUp();
+        StartUpRequest();
+        StartUpEditor();
+        SetApplicationActiveQuery([] { return true; });
+        SetMessageService(&FMessages);
+        FDir = QDir(qEnvironmentVariable("TV_SHOT_DIR"));
+    }
+    void cleanupTestCase() { SetMessageService(nullptr); }
+
+    void Panels_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("kft") << 7 << true << QStringLiteral("1 - A tag(ok) adatai") << 4 << QStringLiteral("kft_chg");
+        QTest::newRow("zrt member") << 8 << true << QStringLiteral("1 - A részvényes adatai") << 1
+                                    << QStringLiteral("zrt_1");
+        QTest::newRow("zrt shares") << 8 << true << QStringLiteral("10 - A részvények száma és névértéke") << 1
+                                    << QStringLiteral("zrt_10");
+        QTest::newRow("sole") << 10 << false << QStringLiteral("1 - Az egyéni cég tagjának adatai") << 1
+                              << QStringLiteral("cegf11_1");
+        QTest::newRow("foreign") << 11 << false
+                                 << QStringLiteral("1 - A külföldi vállalkozás / nemzetközi sportszervezet adatai") << 1
+                                 << QStringLiteral("cegf12_1");
+        QTest::newRow("bailiff") << 17 << false
+                                 << QStringLiteral(
+                                        "2 - A végrehajtói iroda önálló bírósági végrehajtó tagjának/tagjainak adatai")
+                                 << 1 << QStringLiteral("cegf18_2");
+        QTest::newRow("notary") << 20 << false << QStringLiteral("1 - A közjegyzői iroda tagjainak adatai") << 1
+                                << QStringLiteral("cegf21_1");
+    }
+    void Panels()
+    {
+        QFETCH(int, form);
+        QFETCH(bool, change);
+        QFETCH(QString, entry);
+        QFETCH(int, pages);
+        QFETCH(QString, file);
+        TtvVisualFirmDoc view;
+        view.resize(1400, 1000);
+        view.SetMainWindowActiveQuery([] { return true; });
+        if (change)
+            view.OpenEmptyChangeDocument(form);
+        else
+            view.OpenEmptyRegDocument(form);
+        view.StoreCurrentXML();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTreeWidgetItem *item = FindEntry(view.ListView(), entry);
+        QVERIFY2(item, qPrintable(entry));
+        view.ScrollToItem(item);
+        QApplication::processEvents();
+        // The pledge shows the commissioner's headings.
+        for (auto *pledge : view.Paper()->findChildren<TtvCegf09_2 *>())
+            if (auto *radio = pledge->Control<TtvRadioButton>("tvRadioButton2"))
+                QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+        QScrollBar *bar = view.Paper()->verticalScrollBar();
+        const int page = view.Paper()->viewport()->height() - 40;
+        for (int shot = 0; shot < pages; ++shot) {
+            QApplication::processEvents();
+            QVERIFY(view.Paper()->grab().save(FDir.filePath(file + QStringLiteral("_%1.png").arg(shot))));
+            bar->setValue(bar->value() + page);
+            QApplication::processEvents();
+            for (auto *pledge : view.Paper()->findChildren<TtvCegf09_2 *>())
+                if (auto *radio = pledge->Control<TtvRadioButton>("tvRadioButton2"); radio && !radio->Checked())
+                    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+        }
+    }
+
+private:
+    TRecordingMessageService FMessages;
+    QDir FDir;
+};
+
+QTEST_MAIN(TestUtv4CegfPictures)
+#include "tst_Utv4CegfPictures.moc"

@@ -1,0 +1,83 @@
+// Pictures of the general-data panels 13 to 64 on the request paper, for looking at: run
+// with TV_SHOT_DIR set (under Xvfb for the real fonts).
+
+#include "core/editor/EditorStartup.h"
+#include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Paper.h"
+#include "core/model/Startup.h"
+#include "core/model/UsrMessages.h"
+#include "request/RequestStartup.h"
+#include "request/view/UVisualFirmDoc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace tv;
+using namespace tv::request;
+using namespace tv::request::view;
+
+namespace {
+
+QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
+{
+    const QList<QTreeWidgetItem *> found = List->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestUtv4GeneralPanels13Pictures final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        StartUp();
+        StartUpRequest();
+        StartUpEditor();
+        SetApplicationActiveQuery([] { return true; });
+        SetMessageService(&FMessages);
+        FDir = QDir(qEnvironmentVariable("TV_SHOT_DIR"));
+    }
+    void cleanupTestCase() { SetMessageService(nullptr); }
+
+    void RegistrationPanels_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("14") << QStringLiteral("14 - Könyvvizsgálók") << QStringLiteral("reg_alt14.png");
+        QTest::newRow("16") << QStringLiteral("16 - Jogelőd") << QStringLiteral("reg_alt16.png");
+        QTest::newRow("45") << QStringLiteral("45 - Elektronikus elérhetőség") << QStringLiteral("reg_alt45.png");
+        QTest::newRow("53") << QStringLiteral("53 - Mérleg fordulónap") << QStringLiteral("reg_alt53.png");
+    }
+    void RegistrationPanels()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        TtvVisualFirmDoc view;
+        view.resize(1400, 1100);
+        view.SetMainWindowActiveQuery([] { return true; });
+        view.OpenEmptyRegDocument(7);
+        view.StoreCurrentXML();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTreeWidgetItem *entry = FindEntry(view.ListView(), caption);
+        QVERIFY(entry);
+        view.ScrollToItem(entry);
+        QApplication::processEvents();
+        QVERIFY(view.Paper()->grab().save(FDir.filePath(file)));
+    }
+
+private:
+    TRecordingMessageService FMessages;
+    QDir FDir;
+};
+
+QTEST_MAIN(TestUtv4GeneralPanels13Pictures)
+#include "tst_Utv4GeneralPanels13Pictures.moc"
