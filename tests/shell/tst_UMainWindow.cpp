@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "core/clients/ClientBase.h"
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/model/StoredSettings.h"
@@ -18,6 +19,7 @@
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
+#include "shell/UMainWindowServices.h"
 #include "shell/URequestView.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
@@ -143,11 +145,18 @@ private slots:
         StartUpEditor();
         request::StartUpRequestView();
         SetMessageService(&FMessages);
+        // No update check, welcome window or notice while these tests show the window.
+        SetUpdateThreadFactory([](QObject *) { return nullptr; });
+        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
+        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
         LoadStoredSettings();
     }
     void cleanupTestCase()
     {
         SetMessageService(nullptr);
+        SetUpdateThreadFactory({});
+        SetWelcomeWindowFactory({});
+        SetDataProtectionNoticeFactory({});
         ReleaseStoredSettings();
         ShutDownEditor();
         ShutDown();
@@ -631,6 +640,23 @@ private slots:
         QVERIFY(FWindow->OnlineSaveFileName().isEmpty());
         QVERIFY(!FWindow->tvVisualDocument());
         QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // The client base is copied out as it is stored; a target that cannot be written is told.
+    void ClientsSave()
+    {
+        LoadClientBase();
+        SaveClientBase();
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        dialogs.AnswerFile(dir.filePath(u"ügyfelek"_qs));
+        FWindow->Action(u"ActClientsSave"_qs)->trigger();
+        QCOMPARE(ReadFile(dir.filePath(u"ügyfelek.dat"_qs)), ReadFile(ClientBaseFileName()));
+        QVERIFY(FMessages.Messages().isEmpty());
+        dialogs.AnswerFile(dir.filePath(u"nincs/ügyfelek.dat"_qs));
+        FWindow->Action(u"ActClientsSave"_qs)->trigger();
+        QCOMPARE(FMessages.Messages().size(), 1);
     }
 
     void StartPageShapes()

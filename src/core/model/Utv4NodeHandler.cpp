@@ -84,6 +84,9 @@ TtvNodeHandler::~TtvNodeHandler()
                                  && doc->GetHandler(FXMLNode) == this;
     if (failedConstruction)
         FreeDescendantHandlers(doc);
+    // A child that leaves takes its state out of the fold kept above it.
+    if (TtvNodeHandler *p = PassParent(); p && p->FFold)
+        p->FFold->Valid = false;
     doc->ExtractNodeHandler(this);
     if (failedConstruction && FCreationMethod == xcmCreated && FXMLNode.NodeType() == ntElement)
         if (IXMLNode parent = FXMLNode.ParentNode())
@@ -122,6 +125,9 @@ void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
 {
     if (Value == FXMLNode)
         return;
+    // Moved away, this handler's state leaves the fold kept above it.
+    if (TtvNodeHandler *p = PassParent(); p && p->FFold)
+        p->FFold->Valid = false;
     if (FXMLNode)
         SubtreeChanged(FXMLNode.Raw());
     FXMLNode = Value;

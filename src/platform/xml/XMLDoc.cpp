@@ -73,6 +73,10 @@ struct DocData
     };
     std::unordered_map<const void *, TListIndex> childIndex;
     std::unordered_map<const void *, TListIndex> attributeIndex;
+    // An element just created for this parent, its namespace looked up there or declared
+    // on itself: inserting it under that parent needs no namespace reconciliation.
+    xmlNodePtr freshChild = nullptr;
+    xmlNodePtr freshParent = nullptr;
 
     // Lists this short are walked and never indexed: most elements have a handful of
     // children and attributes, and the index would cost more than the walk.
@@ -851,6 +855,8 @@ IXMLNode IXMLNode::AddChild(const QString &name, int index) const
     if (n->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
     IXMLNode child = Wrap(FDoc, NewElement(*FDoc, n, name));
+    FDoc->freshChild = AsNode(child.FPtr);
+    FDoc->freshParent = n;
     ChildNodes().Insert(index, child);
     return child;
 }
@@ -860,6 +866,8 @@ IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, in
     if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
     IXMLNode child = Wrap(FDoc, NewElementNS(*FDoc, AsNode(FPtr), name, namespaceURI));
+    FDoc->freshChild = AsNode(child.FPtr);
+    FDoc->freshParent = AsNode(FPtr);
     ChildNodes().Insert(index, child);
     return child;
 }
@@ -1357,7 +1365,10 @@ void IXMLNodeList::Insert(int index, const IXMLNode &node)
         FDoc->ChildrenChanged(parent); // moved within the list: positions are stale
     else
         FDoc->EnteredChildren(parent, at);
-    if (oldParent != parent && n->type == XML_ELEMENT_NODE) {
+    const bool fresh = FDoc->freshChild == n && FDoc->freshParent == parent && !n->children && !n->properties;
+    FDoc->freshChild = nullptr;
+    FDoc->freshParent = nullptr;
+    if (oldParent != parent && n->type == XML_ELEMENT_NODE && !fresh) {
         FDoc->AttributesChanged(n); // declarations may be added to it
         xmlReconciliateNs(FDoc->doc, n);
     }

@@ -11,6 +11,9 @@
 #include "request/view/Utv4TermSzemely.h"
 #include "request/view/Utv4Tisztseg.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 namespace tv::request {
 
 namespace {
@@ -51,10 +54,10 @@ const TtvPanelRow sAlt13[] = {
     {K::Label, "tvLabel7", "A cég képviseletére feljogosított szervezet adatai:", {84, 898, 585, 18}},
     {.Kind = K::Stripe, .ObjectName = "tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1", .Geometry = {75, 918, 0, 0},
      .Path = "Cégmutató", .StripeClass = TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::StaticStripeClass()},
-    {K::Label, "tvLabel8", "Jogviszony kezdete:", {84, 1436, 140, 18}},
-    {K::Date, "tvDate1", "", {230, 1428, 0, 0}, "Jogviszony/Kezdete"},
-    {K::Label, "tvLabel9", "Jogviszony vége:", {84, 1482, 140, 18}},
-    {K::Date, "tvDate2", "", {230, 1474, 0, 0}, "Jogviszony/Vége"},
+    {K::Label, "tvLabel8", "Jogviszony kezdete:", {84, 1436, 150, 18}},
+    {K::Date, "tvDate1", "", {240, 1428, 0, 0}, "Jogviszony/Kezdete"},
+    {K::Label, "tvLabel9", "Jogviszony vége:", {84, 1482, 150, 18}},
+    {K::Date, "tvDate2", "", {240, 1474, 0, 0}, "Jogviszony/Vége"},
 };
 
 const TtvPanelRow sAlt14[] = {
@@ -64,10 +67,10 @@ const TtvPanelRow sAlt14[] = {
     {K::Label, "tvLabel3", "A könyvvizsgáló(k):", {84, 442, 585, 18}},
     {.Kind = K::Stripe, .ObjectName = "tvTermSzemelyXAdoNincsKulfoldiAzonosito1", .Geometry = {75, 462, 0, 0},
      .Path = "TermészetesSzemély", .StripeClass = TtvTermSzemelyXAdoNincsKulfoldiAzonosito::StaticStripeClass()},
-    {K::Label, "tvLabel8", "Jogviszony kezdete:", {84, 852, 140, 18}},
-    {K::Date, "tvDate1", "", {230, 844, 0, 0}, "Jogviszony/Kezdete"},
-    {K::Label, "tvLabel9", "Jogviszony vége:", {84, 898, 140, 18}},
-    {K::Date, "tvDate2", "", {230, 890, 0, 0}, "Jogviszony/Vége"},
+    {K::Label, "tvLabel8", "Jogviszony kezdete:", {84, 852, 150, 18}},
+    {K::Date, "tvDate1", "", {240, 844, 0, 0}, "Jogviszony/Kezdete"},
+    {K::Label, "tvLabel9", "Jogviszony vége:", {84, 898, 150, 18}},
+    {K::Date, "tvDate2", "", {240, 890, 0, 0}, "Jogviszony/Vége"},
 };
 
 // The firm first in section 15; the delegate box joins the person stripe when bound.
@@ -77,10 +80,10 @@ const TtvPanelRow sAlt15[] = {
      .StripeClass = TtvNemTermSzemelyX::StaticStripeClass()},
     {.Kind = K::Stripe, .ObjectName = "tvTermSzemelyXAdoNincsKulfoldiAzonosito1", .Geometry = {75, 444, 0, 0},
      .Path = "TermészetesSzemély", .StripeClass = TtvTermSzemelyXAdoNincsKulfoldiAzonosito::StaticStripeClass()},
-    {K::Label, "tvLabel8", "Jogviszony kezdete:", {84, 866, 140, 18}},
-    {K::Date, "tvDate1", "", {230, 858, 0, 0}, "Jogviszony/Kezdete"},
-    {K::Label, "tvLabel9", "Jogviszony vége:", {84, 912, 140, 18}},
-    {K::Date, "tvDate2", "", {230, 904, 0, 0}, "Jogviszony/Vége"},
+    {K::Label, "tvLabel8", "Jogviszony kezdete:", {84, 866, 150, 18}},
+    {K::Date, "tvDate1", "", {240, 858, 0, 0}, "Jogviszony/Kezdete"},
+    {K::Label, "tvLabel9", "Jogviszony vége:", {84, 912, 150, 18}},
+    {K::Date, "tvDate2", "", {240, 904, 0, 0}, "Jogviszony/Vége"},
 };
 
 const TtvPanelRow sAlt47[] = {
@@ -108,6 +111,13 @@ const TtvAltSpec sSpec52{"52/", "TtvAlt52", 310, sAlt52, Standard, 270, "tvCheck
                          RegistrationKeepContinuing};
 
 const TtvAltSpec *const sSpecs[] = {&sSpec13, &sSpec14, &sSpec15, &sSpec47, &sSpec52};
+
+// Gives a stripe's no-identifier box the whole width for the panel's longer caption.
+void WidenNoIdentifierBox(TtvStripe *Stripe, TtvCheckBox *Box, const QString &Caption)
+{
+    Box->SetCaption(Caption);
+    Box->resize(Stripe->width() - Box->x(), Box->height());
+}
 
 // Makes room above Stripe's agent box for a control of the frame, which is placed there on
 // the screen; gives back the room's top in the frame's coordinates.
@@ -168,11 +178,13 @@ TtvAlt13::TtvAlt13(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec13)
     tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1 =
         ControlAs<TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito>(
             "tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1");
-    tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->tvCheckBox2->SetCaption(
-        QStringLiteral("A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"));
+    WidenNoIdentifierBox(tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1,
+                         tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1->tvCheckBox2,
+                         QStringLiteral("A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"));
     tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1 =
         ControlAs<TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito>("tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1");
-    tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1->tvCheckBox2->SetCaption(
+    WidenNoIdentifierBox(
+        tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1, tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1->tvCheckBox2,
         QStringLiteral("A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"));
     // The firm may start on a new page.
     ControlAs<TtvLabel>("tvLabel7")->SetMightBreakBefore(true);
@@ -192,6 +204,11 @@ void TtvAlt13::AfterConstruction()
     IncludeBeforeAgentBox(person, tvDigitalSigningCertificate1,
                           {tvDigitalSigningCertificate1->Button1, tvDigitalSigningCertificate1->Button2});
     SetContinueCheckbox(ContinueBox());
+}
+
+TAlrovat_13 *TtvAlt13::Alrovat13() const
+{
+    return FAlrovat13.data();
 }
 
 void TtvAlt13::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -239,10 +256,15 @@ TtvAlt14::TtvAlt14(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec14)
     tvNemTermSzemelyX1->tvCheckBox3->SetCaption(QStringLiteral("A gazdálkodó szervezet EUID-val nem rendelkezik:"));
     tvTermSzemelyXAdoNincsKulfoldiAzonosito1 =
         ControlAs<TtvTermSzemelyXAdoNincsKulfoldiAzonosito>("tvTermSzemelyXAdoNincsKulfoldiAzonosito1");
-    tvTermSzemelyXAdoNincsKulfoldiAzonosito1->tvCheckBox2->SetCaption(
-        QStringLiteral("Közteherviselési azonosítóval nem rendelkezik:"));
+    WidenNoIdentifierBox(tvTermSzemelyXAdoNincsKulfoldiAzonosito1, tvTermSzemelyXAdoNincsKulfoldiAzonosito1->tvCheckBox2,
+                         QStringLiteral("Közteherviselési azonosítóval nem rendelkezik:"));
     if (TtvCheckBox *box = DeletedBox())
         box->SetOnCheckChanged([this](QObject *) { PostDeletedChanged(FAlrovat14.data()); });
+}
+
+TAlrovat_14 *TtvAlt14::Alrovat14() const
+{
+    return FAlrovat14.data();
 }
 
 void TtvAlt14::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -273,6 +295,11 @@ TtvAlt15::TtvAlt15(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec15)
     tvCheckBox1->setGeometry(tvTermSzemelyXAdoNincsKulfoldiAzonosito1->x(), room + 4, 480, 22);
     if (TtvCheckBox *box = DeletedBox())
         box->SetOnCheckChanged([this](QObject *) { PostDeletedChanged(FAlrovat15.data()); });
+}
+
+TAlrovat_15 *TtvAlt15::Alrovat15() const
+{
+    return FAlrovat15.data();
 }
 
 void TtvAlt15::SetNodeHandler(ItvXMLHandlerComponent *Value)

@@ -44,7 +44,7 @@ public:
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     bool Unassignable() const override { return true; }
 
-    TAlrovat_13 *Alrovat13() const { return FAlrovat13.data(); }
+    TAlrovat_13 *Alrovat13() const;
 
     TtvTisztseg *tvTisztseg = nullptr;
     TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito *tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito1 = nullptr;
@@ -72,7 +72,7 @@ public:
     explicit TtvAlt14(QWidget *AOwner = nullptr);
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    TAlrovat_14 *Alrovat14() const { return FAlrovat14.data(); }
+    TAlrovat_14 *Alrovat14() const;
 
     TtvNemTermSzemelyX *tvNemTermSzemelyX1 = nullptr;
     TtvTermSzemelyXAdoNincsKulfoldiAzonosito *tvTermSzemelyXAdoNincsKulfoldiAzonosito1 = nullptr;
@@ -94,7 +94,7 @@ public:
     explicit TtvAlt15(QWidget *AOwner = nullptr);
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    TAlrovat_15 *Alrovat15() const { return FAlrovat15.data(); }
+    TAlrovat_15 *Alrovat15() const;
 
     TtvNemTermSzemelyX *tvNemTermSzemelyX1 = nullptr;
     TtvTermSzemelyXAdoNincsKulfoldiAzonosito *tvTermSzemelyXAdoNincsKulfoldiAzonosito1 = nullptr;

@@ -5,8 +5,12 @@
 #include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Rovat.h"
 #include "request/view/Utv4Address.h"
+#include "request/view/Utv4AltPersons.h"
 
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace tv::request {
 
@@ -294,12 +298,19 @@ const TtvRegistrationShape RegistrationKeepContinuing = ShapeKeep;
 
 std::span<const TtvAltSpec *const> AltSpecs()
 {
-    return sSpecs;
+    static const std::vector<const TtvAltSpec *> all = [] {
+        std::vector<const TtvAltSpec *> v(PersonAltSpecs().begin(), PersonAltSpecs().end());
+        v.insert(v.end(), std::begin(sSpecs), std::end(sSpecs));
+        const auto number = [](const TtvAltSpec *s) { return QByteArray(s->Number).chopped(1).toInt(); };
+        std::sort(v.begin(), v.end(), [&](auto *a, auto *b) { return number(a) < number(b); });
+        return v;
+    }();
+    return all;
 }
 
 const TtvAltSpec *AltSpecOf(const QString &ClassName)
 {
-    for (const TtvAltSpec *s : sSpecs)
+    for (const TtvAltSpec *s : AltSpecs())
         if (QLatin1String(s->ClassName) == ClassName)
             return s;
     return nullptr;
@@ -307,7 +318,7 @@ const TtvAltSpec *AltSpecOf(const QString &ClassName)
 
 QList<QPair<QString, TtvStripeClass>> GeneralPanelClasses13()
 {
-    return {
+    return PersonPanelClasses() + QList<QPair<QString, TtvStripeClass>>{
         {QStringLiteral("TtvAlt16"), TtvAlt16::StaticStripeClass()},
         {QStringLiteral("TtvAlt18"), TtvAlt18::StaticStripeClass()},
         {QStringLiteral("TtvAlt22"), TtvAlt22::StaticStripeClass()},
@@ -346,7 +357,7 @@ TtvAltPanel::TtvAltPanel(QWidget *AOwner, const TtvAltSpec &Spec) : TtvBSection(
         date->move(x + 156, top);
     }
     if (Spec.Flags & afDeletedBox)
-        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {470, boxes, 86, 20}, QStringLiteral("true"),
+        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {460, boxes, 100, 20}, QStringLiteral("true"),
                 QStringLiteral("false"));
     if (Spec.Flags & afContinueBox)
         MakeBox(this, "tvCheckBox9", QStringLiteral("Folytatás:"), {566, boxes, 110, 20}, QString(), QString());

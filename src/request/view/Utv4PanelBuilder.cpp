@@ -58,7 +58,7 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     }
     case TtvPanelControl::Edit:
     case TtvPanelControl::NumEdit: {
-        auto *e = Row.Kind == TtvPanelControl::NumEdit ? new TtvNumEdit(Frame) : new TtvEdit(Frame);
+        TtvEdit *e = Row.Kind == TtvPanelControl::NumEdit ? new TtvNumEdit(Frame) : new TtvEdit(Frame);
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
         e->setToolTip(caption);
@@ -100,13 +100,17 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = new TtvDate(Frame);
         break;
     case TtvPanelControl::FirmRegNo:
-    case TtvPanelControl::ZipNo:
-    case TtvPanelControl::DateSimple: {
-        TFramedBoxes *b = Row.Kind == TtvPanelControl::ZipNo        ? static_cast<TFramedBoxes *>(new TtvZipNoHandler(Frame))
-                          : Row.Kind == TtvPanelControl::DateSimple ? static_cast<TFramedBoxes *>(new TtvDateSimple(Frame))
-                                                                    : new TtvFirmRegNo(Frame);
+    case TtvPanelControl::ZipNo: {
+        TFramedBoxes *b = Row.Kind == TtvPanelControl::ZipNo ? static_cast<TFramedBoxes *>(new TtvZipNoHandler(Frame))
+                                                              : new TtvFirmRegNo(Frame);
         b->setToolTip(caption);
         b->Loaded();
+        w = b;
+        break;
+    }
+    case TtvPanelControl::DateSimple: {
+        auto *b = new TtvDateSimple(Frame);
+        b->setToolTip(caption);
         w = b;
         break;
     }
@@ -118,12 +122,13 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
     }
     case TtvPanelControl::EditWithList: {
         auto *e = new TtvEditWithList(Frame);
-        e->SetLines(LinesOf(Row));
-        e->SetButtonVisible(true);
+        if (Row.Lines) {
+            e->SetLines(LinesOf(Row));
+            e->SetButtonVisible(true);
+            e->SetReadOnly(Row.MaxLength <= 0);
+        }
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
-        else
-            e->SetReadOnly(true);
         e->setToolTip(caption);
         w = e;
         break;

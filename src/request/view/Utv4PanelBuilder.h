@@ -29,11 +29,10 @@ enum class TtvPanelControl {
     XMLLabel,
     Shape,
     Date,
-    // The framed-box date of ten boxes.
     DateSimple,
     FirmRegNo,
     TwoBoxes,
-    // An edit with a drop-down of Lines; read-only unless MaxLength is set.
+    // An edit with a drop-down of Lines, if any; given Lines, read-only unless MaxLength is set.
     EditWithList,
     // An information icon; the caption holds the hint's lines, "\n" between them.
     Info,

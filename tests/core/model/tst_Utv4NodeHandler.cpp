@@ -300,6 +300,66 @@ private slots:
         QCOMPARE(root->StateString(), QStringLiteral("A\r\nB\r\nC"));
     }
 
+    // A handler with many children folds them once and then only the one that changed;
+    // what a full computation would give must come out after every kind of change.
+    void foldOfManyChildrenFollowsEveryChange()
+    {
+        QString xml = QStringLiteral("<A>");
+        for (int i = 1; i <= 12; ++i)
+            xml += QStringLiteral("<K%1>x</K%1>").arg(i);
+        Fixture f(xml + QStringLiteral("</A>"));
+        TtvNodeHandler *root = f.H(QStringLiteral(""));
+        const auto k = [&f](int i) { return f.H(QStringLiteral("K%1").arg(i)); };
+        const auto type = [](TtvNodeHandler *h, const QString &text) {
+            h->XMLNode().SetText(text);
+            h->ChildNodeChanged();
+        };
+        k(3)->SetOnCheckWarning([](ItvXMLHandlerComponent *h) {
+            h->SetState(tvsWarning);
+            h->SetStateString(QStringLiteral("W"));
+        });
+        k(7)->SetOnQueryState([](ItvXMLHandlerComponent *h) {
+            if (h->GetComponent()->XMLNode().Text() == QLatin1String("rossz")) {
+                h->SetState(tvsError);
+                h->SetStateString(QStringLiteral("Hiba"));
+            }
+        });
+        QCOMPARE(root->State(), tvsWarning);
+        type(k(10), QStringLiteral("y"));
+        QCOMPARE(root->State(), tvsWarning);
+        QCOMPARE(root->StateString(), QStringLiteral("W"));
+        type(k(7), QStringLiteral("rossz"));
+        QCOMPARE(root->State(), tvsError);
+        type(k(10), QStringLiteral("z"));
+        QCOMPARE(root->State(), tvsError);
+        QCOMPARE(root->StateString(), QStringLiteral("Hiba"));
+        type(k(7), QStringLiteral("x"));
+        QCOMPARE(root->State(), tvsWarning);
+
+        // A state set by another handler's check is folded at the next computation.
+        TtvNodeHandler *two = k(2);
+        k(11)->SetOnQueryState([two](ItvXMLHandlerComponent *) {
+            two->SetState(tvsError);
+            two->SetStateString(QStringLiteral("Kívül"));
+        });
+        type(k(11), QStringLiteral("y"));
+        root->State();
+        type(k(10), QStringLiteral("y"));
+        QCOMPARE(root->State(), tvsError);
+        QCOMPARE(root->StateString(), QStringLiteral("Kívül"));
+        k(11)->SetOnQueryState({});
+
+        // A child whose handler leaves takes its state along.
+        type(k(7), QStringLiteral("rossz"));
+        type(k(2), QStringLiteral("y"));
+        QCOMPARE(root->State(), tvsError);
+        QCOMPARE(root->StateString(), QStringLiteral("Hiba"));
+        f.Doc->UnregisterNode(k(7)->XMLNode());
+        type(k(10), QStringLiteral("x"));
+        QCOMPARE(root->State(), tvsWarning);
+        QCOMPARE(root->StateString(), QStringLiteral("W"));
+    }
+
     void checkMayForceOkOnAnEmptyMandatoryNode()
     {
         Fixture f(QStringLiteral("<A><B/></A>"));

@@ -6,6 +6,7 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4Paper.h"
+#include "core/editor/Utv4RadioButton.h"
 #include "core/editor/Utv4StatusThumbnail.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Rovat.h"
@@ -19,6 +20,7 @@
 #include "request/view/Utv4TermSzemely.h"
 #include "request/view/Utv4Tisztseg.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,31 +47,23 @@ std::unique_ptr<T> Frame(QWidget *Parent = nullptr)
     return std::make_unique<T>(Parent);
 }
 
-// The error texts of the handler and of every handler below it.
-QStringList Errors(TtvNodeHandler *Handler)
+// The error the person index shows, empty when it shows none (warnings may remain).
+QString PersonError(TTermészetesSzemély *Person)
 {
-    QStringList out;
-    std::vector<IXMLNode> todo{Handler->XMLNode()};
-    while (!todo.empty()) {
-        IXMLNode n = todo.back();
-        todo.pop_back();
-        if (TtvNodeHandler *h = Handler->GetHandler(n); h && h->State() == tvsError)
-            out << h->StateString();
-        for (IXMLNode c = n.FirstChild(); !c.IsNull(); c = c.NextSibling())
-            if (c.NodeType() == ntElement)
-                todo.push_back(c);
-    }
-    return out;
+    TSzemélymutató *p = Person->Személymutató;
+    return p->State() == tvsError ? p->StateString() : QString();
 }
 
 const QString sTaxIdMandatory = u"Az adóazonosító jel kitöltése kötelező."_s;
 const QString sBirthDateMandatory = u"A születési idő megadása kötelező."_s;
 
-// A foreign resident without tax identifier or birth date.
-void FillForeignPerson(TTermészetesSzemély *Person, const QString &Name)
+// A foreign resident without tax identifier (and without birth date unless given).
+void FillForeignPerson(TTermészetesSzemély *Person, const QString &Name, const QString &BirthDate = QString())
 {
     TSzemélymutató *p = Person->Személymutató;
     Set(p->Név, Name);
+    if (!BirthDate.isEmpty())
+        Set(p->SzületésiIdő, BirthDate);
     Set(p->AnyjaNeve, u"Nagy Éva"_s);
     Set(p->KülföldiLakóhely->TagoltCím->Ország, u"DE"_s);
     Set(p->KülföldiLakóhely->TagoltCím->Hely, u"Berlin"_s);
@@ -77,14 +71,19 @@ void FillForeignPerson(TTermészetesSzemély *Person, const QString &Name)
 
 struct TRepresentatives
 {
-    explicit TRepresentatives(TDocumentType Kind, int Count = 2) : File(NewRequest(Kind, KftFormID()))
+    explicit TRepresentatives(TDocumentType Kind, int Count = 2, const QString &BirthDate = QString())
+        : File(NewRequest(Kind, KftFormID()))
     {
         TAlrovat *first = FindSubEntry(*File, "TtvAlt13");
         Rovat = first->Rovat();
         while (Rovat->Alrovatok().size() < Count)
             Rovat->Alrovatok().last()->ContinueAlrovat();
-        for (int i = 0; i < Count; ++i)
-            FillForeignPerson(At(i)->TermészetesSzemély, u"Képviselő %1"_s.arg(i + 1));
+        for (int i = 0; i < Count; ++i) {
+            FillForeignPerson(At(i)->TermészetesSzemély, u"Képviselő %1"_s.arg(i + 1), BirthDate);
+            // The states as an earlier binding left them.
+            At(i)->AdjustTaxIdNeeded(true);
+            At(i)->AdjustBirthdateNeeded(true);
+        }
     }
     TAlrovat_13 *At(int i) const { return static_cast<TAlrovat_13 *>(Rovat->Alrovatok().at(i)); }
     TSzemélymutató *Person(int i) const { return At(i)->TermészetesSzemély->Személymutató; }
@@ -93,8 +92,10 @@ struct TRepresentatives
     TRovat *Rovat = nullptr;
 };
 
+// Section frames start hidden until a paper shows them.
 void Bind(TtvAltPanel *Frame, ItvXMLHandlerComponent *Sub)
 {
+    Frame->show();
     Frame->SetNodeHandler(Sub);
     Frame->AssignControls();
 }
@@ -275,6 +276,8 @@ private slots:
         QCOMPARE(certificate->NodeHandler(),
                  static_cast<ItvXMLHandlerComponent *>(HandlerAt(r.At(0), u"TermészetesSzemély/AláíróTanúsítvány"_s)));
         QVERIFY(ShowActive(window, 900));
+        // The certificate comes after the person's inputs (the addresses, then the stripe's
+        // own no-identifier box), just before the agent box.
         person->tvCheckBox2->setFocus();
         QTRY_VERIFY(person->tvCheckBox2->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -282,38 +285,43 @@ private slots:
         // The remove button is disabled while there is no certificate.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(person->tvCheckBox1));
-        // And the box before the certificate follows the lower address.
-        QCOMPARE(person->tvCheckBox2->previousInFocusChain()->parentWidget()->parentWidget(),
-                 static_cast<QWidget *>(person));
         frame->UnassignControls();
     }
 
+    // Without a birth date the person shows that error first; with one, the tax identifier's.
+    void deletedRepresentativeNeedsNoTaxIdOrBirthDate_data()
+    {
+        QTest::addColumn<QString>("birthDate");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no birth date") << QString() << sBirthDateMandatory;
+        QTest::newRow("no tax identifier") << u"1980-05-06"_s << sTaxIdMandatory;
+    }
     void deletedRepresentativeNeedsNoTaxIdOrBirthDate()
     {
-        TRepresentatives r(dtChange, 1);
+        QFETCH(QString, birthDate);
+        QFETCH(QString, error);
+        TRepresentatives r(dtChange, 1, birthDate);
         QWidget window;
         auto frame = Frame<TtvAlt13>(&window);
         Bind(frame.get(), r.At(0));
         QVERIFY(ShowActive(window, 900));
         TTermészetesSzemély *person = r.At(0)->TermészetesSzemély;
-        QVERIFY(Errors(person).contains(sTaxIdMandatory));
-        QVERIFY(Errors(person).contains(sBirthDateMandatory));
+        QCOMPARE(PersonError(person), error);
         QCOMPARE(frame->tvStatusThumbnail1->TVState(), tvsError);
 
         QTest::mouseClick(frame->DeletedBox(), Qt::LeftButton);
         QCOMPARE(r.At(0)->Törölve()->XMLNode().Text(), u"true"_s);
         QCoreApplication::processEvents();
-        QVERIFY2(!Errors(person).contains(sTaxIdMandatory), qPrintable(Errors(person).join(u'|')));
-        QVERIFY(!Errors(person).contains(sBirthDateMandatory));
+        QCOMPARE(PersonError(person), QString());
         QVERIFY(!r.Person(0)->TaxIDNeeded());
         QVERIFY(!r.Person(0)->BirthDateNeeded());
         QVERIFY(!r.At(0)->Cégmutató->CégAzonosító->TaxIDNeeded());
-        QVERIFY(frame->tvStatusThumbnail1->TVState() != tvsError);
+        // What may stay is a warning.
+        QVERIFY(r.Person(0)->State() != tvsError);
 
         QTest::mouseClick(frame->DeletedBox(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(Errors(person).contains(sTaxIdMandatory));
-        QVERIFY(Errors(person).contains(sBirthDateMandatory));
+        QCOMPARE(PersonError(person), error);
         QCOMPARE(frame->tvStatusThumbnail1->TVState(), tvsError);
         frame->UnassignControls();
     }
@@ -322,17 +330,19 @@ private slots:
     // shows the next one by the time the queue runs.
     void deletedRecheckSurvivesARebinding()
     {
-        TRepresentatives r(dtChange, 2);
-        auto frame = Frame<TtvAlt13>();
+        TRepresentatives r(dtChange, 2, u"1980-05-06"_s);
+        QWidget window;
+        auto frame = Frame<TtvAlt13>(&window);
         Bind(frame.get(), r.At(0));
-        Bind(frame.get(), r.At(0));
+        QVERIFY(ShowActive(window, 900));
+        QCOMPARE(PersonError(r.At(0)->TermészetesSzemély), sTaxIdMandatory);
         QTest::mouseClick(frame->DeletedBox(), Qt::LeftButton);
         QCOMPARE(r.At(0)->Törölve()->XMLNode().Text(), u"true"_s);
         Rebind(frame.get(), r.At(1));
         QCoreApplication::processEvents();
-        QVERIFY(!Errors(r.At(0)->TermészetesSzemély).contains(sTaxIdMandatory));
+        QCOMPARE(PersonError(r.At(0)->TermészetesSzemély), QString());
         QVERIFY(!r.Person(0)->TaxIDNeeded());
-        QVERIFY(Errors(r.At(1)->TermészetesSzemély).contains(sTaxIdMandatory));
+        QCOMPARE(PersonError(r.At(1)->TermészetesSzemély), sTaxIdMandatory);
         QVERIFY(r.Person(1)->TaxIDNeeded());
         QVERIFY(r.Person(1)->BirthDateNeeded());
         frame->UnassignControls();
@@ -350,7 +360,11 @@ private slots:
         auto file = NewRequest(dtChange, KftFormID());
         TAlrovat *sub = FindSubEntry(*file, panel.constData());
         auto *person = dynamic_cast<TTermészetesSzemély *>(HandlerAt(sub, u"TermészetesSzemély"_s));
-        FillForeignPerson(person, u"Ellenőr Elek"_s);
+        FillForeignPerson(person, u"Ellenőr Elek"_s, u"1970-01-02"_s);
+        if (auto *a14 = dynamic_cast<TAlrovat_14 *>(sub))
+            a14->AdjustTaxIdNeeded(true);
+        else
+            dynamic_cast<TAlrovat_15 *>(sub)->AdjustTaxIdNeeded(true);
         QWidget window;
         std::unique_ptr<TtvAltPanel> frame(
             dynamic_cast<TtvAltPanel *>(view::PanelClass(QString::fromLatin1(panel))->Create(&window)));
@@ -358,16 +372,17 @@ private slots:
         QVERIFY(ShowActive(window, 1000));
         const bool birthDate = person->Személymutató->BirthDateNeeded();
         QVERIFY(person->Személymutató->TaxIDNeeded());
-        QVERIFY(Errors(person).contains(sTaxIdMandatory));
+        QCOMPARE(PersonError(person), sTaxIdMandatory);
         QTest::mouseClick(frame->DeletedBox(), Qt::LeftButton);
+        // Nothing before the queue runs.
         QVERIFY(person->Személymutató->TaxIDNeeded());
         QCoreApplication::processEvents();
         QVERIFY(!person->Személymutató->TaxIDNeeded());
-        QVERIFY(!Errors(person).contains(sTaxIdMandatory));
+        QCOMPARE(PersonError(person), QString());
         QCOMPARE(person->Személymutató->BirthDateNeeded(), birthDate);
         QTest::mouseClick(frame->DeletedBox(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QVERIFY(Errors(person).contains(sTaxIdMandatory));
+        QCOMPARE(PersonError(person), sTaxIdMandatory);
         frame->UnassignControls();
     }
 

@@ -116,6 +116,17 @@ void FillPerson(TAlrovat *Sub)
         HandlerAt(Sub, u"TermészetesSzemély/Személymutató/"_s + path)->SetLeafText(value);
 }
 
+TSzemélymutató *FirstPerson(TtvNodeHandler *Root, const IXMLNode &Node)
+{
+    for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling()) {
+        if (auto *h = dynamic_cast<TSzemélymutató *>(Root->GetHandler(c)))
+            return h;
+        if (TSzemélymutató *h = FirstPerson(Root, c))
+            return h;
+    }
+    return nullptr;
+}
+
 QString PersonHint(TAlrovat *Sub)
 {
     TSzemélymutató *p = PersonOf(Sub);
@@ -411,6 +422,45 @@ private slots:
         Click(p.Frame->DeletedBox);
         QCoreApplication::processEvents();
         QCOMPARE(PersonHint(p.Alrovat), u"A születési idő megadása kötelező."_s);
+    }
+
+    // In each of the 20 panels with persons, a changed "Törölve:" re-runs its row's
+    // adjustments on the sub-entry once the queue has run.
+    void DeletedRerunsTheRowsAdjustments_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("birth");
+        int count = 0;
+        for (const TCegfFamilyRow &row : CegfFamily())
+            if (row.Deleted != TCegfDeleted::None) {
+                QTest::newRow(row.ClassName) << QString::fromLatin1(row.ClassName)
+                                             << (row.Deleted == TCegfDeleted::TaxBirth);
+                ++count;
+            }
+        QCOMPARE(count, 20);
+    }
+    void DeletedRerunsTheRowsAdjustments()
+    {
+        QFETCH(QString, panel);
+        QFETCH(bool, birth);
+        TPanel p;
+        QVERIFY(p.Open(panel.toLatin1().constData(), dtChange));
+        auto *person = FirstPerson(p.Alrovat, p.Alrovat->XMLNode());
+        QVERIFY(person);
+        QVERIFY(person->TaxIDNeeded());
+        const bool birthBefore = person->BirthDateNeeded();
+        if (birth)
+            QVERIFY(birthBefore);
+        Click(p.Frame->DeletedBox);
+        // Nothing happens before the queue runs: the box has not written its value then.
+        QVERIFY(person->TaxIDNeeded());
+        QCoreApplication::processEvents();
+        QVERIFY(!person->TaxIDNeeded());
+        QCOMPARE(person->BirthDateNeeded(), birth ? false : birthBefore);
+        Click(p.Frame->DeletedBox);
+        QCoreApplication::processEvents();
+        QVERIFY(person->TaxIDNeeded());
+        QCOMPARE(person->BirthDateNeeded(), birthBefore);
     }
 
     // The re-check reaches the sub-entry whose box was ticked, even when the pooled frame

@@ -115,7 +115,8 @@ private slots:
             auto frame = MakeFrame(*spec);
             QVERIFY(frame);
             QCOMPARE(frame->tvLabel1->text(), QString::fromLatin1(spec->Number));
-            QVERIFY(!frame->Unassignable());
+            // Only the representatives' frames are pooled.
+            QCOMPARE(frame->Unassignable(), qstrcmp(spec->ClassName, "TtvAlt13") == 0);
         }
     }
 
@@ -374,13 +375,27 @@ private slots:
                 break;
             }
             case TtvPanelControl::RadioGroup: {
-                auto *third = frame->findChild<TtvRadioButton *>(u"tvRadioButton3"_s);
-                QTest::mouseClick(third, Qt::LeftButton);
-                QCOMPARE(Text(sub, row.Path), u"Társaság egyedüli tagjába történő beolvadás, vagy azonos részesedési "
-                                              u"aránnyal tulajdonolt társaságok egyesülése"_s);
-                QTest::mouseClick(frame->findChild<TtvRadioButton *>(u"tvRadioButton9"_s), Qt::LeftButton);
-                QCOMPARE(Text(sub, row.Path), u"Felosztás általi szétválás"_s);
-                QVERIFY(!third->Checked());
+                // Each button of the group writes its value, and only one is ticked.
+                QList<TtvRadioButton *> buttons;
+                for (const TtvPanelRow &b : spec->Rows)
+                    if (b.Kind == TtvPanelControl::RadioButton && qstrcmp(b.Group, row.ObjectName) == 0)
+                        buttons << frame->ControlAs<TtvRadioButton>(b.ObjectName);
+                QVERIFY(buttons.size() >= 3);
+                for (TtvRadioButton *b : buttons) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    QCOMPARE(Text(sub, row.Path), b->TxtChecked());
+                    for (TtvRadioButton *other : buttons)
+                        QCOMPARE(other->Checked(), other == b);
+                }
+                if (panel == "TtvAlt63" || panel == "TtvAlt64")
+                    QCOMPARE(buttons.at(2)->TxtChecked(), u"Társaság egyedüli tagjába történő beolvadás, vagy azonos "
+                                                          u"részesedési aránnyal tulajdonolt társaságok egyesülése"_s);
+                break;
+            }
+            case TtvPanelControl::Stripe: {
+                // The person and firm stripes' own inputs are the stripes' tests.
+                auto *stripe = dynamic_cast<TtvStripe *>(w);
+                QCOMPARE(stripe->NodeHandler(), static_cast<ItvXMLHandlerComponent *>(HandlerAt(sub, path)));
                 break;
             }
             case TtvPanelControl::Date: {

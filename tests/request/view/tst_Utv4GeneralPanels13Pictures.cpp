@@ -7,6 +7,10 @@
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 #include "request/RequestStartup.h"
+#include "request/Utv4AlrovatKepviselo.h"
+#include "request/Utv4GeneralData.h"
+#include "request/Utv4PersonTypes.h"
+#include "request/Utv4Request.h"
 #include "request/view/UVisualFirmDoc.h"
 
 #include <QApplication>
@@ -25,6 +29,14 @@ QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
 {
     const QList<QTreeWidgetItem *> found = List->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+// What typing does to an element.
+void Type(TtvNodeHandler *Handler, const QString &Text)
+{
+    IXMLNode n = Handler->XMLNode();
+    n.SetText(Text);
+    Handler->ChildNodeChanged();
 }
 
 } // namespace
@@ -72,6 +84,49 @@ private slots:
         view.ScrollToItem(entry);
         QApplication::processEvents();
         QVERIFY(view.Paper()->grab().save(FDir.filePath(file)));
+    }
+
+    // A representative in a change request: an "egyéb:" office, a person with a signing
+    // certificate and a firm; the frame in two pictures.
+    void ChangeRepresentative()
+    {
+        TtvVisualFirmDoc view;
+        view.resize(1400, 1100);
+        view.SetMainWindowActiveQuery([] { return true; });
+        view.OpenEmptyChangeDocument(7);
+        auto *a = static_cast<TAlrovat_13 *>(
+            view.VáltozásbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->Alrovatok().first());
+        Type(a->KépviseletMódja, QStringLiteral("önálló"));
+        Type(a->Tisztség->Tisztségviselő, QStringLiteral("egyéb: Cégvezető-helyettes"));
+        TSzemélymutató *p = a->TermészetesSzemély->Személymutató;
+        Type(p->Név, QStringLiteral("Kovács Éva"));
+        Type(p->SzületésiIdő, QStringLiteral("1975-04-12"));
+        Type(p->AnyjaNeve, QStringLiteral("Szabó Ilona"));
+        Type(p->AdóazonosítóJel, QStringLiteral("8123456789"));
+        Type(p->Lakóhely->TagoltCím->Irsz, QStringLiteral("1055"));
+        Type(p->Lakóhely->TagoltCím->Hely, QStringLiteral("Budapest"));
+        Type(p->Lakóhely->TagoltCím->Terület, QStringLiteral("Kossuth Lajos"));
+        Type(p->Lakóhely->TagoltCím->Jelleg, QStringLiteral("tér"));
+        Type(p->Lakóhely->TagoltCím->Hsz, QStringLiteral("1"));
+        Type(a->TermészetesSzemély->AláíróTanúsítvány,
+             QStringLiteral("-----BEGIN CERTIFICATE-----\r\nMIIB\r\n-----END CERTIFICATE-----"));
+        TCégazonosító *firm = a->Cégmutató->CégAzonosító;
+        Type(firm->Név, QStringLiteral("Példa Tanácsadó Korlátolt Felelősségű Társaság"));
+        Type(firm->Cégjegyzékszám, QStringLiteral("0109654321"));
+        Type(firm->TagoltCím->Irsz, QStringLiteral("1011"));
+        Type(firm->TagoltCím->Hely, QStringLiteral("Budapest"));
+        view.StoreCurrentXML();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTreeWidgetItem *entry = FindEntry(view.ListView(), QStringLiteral("13 - Képviseletre jogosultak"));
+        QVERIFY(entry);
+        view.ScrollToItem(entry);
+        QApplication::processEvents();
+        QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("change_alt13_top.png"))));
+        QScrollBar *bar = view.Paper()->verticalScrollBar();
+        bar->setValue(bar->value() + 800);
+        QApplication::processEvents();
+        QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("change_alt13_bottom.png"))));
     }
 
 private:
