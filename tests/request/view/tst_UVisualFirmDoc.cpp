@@ -463,10 +463,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
         FView->ScrollToItem(item);
         QApplication::processEvents();
-        auto *section = dynamic_cast<TtvSection *>(first->Section());
-        QVERIFY(section && section->ContinueCheckbox());
+        TtvSection *section = first->Section();
+        QVERIFY(section);
+        QVERIFY(section->ContinueCheckbox());
         FMessages.SetNextAnswer(idYes);
-        QTest::mouseClick(section->ContinueCheckbox(), Qt::LeftButton, {}, QPoint(8, 12));
+        QTest::mouseClick(section->ContinueCheckbox(), Qt::LeftButton);
         QVERIFY(!first->NextSection());
         QCOMPARE(FView->VáltozásbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->Alrovatok().size(), 1);
         QVERIFY(FView->Paper()->TotalStripeHeight() < height);
