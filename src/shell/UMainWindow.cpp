@@ -296,6 +296,7 @@ TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), 
     FDelayedPoster = std::make_unique<TDelayedPoster>();
     BindLawyerActions();
     BindOnlineActions();
+    BindClientActions();
     UpdateActions();
 }
 

@@ -135,6 +135,7 @@ private:
     void FillModelContractCounterSigner();
     bool PrintTEAORChecked() const;
     void BindOnlineActions();
+    void BindClientActions();
     void PostStartMessages();
     void ShowFirstRunAboutMessage();
     void ShowDataProtectionNoticeMessage();

@@ -37,6 +37,7 @@ public:
     bool IsDocumentModified() const override;
     void StoreCurrentXML() override;
     request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const override;
+    TtvDocument *tvDocument() const override;
     QTimer *SaveTimer() const override;
 
     // Moves the focus to the first input of the entry's section; false when it has none.
