@@ -20,6 +20,13 @@ bool TtvDocumentView::IsRegRequest() const
     return xml && GetRequestKind(xml) == dtRegistration;
 }
 
+void TtvDocumentView::DocumentInformation(TDocumentInformation &Info) const
+{
+    ClearDocumentInformation(Info);
+    if (const IXMLDocument xml = XMLDocument())
+        GetDocumentInformation(xml, Info);
+}
+
 namespace {
 
 std::array<TViewCreator, 3> &Creators()

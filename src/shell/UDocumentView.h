@@ -7,6 +7,7 @@
 
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
+#include "core/model/Utv4Intf.h"
 #include "platform/xml/XMLDoc.h"
 
 #include <QString>
@@ -17,6 +18,9 @@
 class QLabel;
 class QTimer;
 
+namespace tv {
+class TtvNodeHandler;
+}
 namespace tv::request {
 class TJogiKépviselőAdatai;
 }
@@ -56,6 +60,22 @@ public:
     // The request's save-reminder timer; null for other documents.
     virtual QTimer *SaveTimer() const { return nullptr; }
 
+    // What the exports read. The information of the document as it stands.
+    virtual void DocumentInformation(TDocumentInformation &Info) const;
+    // The model's root handler: the request's TCégbejegyzésiKérelem or
+    // TVáltozásbejegyzésiKérelem, the TSzerződésminta, the TLétesítőOkirat; null in a
+    // view without a model (and for a name reservation).
+    virtual TtvNodeHandler *ModelRoot() const { return nullptr; }
+    // Has a file name and no unsaved changes.
+    virtual bool DocumentSaved() const { return !FileName().isEmpty() && !IsDocumentModified(); }
+    // The state the document had when it was last saved.
+    virtual TtvState StoredState() const { return tvsIrrelevant; }
+
+    // The save reminder of a request view: whether it is due and its steps.
+    virtual bool ShouldShowSaveWarning() const { return false; }
+    virtual void StepSaveWarningState() {}
+    virtual void SaveWarningClicked() {}
+
     bool IsRegRequest() const;
 };
 
@@ -69,7 +89,7 @@ void SetViewCreator(TViewKind Kind, TViewCreator Creator);
 TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent);
 
 // The stand-in view.
-class TtvStandInView final : public TtvDocumentView
+class TtvStandInView : public TtvDocumentView
 {
     Q_OBJECT
 public:

@@ -8,14 +8,14 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "request/view/UDialogService.h"
-#include "request/view/ClientBaseWarning.h"
-#include "shell/FirstRunAbout.h"
+#include "shell/ShellSeams.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UPreview.h"
 #include "shell/UProgramOptions.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
+#include "shell/Utv4TransPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -118,19 +119,19 @@ const TActionSpec ActionSpecs[] = {
     {u"ActOnlineNew", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", nullptr, 8,
      TEnableRule::NoRequestAndLawyer},
     {u"ActOnlineSaveAs", nullptr, nullptr, nullptr, -1, TEnableRule::Lawyer},
-    // The side-document exports are not here yet.
-    {u"ActExportGenerateSignatureTemplate", u"Aláírás-minta", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportGenerateGt23", u"Gt. 23. § szerinti nyilatkozat", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportAcceptance", u"Elfogadó nyilatkozat", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportSupervisor", u"Felügyelőbizottsági tag nyilatkozata", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportPropertyUsage", u"Székhelyhasználati hozzájárulás", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportFoundingDecision", u"Alapítói határozat", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportDepositPayment", u"Pénzbeli betét befizetése", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportMembersList", u"Tagjegyzék", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportAuthorization", u"Meghatalmazás", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportApportPayment", u"Nem pénzbeli hozzájárulás", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportSZMRtf", u"Sz&erkeszthető szerződés", nullptr, nullptr, -1, TEnableRule::Never},
-    {u"ActExportGeneratePDF", u"&PDF szerződésminta előállítása", nullptr, nullptr, -1, TEnableRule::Never},
+    // The side-document exports (UMainWindowExports.cpp).
+    {u"ActExportGenerateSignatureTemplate", u"&Aláírás-minta generálása", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportGenerateGt23", u"&Nyilatkozat eltiltásról", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportAcceptance", u"&Megválasztást elfogadó nyilatkozatok", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportSupervisor", u"&Felügyelőbizottsági tag nyilatkozata", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportPropertyUsage", u"&Ingatlanhasználati nyilatkozat", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportFoundingDecision", u"A&lapításkori határozatok", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportDepositPayment", u"&Befizetési nyilatkozat", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportMembersList", u"&Tagjegyzék", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportAuthorization", u"M&eghatalmazás", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportApportPayment", u"A&pport nyilatkozat", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportSZMRtf", u"Sz&erkeszthető szerződés", nullptr, nullptr, -1, TEnableRule::Export},
+    {u"ActExportGeneratePDF", u"&PDF szerződésminta előállítása", nullptr, nullptr, -1, TEnableRule::Export},
 };
 
 struct TFormItem
@@ -292,8 +293,8 @@ TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), 
     BuildToolBar();
     BuildWorkArea();
     BuildStatusBar();
+    BuildPeriphery();
     SetMainWindow(this);
-    FDelayedPoster = std::make_unique<TDelayedPoster>();
     BindLawyerActions();
     BindOnlineActions();
     BindClientActions();
@@ -342,6 +343,7 @@ void TForm1::BuildActions()
     on(u"ActClientsSave", &TForm1::ClientsSave);
     on(u"ActClientsLoad", &TForm1::ClientsLoad);
     GuardedConnect(Action(QStringLiteral("ActFileExit")), &QAction::triggered, this, [this] { close(); });
+    BindExportActions();
 }
 
 void TForm1::BuildMenus()
@@ -440,7 +442,7 @@ void TForm1::BuildToolBar()
     bar->addSeparator();
     bar->addAction(Action(QStringLiteral("ActOnlineNew")));
     bar->addAction(Action(QStringLiteral("ActOnlineDownload")));
-    auto *pnl = new QWidget(bar);
+    auto *pnl = new TtvTransPanel(bar);
     pnl->setObjectName(QStringLiteral("PnlLawyer"));
     pnl->setFixedHeight(22);
     pnl->setMinimumWidth(420);
@@ -458,7 +460,7 @@ void TForm1::BuildToolBar()
     row->addWidget(FCbLawyers);
     bar->addWidget(pnl);
     bar->addAction(Action(QStringLiteral("ActLawyerLoad")));
-    auto *spacer = new QWidget(bar);
+    auto *spacer = new TtvTransPanel(bar);
     spacer->setObjectName(QStringLiteral("PnlSpacer"));
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
@@ -471,14 +473,8 @@ void TForm1::BuildWorkArea()
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    FInfoPanel = new QWidget(central);
-    FInfoPanel->setObjectName(QStringLiteral("pnlTopInfoPanel"));
-    FInfoPanel->setFixedHeight(22);
-    QFont bold = FInfoPanel->font();
-    bold.setBold(true);
-    FInfoPanel->setFont(bold);
     // The information panel shows the save reminder; until it has one it takes no room.
-    FInfoPanel->hide();
+    FInfoPanel = new TTopInfoPanel(central);
     column->addWidget(FInfoPanel);
     FPanel1 = new TWorkPanel(central);
     column->addWidget(FPanel1, 1);
@@ -513,6 +509,8 @@ void TForm1::UpdateActions()
 {
     if (FActionListSuspended > 0)
         return;
+    ConnectSaveTimer();
+    RefreshInfoPanel();
     UpdateActionStates();
 }
 
@@ -536,11 +534,13 @@ void TForm1::UpdateActionStates()
         case TEnableRule::RequestAndLawyer: on = req && lawyer; break;
         case TEnableRule::Lawyer: on = lawyer; break;
         case TEnableRule::NoRequestAndLawyer: on = !req && lawyer; break;
-        case TEnableRule::WebPreview: continue;
+        case TEnableRule::WebPreview:
+        case TEnableRule::Export: continue;
         case TEnableRule::Never: on = false; break;
         }
         i.key()->setEnabled(on);
     }
+    UpdateExportActionStates();
     UpdateWebPreviewAction();
 }
 
@@ -718,6 +718,8 @@ void TForm1::ActFileOpenAccept(const QString &FileName)
         ActFileDoImport(FileName);
     }
     FreeEmptyDocumentFrame();
+    if (FtvVisualDocument)
+        AddRecentFile(FileName);
     UpdateActions();
 }
 
@@ -765,14 +767,15 @@ void TForm1::FileImportDialog()
 void TForm1::ActFileSaveExecute()
 {
     UpdateActions();
-    if (FtvVisualDocument)
-        FtvVisualDocument->SaveFile();
+    if (FtvVisualDocument && FtvVisualDocument->SaveFile())
+        ActiveDocumentSaved();
 }
 
 void TForm1::ActFileSaveAsExecute()
 {
-    if (FtvVisualDocument)
-        FtvVisualDocument->SaveFileAs();
+    RefreshInfoPanel();
+    if (FtvVisualDocument && FtvVisualDocument->SaveFileAs())
+        ActiveDocumentSaved();
 }
 
 void TForm1::ActFileCloseExecute()
@@ -826,15 +829,6 @@ void TForm1::ClientsLoad()
         ImportClientBase(name);
 }
 
-bool TForm1::PrintTEAORChecked() const
-{
-    const QMenu *other = Menu(QStringLiteral("&Egyéb..."));
-    for (const QAction *a : other ? other->actions() : QList<QAction *>())
-        if (a->text() == u"&TEÁOR nyomtatása szerződésmintára")
-            return a->isChecked();
-    return false;
-}
-
 void TForm1::ShapeClicked(int Number)
 {
     switch (Number) {
@@ -868,70 +862,10 @@ void TForm1::showEvent(QShowEvent *Event)
     FPanel1->Arrange();
 }
 
-void TForm1::PostStartMessages()
-{
-    // A run with a document opens it; only a plain start greets the user and shows the
-    // data-protection notice, which waits until the welcome window is closed.
-    if (FArgs.isEmpty()) {
-        FWelcomePosted = true;
-        QCoreApplication::postEvent(this, new TShellMessage(WMShowFirstRunAbout));
-        FDelayedPoster->PostMessage(this, WMShowDataProtectionNotice);
-    } else {
-        FWizard->show();
-        QCoreApplication::postEvent(this, new TShellMessage(WMOpenCommandLineFile));
-    }
-    FDelayedPoster->SetEnabled(true);
-}
-
 void TForm1::RunStartActions()
 {
     if (!FArgs.isEmpty())
         ActFileOpenAccept(FArgs.first());
-}
-
-bool TForm1::event(QEvent *Event)
-{
-    switch (int(Event->type())) {
-    case WMOpenCommandLineFile:
-        RunStartActions();
-        return true;
-    case WMShowFirstRunAbout:
-        if (AcceptWhileActive(this, *static_cast<TShellMessage *>(Event)))
-            ShowFirstRunAboutMessage();
-        return true;
-    case WMShowDataProtectionNotice:
-        if (AcceptWhileActive(this, *static_cast<TShellMessage *>(Event)))
-            ShowDataProtectionNoticeMessage();
-        return true;
-    default: return QMainWindow::event(Event);
-    }
-}
-
-void TForm1::ShowFirstRunAboutMessage()
-{
-    if (!WelcomeWindowEnabled())
-        return;
-    const bool startPage = FWizard->isVisible();
-    TfrmFirstRunAbout about(this);
-    request::DialogService().Exec(about);
-    if (!about.CheckBox1->isChecked())
-        HideWelcomeWindow();
-    SaveStoredSettings();
-    FWizard->setVisible(startPage);
-}
-
-void TForm1::ShowDataProtectionNoticeMessage()
-{
-    if (!DataProtectionNoticeEnabled())
-        return;
-    const bool startPage = FWizard->isVisible();
-    TfrmClientBaseWarning notice(this);
-    FWizard->hide();
-    request::DialogService().Exec(notice);
-    if (!notice.CheckBox1->isChecked())
-        HideDataProtectionNotice();
-    SaveStoredSettings();
-    FWizard->setVisible(startPage);
 }
 
 bool TForm1::FormCloseQuery()
@@ -948,6 +882,7 @@ bool TForm1::FormCloseQuery()
         FtvVisualDocument = nullptr;
         FPanel1->Frame = nullptr;
     }
+    StopUpdateCheck();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // Menus and actions are data (UMainWindowActions.cpp) read by one builder.
 
 #include "platform/xml/XMLDoc.h"
+#include "shell/UMainWindowPeriphery.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -14,15 +15,24 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLockFile;
 class QMenu;
+
+namespace tv::templates {
+struct TLawyer;
+}
 
 namespace tv::shell {
 
 class TDelayedPoster;
 class TfmeWizard;
 class TFrmLawyerHandling;
+class TMRUFiles;
 class TPreviewLauncher;
+class TShellMessage;
+class TShellTimer;
 class TtvVisualDocument;
+class TUpdateThread;
 class TWorkPanel;
 enum TFrmMode : int;
 
@@ -38,6 +48,7 @@ enum class TEnableRule {
     Lawyer,
     NoRequestAndLawyer,
     WebPreview,
+    Export,          // the export actions; see UpdateExportActionStates
     Never,           // commands whose service is not here yet
 };
 
@@ -60,7 +71,7 @@ public:
     TfmeWizard *fmeWizard1() const { return FWizard; }
     QComboBox *CbLawyers() const { return FCbLawyers; }
     QLabel *VersionPanel() const { return FVersionPanel; }
-    QWidget *pnlTopInfoPanel() const { return FInfoPanel; }
+    TTopInfoPanel *pnlTopInfoPanel() const { return FInfoPanel; }
 
     // The current legal-representative profile; null when none is chosen.
     IXMLNode LawyerNode() const;
@@ -109,10 +120,36 @@ public:
     void RunStartActions();
     bool StartedWithPath() const { return !FArgs.isEmpty(); }
 
+    // --- notices, the update cycle, options, manual, about, recent files
+    // (UMainWindowNotices.cpp)
+    TMRUFiles *MRUFiles1() const { return FMRUFiles1; }
+    TShellTimer *UpdateTimer() const { return FUpdateTimer.get(); }
+    TUpdateThread *UpdateThreadRef() const { return FUpdateThreadRef; }
+    QAction *OptionItem(const QString &Caption) const;
+    // The mark of "&TEÁOR nyomtatása szerződésmintára", which model contracts follow.
+    bool PrintTEAORChecked() const;
+    void AddRecentFile(const QString &FileName);
+    void RefreshInfoPanel();
+    void SaveTimerTick();
+    void SaveWarningClick();
+    void UpdateCheckFinished(TUpdateThread *Sender);
+    void UpdateCheckFailed(TUpdateThread *Sender);
+    void UpdateTimerTimer();
+    void miNévjegyClick();
+    void miFelhasználóikézikönyvClick();
+
+    // --- the export actions (UMainWindowExports.cpp)
+    bool IsRegistrationOrChangeRequestOpen() const;
+    bool CanExportPropertyUsage(bool ShowMessage) const;
+    bool CanGenerateFoundingPdf() const;
+    void GenerateFoundingPdf();
+    // The chosen representative's data as the side-document dialogs take them.
+    templates::TLawyer Lawyer() const;
+
 protected:
-    bool event(QEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
+    bool event(QEvent *Event) override;
 
 private:
     void BuildActions();
@@ -133,13 +170,28 @@ private:
     bool FormCloseQuery();
     void BindLawyerActions();
     void FillModelContractCounterSigner();
-    bool PrintTEAORChecked() const;
     void BindOnlineActions();
     void BindClientActions();
-    void PostStartMessages();
-    void ShowFirstRunAboutMessage();
-    void ShowDataProtectionNoticeMessage();
     bool ActOnlineSaveAsExecute();
+
+    // UMainWindowNotices.cpp
+    void BuildPeriphery();
+    void LoadRecentFiles();
+    void PostStartMessages();
+    void StopUpdateCheck();
+    bool ShellMessage(TShellMessage &Message);
+    void WMShowFirstRunAbout(TShellMessage &Message);
+    void WMShowDataProtectionNotice(TShellMessage &Message);
+    void WMUpdateReady(TShellMessage &Message);
+    void WMStartUpdateCheck(TShellMessage &Message);
+    void WMOpenCommandLineFile(TShellMessage &Message);
+    void EndUpdateCheck();
+    void ConnectSaveTimer();
+    void ActiveDocumentSaved();
+
+    // UMainWindowExports.cpp
+    void BindExportActions();
+    void UpdateExportActionStates();
 
     QStringList FArgs;
     QHash<QString, QAction *> FActions;
@@ -152,7 +204,7 @@ private:
     TtvVisualDocument *FtvVisualDocument = nullptr;
     TfmeWizard *FWizard = nullptr;
     TWorkPanel *FPanel1 = nullptr;
-    QWidget *FInfoPanel = nullptr;
+    TTopInfoPanel *FInfoPanel = nullptr;
     QComboBox *FCbLawyers = nullptr;
     QLabel *FVersionPanel = nullptr;
     std::unique_ptr<TFrmLawyerHandling> FFrmLawyerHandling;
@@ -163,6 +215,16 @@ private:
     int FActionListSuspended = 0;
     bool FExiting = false;
     bool FStartActionsRun = false;
+
+    TMRUFiles *FMRUFiles1 = nullptr;
+    std::unique_ptr<TShellTimer> FUpdateTimer;
+    std::unique_ptr<QLockFile> FUpdateMutex;
+    TUpdateThread *FUpdateThreadRef = nullptr;
+    // The address the last check named, for the notice when nothing was fetched.
+    QString FDownloadURL;
+    // The welcome arrived before the window system activated the window.
+    bool FWelcomeWaitsForActivation = false;
+    bool FWelcomeActivated = false;
 };
 
 } // namespace tv::shell

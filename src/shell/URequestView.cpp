@@ -2,6 +2,7 @@
 
 #include "core/editor/Utv4Paper.h"
 #include "core/editor/Utv4Stripe.h"
+#include "request/Utv4Request.h"
 #include "request/view/UVisualFirmDoc.h"
 
 #include <QTreeWidget>
@@ -131,6 +132,33 @@ request::TJogiKépviselőAdatai *TtvRequestView::JogiKépviselőAdatai() const
 QTimer *TtvRequestView::SaveTimer() const
 {
     return FView->SaveTimer();
+}
+
+void TtvRequestView::DocumentInformation(TDocumentInformation &Info) const
+{
+    FView->DocumentInformation(Info);
+}
+
+TtvNodeHandler *TtvRequestView::ModelRoot() const
+{
+    if (FView->CégbejegyzésiKérelem())
+        return FView->CégbejegyzésiKérelem();
+    return FView->VáltozásbejegyzésiKérelem();
+}
+
+bool TtvRequestView::ShouldShowSaveWarning() const
+{
+    return FView->ShouldShowSaveWarning();
+}
+
+void TtvRequestView::StepSaveWarningState()
+{
+    FView->StepSaveWarningState();
+}
+
+void TtvRequestView::SaveWarningClicked()
+{
+    FView->SaveWarningClicked();
 }
 
 bool TtvRequestView::FocusSection(const QTreeWidgetItem *Item)

@@ -39,6 +39,11 @@ public:
     request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const override;
     TtvDocument *tvDocument() const override;
     QTimer *SaveTimer() const override;
+    void DocumentInformation(TDocumentInformation &Info) const override;
+    TtvNodeHandler *ModelRoot() const override;
+    bool ShouldShowSaveWarning() const override;
+    void StepSaveWarningState() override;
+    void SaveWarningClicked() override;
 
     // Moves the focus to the first input of the entry's section; false when it has none.
     bool FocusSection(const QTreeWidgetItem *Item);

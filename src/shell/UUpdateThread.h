@@ -73,6 +73,16 @@ signals:
 
 protected:
     void run() override;
+    // For a check that stands in for this one: the out values as a check leaves them.
+    void SetOutcome(const QString &Version, const QString &Location, const QString &Hash, const QString &DownloadURL,
+                    bool NewUpdateAvailable)
+    {
+        FDownloadedFileVersion = Version;
+        FDownloadedFileLocation = Location;
+        FDownloadedFileHash = Hash;
+        FDownloadURL = DownloadURL;
+        FNewUpdateAvailable = NewUpdateAvailable;
+    }
 
 private:
     void HandleOnTerminate();

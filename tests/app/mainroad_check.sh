@@ -27,8 +27,8 @@ dialog() { windows | grep -vx "$1" | head -1; }
 # Waits until the file exists and no longer grows.
 wait_file() { timeout 10 bash -c "until [ -s \"$1\" ]; do sleep 0.05; done"; }
 
-# 1. The first start: the start page, then the data-protection notice (the welcome window
-# first, when the main window was active as it was posted), each closed by Escape.
+# 1. The first start: the start page, then the welcome window (it waits until the main
+# window is activated) and the data-protection notice, each closed by Escape.
 "$program" &
 pid=$!
 win="$(wait_window)"
@@ -44,6 +44,9 @@ for _ in 1 2; do
   wait_count 1 || fail "the notice does not close"
   # The notice (375 high) comes last.
   [ "$height" -ne 375 ] || break
+  # The notice waits until the main window is active again, which without a window
+  # manager only the focus makes it.
+  xdotool windowfocus --sync "$win"
 done
 no_dialog
 

@@ -23,6 +23,7 @@
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
+#include "shell/UMainWindowServices.h"
 #include "shell/URequestView.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
@@ -148,11 +149,18 @@ private slots:
         StartUpEditor();
         request::StartUpRequestView();
         SetMessageService(&FMessages);
+        // No update check, welcome window or notice while these tests show the window.
+        SetUpdateThreadFactory([](QObject *) { return nullptr; });
+        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
+        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
         LoadStoredSettings();
     }
     void cleanupTestCase()
     {
         SetMessageService(nullptr);
+        SetUpdateThreadFactory({});
+        SetWelcomeWindowFactory({});
+        SetDataProtectionNoticeFactory({});
         ReleaseStoredSettings();
         ShutDownEditor();
         ShutDown();

@@ -288,8 +288,8 @@ const TCegfRow s09_2[] = {
         "kielégítést kereshet:",
         X, 730, W, 36, crWordWrap),
     Num("tvNumEdit2", X, 770, 200, "Összeg", 0, crDecimal),
-    Lbl("tvLabel9", "Pénznem:", 300, 773, 66),
-    Ed("tvEdit1", 370, 770, 50, "Pénznem", 3, crUpperCase),
+    Lbl("tvLabel9", "Pénznem:", 300, 773, 80),
+    Ed("tvEdit1", 386, 770, 50, "Pénznem", 3, crUpperCase),
     Lbl("tvLabel10", "Az üzletrészt terhelő tilalom típusa:", X, 804, 250),
     Lst("tvEditWithList1", 340, 801, 329, "ÜzletrésztTerhelőTilalomTípus", cBanLines, 0, crReadOnly | crButton),
 };

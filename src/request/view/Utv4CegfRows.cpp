@@ -16,6 +16,9 @@
 #include <QRegularExpressionValidator>
 #include <QValidator>
 
+#include <utility>
+#include <vector>
+
 namespace tv::request {
 
 namespace {
@@ -180,6 +183,17 @@ void SetDigitsOnly(TtvEdit *Edit)
 
 void BuildCegfRows(QWidget *Frame, TCegfTable Rows)
 {
+    // Where an embedded stripe of another height than its band ended in the layout, and
+    // by how much the rows below it move.
+    std::vector<std::pair<int, int>> shifts;
+    const auto shiftAt = [&shifts](int Top) {
+        int delta = 0;
+        for (const auto &[bottom, by] : shifts)
+            if (Top >= bottom)
+                delta += by;
+        return delta;
+    };
+    int grown = 0;
     for (const TCegfRow &row : Rows) {
         QWidget *w = nullptr;
         TtvPanelControl plain{};
@@ -188,8 +202,9 @@ void BuildCegfRows(QWidget *Frame, TCegfTable Rows)
             group->setObjectName(NameOf(row));
             continue;
         }
+        const QRect geometry = row.Geometry.translated(0, shiftAt(row.Geometry.top()));
         if (BuilderKind(row.Kind, plain)) {
-            const TtvPanelRow one{plain, row.ObjectName, row.Caption, row.Geometry, "", row.MaxLength,
+            const TtvPanelRow one{plain, row.ObjectName, row.Caption, geometry, "", row.MaxLength,
                                   row.TxtChecked, row.TxtUnchecked};
             BuildPanel(Frame, TtvPanelTable(&one, 1));
             w = Frame->findChild<QWidget *>(NameOf(row), Qt::FindDirectChildrenOnly);
@@ -197,12 +212,10 @@ void BuildCegfRows(QWidget *Frame, TCegfTable Rows)
             w = MakeExtra(Frame, row);
             if (w) {
                 w->setObjectName(NameOf(row));
-                if (IsStripeRow(row))
-                    w->move(row.Geometry.topLeft());
-                else if (row.Kind == TCegfControl::Date || row.Kind == TCegfControl::ZipNo)
-                    w->move(row.Geometry.topLeft());
+                if (IsStripeRow(row) || row.Kind == TCegfControl::Date || row.Kind == TCegfControl::ZipNo)
+                    w->move(geometry.topLeft());
                 else
-                    w->setGeometry(row.Geometry);
+                    w->setGeometry(geometry);
                 w->show();
             }
         }
@@ -213,14 +226,13 @@ void BuildCegfRows(QWidget *Frame, TCegfTable Rows)
         if (IsStripeRow(row) && row.Geometry.height() > 0) {
             const int delta = w->height() - row.Geometry.height();
             if (delta != 0) {
-                const int from = row.Geometry.bottom() + 1;
-                for (QWidget *other : Frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                    if (other != w && other->y() >= from)
-                        other->move(other->x(), other->y() + delta);
-                Frame->resize(Frame->width(), Frame->height() + delta);
+                shifts.emplace_back(row.Geometry.bottom() + 1, delta);
+                grown += delta;
             }
         }
     }
+    if (grown != 0)
+        Frame->resize(Frame->width(), Frame->height() + grown);
 }
 
 QObject *CegfRowObject(QWidget *Frame, const TCegfRow &Row)

@@ -12,6 +12,7 @@
 #include "request/view/Utv4Potlap_common.h"
 #include "request/view/Utv4TermSzemely.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tv::request {
@@ -56,8 +57,13 @@ void SetCaption(TtvStripe *Stripe, const char *Name, const char *Caption)
 {
     if (!Caption)
         return;
-    if (auto *box = Stripe->findChild<TtvCheckBox *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly))
-        box->SetCaption(QString::fromUtf8(Caption));
+    auto *box = Stripe->findChild<TtvCheckBox *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
+    if (!box)
+        return;
+    box->SetCaption(QString::fromUtf8(Caption));
+    // A longer caption widens the box as far as the stripe allows.
+    const int wanted = box->fontMetrics().horizontalAdvance(box->Caption()) + box->BoxSize() + 16;
+    box->resize(std::min(std::max(box->width(), wanted), Stripe->width() - box->x()), box->height());
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 #include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Rovat.h"
 #include "request/view/Utv4Address.h"
+#include "request/view/Utv4AltPersons.h"
 
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace tv::request {
 
@@ -294,12 +298,19 @@ const TtvRegistrationShape RegistrationKeepContinuing = ShapeKeep;
 
 std::span<const TtvAltSpec *const> AltSpecs()
 {
-    return sSpecs;
+    static const std::vector<const TtvAltSpec *> all = [] {
+        std::vector<const TtvAltSpec *> v(PersonAltSpecs().begin(), PersonAltSpecs().end());
+        v.insert(v.end(), std::begin(sSpecs), std::end(sSpecs));
+        const auto number = [](const TtvAltSpec *s) { return QByteArray(s->Number).chopped(1).toInt(); };
+        std::sort(v.begin(), v.end(), [&](auto *a, auto *b) { return number(a) < number(b); });
+        return v;
+    }();
+    return all;
 }
 
 const TtvAltSpec *AltSpecOf(const QString &ClassName)
 {
-    for (const TtvAltSpec *s : sSpecs)
+    for (const TtvAltSpec *s : AltSpecs())
         if (QLatin1String(s->ClassName) == ClassName)
             return s;
     return nullptr;
@@ -307,7 +318,7 @@ const TtvAltSpec *AltSpecOf(const QString &ClassName)
 
 QList<QPair<QString, TtvStripeClass>> GeneralPanelClasses13()
 {
-    return {
+    return PersonPanelClasses() + QList<QPair<QString, TtvStripeClass>>{
         {QStringLiteral("TtvAlt16"), TtvAlt16::StaticStripeClass()},
         {QStringLiteral("TtvAlt18"), TtvAlt18::StaticStripeClass()},
         {QStringLiteral("TtvAlt22"), TtvAlt22::StaticStripeClass()},

@@ -10,6 +10,7 @@
 #include "request/RequestStartup.h"
 #include "request/view/UVisualFirmDoc.h"
 #include "request/view/Utv4CegfFamily.h"
+#include "request/view/Utv4PanelBuilder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 using namespace tv;
 using namespace tv::request;
 using namespace tv::request::view;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,7 +58,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("file");
-        QTest::newRow("kft") << 7 << true << QStringLiteral("1 - A tag(ok) adatai") << 4 << QStringLiteral("kft_chg");
+        QTest::newRow("kft") << 7 << true << QStringLiteral("1 - A tag(ok) adatai") << 2 << QStringLiteral("kft_chg");
+        QTest::newRow("kft pledge") << 7 << true << QStringLiteral("2 - Az üzletrészen alapított jelzálog adatai") << 2
+                                    << QStringLiteral("kft_pledge");
+        QTest::newRow("kft owners") << 7 << true
+                                    << QStringLiteral("3 - Közös tulajdonú üzletrész esetén a tulajdonosok adatai") << 3
+                                    << QStringLiteral("kft_owners");
         QTest::newRow("zrt member") << 8 << true << QStringLiteral("1 - A részvényes adatai") << 1
                                     << QStringLiteral("zrt_1");
         QTest::newRow("zrt shares") << 8 << true << QStringLiteral("10 - A részvények száma és névértéke") << 1
@@ -89,15 +96,23 @@ private slots:
             view.OpenEmptyRegDocument(form);
         view.StoreCurrentXML();
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
         QTreeWidgetItem *item = FindEntry(view.ListView(), entry);
         QVERIFY2(item, qPrintable(entry));
         view.ScrollToItem(item);
         QApplication::processEvents();
         // The pledge shows the commissioner's headings.
-        for (auto *pledge : view.Paper()->findChildren<TtvCegf09_2 *>())
-            if (auto *radio = pledge->Control<TtvRadioButton>("tvRadioButton2"))
-                QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+        if (file == u"kft_pledge"_s) {
+            for (auto *pledge : view.Paper()->findChildren<TtvCegfPledge *>())
+                if (pledge->NodeHandler() && dynamic_cast<TtvCegf09_2 *>(pledge)) {
+                    HandlerAt(pledge->NodeHandler(), u"Zálogjogosult/ZálogjogosultVagyBizományos"_s)
+                        ->SetLeafText(u"zálogjogosulti bizományos"_s);
+                    pledge->UpdateRadioCaptions();
+                }
+            view.ScrollToItem(item);
+            QApplication::processEvents();
+        }
         QScrollBar *bar = view.Paper()->verticalScrollBar();
         const int page = view.Paper()->viewport()->height() - 40;
         for (int shot = 0; shot < pages; ++shot) {
@@ -105,9 +120,6 @@ private slots:
             QVERIFY(view.Paper()->grab().save(FDir.filePath(file + QStringLiteral("_%1.png").arg(shot))));
             bar->setValue(bar->value() + page);
             QApplication::processEvents();
-            for (auto *pledge : view.Paper()->findChildren<TtvCegf09_2 *>())
-                if (auto *radio = pledge->Control<TtvRadioButton>("tvRadioButton2"); radio && !radio->Checked())
-                    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
         }
     }
 
