@@ -23,6 +23,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 using namespace tv;
@@ -185,28 +186,67 @@ std::unique_ptr<TFoundingFile> OpenSaved()
     return BindFoundingDocument(xml, info, upgraded);
 }
 
+// Seconds of one run of Body.
+template<typename F>
+double Seconds(F &&Body)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Body();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+xmlDocPtr ParseModel()
+{
+    return xmlReadMemory(ModelBytes.constData(), int(ModelBytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+}
+
+// The baseline is timed right before each iteration, so that a passing load on the
+// machine weighs on both sides alike: "xModelParse" and "xModelSerialise" are the ratios.
 void BM_OpenKft200(benchmark::State &state)
 {
     std::size_t handlers = 0;
+    double seconds = 0, base = 0;
     for (auto _ : state) {
-        auto f = OpenSaved();
+        state.PauseTiming();
+        base += Seconds([] { xmlFreeDoc(ParseModel()); });
+        state.ResumeTiming();
+        std::unique_ptr<TFoundingFile> f;
+        seconds += Seconds([&] { f = OpenSaved(); });
         state.PauseTiming();
         handlers = f->Document->RegisteredNodes().size();
         f.reset();
         state.ResumeTiming();
     }
     state.counters["handlers"] = double(handlers);
+    if (base > 0)
+        state.counters["xModelParse"] = seconds / base;
 }
 BENCHMARK(BM_OpenKft200)->Unit(benchmark::kMillisecond);
 
 void BM_ExportKft200(benchmark::State &state)
 {
     auto f = OpenSaved();
+    xmlDocPtr model = ParseModel();
+    double seconds = 0, base = 0;
     for (auto _ : state) {
-        IXMLDocument clean;
-        ExportFoundingXML(f->Document.get(), clean);
-        benchmark::DoNotOptimize(clean.SaveToBytes());
+        state.PauseTiming();
+        base += Seconds([model] {
+            xmlBufferPtr buf = xmlBufferCreate();
+            xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", 0);
+            xmlSaveDoc(save, model);
+            xmlSaveClose(save);
+            xmlBufferFree(buf);
+        });
+        state.ResumeTiming();
+        seconds += Seconds([&] {
+            IXMLDocument clean;
+            ExportFoundingXML(f->Document.get(), clean);
+            benchmark::DoNotOptimize(clean.SaveToBytes());
+        });
     }
+    xmlFreeDoc(model);
+    if (base > 0)
+        state.counters["xModelSerialise"] = seconds / base;
 }
 BENCHMARK(BM_ExportKft200)->Unit(benchmark::kMillisecond);
 

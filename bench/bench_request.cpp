@@ -1,7 +1,7 @@
 // The request model's life cycle in the view's order on a Kft change request with 200
 // members and 50 representatives (about 96,000 handlers), and on the same request with
-// 1,000 members (the benchmark's argument). Every figure stands beside two baselines
-// measured in the same run, bare libxml2 on
+// 1,000 members (the benchmark's argument). Every figure stands beside two baselines,
+// timed right before each of its iterations, bare libxml2 on
 // - the saved file ("xSaved…"): what the program reads and writes;
 // - the fully built model document ("xModel…"), the normalised XML that the snapshot
 //   serialises, parsed with blank text dropped and serialised unformatted: the floor
@@ -37,10 +37,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
 #include <map>
-#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -177,70 +175,61 @@ void BareSerialise(xmlDocPtr d)
 }
 
 template<typename F>
-double MedianSeconds(F &&Body)
+double Seconds(F &&Body)
 {
-    std::vector<double> runs;
-    for (int i = 0; i < 31; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        Body();
-        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(runs.begin(), runs.begin() + 15, runs.end());
-    return runs[15];
+    const auto start = std::chrono::steady_clock::now();
+    Body();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct TBaselines
-{
-    double SavedParse = 0, SavedSerialise = 0, ModelParse = 0, ModelSerialise = 0;
-};
-
-const TBaselines &Baselines(int Count)
-{
-    static std::map<int, TBaselines> cache;
-    auto it = cache.find(Count);
-    if (it != cache.end())
-        return it->second;
-    const TCase &c = Cases.at(Count);
-    TBaselines b;
-    for (const auto &[bytes, parse, serialise] :
-         {std::tuple{&c.SavedBytes, &b.SavedParse, &b.SavedSerialise},
-          std::tuple{&c.ModelBytes, &b.ModelParse, &b.ModelSerialise}}) {
-        *parse = MedianSeconds([&] { xmlFreeDoc(BareParse(*bytes)); });
-        xmlDocPtr d = BareParse(*bytes);
-        *serialise = MedianSeconds([&] { BareSerialise(d); });
-        xmlFreeDoc(d);
-    }
-    return cache.emplace(Count, b).first->second;
-}
-
-// Times the body of each iteration; the mean, over the baselines, is reported as ratios.
+// Times the body of each iteration, and right before it the two baselines (parse or
+// serialise of the saved file and of the model document), so that a load that comes and
+// goes on the machine weighs on both sides alike; the sums are reported as ratios.
 class TRatio
 {
 public:
-    TRatio(benchmark::State &State, bool Parse) : FState(State), FParse(Parse) {}
+    TRatio(benchmark::State &State, bool Parse) : FState(State), FParse(Parse)
+    {
+        const TCase &c = Cases.at(int(State.range(0)));
+        FSaved = &c.SavedBytes;
+        FModel = &c.ModelBytes;
+        if (!Parse) {
+            FSavedDoc = BareParse(c.SavedBytes);
+            FModelDoc = BareParse(c.ModelBytes);
+        }
+    }
     ~TRatio()
     {
-        if (FIterations == 0)
+        if (FSavedDoc)
+            xmlFreeDoc(FSavedDoc);
+        if (FModelDoc)
+            xmlFreeDoc(FModelDoc);
+        if (FSeconds == 0)
             return;
-        const TBaselines &b = Baselines(int(FState.range(0)));
-        const double mean = FSeconds / double(FIterations);
-        FState.counters[FParse ? "xSavedParse" : "xSavedSerialise"] = mean / (FParse ? b.SavedParse : b.SavedSerialise);
-        FState.counters[FParse ? "xModelParse" : "xModelSerialise"] = mean / (FParse ? b.ModelParse : b.ModelSerialise);
+        FState.counters[FParse ? "xSavedParse" : "xSavedSerialise"] = FSeconds / FSavedBase;
+        FState.counters[FParse ? "xModelParse" : "xModelSerialise"] = FSeconds / FModelBase;
     }
     template<typename F>
     void Time(F &&Body)
     {
-        const auto start = std::chrono::steady_clock::now();
-        Body();
-        FSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++FIterations;
+        if (FParse) {
+            FSavedBase += Seconds([&] { xmlFreeDoc(BareParse(*FSaved)); });
+            FModelBase += Seconds([&] { xmlFreeDoc(BareParse(*FModel)); });
+        } else {
+            FSavedBase += Seconds([&] { BareSerialise(FSavedDoc); });
+            FModelBase += Seconds([&] { BareSerialise(FModelDoc); });
+        }
+        FSeconds += Seconds(Body);
     }
 
 private:
     benchmark::State &FState;
     bool FParse;
-    double FSeconds = 0;
-    long FIterations = 0;
+    const QByteArray *FSaved = nullptr;
+    const QByteArray *FModel = nullptr;
+    xmlDocPtr FSavedDoc = nullptr;
+    xmlDocPtr FModelDoc = nullptr;
+    double FSeconds = 0, FSavedBase = 0, FModelBase = 0;
 };
 
 void Sizes(benchmark::internal::Benchmark *b)

@@ -120,6 +120,8 @@ TtvAltBase::TtvAltBase(QWidget *AOwner, const char *Number, int Height, TtvPanel
             tvDate3 = MakeDate(this, "tvDate3", 270, ChangeBlockTop);
         }
         tvCheckBox1 = MakeCheckBox(this, "tvCheckBox1", QStringLiteral("Törölve:"), {455, ChangeBlockTop + 6, 100, 20});
+        // Unticked it writes the sub-entry's default back, so ticking and unticking changes nothing.
+        tvCheckBox1->SetTxtUnchecked(QStringLiteral("false"));
         tvCheckBox2 = MakeCheckBox(this, "tvCheckBox2", QStringLiteral("Folytatás:"), {564, ChangeBlockTop + 6, 105, 20});
         tvCheckBox1->SetAlignment(taRightJustify);
         tvCheckBox2->SetAlignment(taRightJustify);

@@ -463,10 +463,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
         FView->ScrollToItem(item);
         QApplication::processEvents();
-        auto *section = dynamic_cast<TtvStandInSection *>(first->Section());
+        TtvSection *section = first->Section();
         QVERIFY(section);
+        QVERIFY(section->ContinueCheckbox());
         FMessages.SetNextAnswer(idYes);
-        QTest::mouseClick(section->Folytatás(), Qt::LeftButton, {}, QPoint(8, 12));
+        QTest::mouseClick(section->ContinueCheckbox(), Qt::LeftButton);
         QVERIFY(!first->NextSection());
         QCOMPARE(FView->VáltozásbejegyzésiKérelem()->ÁltalánosAdatok->Rovat_13->Alrovatok().size(), 1);
         QVERIFY(FView->Paper()->TotalStripeHeight() < height);

@@ -17,7 +17,10 @@
 #include "request/view/UPanelClasses.h"
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4CegfFamily.h"
+#include "request/view/Utv4NemTermSzemely.h"
+#include "request/view/Utv4Potlap_common.h"
 #include "request/view/Utv4Reszveny.h"
+#include "request/view/Utv4TermSzemely.h"
 
 #include <QTest>
 
@@ -233,6 +236,48 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // Every embedded person, firm and agent stripe is of its row's class, bound to its
+    // row's element, with its row's options.
+    void EmbeddedStripesHaveTheirOptions_data() { EveryRowWritesItsElement_data(); }
+    void EmbeddedStripesHaveTheirOptions()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, kind);
+        TPanel p;
+        QVERIFY(p.Open(panel.toLatin1().constData(), TDocumentType(kind)));
+        for (const TCegfRow &row : p.Frame->Layout().Rows) {
+            if (row.Kind != TCegfControl::Stripe)
+                continue;
+            auto *stripe = qobject_cast<TtvStripe *>(CegfRowObject(p.Frame.get(), row));
+            QVERIFY2(stripe, row.ObjectName);
+            QCOMPARE(QLatin1String(stripe->ClassType()->Name), QLatin1String(row.Extra));
+            QCOMPARE(stripe->NodeHandler(), HandlerAt(p.Alrovat, QString::fromUtf8(row.Path)));
+            int agents = -1;
+            if (auto *x = qobject_cast<TtvTermSzemelyX *>(stripe)) {
+                agents = x->Megbízottak();
+                QCOMPARE(x->DeleteLowerAddress(), row.DeleteLowerAddress);
+                QCOMPARE(x->UpperAddressForeign(), row.UpperAddressForeign);
+            } else if (auto *f = qobject_cast<TtvNemTermSzemelyX *>(stripe)) {
+                agents = f->Megbízottak();
+            }
+            if (row.Agents != 0) {
+                const int expected = ((row.Agents & caKézbesítési) ? cmtKézbesítési : 0) |
+                                     ((row.Agents & caKiskorú) ? cmtKiskorú : 0);
+                QCOMPARE(agents, expected);
+            }
+            if (row.AgentCaption)
+                QCOMPARE(stripe->findChild<TtvCheckBox *>(u"tvCheckBox1"_s, Qt::FindDirectChildrenOnly)->Caption(),
+                         QString::fromUtf8(row.AgentCaption));
+            for (const char *caption : {row.NoTaxIdCaption, row.NoForeignTaxIdCaption})
+                if (caption)
+                    QCOMPARE(stripe->findChild<TtvCheckBox *>(u"tvCheckBox2"_s, Qt::FindDirectChildrenOnly)->Caption(),
+                             QString::fromUtf8(caption));
+            if (row.StripeTitle)
+                QCOMPARE(stripe->findChild<TtvLabel *>(u"tvLabel3"_s, Qt::FindDirectChildrenOnly)->text(),
+                         QString::fromUtf8(row.StripeTitle));
+        }
     }
 
     void ExamplePaths_data()

@@ -1,3 +1,4 @@
+#include "GeneralPanelsFixture.h"
 #include "RequestFiles.h"
 #include "TestSupport.h"
 #include "core/codelists/Utv4CodeLists.h"
@@ -17,6 +18,8 @@
 #include "request/view/Utv4GeneralPanels.h"
 
 #include <QTest>
+
+#include <memory>
 
 using namespace tv;
 using namespace tv::request;
@@ -264,6 +267,54 @@ private slots:
         QCOMPARE(frame.SectionNodeHandler(), activity->ParentNode());
         frame.UnassignControls();
         QCOMPARE(activity->TEÁOR25->XMLInputControl(), nullptr);
+    }
+
+    // Ticking "Törölve:" and unticking it again leaves the sub-entry as it was: "false",
+    // unchanged, in its old state, and the request unmodified.
+    void DeletedBoxUntickedWritesFalse_data()
+    {
+        QTest::addColumn<QByteArray>("subEntry");
+        QTest::addColumn<int>("panel");
+        const char *subEntries[] = {"TAlrovat_02", "TAlrovat_03", "TAlrovat_04", "TAlrovat_05",
+                                    "TAlrovat_06", "TAlrovat_07", "TAlrovat_10", "TAlrovat_11"};
+        for (int i = 0; i < int(std::size(subEntries)); ++i)
+            QTest::newRow(subEntries[i]) << QByteArray(subEntries[i]) << i;
+    }
+    void DeletedBoxUntickedWritesFalse()
+    {
+        QFETCH(QByteArray, subEntry);
+        QFETCH(int, panel);
+        using TMake = std::unique_ptr<TtvAltBase> (*)();
+        static const TMake make[] = {
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt2); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt3); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt4); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt5); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt6); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt7); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt10); },
+            [] { return std::unique_ptr<TtvAltBase>(new TtvAlt11); },
+        };
+        auto file = NewRequest(dtChange, KftForm());
+        TAlrovat *sub = FindSubEntry(file->Request, file->Request->XMLNode(), subEntry.constData());
+        QVERIFY(sub);
+        const std::unique_ptr<TtvAltBase> frame = make[panel]();
+        frame->SetNodeHandler(sub);
+        frame->AssignControls();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const TtvState before = sub->State();
+        QCOMPARE(sub->Törölve()->XMLNode().Text(), u"false"_s);
+        QVERIFY(!file->Document->IsDocumentModified());
+
+        ClickBox(frame->tvCheckBox1);
+        QCOMPARE(sub->Törölve()->XMLNode().Text(), u"true"_s);
+        ClickBox(frame->tvCheckBox1);
+        QCOMPARE(sub->Törölve()->XMLNode().Text(), u"false"_s);
+        QVERIFY(!sub->Changed());
+        QCOMPARE(sub->State(), before);
+        QVERIFY(!file->Document->IsDocumentModified());
+        frame->UnassignControls();
     }
 };
 
