@@ -334,8 +334,7 @@ private slots:
                 continue;
             ++tall;
             frame->FillBreakpointsList();
-            // A panel whose layout leaves an empty band taller than a page cannot be cut
-            // in it; that is the layout's fault, not the cuts'.
+            // No cut can fall inside an empty band, so one taller than a page overflows it.
             QList<QPair<int, int>> spans;
             for (const QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (!w->isHidden() && !qobject_cast<const tvShape *>(w))
@@ -347,10 +346,7 @@ private slots:
                 widestGap = std::max(widestGap, top - reached);
                 reached = std::max(reached, bottom);
             }
-            if (widestGap > space) {
-                qWarning("%s has an empty band of %d rows", qPrintable(name), widestGap);
-                continue;
-            }
+            QVERIFY2(widestGap <= space, qPrintable(QStringLiteral("%1 has an empty band of %2 rows").arg(name).arg(widestGap)));
             for (int from = 0; from < frame->height();) {
                 const int b = frame->NextBreakpoint(from, space);
                 QVERIFY2(b > 0, qPrintable(QStringLiteral("%1 has no cut within %2 of row %3").arg(name).arg(space).arg(from)));
