@@ -298,7 +298,7 @@ void TtvTermSzemely::CopyPicked(TtvPersonPickerBase &Picker)
 // ---------------------------------------------------------------------------------------
 // TtvTermSzemelyAdo and heirs
 
-TtvTermSzemelyAdo::TtvTermSzemelyAdo(QWidget *AOwner) : TtvTermSzemely(AOwner)
+TtvTermSzemelyAdo::TtvTermSzemelyAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sAdo)
 {
     setObjectName(u"tvTermSzemelyAdo"_s);
     resize(cPersonStripeWidth, 243);
@@ -307,19 +307,6 @@ TtvTermSzemelyAdo::TtvTermSzemelyAdo(QWidget *AOwner) : TtvTermSzemely(AOwner)
     tvEdit4 = Control<TtvEdit>(this, "tvEdit4");
     tvEditWithList1 = Control<TtvEditWithList>(this, "tvEditWithList1");
     SetUpIdentifierEdits(tvEdit3, tvEditWithList1);
-}
-
-void TtvTermSzemelyAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemely::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sAdo, Value);
-}
-
-void TtvTermSzemelyAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemely::UnassignControls();
 }
 
 void TtvTermSzemelyAdo::CopyPicked(TtvPersonPickerBase &Picker)
@@ -331,26 +318,13 @@ void TtvTermSzemelyAdo::CopyPicked(TtvPersonPickerBase &Picker)
     tvEditWithList1->SetText(p->tvEditWithList1->text());
 }
 
-TtvTermSzemelyAdoNincsAdoazonosito::TtvTermSzemelyAdoNincsAdoazonosito(QWidget *AOwner) : TtvTermSzemelyAdo(AOwner)
+TtvTermSzemelyAdoNincsAdoazonosito::TtvTermSzemelyAdoNincsAdoazonosito(QWidget *AOwner) : TtvRowsLevel(AOwner, sNincsAdoazonosito)
 {
     setObjectName(u"tvTermSzemelyAdoNincsAdoazonosito"_s);
     resize(cPersonStripeWidth, 275);
     BuildPanel(this, sNincsAdoazonosito);
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     CaptionLeft(this);
-}
-
-void TtvTermSzemelyAdoNincsAdoazonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sNincsAdoazonosito, Value);
-}
-
-void TtvTermSzemelyAdoNincsAdoazonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyAdo::UnassignControls();
 }
 
 TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito(QWidget *AOwner)
@@ -406,7 +380,7 @@ void TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::CopyPicked(TtvPersonPickerB
     CopyUpperAddress(tvAddress1, Picker, true);
 }
 
-TtvTermSzemelyAdoCsakMagyarAzonosito::TtvTermSzemelyAdoCsakMagyarAzonosito(QWidget *AOwner) : TtvTermSzemely(AOwner)
+TtvTermSzemelyAdoCsakMagyarAzonosito::TtvTermSzemelyAdoCsakMagyarAzonosito(QWidget *AOwner) : TtvRowsLevel(AOwner, sCsakMagyar)
 {
     setObjectName(u"tvTermSzemelyAdoCsakMagyarAzonosito"_s);
     tvLabel3->hide();
@@ -418,19 +392,6 @@ TtvTermSzemelyAdoCsakMagyarAzonosito::TtvTermSzemelyAdoCsakMagyarAzonosito(QWidg
     BuildPanel(this, sCsakMagyar);
     tvEdit3 = Control<TtvEdit>(this, "tvEdit3");
     SetUpIdentifierEdits(tvEdit3, nullptr);
-}
-
-void TtvTermSzemelyAdoCsakMagyarAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemely::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sCsakMagyar, Value);
-}
-
-void TtvTermSzemelyAdoCsakMagyarAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemely::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -527,7 +488,7 @@ void TtvTermSzemelyX::CopyPicked(TtvPersonPickerBase &Picker)
         tvAddress2->CopyFrom(p->tvAddress2);
 }
 
-TtvTermSzemelyXAdo::TtvTermSzemelyXAdo(QWidget *AOwner) : TtvTermSzemelyX(AOwner)
+TtvTermSzemelyXAdo::TtvTermSzemelyXAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sXAdo)
 {
     setObjectName(u"tvTermSzemelyXAdo"_s);
     InsertRows(82, 60);
@@ -540,19 +501,6 @@ TtvTermSzemelyXAdo::TtvTermSzemelyXAdo(QWidget *AOwner) : TtvTermSzemelyX(AOwner
     setTabOrder(tvEdit3, tvEdit4);
     setTabOrder(tvEdit4, tvEditWithList1);
     setTabOrder(tvEditWithList1, tvAddress1);
-}
-
-void TtvTermSzemelyXAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyX::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXAdo, Value);
-}
-
-void TtvTermSzemelyXAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyX::UnassignControls();
 }
 
 void TtvTermSzemelyXAdo::CopyPicked(TtvPersonPickerBase &Picker)
@@ -586,26 +534,13 @@ TtvCheckBox *AddNoForeignIdBox(TtvStripe *Stripe, TtvCheckBox *AgentBox)
 } // namespace
 
 TtvTermSzemelyXAdoNincsKulfoldiAzonosito::TtvTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner)
-    : TtvTermSzemelyXAdo(AOwner)
+    : TtvRowsLevel(AOwner, sXNincsKulfoldi)
 {
     setObjectName(u"tvTermSzemelyXAdoNincsKulfoldiAzonosito"_s);
     tvCheckBox2 = AddNoForeignIdBox(this, tvCheckBox1);
 }
 
-void TtvTermSzemelyXAdoNincsKulfoldiAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyXAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXNincsKulfoldi, Value);
-}
-
-void TtvTermSzemelyXAdoNincsKulfoldiAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyXAdo::UnassignControls();
-}
-
-TtvTermSzemelyXSzuletesiIdoAdo::TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner) : TtvTermSzemelyX(AOwner)
+TtvTermSzemelyXSzuletesiIdoAdo::TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sXSzuletesiIdoAdo)
 {
     setObjectName(u"tvTermSzemelyXSzuletesiIdoAdo"_s);
     InsertRows(82, 90);
@@ -625,19 +560,6 @@ TtvTermSzemelyXSzuletesiIdoAdo::TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner) 
     const QList<QWidget *> order{tvEdit2, tvDateSimple1, tvEdit5, tvEdit3, tvEdit4, tvEditWithList1, tvAddress1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyX::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXSzuletesiIdoAdo, Value);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyX::UnassignControls();
 }
 
 QWidget *TtvTermSzemelyXSzuletesiIdoAdo::FirstInput()
@@ -698,23 +620,10 @@ void TtvTermSzemelyXSzuletesiIdoAdo::CopyPicked(TtvPersonPickerBase &Picker)
 
 TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito(
     QWidget *AOwner)
-    : TtvTermSzemelyXSzuletesiIdoAdo(AOwner)
+    : TtvRowsLevel(AOwner, sXNincsKulfoldi)
 {
     setObjectName(u"tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito"_s);
     tvCheckBox2 = AddNoForeignIdBox(this, tvCheckBox1);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyXSzuletesiIdoAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXNincsKulfoldi, Value);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyXSzuletesiIdoAdo::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------
