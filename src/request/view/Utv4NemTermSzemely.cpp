@@ -284,7 +284,7 @@ void TtvNemTermSzemely::CopyPicked(TtvFirmPickerBase &Picker)
 }
 
 TtvNemTermSzemelyKezbesitesiMegbizott::TtvNemTermSzemelyKezbesitesiMegbizott(QWidget *AOwner)
-    : TtvNemTermSzemely(AOwner)
+    : TtvRowsLevel(AOwner, sKezbesitesiMegbizott)
 {
     setObjectName(u"tvNemTermSzemelyKezbesitesiMegbizott"_s);
     MoveControlsVerticallyFromPos(88, 38);
@@ -296,19 +296,6 @@ TtvNemTermSzemelyKezbesitesiMegbizott::TtvNemTermSzemelyKezbesitesiMegbizott(QWi
     tvLabel5->setText(u"Elnevezése/Név:"_s);
     setTabOrder(tvCheckBox3, tvEdit1);
     setTabOrder(tvEdit1, tvMemo1);
-}
-
-void TtvNemTermSzemelyKezbesitesiMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvNemTermSzemely::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sKezbesitesiMegbizott, Value);
-}
-
-void TtvNemTermSzemelyKezbesitesiMegbizott::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvNemTermSzemely::UnassignControls();
 }
 
 void TtvNemTermSzemelyKezbesitesiMegbizott::CopyPicked(TtvFirmPickerBase &Picker)
@@ -406,7 +393,7 @@ void TtvNemTermSzemelyX::CopyPicked(TtvFirmPickerBase &Picker)
     tvAddress1->CopyFrom(p->tvAddress1);
 }
 
-TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvNemTermSzemelyX(AOwner)
+TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sXAdo)
 {
     setObjectName(u"tvNemTermSzemelyXAdo"_s);
     MoveControlsVerticallyFromPos(336, 60);
@@ -427,19 +414,6 @@ TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvNemTermSzemel
     const QList<QWidget *> order{tvAddress1, tvEdit3, tvEdit4, tvEditWithList1, tvCheckBox1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TtvNemTermSzemelyXAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvNemTermSzemelyX::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXAdo, Value);
-}
-
-void TtvNemTermSzemelyXAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvNemTermSzemelyX::UnassignControls();
 }
 
 void TtvNemTermSzemelyXAdo::ReadEntry(const IXMLNode &Entry)
@@ -497,7 +471,7 @@ void TtvNemTermSzemelyXAdo::CopyPicked(TtvFirmPickerBase &Picker)
 }
 
 TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner)
-    : TtvNemTermSzemelyXAdo(AOwner)
+    : TtvRowsLevel(AOwner, sXAdoNincsKulfoldi)
 {
     setObjectName(u"tvNemTermSzemelyXAdoNincsKulfoldiAzonosito"_s);
     MoveControlsVerticallyFromPos(444, 30);
@@ -507,19 +481,6 @@ TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::TtvNemTermSzemelyXAdoNincsKulfoldiA
     tvCheckBox2->SetAlignment(taLeftJustify);
     setTabOrder(tvEditWithList1, tvCheckBox2);
     setTabOrder(tvCheckBox2, tvCheckBox1);
-}
-
-void TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvNemTermSzemelyXAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXAdoNincsKulfoldi, Value);
-}
-
-void TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvNemTermSzemelyXAdo::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------
