@@ -195,6 +195,28 @@ void SaveSzemélymutató(TtvNodeHandler *Handler)
         SaveEntryToClientBase(Handler->XMLNode());
 }
 
+// The tools button at the top right, wired to the stripe's pick, save and check.
+template<typename Stripe>
+void SetUpTools(Stripe *S)
+{
+    S->Tools = new TtvStripeTools(S, QPoint(542, 0));
+    S->Button1 = S->Tools->Button1;
+    S->PopupMenu1 = S->Tools->PopupMenu1;
+    S->Tools->OnPick = [S] { S->LaunchPersonPicker(); };
+    S->Tools->OnSave = [S] { S->Szemlymentseadatbzisba1Click(); };
+    S->Tools->CanSave = [S] { return S->PersonDataComplete(); };
+}
+
+// The sheets of a natural person's delivery agent and minor's representatives, behind
+// the agent box. Person is a member of Stripe, which owns the sheets.
+TtvAgentSheets *MakePersonSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const QPointer<TTermészetesSzemély> &Person)
+{
+    auto *sheets = new TtvAgentSheets(Stripe, AgentBox, true);
+    sheets->Agent = [&Person]() -> TtvNodeHandler * { return Person ? Person->KézbesítésiMegbízott : nullptr; };
+    sheets->Minors = [&Person]() -> TtvNodeHandler * { return Person ? Person->KiskorúKépviselője : nullptr; };
+    return sheets;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -242,12 +264,7 @@ TtvTermSzemely::TtvTermSzemely(QWidget *AOwner) : TtvStripe(AOwner)
     tvEdit1 = Control<TtvEdit>(this, "tvEdit1");
     tvEdit2 = Control<TtvEdit>(this, "tvEdit2");
     tvAddress1 = MakeAddress(this, "tvAddress1", u"Lakóhely:"_s, 86);
-    Tools = new TtvStripeTools(this, QPoint(542, 0));
-    Button1 = Tools->Button1;
-    PopupMenu1 = Tools->PopupMenu1;
-    Tools->OnPick = [this] { LaunchPersonPicker(); };
-    Tools->OnSave = [this] { Szemlymentseadatbzisba1Click(); };
-    Tools->CanSave = [this] { return PersonDataComplete(); };
+    SetUpTools(this);
 }
 
 TSzemélymutató *TtvTermSzemely::Személymutató() const
@@ -410,19 +427,8 @@ TtvTermSzemelyX::TtvTermSzemelyX(QWidget *AOwner) : TtvStripe(AOwner)
     tvAddress2 = MakeAddress(this, "tvAddress2", QString(), 172);
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     CaptionLeft(this);
-    Tools = new TtvStripeTools(this, QPoint(542, 0));
-    Button1 = Tools->Button1;
-    PopupMenu1 = Tools->PopupMenu1;
-    Tools->OnPick = [this] { LaunchPersonPicker(); };
-    Tools->OnSave = [this] { Szemlymentseadatbzisba1Click(); };
-    Tools->CanSave = [this] { return PersonDataComplete(); };
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, true);
-    FSheets->Agent = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
-    };
-    FSheets->Minors = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
-    };
+    SetUpTools(this);
+    FSheets = MakePersonSheets(this, tvCheckBox1, FTermészetesSzemély);
     // The agent box stays last in the tab order, after the addresses.
     setTabOrder(tvAddress2, tvCheckBox1);
 }
@@ -645,19 +651,8 @@ TtvTermSzemelyMegbizott::TtvTermSzemelyMegbizott(QWidget *AOwner) : TtvStripe(AO
     CaptionLeft(this);
     SetUpIdentifierEdits(tvEdit3, tvEditWithList1);
     setTabOrder(tvAddress1, tvCheckBox1);
-    Tools = new TtvStripeTools(this, QPoint(542, 0));
-    Button1 = Tools->Button1;
-    PopupMenu1 = Tools->PopupMenu1;
-    Tools->OnPick = [this] { LaunchPersonPicker(); };
-    Tools->OnSave = [this] { Szemlymentseadatbzisba1Click(); };
-    Tools->CanSave = [this] { return PersonDataComplete(); };
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, true);
-    FSheets->Agent = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
-    };
-    FSheets->Minors = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
-    };
+    SetUpTools(this);
+    FSheets = MakePersonSheets(this, tvCheckBox1, FTermészetesSzemély);
 }
 
 TTermészetesSzemély *TtvTermSzemelyMegbizott::TermészetesSzemély() const
