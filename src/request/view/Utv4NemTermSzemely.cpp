@@ -165,6 +165,31 @@ void SaveCégmutató(TtvNodeHandler *Handler)
         SaveEntryToClientBase(Handler->XMLNode());
 }
 
+// The stripes of a "Cégmutató" (kept by the stripe before this): their rows, the seat
+// below its "CégAzonosító", then the agent's sheet where one is due.
+void BindFirm(TtvBindingList &Bindings, TtvStripe *Stripe, TtvPanelTable Rows, TtvAddress *Seat, TtvAgentSheets *Sheets,
+              ItvXMLHandlerComponent *Value)
+{
+    Bindings.BindRows(Stripe, Rows, Value);
+    Bindings.BindAddress(Seat, atBoth, Value, u"CégAzonosító"_s);
+    Sheets->ShowIfNeeded();
+}
+
+void UnbindFirm(TtvBindingList &Bindings, TtvAgentSheets *Sheets)
+{
+    Sheets->HideOnUnbinding();
+    Bindings.Unbind();
+}
+
+// The delivery agent's sheet behind the agent box. Firm is a member of Stripe, which
+// owns the sheet.
+TtvAgentSheets *MakeFirmSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const QPointer<TCégmutató> &Firm)
+{
+    auto *sheets = new TtvAgentSheets(Stripe, AgentBox, false);
+    sheets->Agent = [&Firm]() -> TtvNodeHandler * { return Firm ? Firm->KézbesítésiMegbízott : nullptr; };
+    return sheets;
+}
+
 TAddressTypeSet Accepted(TAddressTypeSet Types)
 {
     return Types == atHungarian || Types == atForeign ? Types : atBoth;
@@ -335,8 +360,7 @@ TtvNemTermSzemelyX::TtvNemTermSzemelyX(QWidget *AOwner) : TtvStripe(AOwner)
         [this] { return FirmDataComplete(); });
     Button1 = Tools->Button1;
     PopupMenu1 = Tools->PopupMenu1;
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, false);
-    FSheets->Agent = [this]() -> TtvNodeHandler * { return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr; };
+    FSheets = MakeFirmSheets(this, tvCheckBox1, FCégmutató);
 }
 
 TCégmutató *TtvNemTermSzemelyX::Cégmutató() const
@@ -348,19 +372,14 @@ void TtvNemTermSzemelyX::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvStripe::SetNodeHandler(Value);
     FCégmutató = dynamic_cast<TCégmutató *>(Value);
-    if (!Value)
-        return;
-    FBindings.BindRows(this, sNemTermSzemelyX, Value);
-    FBindings.BindAddress(tvAddress1, atBoth, Value, u"CégAzonosító"_s);
-    FSheets->ShowIfNeeded();
+    if (Value)
+        BindFirm(FBindings, this, sNemTermSzemelyX, tvAddress1, FSheets, Value);
 }
 
 void TtvNemTermSzemelyX::UnassignControls()
 {
-    if (FCégmutató) {
-        FSheets->HideOnUnbinding();
-        FBindings.Unbind();
-    }
+    if (FCégmutató)
+        UnbindFirm(FBindings, FSheets);
     FCégmutató = nullptr;
     TtvStripe::UnassignControls();
 }
@@ -508,8 +527,7 @@ TtvNemTermSzemelyMegbizott::TtvNemTermSzemelyMegbizott(QWidget *AOwner) : TtvStr
         [this] { return FirmDataComplete(); });
     Button1 = Tools->Button1;
     PopupMenu1 = Tools->PopupMenu1;
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, false);
-    FSheets->Agent = [this]() -> TtvNodeHandler * { return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr; };
+    FSheets = MakeFirmSheets(this, tvCheckBox1, FCégmutató);
 }
 
 TCégmutató *TtvNemTermSzemelyMegbizott::Cégmutató() const
@@ -521,19 +539,14 @@ void TtvNemTermSzemelyMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvStripe::SetNodeHandler(Value);
     FCégmutató = dynamic_cast<TCégmutató *>(Value);
-    if (!Value)
-        return;
-    FBindings.BindRows(this, sNemTermSzemelyMegbizott, Value);
-    FBindings.BindAddress(tvAddress1, atBoth, Value, u"CégAzonosító"_s);
-    FSheets->ShowIfNeeded();
+    if (Value)
+        BindFirm(FBindings, this, sNemTermSzemelyMegbizott, tvAddress1, FSheets, Value);
 }
 
 void TtvNemTermSzemelyMegbizott::UnassignControls()
 {
-    if (FCégmutató) {
-        FSheets->HideOnUnbinding();
-        FBindings.Unbind();
-    }
+    if (FCégmutató)
+        UnbindFirm(FBindings, FSheets);
     FCégmutató = nullptr;
     TtvStripe::UnassignControls();
 }
@@ -571,8 +584,7 @@ TtvKulfoldiVallalkozasMegbizott::TtvKulfoldiVallalkozasMegbizott(QWidget *AOwner
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     SetUpBoxes(this);
     setTabOrder(tvAddress1, tvCheckBox1);
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, false);
-    FSheets->Agent = [this]() -> TtvNodeHandler * { return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr; };
+    FSheets = MakeFirmSheets(this, tvCheckBox1, FCégmutató);
 }
 
 TCégmutató *TtvKulfoldiVallalkozasMegbizott::Cégmutató() const
@@ -584,19 +596,14 @@ void TtvKulfoldiVallalkozasMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Val
 {
     TtvStripe::SetNodeHandler(Value);
     FCégmutató = dynamic_cast<TCégmutató *>(Value);
-    if (!Value)
-        return;
-    FBindings.BindRows(this, sKulfoldiVallalkozasMegbizott, Value);
-    FBindings.BindAddress(tvAddress1, atBoth, Value, u"CégAzonosító"_s);
-    FSheets->ShowIfNeeded();
+    if (Value)
+        BindFirm(FBindings, this, sKulfoldiVallalkozasMegbizott, tvAddress1, FSheets, Value);
 }
 
 void TtvKulfoldiVallalkozasMegbizott::UnassignControls()
 {
-    if (FCégmutató) {
-        FSheets->HideOnUnbinding();
-        FBindings.Unbind();
-    }
+    if (FCégmutató)
+        UnbindFirm(FBindings, FSheets);
     FCégmutató = nullptr;
     TtvStripe::UnassignControls();
 }
