@@ -1,7 +1,6 @@
 #include "request/view/Utv4NemTermSzemely.h"
 
 #include "core/clients/ClientBase.h"
-#include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
@@ -9,7 +8,6 @@
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "request/Utv4PersonTypes.h"
-#include "request/view/UDialogService.h"
 #include "request/view/Utv4FirmPicker.h"
 #include "request/view/Utv4PickLines.h"
 #include "request/view/Utv4TermSzemelyAdo.h"
@@ -159,12 +157,6 @@ TtvNemTermSzemelyXAdo *Picked(TtvFirmPickerBase &Picker)
     return Picker.tvNemTermSzemelyXAdo1;
 }
 
-void SaveCégmutató(TtvNodeHandler *Handler)
-{
-    if (Handler && !Handler->XMLNode().IsNull())
-        SaveEntryToClientBase(Handler->XMLNode());
-}
-
 // The stripes of a "Cégmutató" (kept by the stripe before this): their rows, the seat
 // below its "CégAzonosító", then the agent's sheet where one is due.
 void BindFirm(TtvBindingList &Bindings, TtvStripe *Stripe, TtvPanelTable Rows, TtvAddress *Seat, TtvAgentSheets *Sheets,
@@ -221,17 +213,13 @@ IXMLNode GetOrAdd(const IXMLNode &Node, const QString &Name)
 
 void RunFirmPicker(TtvStripe *Stripe, const std::function<void(TtvFirmPickerBase &)> &Copy)
 {
-    IXMLDocument doc;
-    if (Stripe->NodeHandler() && !Stripe->NodeHandler()->XMLNode().IsNull())
-        doc = Stripe->NodeHandler()->XMLNode().OwnerDocument();
-    QWidget *parent = MainWindow() ? MainWindow() : Stripe->window();
+    QWidget *parent = PickerParent(Stripe);
     std::unique_ptr<TtvFirmPickerBase> picker;
     if (!FirmPickerSecondDocument().IsNull())
         picker = std::make_unique<TtvFirmDualPicker>(parent);
     else
         picker = std::make_unique<TtvFirmPicker>(parent);
-    picker->SetXML(doc);
-    if (DialogService().Exec(*picker) == QDialog::Accepted)
+    if (ExecPicker(Stripe, *picker))
         Copy(*picker);
 }
 
@@ -391,7 +379,7 @@ bool TtvNemTermSzemelyX::FirmDataComplete() const
 
 void TtvNemTermSzemelyX::Szemlymentseadatbzisba1Click()
 {
-    SaveCégmutató(FCégmutató);
+    SaveToClientBase(FCégmutató);
 }
 
 void TtvNemTermSzemelyX::LaunchFirmPicker()
@@ -558,7 +546,7 @@ bool TtvNemTermSzemelyMegbizott::FirmDataComplete() const
 
 void TtvNemTermSzemelyMegbizott::Szemlymentseadatbzisba1Click()
 {
-    SaveCégmutató(FCégmutató);
+    SaveToClientBase(FCégmutató);
 }
 
 void TtvNemTermSzemelyMegbizott::LaunchFirmPicker()

@@ -1,8 +1,13 @@
 #include "request/view/Utv4StripeTools.h"
 
+#include "core/clients/ClientBase.h"
+#include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
+#include "core/editor/Utv4Stripe.h"
+#include "request/view/UDialogService.h"
+#include "request/view/Utv4PersonPicker.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -116,6 +121,26 @@ void MakeUpperCase(TtvEdit *Edit)
         Edit->SetText(upper);
         Edit->setCursorPosition(cursor);
     });
+}
+
+QWidget *PickerParent(TtvStripe *Stripe)
+{
+    return MainWindow() ? MainWindow() : Stripe->window();
+}
+
+bool ExecPicker(TtvStripe *Stripe, TtvPickerForm &Picker)
+{
+    IXMLDocument doc;
+    if (Stripe->NodeHandler() && !Stripe->NodeHandler()->XMLNode().IsNull())
+        doc = Stripe->NodeHandler()->XMLNode().OwnerDocument();
+    Picker.SetXML(doc);
+    return DialogService().Exec(Picker) == QDialog::Accepted;
+}
+
+void SaveToClientBase(TtvNodeHandler *Handler)
+{
+    if (Handler && !Handler->XMLNode().IsNull())
+        SaveEntryToClientBase(Handler->XMLNode());
 }
 
 } // namespace tv::request

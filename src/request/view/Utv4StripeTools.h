@@ -21,10 +21,13 @@ class QPushButton;
 namespace tv {
 class TtvCheckBox;
 class TtvEdit;
+class TtvNodeHandler;
 class TtvStripe;
 } // namespace tv
 
 namespace tv::request {
+
+class TtvPickerForm;
 
 // The bindings of one class level of a stripe, in the order made.
 class TtvBindingList
@@ -104,6 +107,13 @@ public:
 void SetCheckedNQ(TtvCheckBox *Box, bool Value);
 // Keeps the edit's text in upper case as the user types.
 void MakeUpperCase(TtvEdit *Edit);
+// The parent of a stripe's picker: the main window, else the stripe's window.
+QWidget *PickerParent(TtvStripe *Stripe);
+// Shows the picker modally over the document of Stripe's node; true on OK.
+bool ExecPicker(TtvStripe *Stripe, TtvPickerForm &Picker);
+// The "Személy mentése adatbázisba" of a stripe: the handler's element into the client
+// base; nothing without one.
+void SaveToClientBase(TtvNodeHandler *Handler);
 // The named child control of a frame built by the panel builder.
 template<class T> T *Control(QWidget *Frame, const char *Name)
 {

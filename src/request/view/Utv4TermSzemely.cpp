@@ -1,7 +1,6 @@
 #include "request/view/Utv4TermSzemely.h"
 
 #include "core/clients/ClientBase.h"
-#include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4DateSimple.h"
 #include "core/editor/Utv4Edit.h"
@@ -9,7 +8,6 @@
 #include "core/editor/Utv4Label.h"
 #include "request/Utv4AlrovatokTag.h"
 #include "request/Utv4PersonTypes.h"
-#include "request/view/UDialogService.h"
 #include "request/view/Utv4PersonPicker.h"
 #include "request/view/Utv4PickLines.h"
 #include "request/view/Utv4TermSzemelyAdo.h"
@@ -189,12 +187,6 @@ TtvTermSzemelyXSzuletesiIdoAdo *Picked(TtvPersonPickerBase &Picker)
     return Picker.tvTermSzemelyXSzuletesiIdoAdo1;
 }
 
-void SaveSzemélymutató(TtvNodeHandler *Handler)
-{
-    if (Handler && !Handler->XMLNode().IsNull())
-        SaveEntryToClientBase(Handler->XMLNode());
-}
-
 // The tools button at the top right, wired to the stripe's pick, save and check.
 template<typename Stripe>
 void SetUpTools(Stripe *S)
@@ -224,18 +216,14 @@ TtvAgentSheets *MakePersonSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const
 
 void RunPersonPicker(TtvStripe *Stripe, TAddressTypeSet Types, const std::function<void(TtvPersonPickerBase &)> &Copy)
 {
-    IXMLDocument doc;
-    if (Stripe->NodeHandler() && !Stripe->NodeHandler()->XMLNode().IsNull())
-        doc = Stripe->NodeHandler()->XMLNode().OwnerDocument();
-    QWidget *parent = MainWindow() ? MainWindow() : Stripe->window();
+    QWidget *parent = PickerParent(Stripe);
     std::unique_ptr<TtvPersonPickerBase> picker;
     if (!PersonPickerSecondDocument().IsNull())
         picker = std::make_unique<TtvPersonDualPicker>(parent);
     else
         picker = std::make_unique<TtvPersonPicker>(parent);
     picker->SetAcceptedAddressTypes(Types);
-    picker->SetXML(doc);
-    if (DialogService().Exec(*picker) == QDialog::Accepted)
+    if (ExecPicker(Stripe, *picker))
         Copy(*picker);
 }
 
@@ -296,7 +284,7 @@ bool TtvTermSzemely::PersonDataComplete() const
 
 void TtvTermSzemely::Szemlymentseadatbzisba1Click()
 {
-    SaveSzemélymutató(NodeHandler());
+    SaveToClientBase(NodeHandler());
 }
 
 void TtvTermSzemely::LaunchPersonPicker()
@@ -476,7 +464,7 @@ bool TtvTermSzemelyX::PersonDataComplete() const
 void TtvTermSzemelyX::Szemlymentseadatbzisba1Click()
 {
     if (FTermészetesSzemély)
-        SaveSzemélymutató(FTermészetesSzemély->Személymutató);
+        SaveToClientBase(FTermészetesSzemély->Személymutató);
 }
 
 void TtvTermSzemelyX::LaunchPersonPicker()
@@ -687,7 +675,7 @@ bool TtvTermSzemelyMegbizott::PersonDataComplete() const
 void TtvTermSzemelyMegbizott::Szemlymentseadatbzisba1Click()
 {
     if (FTermészetesSzemély)
-        SaveSzemélymutató(FTermészetesSzemély->Személymutató);
+        SaveToClientBase(FTermészetesSzemély->Személymutató);
 }
 
 void TtvTermSzemelyMegbizott::LaunchPersonPicker()
