@@ -16,6 +16,7 @@
 #include "request/view/RequestViewStartup.h"
 #include "request/view/UDialogService.h"
 #include "shell/UMainWindow.h"
+#include "shell/UMainWindowServices.h"
 #include "shell/UVisualDocument.h"
 
 #include <benchmark/benchmark.h>
@@ -148,6 +149,10 @@ int main(int argc, char **argv)
     {
         QApplication app(argc, argv);
         SetMessageService(&Messages);
+        // No update check against the service, and no welcome window or notice to wait on.
+        SetUpdateThreadFactory([](QObject *) { return nullptr; });
+        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
+        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
         StartUpEditor();
         request::StartUpRequestView();
         LoadStoredSettings();
@@ -167,6 +172,9 @@ int main(int argc, char **argv)
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         ShutDownEditor();
+        SetUpdateThreadFactory({});
+        SetWelcomeWindowFactory({});
+        SetDataProtectionNoticeFactory({});
         SetMessageService(nullptr);
     }
     ShutDownCodeLists();

@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
             tv::ReportCurrentException();
             result = 1;
         }
+        tv::request::ShutDownRequestView();
         tv::ReleaseStoredSettings();
         tv::ShutDownEditor();
         tv::SetMessageService(nullptr);

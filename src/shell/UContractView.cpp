@@ -105,6 +105,11 @@ IXMLDocument TtvContractView::XMLDocument() const
     return FFile ? FFile->Document->XMLDocument() : IXMLDocument();
 }
 
+TtvDocument *TtvContractView::tvDocument() const
+{
+    return FFile ? FFile->Document.get() : nullptr;
+}
+
 QString TtvContractView::FileName() const
 {
     return FFile ? FFile->FileName : QString();

@@ -38,6 +38,7 @@ public:
     bool IsDocumentModified() const override;
     void StoreCurrentXML() override;
     void SetPrintTEAOR(bool Value) override { FPrintTEAOR = Value; }
+    TtvDocument *tvDocument() const override;
 
     bool PrintTEAOR() const { return FPrintTEAOR; }
     bool HandlesEvents() const { return FHandlesEvents; }

@@ -6,6 +6,7 @@
 // XML unchanged, saves it as it was and asks the save question once it was touched.
 
 #include "core/model/UDocUtils.h"
+#include "core/model/Utv4Document.h"
 #include "core/model/Utv4Intf.h"
 #include "platform/xml/XMLDoc.h"
 
@@ -52,6 +53,8 @@ public:
     // Takes the snapshot the modified test compares with.
     virtual void StoreCurrentXML() = 0;
     virtual void SetPrintTEAOR(bool) {}
+    // The document's model; null while a stand-in shows it.
+    virtual TtvDocument *tvDocument() const { return nullptr; }
     // The request's legal representative; null for other documents.
     virtual request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const { return nullptr; }
     // The request's save-reminder timer; null for other documents.

@@ -297,6 +297,7 @@ TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), 
     SetMainWindow(this);
     BindLawyerActions();
     BindOnlineActions();
+    BindClientActions();
     UpdateActions();
 }
 

@@ -171,6 +171,7 @@ private:
     void BindLawyerActions();
     void FillModelContractCounterSigner();
     void BindOnlineActions();
+    void BindClientActions();
     bool ActOnlineSaveAsExecute();
 
     // UMainWindowNotices.cpp

@@ -104,6 +104,11 @@ IXMLDocument TtvRequestView::XMLDocument() const
     return FView->tvDocument() ? FView->tvDocument()->XMLDocument() : IXMLDocument();
 }
 
+TtvDocument *TtvRequestView::tvDocument() const
+{
+    return FView->tvDocument();
+}
+
 QString TtvRequestView::FileName() const
 {
     return FView->Filename();

@@ -37,6 +37,7 @@ public:
     bool IsDocumentModified() const override;
     void StoreCurrentXML() override;
     request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const override;
+    TtvDocument *tvDocument() const override;
     QTimer *SaveTimer() const override;
     void DocumentInformation(TDocumentInformation &Info) const override;
     TtvNodeHandler *ModelRoot() const override;

@@ -1,30 +1,14 @@
 #include "shell/UVisualDocument.h"
 
 #include "core/model/UsrMessages.h"
+#include "request/view/Utv4AddressPicker.h"
+#include "request/view/Utv4PickLines.h"
 
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tv::shell {
-
-IXMLDocument &AddressPickerSecondXML()
-{
-    static IXMLDocument doc;
-    return doc;
-}
-
-IXMLDocument &PersonPickerSecondDocument()
-{
-    static IXMLDocument doc;
-    return doc;
-}
-
-IXMLDocument &FirmPickerSecondDocument()
-{
-    static IXMLDocument doc;
-    return doc;
-}
 
 namespace {
 
@@ -62,7 +46,7 @@ TtvVisualDocument::~TtvVisualDocument()
 {
     // The pickers must not keep a document whose view goes with the frame.
     if (FtvVisualSZMDoc || FtvVisualLODoc)
-        SetSecondDocument(IXMLDocument());
+        SetSecondDocument(nullptr);
 }
 
 bool TtvVisualDocument::IsRequestTabActive() const
@@ -130,11 +114,12 @@ void TtvVisualDocument::CheckCompanyForms()
         ShowCompanyFormMismatch();
 }
 
-void TtvVisualDocument::SetSecondDocument(const IXMLDocument &XML)
+void TtvVisualDocument::SetSecondDocument(const TtvDocumentView *View)
 {
-    AddressPickerSecondXML() = XML;
-    PersonPickerSecondDocument() = XML;
-    FirmPickerSecondDocument() = XML;
+    const IXMLDocument xml = View ? View->XMLDocument() : IXMLDocument();
+    request::SetAddressPickerSecondXML(View ? View->tvDocument() : nullptr);
+    SetPersonPickerSecondDocument(xml);
+    SetFirmPickerSecondDocument(xml);
 }
 
 void TtvVisualDocument::PageChanged()
@@ -185,7 +170,7 @@ bool TtvVisualDocument::OpenEmptyLODocument(TLOType Type)
         FtvVisualLODoc = CreateView(TViewKind::FoundingDocument, FTabSheet3);
     const bool ok = FtvVisualLODoc->NewEmptyDocument(Type, 0);
     if (ok) {
-        SetSecondDocument(FtvVisualLODoc->XMLDocument());
+        SetSecondDocument(FtvVisualLODoc);
         SetActivePage(FTabSheet3);
     } else {
         FreeView(FtvVisualLODoc);
@@ -202,7 +187,7 @@ bool TtvVisualDocument::OpenEmptySZMDocument(TtvSZMType Type)
         FtvVisualSZMDoc = CreateView(TViewKind::ModelContract, FTabSheet2);
     const bool ok = FtvVisualSZMDoc->NewEmptyDocument(Type, 0);
     if (ok) {
-        SetSecondDocument(FtvVisualSZMDoc->XMLDocument());
+        SetSecondDocument(FtvVisualSZMDoc);
         SetActivePage(FTabSheet2);
     } else {
         FreeView(FtvVisualSZMDoc);
@@ -273,7 +258,7 @@ bool TtvVisualDocument::OpenSZM(const QString &FileName)
     }
     if (ok) {
         SetActivePage(FTabSheet2);
-        SetSecondDocument(FtvVisualSZMDoc->XMLDocument());
+        SetSecondDocument(FtvVisualSZMDoc);
     } else {
         FreeView(FtvVisualSZMDoc);
     }
@@ -297,7 +282,7 @@ bool TtvVisualDocument::OpenLO(const QString &FileName)
     }
     if (ok) {
         SetActivePage(FTabSheet3);
-        SetSecondDocument(FtvVisualLODoc->XMLDocument());
+        SetSecondDocument(FtvVisualLODoc);
     } else {
         FreeView(FtvVisualLODoc);
     }
@@ -364,7 +349,7 @@ bool TtvVisualDocument::CloseSZMDocument()
         closed = FtvVisualSZMDoc->CloseDocument();
         if (closed) {
             FreeView(FtvVisualSZMDoc);
-            SetSecondDocument(IXMLDocument());
+            SetSecondDocument(nullptr);
             UpdateTabs();
         }
     }
@@ -380,7 +365,7 @@ bool TtvVisualDocument::CloseLODocument()
         closed = FtvVisualLODoc->CloseDocument();
         if (closed) {
             FreeView(FtvVisualLODoc);
-            SetSecondDocument(IXMLDocument());
+            SetSecondDocument(nullptr);
             UpdateTabs();
         }
     }

@@ -12,12 +12,6 @@ class QTabWidget;
 
 namespace tv::shell {
 
-// The second document's XML, read by the address, person and firm pickers when they
-// choose between the single and the dual list; null while no second document is open.
-IXMLDocument &AddressPickerSecondXML();
-IXMLDocument &PersonPickerSecondDocument();
-IXMLDocument &FirmPickerSecondDocument();
-
 class TtvVisualDocument : public QWidget
 {
     Q_OBJECT
@@ -77,7 +71,8 @@ private:
     void RecordActiveTab();
     void UpdateTabs();
     void CheckCompanyForms();
-    void SetSecondDocument(const IXMLDocument &XML);
+    // Hands the second document to the address, person and firm pickers (null: none).
+    void SetSecondDocument(const TtvDocumentView *View);
     void PageChanged();
     void FreeView(TtvDocumentView *&View);
 

@@ -14,6 +14,10 @@
 #include "request/Utv4ElementTypesExtra.h"
 #include "request/view/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
+#include "request/view/Utv4AddressPicker.h"
+#include "request/view/Utv4PickLines.h"
+#include "request/view/Utv4ClientBaseForm.h"
+#include "request/view/Utv4ClientBaseNTForm.h"
 #include "contract/SZMFiles.h"
 #include "shell/UContractView.h"
 #include "shell/UDelayedPoster.h"
@@ -456,7 +460,8 @@ private slots:
         QCOMPARE(pc->tabText(2), u"Alapító okirat"_qs);
         QCOMPARE(pc->currentWidget(), frame->TabSheet1());
         QVERIFY(FMessages.Messages().isEmpty()); // Kft and Kft agree
-        QCOMPARE(AddressPickerSecondXML(), frame->tvVisualLODoc()->XMLDocument());
+        QCOMPARE(tv::PersonPickerSecondDocument(), frame->tvVisualLODoc()->XMLDocument());
+        QCOMPARE(tv::FirmPickerSecondDocument(), frame->tvVisualLODoc()->XMLDocument());
 
         // The request's page is active: closing takes the request, and the founding
         // document's page takes over the wheel and the keys.
@@ -467,9 +472,9 @@ private slots:
         QVERIFY(StandIn(frame->tvVisualLODoc())->HandlesEvents());
         QVERIFY(!frame->IsTabShown(2));
         QVERIFY(frame->CloseActiveDocument());
-        QVERIFY(AddressPickerSecondXML().IsNull());
-        QVERIFY(PersonPickerSecondDocument().IsNull());
-        QVERIFY(FirmPickerSecondDocument().IsNull());
+        QVERIFY(!request::AddressPickerSecondXML());
+        QVERIFY(tv::PersonPickerSecondDocument().IsNull());
+        QVERIFY(tv::FirmPickerSecondDocument().IsNull());
     }
 
     void CompanyForms_data()
@@ -609,6 +614,8 @@ private slots:
                                  u"Ellenjegyzés helye: Budapest\r\nEllenjegyzés dátuma: "_qs),
                  qPrintable(text));
         QVERIFY(text.endsWith(u"\r\nKASZ: 36061234"_qs));
+        // The address picker offers the contract's addresses too.
+        QCOMPARE(request::AddressPickerSecondXML(), view->tvDocument());
         QVERIFY(FMessages.Messages().isEmpty());
         view->StoreCurrentXML();
     }
@@ -657,6 +664,38 @@ private slots:
         dialogs.AnswerFile(dir.filePath(u"nincs/ügyfelek.dat"_qs));
         FWindow->Action(u"ActClientsSave"_qs)->trigger();
         QCOMPARE(FMessages.Messages().size(), 1);
+    }
+
+    // Each client-base command runs the dialog of its kind in its mode.
+    void ClientDialogs_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("natural");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new person") << u"ActClientsNewTSz"_qs << true << int(bfmAdd);
+        QTest::newRow("edit person") << u"ActClientsEditTsz"_qs << true << int(bfmEditChoice);
+        QTest::newRow("delete person") << u"ActClientsDeleteTSz"_qs << true << int(bfmDelete);
+        QTest::newRow("new firm") << u"ActClientsNewNTSz"_qs << false << int(bfmAdd);
+        QTest::newRow("edit firm") << u"ActClientsEditNTsz"_qs << false << int(bfmEditChoice);
+        QTest::newRow("delete firm") << u"ActClientsDeleteNTSz"_qs << false << int(bfmDelete);
+    }
+    void ClientDialogs()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, natural);
+        QFETCH(int, mode);
+        LoadClientBase();
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        bool seen = false;
+        dialogs.Answer([&](QDialog &Dialog) {
+            auto *form = qobject_cast<TtvClientBaseFormBase *>(&Dialog);
+            seen = form && (qobject_cast<TtvClientBaseForm *>(form) != nullptr) == natural && form->Mode() == mode;
+            return int(QDialog::Rejected);
+        });
+        FWindow->Action(action)->trigger();
+        QVERIFY(seen);
+        QVERIFY(dialogs.Exhausted());
     }
 
     void StartPageShapes()

@@ -303,7 +303,9 @@ void TCRBase::Pressed(QMouseEvent *Event)
         FClicksDisabled = true;
         setFocus(Qt::MouseFocusReason);
         FClicksDisabled = false;
-        if (!hasFocus())
+        // In a window not active yet (it becomes active after the press) the focus is the
+        // window's focus widget; the press is dropped only when another control kept it.
+        if (!hasFocus() && window()->focusWidget() != this)
             return; // the focused control kept the focus: the press is dropped
     }
     FPressAccepted = true;

@@ -23,7 +23,7 @@ const QStringList sAddressChildren{QStringLiteral("Ország"), QStringLiteral("Ir
 IXMLNode ChildNamed(const IXMLNode &Node, const QString &Name)
 {
     for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeName() == Name)
+        if (c.LocalName() == Name)
             return c;
     return {};
 }

@@ -29,7 +29,7 @@ QPointer<TtvDocument> &SecondXML()
 IXMLNode ChildNamed(const IXMLNode &Node, const QString &Name)
 {
     for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeName() == Name)
+        if (c.LocalName() == Name)
             return c;
     return {};
 }
@@ -103,7 +103,7 @@ void TtvAddressPicker::showEvent(QShowEvent *Event)
 bool TtvAddressPicker::IsPickableAddress(const IXMLNode &Address) const
 {
     // The legal representative's own address is never copied into the request's parts.
-    if (Address.ParentNode().NodeName() == u"JogiKépviselőAdatai")
+    if (Address.ParentNode().LocalName() == u"JogiKépviselőAdatai")
         return false;
     const TAddressType kind = IsForeignAddressNode(Address) ? atForeign : atHungarian;
     if (!(FAcceptedAddressTypes & kind))
@@ -124,7 +124,7 @@ void TtvAddressPicker::CollectInto(TtvEditWithList *List, QList<IXMLNode> &Nodes
         for (IXMLNode c = Parent.FirstChild(); !c.IsNull(); c = c.NextSibling()) {
             if (c.NodeType() != ntElement)
                 continue;
-            if (c.NodeName() == u"TagoltCím") {
+            if (c.LocalName() == u"TagoltCím") {
                 if (IsPickableAddress(c))
                     found.append({FormatAddressNode(c), c});
             } else

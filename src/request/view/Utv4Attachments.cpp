@@ -514,7 +514,7 @@ void TtvAdatlap6::AssignControls()
         MellékletekSzáma->SetXMLInputControl(tvXMLLabel1);
     bool first = true;
     for (IXMLNode child = list->XMLNode().FirstChild(); !child.IsNull(); child = child.NextSibling()) {
-        if (child.NodeName() != QStringLiteral("Melléklet"))
+        if (child.LocalName() != QStringLiteral("Melléklet"))
             continue;
         TtvNodeHandler *handler = list->GetHandler(child);
         if (!handler)
@@ -572,7 +572,7 @@ int TtvAdatlap6::CountAttachments() const
         return 0;
     int count = 0;
     for (IXMLNode child = FMellékletek->XMLNode().FirstChild(); !child.IsNull(); child = child.NextSibling())
-        if (child.NodeName() == QStringLiteral("Melléklet"))
+        if (child.LocalName() == QStringLiteral("Melléklet"))
             if (TtvNodeHandler *handler = FMellékletek->GetHandler(child); handler && handler->Changed())
                 ++count;
     return count;

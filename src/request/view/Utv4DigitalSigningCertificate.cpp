@@ -7,8 +7,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace tv::request {
 
@@ -82,6 +86,15 @@ TtvDigitalSigningCertificate::TtvDigitalSigningCertificate(QWidget *AOwner)
     tvLblCertificate->setObjectName(QStringLiteral("tvLblCertificate"));
     tvLblCertificate->setText(SNoCertificate);
     tvLblCertificate->setGeometry(150, 4, 380, 18);
+    // The longer of the two texts fits between the caption and the buttons: the caption
+    // takes the width it needs, and the font gives way where it still would not.
+    tvLabel1->resize(std::min(tvLabel1->width(), tvLabel1->sizeHint().width()), tvLabel1->height());
+    tvLblCertificate->setGeometry(tvLabel1->x() + tvLabel1->width() + 6, 4, 533 - (tvLabel1->x() + tvLabel1->width() + 6), 18);
+    QFont font = tvLblCertificate->font();
+    for (int px = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(SHasCertificate) > tvLblCertificate->width() && px > 12;)
+        font.setPixelSize(--px);
+    tvLblCertificate->setFont(font);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -1,5 +1,6 @@
 #include "request/view/Utv4PanelBuilder.h"
 
+#include "core/editor/UPrinting.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Date.h"
 #include "core/editor/Utv4DateSimple.h"
@@ -17,6 +18,7 @@
 #include "core/editor/Utv4ZipNoHandler.h"
 #include "request/view/Utv4Address.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -199,12 +201,132 @@ TtvStripe *StripeOf(QWidget *Frame, const TtvPanelRow &Row)
     return dynamic_cast<TtvStripe *>(ChildNamed(Frame, Row.ObjectName));
 }
 
+// Marks the breaks AllowRowBreaks set, so that they can be taken back without touching
+// the ones a panel's own code set.
+constexpr char RowBreakProperty[] = "tvRowBreak";
+// Set on a frame that has its TRowBreaksKeeper.
+constexpr char RowBreaksKeptProperty[] = "tvRowBreaksKept";
+
+enum TRowBreak { rbNone = 0, rbAfter = 1, rbBefore = 2 };
+
+// Re-applies the row breaks after every resize of the frame; its controls have their
+// final places by then (captions fitted, repeated rows added).
+class TRowBreaksKeeper : public QObject
+{
+public:
+    explicit TRowBreaksKeeper(QWidget *Frame) : QObject(Frame) { Frame->installEventFilter(this); }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if ((Event->type() == QEvent::Resize || Event->type() == QEvent::Show) && Watched == parent())
+            AllowRowBreaks(static_cast<QWidget *>(Watched));
+        return false;
+    }
+};
+
+bool HiddenControl(const QWidget *Control)
+{
+    return Control->isHidden() && Control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+bool IsHeading(const QWidget *Control)
+{
+    const auto *label = qobject_cast<const QLabel *>(Control);
+    return label && label->font().bold();
+}
+
+void TakeBackRowBreaks(QWidget *Frame)
+{
+    for (QWidget *w : Frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const int set = w->property(RowBreakProperty).toInt();
+        auto *printable = dynamic_cast<IPrintable *>(w);
+        if (!set || !printable)
+            continue;
+        if (set & rbAfter)
+            printable->SetMightBreakAfter(false);
+        if (set & rbBefore)
+            printable->SetMightBreakBefore(false);
+        w->setProperty(RowBreakProperty, rbNone);
+    }
+}
+
+// Whether the stripe's breakpoints cut it into pieces of at most Space.
+bool CutsFit(TtvStripe *Stripe, int Space)
+{
+    Stripe->FillBreakpointsList();
+    for (int from = 0; from < Stripe->height();) {
+        const int b = Stripe->NextBreakpoint(from, Space);
+        if (b == 0)
+            return false;
+        from = b + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 void BuildPanel(QWidget *Frame, TtvPanelTable Rows)
 {
     for (const TtvPanelRow &row : Rows)
         MakeControl(Frame, row);
+    if (!Frame->property(RowBreaksKeptProperty).toBool()) {
+        Frame->setProperty(RowBreaksKeptProperty, true);
+        new TRowBreaksKeeper(Frame);
+    }
+    AllowRowBreaks(Frame);
+}
+
+int PrintedPageSpace()
+{
+    // The tallest group header, the company-form one with a two-line title, and its margins.
+    constexpr int HeaderAllowance = 200;
+    const TtvPrinter &printer = tvPrinter();
+    return printer.PageSize().y() - printer.PageMargins().Top - printer.PageMargins().Bottom - HeaderAllowance;
+}
+
+void AllowRowBreaks(QWidget *Frame)
+{
+    TakeBackRowBreaks(Frame);
+    auto *stripe = qobject_cast<TtvStripe *>(Frame);
+    const int space = PrintedPageSpace();
+    if (!stripe || Frame->height() <= space || CutsFit(stripe, space))
+        return;
+    std::vector<QWidget *> shown;
+    for (QWidget *w : Frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!HiddenControl(w))
+            shown.push_back(w);
+    // A cut at row Y leaves that row out, so no control may cover it; a box drawn around
+    // rows may be cut anywhere.
+    const auto free = [&](int Y) {
+        if (Y <= 0 || Y >= Frame->height())
+            return false;
+        for (const QWidget *w : shown)
+            if (!qobject_cast<const tvShape *>(w) && w->y() <= Y && Y < w->y() + w->height())
+                return false;
+        return true;
+    };
+    // A heading stays on the page of the first line below it.
+    const auto besideHeading = [&](const QWidget *Control) {
+        for (const QWidget *w : shown)
+            if (IsHeading(w) && w->y() < Control->y() + Control->height() && Control->y() < w->y() + w->height())
+                return true;
+        return false;
+    };
+    for (QWidget *w : shown) {
+        auto *printable = dynamic_cast<IPrintable *>(w);
+        if (!printable || qobject_cast<TtvStripe *>(w))
+            continue;
+        int set = rbNone;
+        if (!besideHeading(w) && !printable->MightBreakAfter() && free(w->y() + w->height())) {
+            printable->SetMightBreakAfter(true);
+            set |= rbAfter;
+        }
+        if (IsHeading(w) && !printable->MightBreakBefore() && free(w->y() - 1)) {
+            printable->SetMightBreakBefore(true);
+            set |= rbBefore;
+        }
+        w->setProperty(RowBreakProperty, set);
+    }
 }
 
 int FitWrappedCaptions(QWidget *Frame, TtvPanelTable Rows)

@@ -73,8 +73,17 @@ struct TtvPanelRow
 
 using TtvPanelTable = std::span<const TtvPanelRow>;
 
-// Creates every control of the table as a child of Frame.
+// Creates every control of the table as a child of Frame. The frame then keeps its
+// row breaks (below) up to date whenever it is resized.
 void BuildPanel(QWidget *Frame, TtvPanelTable Rows);
+// The height a slice of a panel may take on a sheet under a group header.
+int PrintedPageSpace();
+// A panel whose own breaks cannot cut it into slices of PrintedPageSpace would print in
+// one piece running past the sheet's bottom, so it may then be cut between its rows:
+// below every control whose bottom edge no other control crosses, and above every bold
+// heading, never right below one. Other panels keep only the breaks their own code sets.
+// The frame re-applies this whenever it is resized or shown.
+void AllowRowBreaks(QWidget *Frame);
 // Gives every wrapping caption (check boxes, wrapping labels) the height its text needs
 // in the current font, moving the controls below down by what it grew; answers the
 // total growth, by which the frame should grow.

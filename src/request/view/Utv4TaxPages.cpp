@@ -165,6 +165,7 @@ TtvAdatlap8::TtvAdatlap8(QWidget *AOwner) : TtvSection(AOwner)
     tvStatusThumbnail1 = new TtvStatusThumbnail(this);
     tvStatusThumbnail1->setObjectName(QStringLiteral("tvStatusThumbnail1"));
     tvStatusThumbnail1->move(22, 31);
+    AllowRowBreaks(this);
 }
 
 TAdatlapBejegyzés *TtvAdatlap8::AdatlapBejegyzés() const

@@ -9,6 +9,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace tv::request {
 
 namespace {
@@ -88,6 +91,15 @@ TtvTisztseg::TtvTisztseg(QWidget *AOwner)
                                              QStringLiteral("egyéb2"));
     tvEdit2 = MakeEdit(this, "tvEdit2", 82, 160, 490);
     tvEdit2->setMaxLength(MaxOtherLength);
+    // Where the font draws "egyéb:" wider than its box, the box grows and its edit
+    // starts after it, keeping its right edge.
+    for (auto [box, edit] : {std::pair<TCRBase *, TtvEdit *>{tvCheckBox8, tvEdit1}, {tvRadioButton7, tvEdit2}}) {
+        const int missing = box->fontMetrics().horizontalAdvance(box->Caption()) - box->LabelArea().width();
+        box->resize(box->width() + std::max(0, missing), box->height());
+        const int left = box->x() + box->width() + 2;
+        if (edit->x() < left)
+            edit->setGeometry(left, edit->y(), edit->x() + edit->width() - left, edit->height());
+    }
 
     tvEdtVezetőTisztségviselő = MakeEdit(this, "tvEdtVezetőTisztségviselő", 0, 0, 10);
     tvEdtVezetőTisztségviselő->hide();

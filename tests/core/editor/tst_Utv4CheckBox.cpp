@@ -158,6 +158,20 @@ private slots:
         QVERIFY(box->Checked());
     }
 
+    // A click on a box of a window that is not active (a message box has just closed, or
+    // another program had the focus) ticks it: the window becomes active only after the press.
+    void clickInInactiveWindowTicks()
+    {
+        QWidget window;
+        TtvCheckBox *box = NewYesNo(&window);
+        QVERIFY(tv::test::ShowActive(window));
+        QWidget other;
+        QVERIFY(tv::test::ShowActive(other));
+        QVERIFY(!window.isActiveWindow());
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->GlyphArea().center());
+        QVERIFY(box->Checked());
+    }
+
     void radioGroupIsOneBoundChoice()
     {
         TDocFixture f(QStringLiteral("<A><B/></A>"));

@@ -1,7 +1,9 @@
 #include "core/editor/EditorStartup.h"
 #include "core/editor/UPrinting.h"
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Paper.h"
+#include "core/editor/Utv4Shape.h"
 #include "core/editor/Utv4Section.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
@@ -14,10 +16,17 @@
 #include "request/view/UDialogService.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/UVisualFirmDoc.h"
+#include "request/view/Utv4CegfFamily.h"
+#include "request/view/Utv4Fejlec.h"
+#include "request/view/Utv4GeneralPanels13.h"
+#include "request/view/Utv4PanelBuilder.h"
+#include "request/view/Utv4TaxPages.h"
 
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QDir>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -99,6 +108,44 @@ QList<int> PagesWith(const QStringList &Pages, const QString &Text)
             found << i;
     return found;
 }
+
+// Whether every sheet's bottom margin is blank: nothing of a stripe ran past its page
+// (page numbering is off). The sheets are rendered, since the PDF keeps the text of
+// clipped slices too.
+void VerifyNoOverflow(const QString &File, const QString &Dir, int Pages)
+{
+    const QString prefix = Dir + QStringLiteral("/sheet");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"), File, prefix});
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitCode(), 0);
+    const TtvPrinter &printer = tvPrinter();
+    const double pageHeight = printer.PageSize().y();
+    const QStringList sheets = QDir(Dir).entryList({QStringLiteral("sheet-*.pgm")}, QDir::Files, QDir::Name);
+    QCOMPARE(sheets.size(), Pages);
+    for (const QString &sheet : sheets) {
+        const QImage image(Dir + QLatin1Char('/') + sheet);
+        QVERIFY(!image.isNull());
+        // A row of margin kept for the scaling's rounding.
+        const int from = int(std::ceil(image.height() * (pageHeight - printer.PageMargins().Bottom) / pageHeight)) + 1;
+        for (int y = from; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(qGray(image.pixel(x, y)) > 200,
+                         qPrintable(QStringLiteral("%1: ink at (%2, %3) below row %4").arg(sheet).arg(x).arg(y).arg(from)));
+        QFile::remove(Dir + QLatin1Char('/') + sheet);
+    }
+}
+
+// A panel of 40 lines of boxes, taller than any page.
+const TtvPanelRow sLongPanel[] = {
+#define TV_LINE(N) {TtvPanelControl::CheckBox, "tvCheckBox" #N, "Sor " #N " vége", {37, 10 + 40 * (N), 600, 22}}
+    TV_LINE(0),  TV_LINE(1),  TV_LINE(2),  TV_LINE(3),  TV_LINE(4),  TV_LINE(5),  TV_LINE(6),  TV_LINE(7),
+    TV_LINE(8),  TV_LINE(9),  TV_LINE(10), TV_LINE(11), TV_LINE(12), TV_LINE(13), TV_LINE(14), TV_LINE(15),
+    TV_LINE(16), TV_LINE(17), TV_LINE(18), TV_LINE(19), TV_LINE(20), TV_LINE(21), TV_LINE(22), TV_LINE(23),
+    TV_LINE(24), TV_LINE(25), TV_LINE(26), TV_LINE(27), TV_LINE(28), TV_LINE(29), TV_LINE(30), TV_LINE(31),
+    TV_LINE(32), TV_LINE(33), TV_LINE(34), TV_LINE(35), TV_LINE(36), TV_LINE(37), TV_LINE(38), TV_LINE(39),
+#undef TV_LINE
+};
 
 } // namespace
 
@@ -228,6 +275,122 @@ private slots:
         QCOMPARE(currency.size(), 1);
         QVERIFY(currency.first() >= declaration.first());
         QVERIFY(!FView->IsModified());
+    }
+
+    // The declaration is far taller than a sheet: it is cut between its points over
+    // several sheets, and its last statement is printed, inside the page.
+    void declarationSpreadsOverSheets()
+    {
+        FView->OpenEmptyRegDocument(7);
+        FView->StoreCurrentXML();
+        ScriptPrint([](TfrmPrintPageChoice &Choice) { TickOnly(Choice, {QStringLiteral("ÁFA nyilatkozat")}); });
+        FView->Print();
+        QCOMPARE(ClassNames(FPrinted).first(), QStringLiteral("TtvAdatlap8"));
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(pages.size(), PdfPages(FPdf));
+        QCOMPARE(pages.size(), tvPrinter().VirtualPagesCounter());
+        QVERIFY(pages.size() >= 3);
+        QCOMPARE(PagesWith(pages, QStringLiteral("Nyilatkozat a NAV számára")), QList<int>{0});
+        // The last statement and the foreign-currency point after it.
+        const QList<int> last = PagesWith(pages, QStringLiteral("feltételek esetünkben fennállnak"));
+        QCOMPARE(last.size(), 1);
+        QVERIFY(last.first() > 0);
+        QCOMPARE(PagesWith(pages, QStringLiteral("amerikai dollárban")), QList<int>{int(pages.size()) - 1});
+        // Every sheet under the data sheet's header.
+        for (const QString &page : pages)
+            QVERIFY(page.contains(QStringLiteral("Cégbejegyzési kérelem")));
+        VerifyNoOverflow(FPdf, FDir.path(), int(pages.size()));
+    }
+
+    // Every registered panel taller than a sheet can be cut into slices that fit under
+    // the tallest header, at rows that no control crosses.
+    void tallPanelsFitThePage()
+    {
+        QList<QPair<QString, TtvStripeClass>> classes{{QStringLiteral("TtvAdatlap8"), TtvAdatlap8::StaticStripeClass()}};
+        for (const auto &[name, stripeClass] : CegfPanelClasses())
+            classes.append({QString::fromLatin1(name), stripeClass});
+        classes.append(GeneralPanelClasses13());
+        const TtvPrinter &printer = tvPrinter();
+        const int pageSpace = printer.PageSize().y() - printer.PageMargins().Top - printer.PageMargins().Bottom;
+        const int space = PrintedPageSpace();
+        // As the print dialog shows its frames: inside a window, before they print.
+        QWidget window;
+        window.resize(900, 600);
+        window.show();
+        for (TtvStripeClass header : {TtvFejlec::StaticStripeClass(), TtvFejlecAlt::StaticStripeClass(),
+                                      TtvFejlecCegf::StaticStripeClass()}) {
+            std::unique_ptr<TtvStripe> frame(header->Create(&window));
+            if (auto *cegf = qobject_cast<TtvFejlecCegf *>(frame.get()))
+                cegf->tvLblSubTitle->setText(QStringLiteral("Korlátolt felelősségű társaság cégformától függő adatai, "
+                                                            "két sorban, ahogy a leghosszabb cégforma címe"));
+            frame->show();
+            QVERIFY2(frame->GetPrintHeight() <= pageSpace - space, header->Name);
+        }
+        int tall = 0;
+        for (const auto &[name, stripeClass] : classes) {
+            std::unique_ptr<TtvStripe> frame(stripeClass->Create(&window));
+            frame->show();
+            if (frame->height() <= space)
+                continue;
+            ++tall;
+            frame->FillBreakpointsList();
+            // No cut can fall inside an empty band, so one taller than a page overflows it.
+            QList<QPair<int, int>> spans;
+            for (const QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden() && !qobject_cast<const tvShape *>(w))
+                    spans.append({w->y(), w->y() + w->height()});
+            std::sort(spans.begin(), spans.end());
+            int reached = 0;
+            int widestGap = 0;
+            for (const auto &[top, bottom] : spans) {
+                widestGap = std::max(widestGap, top - reached);
+                reached = std::max(reached, bottom);
+            }
+            QVERIFY2(widestGap <= space, qPrintable(QStringLiteral("%1 has an empty band of %2 rows").arg(name).arg(widestGap)));
+            for (int from = 0; from < frame->height();) {
+                const int b = frame->NextBreakpoint(from, space);
+                QVERIFY2(b > 0, qPrintable(QStringLiteral("%1 has no cut within %2 of row %3").arg(name).arg(space).arg(from)));
+                if (b < frame->height())
+                    for (const QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                        // A nested stripe is cut at its own breakpoints, a box around rows anywhere.
+                        QVERIFY2(w->isHidden() || qobject_cast<const TtvStripe *>(w) || qobject_cast<const tvShape *>(w) || b < w->y() || b >= w->y() + w->height(),
+                                 qPrintable(QStringLiteral("%1 cut at %2 through %3").arg(name).arg(b).arg(w->objectName())));
+                from = b + 1;
+            }
+        }
+        QVERIFY(tall >= 1);
+    }
+
+    // A panel built from a table taller than a sheet prints on two sheets, cut between its
+    // lines; the same table on a short frame keeps its one piece.
+    void builtPanelCutBetweenRows()
+    {
+        QWidget window;
+        TtvSection frame(&window);
+        frame.resize(680, 1620);
+        BuildPanel(&frame, sLongPanel);
+        window.show();
+        frame.show();
+        frame.FillBreakpointsList();
+        QVERIFY(frame.BreakpointsList().size() > 30);
+        QVERIFY(frame.BreakpointsList().contains(10 + 22));
+        // Never inside a line.
+        QVERIFY(!frame.BreakpointsList().contains(10 + 11));
+        TtvPrinter &printer = tvPrinter();
+        printer.Printer()->setOutputFileName(FPdf);
+        printer.StartPrinting();
+        printer.PrintStripe(&frame);
+        printer.FinishPrinting();
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(PagesWith(pages, QStringLiteral("Sor 0 vége")), QList<int>{0});
+        QCOMPARE(PagesWith(pages, QStringLiteral("Sor 39 vége")), QList<int>{1});
+        VerifyNoOverflow(FPdf, FDir.path(), 2);
+
+        // Shrunk to fit a page, the frame drops those cuts again.
+        frame.resize(680, 700);
+        frame.FillBreakpointsList();
+        QCOMPARE(frame.BreakpointsList(), QList<int>{700});
     }
 
     void mainActivityBringsFurtherActivities()

@@ -11,6 +11,7 @@
 #include "request/view/Utv4Attachments.h"
 
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -263,6 +264,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         QCOMPARE(page.height(), 82 + 3 * 32 + 40);
         QCOMPARE(page.SectionNodeHandler(), sheet->Mellékletek);
+    }
+
+    // A saved request opened again (its elements carry their schema prefixes): the rows are
+    // bound to its attachments, and a name typed into the empty row is saved.
+    void ReopenedRequestKeepsItsAttachments()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(u"mellekletek.xml"_s);
+        {
+            TAttachmentPage page(7);
+            QVERIFY(QTest::qWaitForWindowExposed(&page.Host));
+            page.Type(0, u"Létesítő okirat"_s);
+            QCOMPARE(page.Elements(), 2);
+            SaveRequest(*page.File, name);
+        }
+        auto file = OpenRequest(name);
+        auto *sheet = static_cast<TCégbejegyzésiKérelem *>(file->Request)->Adatlap;
+        QWidget host;
+        TtvAdatlap6 page(&host);
+        page.SetNodeHandler(sheet);
+        page.AssignControls();
+        host.resize(700, 600);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QList<TtvMellekletNyelv *> &rows = page.MellékletLista();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0)->tvMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
+        QCOMPARE(rows.at(1)->tvEditWithList1->text(), u"magyar"_s);
+        QCOMPARE(page.tvXMLLabel1->text(), u"1"_s);
+
+        rows.at(1)->tvMemoWithList1->setFocus();
+        TypeText(rows.at(1)->tvMemoWithList1, u"Aláírási címpéldány"_s);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(sheet->Mellékletek->MellékletekSzáma->XMLNode().Text(), u"2"_s);
+        SaveRequest(*file, name);
+        QVERIFY(QString::fromUtf8(ReadFile(name)).contains(u"Aláírási címpéldány"_s));
     }
 
     void TwoDeletionsOfOneRowDeleteItOnce()

@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tv;
@@ -353,6 +354,26 @@ private slots:
                         got << place;
             got.sort();
             QCOMPARE(got, places);
+        });
+    }
+
+    // A saved request opened again names its elements with schema prefixes: its addresses
+    // are offered all the same, the legal representative's still left out.
+    void PickerReadsPrefixedElements()
+    {
+        TtvAddressPicker picker;
+        QString xml = u"<R><A>%1</A><JogiKépviselőAdatai>%2</JogiKépviselőAdatai></R>"_s.arg(
+            Addr(u"AT"_s, u"Wien"_s), Addr(QString(), u"Pécs"_s));
+        xml.replace(u"</"_s, u"</tc:"_s).replace(QRegularExpression(u"<([^/])"_s), u"<tc:\\1"_s);
+        xml.replace(u"<tc:R>"_s, u"<tc:R xmlns:tc=\"urn:tc\">"_s);
+        RunPicker(picker, xml, atBoth, [](TtvAddressPicker &p) {
+            const QStringList lines = p.tvEditWithList1->Lines();
+            QCOMPARE(lines.size(), 1);
+            QVERIFY(lines.at(0).contains(u"Wien"_s));
+            p.tvEditWithList1->setText(lines.at(0));
+            QVERIFY(p.Button1->isEnabled());
+            QCOMPARE(p.tvAddress1->tvEditWithList2->text(), u"Wien"_s);
+            QCOMPARE(p.tvAddress1->tvEditWithList1->text(), u"AT"_s);
         });
     }
 
