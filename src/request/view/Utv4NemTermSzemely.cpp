@@ -165,6 +165,31 @@ void SaveCégmutató(TtvNodeHandler *Handler)
         SaveEntryToClientBase(Handler->XMLNode());
 }
 
+// The stripes of a "Cégmutató" (kept by the stripe before this): their rows, the seat
+// below its "CégAzonosító", then the agent's sheet where one is due.
+void BindFirm(TtvBindingList &Bindings, TtvStripe *Stripe, TtvPanelTable Rows, TtvAddress *Seat, TtvAgentSheets *Sheets,
+              ItvXMLHandlerComponent *Value)
+{
+    Bindings.BindRows(Stripe, Rows, Value);
+    Bindings.BindAddress(Seat, atBoth, Value, u"CégAzonosító"_s);
+    Sheets->ShowIfNeeded();
+}
+
+void UnbindFirm(TtvBindingList &Bindings, TtvAgentSheets *Sheets)
+{
+    Sheets->HideOnUnbinding();
+    Bindings.Unbind();
+}
+
+// The delivery agent's sheet behind the agent box. Firm is a member of Stripe, which
+// owns the sheet.
+TtvAgentSheets *MakeFirmSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const QPointer<TCégmutató> &Firm)
+{
+    auto *sheets = new TtvAgentSheets(Stripe, AgentBox, false);
+    sheets->Agent = [&Firm]() -> TtvNodeHandler * { return Firm ? Firm->KézbesítésiMegbízott : nullptr; };
+    return sheets;
+}
+
 TAddressTypeSet Accepted(TAddressTypeSet Types)
 {
     return Types == atHungarian || Types == atForeign ? Types : atBoth;
@@ -284,7 +309,7 @@ void TtvNemTermSzemely::CopyPicked(TtvFirmPickerBase &Picker)
 }
 
 TtvNemTermSzemelyKezbesitesiMegbizott::TtvNemTermSzemelyKezbesitesiMegbizott(QWidget *AOwner)
-    : TtvNemTermSzemely(AOwner)
+    : TtvRowsLevel(AOwner, sKezbesitesiMegbizott)
 {
     setObjectName(u"tvNemTermSzemelyKezbesitesiMegbizott"_s);
     MoveControlsVerticallyFromPos(88, 38);
@@ -296,19 +321,6 @@ TtvNemTermSzemelyKezbesitesiMegbizott::TtvNemTermSzemelyKezbesitesiMegbizott(QWi
     tvLabel5->setText(u"Elnevezése/Név:"_s);
     setTabOrder(tvCheckBox3, tvEdit1);
     setTabOrder(tvEdit1, tvMemo1);
-}
-
-void TtvNemTermSzemelyKezbesitesiMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvNemTermSzemely::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sKezbesitesiMegbizott, Value);
-}
-
-void TtvNemTermSzemelyKezbesitesiMegbizott::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvNemTermSzemely::UnassignControls();
 }
 
 void TtvNemTermSzemelyKezbesitesiMegbizott::CopyPicked(TtvFirmPickerBase &Picker)
@@ -348,8 +360,7 @@ TtvNemTermSzemelyX::TtvNemTermSzemelyX(QWidget *AOwner) : TtvStripe(AOwner)
         [this] { return FirmDataComplete(); });
     Button1 = Tools->Button1;
     PopupMenu1 = Tools->PopupMenu1;
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, false);
-    FSheets->Agent = [this]() -> TtvNodeHandler * { return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr; };
+    FSheets = MakeFirmSheets(this, tvCheckBox1, FCégmutató);
 }
 
 TCégmutató *TtvNemTermSzemelyX::Cégmutató() const
@@ -361,19 +372,14 @@ void TtvNemTermSzemelyX::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvStripe::SetNodeHandler(Value);
     FCégmutató = dynamic_cast<TCégmutató *>(Value);
-    if (!Value)
-        return;
-    FBindings.BindRows(this, sNemTermSzemelyX, Value);
-    FBindings.BindAddress(tvAddress1, atBoth, Value, u"CégAzonosító"_s);
-    FSheets->ShowIfNeeded();
+    if (Value)
+        BindFirm(FBindings, this, sNemTermSzemelyX, tvAddress1, FSheets, Value);
 }
 
 void TtvNemTermSzemelyX::UnassignControls()
 {
-    if (FCégmutató) {
-        FSheets->HideOnUnbinding();
-        FBindings.Unbind();
-    }
+    if (FCégmutató)
+        UnbindFirm(FBindings, FSheets);
     FCégmutató = nullptr;
     TtvStripe::UnassignControls();
 }
@@ -406,7 +412,7 @@ void TtvNemTermSzemelyX::CopyPicked(TtvFirmPickerBase &Picker)
     tvAddress1->CopyFrom(p->tvAddress1);
 }
 
-TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvNemTermSzemelyX(AOwner)
+TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sXAdo)
 {
     setObjectName(u"tvNemTermSzemelyXAdo"_s);
     MoveControlsVerticallyFromPos(336, 60);
@@ -427,19 +433,6 @@ TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvNemTermSzemel
     const QList<QWidget *> order{tvAddress1, tvEdit3, tvEdit4, tvEditWithList1, tvCheckBox1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TtvNemTermSzemelyXAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvNemTermSzemelyX::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXAdo, Value);
-}
-
-void TtvNemTermSzemelyXAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvNemTermSzemelyX::UnassignControls();
 }
 
 void TtvNemTermSzemelyXAdo::ReadEntry(const IXMLNode &Entry)
@@ -497,7 +490,7 @@ void TtvNemTermSzemelyXAdo::CopyPicked(TtvFirmPickerBase &Picker)
 }
 
 TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner)
-    : TtvNemTermSzemelyXAdo(AOwner)
+    : TtvRowsLevel(AOwner, sXAdoNincsKulfoldi)
 {
     setObjectName(u"tvNemTermSzemelyXAdoNincsKulfoldiAzonosito"_s);
     MoveControlsVerticallyFromPos(444, 30);
@@ -507,19 +500,6 @@ TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::TtvNemTermSzemelyXAdoNincsKulfoldiA
     tvCheckBox2->SetAlignment(taLeftJustify);
     setTabOrder(tvEditWithList1, tvCheckBox2);
     setTabOrder(tvCheckBox2, tvCheckBox1);
-}
-
-void TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvNemTermSzemelyXAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXAdoNincsKulfoldi, Value);
-}
-
-void TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvNemTermSzemelyXAdo::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -547,8 +527,7 @@ TtvNemTermSzemelyMegbizott::TtvNemTermSzemelyMegbizott(QWidget *AOwner) : TtvStr
         [this] { return FirmDataComplete(); });
     Button1 = Tools->Button1;
     PopupMenu1 = Tools->PopupMenu1;
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, false);
-    FSheets->Agent = [this]() -> TtvNodeHandler * { return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr; };
+    FSheets = MakeFirmSheets(this, tvCheckBox1, FCégmutató);
 }
 
 TCégmutató *TtvNemTermSzemelyMegbizott::Cégmutató() const
@@ -560,19 +539,14 @@ void TtvNemTermSzemelyMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvStripe::SetNodeHandler(Value);
     FCégmutató = dynamic_cast<TCégmutató *>(Value);
-    if (!Value)
-        return;
-    FBindings.BindRows(this, sNemTermSzemelyMegbizott, Value);
-    FBindings.BindAddress(tvAddress1, atBoth, Value, u"CégAzonosító"_s);
-    FSheets->ShowIfNeeded();
+    if (Value)
+        BindFirm(FBindings, this, sNemTermSzemelyMegbizott, tvAddress1, FSheets, Value);
 }
 
 void TtvNemTermSzemelyMegbizott::UnassignControls()
 {
-    if (FCégmutató) {
-        FSheets->HideOnUnbinding();
-        FBindings.Unbind();
-    }
+    if (FCégmutató)
+        UnbindFirm(FBindings, FSheets);
     FCégmutató = nullptr;
     TtvStripe::UnassignControls();
 }
@@ -610,8 +584,7 @@ TtvKulfoldiVallalkozasMegbizott::TtvKulfoldiVallalkozasMegbizott(QWidget *AOwner
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     SetUpBoxes(this);
     setTabOrder(tvAddress1, tvCheckBox1);
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, false);
-    FSheets->Agent = [this]() -> TtvNodeHandler * { return FCégmutató ? FCégmutató->KézbesítésiMegbízott : nullptr; };
+    FSheets = MakeFirmSheets(this, tvCheckBox1, FCégmutató);
 }
 
 TCégmutató *TtvKulfoldiVallalkozasMegbizott::Cégmutató() const
@@ -623,19 +596,14 @@ void TtvKulfoldiVallalkozasMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Val
 {
     TtvStripe::SetNodeHandler(Value);
     FCégmutató = dynamic_cast<TCégmutató *>(Value);
-    if (!Value)
-        return;
-    FBindings.BindRows(this, sKulfoldiVallalkozasMegbizott, Value);
-    FBindings.BindAddress(tvAddress1, atBoth, Value, u"CégAzonosító"_s);
-    FSheets->ShowIfNeeded();
+    if (Value)
+        BindFirm(FBindings, this, sKulfoldiVallalkozasMegbizott, tvAddress1, FSheets, Value);
 }
 
 void TtvKulfoldiVallalkozasMegbizott::UnassignControls()
 {
-    if (FCégmutató) {
-        FSheets->HideOnUnbinding();
-        FBindings.Unbind();
-    }
+    if (FCégmutató)
+        UnbindFirm(FBindings, FSheets);
     FCégmutató = nullptr;
     TtvStripe::UnassignControls();
 }

@@ -100,7 +100,7 @@ private:
     TAddressTypeSet FAddressType = atBoth;
 };
 
-class TtvNemTermSzemelyKezbesitesiMegbizott : public TtvNemTermSzemely
+class TtvNemTermSzemelyKezbesitesiMegbizott : public TtvRowsLevel<TtvNemTermSzemely>
 {
     Q_OBJECT
 
@@ -109,17 +109,11 @@ public:
 
     explicit TtvNemTermSzemelyKezbesitesiMegbizott(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvLabel *tvLabel2 = nullptr;
     TtvEdit *tvEdit1 = nullptr;
 
 protected:
     void CopyPicked(TtvFirmPickerBase &Picker) override;
-
-private:
-    TtvBindingList FBindings;
 };
 
 class TtvNemTermSzemelyX : public TtvStripe
@@ -171,7 +165,7 @@ private:
 
 // Also the entry panel of the firm pickers and of the client-base dialog, where it is
 // not bound and reads and writes client-base entries directly.
-class TtvNemTermSzemelyXAdo : public TtvNemTermSzemelyX, public ItvClientEntryPanel
+class TtvNemTermSzemelyXAdo : public TtvRowsLevel<TtvNemTermSzemelyX>, public ItvClientEntryPanel
 {
     Q_OBJECT
 
@@ -179,9 +173,6 @@ public:
     TV_STRIPE_CLASS(TtvNemTermSzemelyXAdo)
 
     explicit TtvNemTermSzemelyXAdo(QWidget *AOwner = nullptr);
-
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
 
     // ItvClientEntryPanel: the children of a "Cégmutató"/"CégAzonosító".
     QWidget *EntryWidget() override { return this; }
@@ -199,12 +190,9 @@ public:
 
 protected:
     void CopyPicked(TtvFirmPickerBase &Picker) override;
-
-private:
-    TtvBindingList FBindings;
 };
 
-class TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito : public TtvNemTermSzemelyXAdo
+class TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito : public TtvRowsLevel<TtvNemTermSzemelyXAdo>
 {
     Q_OBJECT
 
@@ -213,13 +201,7 @@ public:
 
     explicit TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvCheckBox *tvCheckBox2 = nullptr;
-
-private:
-    TtvBindingList FBindings;
 };
 
 class TtvNemTermSzemelyMegbizott : public TtvStripe

@@ -4,6 +4,7 @@
 // level made (undone in reverse), the tools button with its menu, and small control
 // helpers.
 
+#include "core/editor/Utv4Stripe.h"
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4PanelBuilder.h"
 
@@ -49,6 +50,32 @@ private:
         QPointer<TtvAddress> Address;
     };
     QList<TEntry> FEntries;
+};
+
+// A class level whose only bindings are its own rows: bound after the base's, undone
+// before them. The heir builds the rows in its constructor and names them here.
+template<typename Base>
+class TtvRowsLevel : public Base
+{
+public:
+    TtvRowsLevel(QWidget *AOwner, TtvPanelTable Rows) : Base(AOwner), FRows(Rows) {}
+
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override
+    {
+        Base::SetNodeHandler(Value);
+        if (Value)
+            FLevelBindings.BindRows(this, FRows, Value);
+    }
+
+    void UnassignControls() override
+    {
+        FLevelBindings.Unbind();
+        Base::UnassignControls();
+    }
+
+private:
+    TtvPanelTable FRows;
+    TtvBindingList FLevelBindings;
 };
 
 // The tools button (43 x 25, image only, hint "Eszközök...") and its menu, which pops up

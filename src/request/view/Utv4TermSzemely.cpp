@@ -195,6 +195,28 @@ void SaveSzemélymutató(TtvNodeHandler *Handler)
         SaveEntryToClientBase(Handler->XMLNode());
 }
 
+// The tools button at the top right, wired to the stripe's pick, save and check.
+template<typename Stripe>
+void SetUpTools(Stripe *S)
+{
+    S->Tools = new TtvStripeTools(S, QPoint(542, 0));
+    S->Button1 = S->Tools->Button1;
+    S->PopupMenu1 = S->Tools->PopupMenu1;
+    S->Tools->OnPick = [S] { S->LaunchPersonPicker(); };
+    S->Tools->OnSave = [S] { S->Szemlymentseadatbzisba1Click(); };
+    S->Tools->CanSave = [S] { return S->PersonDataComplete(); };
+}
+
+// The sheets of a natural person's delivery agent and minor's representatives, behind
+// the agent box. Person is a member of Stripe, which owns the sheets.
+TtvAgentSheets *MakePersonSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const QPointer<TTermészetesSzemély> &Person)
+{
+    auto *sheets = new TtvAgentSheets(Stripe, AgentBox, true);
+    sheets->Agent = [&Person]() -> TtvNodeHandler * { return Person ? Person->KézbesítésiMegbízott : nullptr; };
+    sheets->Minors = [&Person]() -> TtvNodeHandler * { return Person ? Person->KiskorúKépviselője : nullptr; };
+    return sheets;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -242,12 +264,7 @@ TtvTermSzemely::TtvTermSzemely(QWidget *AOwner) : TtvStripe(AOwner)
     tvEdit1 = Control<TtvEdit>(this, "tvEdit1");
     tvEdit2 = Control<TtvEdit>(this, "tvEdit2");
     tvAddress1 = MakeAddress(this, "tvAddress1", u"Lakóhely:"_s, 86);
-    Tools = new TtvStripeTools(this, QPoint(542, 0));
-    Button1 = Tools->Button1;
-    PopupMenu1 = Tools->PopupMenu1;
-    Tools->OnPick = [this] { LaunchPersonPicker(); };
-    Tools->OnSave = [this] { Szemlymentseadatbzisba1Click(); };
-    Tools->CanSave = [this] { return PersonDataComplete(); };
+    SetUpTools(this);
 }
 
 TSzemélymutató *TtvTermSzemely::Személymutató() const
@@ -298,7 +315,7 @@ void TtvTermSzemely::CopyPicked(TtvPersonPickerBase &Picker)
 // ---------------------------------------------------------------------------------------
 // TtvTermSzemelyAdo and heirs
 
-TtvTermSzemelyAdo::TtvTermSzemelyAdo(QWidget *AOwner) : TtvTermSzemely(AOwner)
+TtvTermSzemelyAdo::TtvTermSzemelyAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sAdo)
 {
     setObjectName(u"tvTermSzemelyAdo"_s);
     resize(cPersonStripeWidth, 243);
@@ -307,19 +324,6 @@ TtvTermSzemelyAdo::TtvTermSzemelyAdo(QWidget *AOwner) : TtvTermSzemely(AOwner)
     tvEdit4 = Control<TtvEdit>(this, "tvEdit4");
     tvEditWithList1 = Control<TtvEditWithList>(this, "tvEditWithList1");
     SetUpIdentifierEdits(tvEdit3, tvEditWithList1);
-}
-
-void TtvTermSzemelyAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemely::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sAdo, Value);
-}
-
-void TtvTermSzemelyAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemely::UnassignControls();
 }
 
 void TtvTermSzemelyAdo::CopyPicked(TtvPersonPickerBase &Picker)
@@ -331,26 +335,13 @@ void TtvTermSzemelyAdo::CopyPicked(TtvPersonPickerBase &Picker)
     tvEditWithList1->SetText(p->tvEditWithList1->text());
 }
 
-TtvTermSzemelyAdoNincsAdoazonosito::TtvTermSzemelyAdoNincsAdoazonosito(QWidget *AOwner) : TtvTermSzemelyAdo(AOwner)
+TtvTermSzemelyAdoNincsAdoazonosito::TtvTermSzemelyAdoNincsAdoazonosito(QWidget *AOwner) : TtvRowsLevel(AOwner, sNincsAdoazonosito)
 {
     setObjectName(u"tvTermSzemelyAdoNincsAdoazonosito"_s);
     resize(cPersonStripeWidth, 275);
     BuildPanel(this, sNincsAdoazonosito);
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     CaptionLeft(this);
-}
-
-void TtvTermSzemelyAdoNincsAdoazonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sNincsAdoazonosito, Value);
-}
-
-void TtvTermSzemelyAdoNincsAdoazonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyAdo::UnassignControls();
 }
 
 TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito(QWidget *AOwner)
@@ -406,7 +397,7 @@ void TtvTermSzemelyAdoSzulidoNincsKulfoldiAzonosito::CopyPicked(TtvPersonPickerB
     CopyUpperAddress(tvAddress1, Picker, true);
 }
 
-TtvTermSzemelyAdoCsakMagyarAzonosito::TtvTermSzemelyAdoCsakMagyarAzonosito(QWidget *AOwner) : TtvTermSzemely(AOwner)
+TtvTermSzemelyAdoCsakMagyarAzonosito::TtvTermSzemelyAdoCsakMagyarAzonosito(QWidget *AOwner) : TtvRowsLevel(AOwner, sCsakMagyar)
 {
     setObjectName(u"tvTermSzemelyAdoCsakMagyarAzonosito"_s);
     tvLabel3->hide();
@@ -418,19 +409,6 @@ TtvTermSzemelyAdoCsakMagyarAzonosito::TtvTermSzemelyAdoCsakMagyarAzonosito(QWidg
     BuildPanel(this, sCsakMagyar);
     tvEdit3 = Control<TtvEdit>(this, "tvEdit3");
     SetUpIdentifierEdits(tvEdit3, nullptr);
-}
-
-void TtvTermSzemelyAdoCsakMagyarAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemely::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sCsakMagyar, Value);
-}
-
-void TtvTermSzemelyAdoCsakMagyarAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemely::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -449,19 +427,8 @@ TtvTermSzemelyX::TtvTermSzemelyX(QWidget *AOwner) : TtvStripe(AOwner)
     tvAddress2 = MakeAddress(this, "tvAddress2", QString(), 172);
     tvCheckBox1 = Control<TtvCheckBox>(this, "tvCheckBox1");
     CaptionLeft(this);
-    Tools = new TtvStripeTools(this, QPoint(542, 0));
-    Button1 = Tools->Button1;
-    PopupMenu1 = Tools->PopupMenu1;
-    Tools->OnPick = [this] { LaunchPersonPicker(); };
-    Tools->OnSave = [this] { Szemlymentseadatbzisba1Click(); };
-    Tools->CanSave = [this] { return PersonDataComplete(); };
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, true);
-    FSheets->Agent = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
-    };
-    FSheets->Minors = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
-    };
+    SetUpTools(this);
+    FSheets = MakePersonSheets(this, tvCheckBox1, FTermészetesSzemély);
     // The agent box stays last in the tab order, after the addresses.
     setTabOrder(tvAddress2, tvCheckBox1);
 }
@@ -527,7 +494,7 @@ void TtvTermSzemelyX::CopyPicked(TtvPersonPickerBase &Picker)
         tvAddress2->CopyFrom(p->tvAddress2);
 }
 
-TtvTermSzemelyXAdo::TtvTermSzemelyXAdo(QWidget *AOwner) : TtvTermSzemelyX(AOwner)
+TtvTermSzemelyXAdo::TtvTermSzemelyXAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sXAdo)
 {
     setObjectName(u"tvTermSzemelyXAdo"_s);
     InsertRows(82, 60);
@@ -540,19 +507,6 @@ TtvTermSzemelyXAdo::TtvTermSzemelyXAdo(QWidget *AOwner) : TtvTermSzemelyX(AOwner
     setTabOrder(tvEdit3, tvEdit4);
     setTabOrder(tvEdit4, tvEditWithList1);
     setTabOrder(tvEditWithList1, tvAddress1);
-}
-
-void TtvTermSzemelyXAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyX::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXAdo, Value);
-}
-
-void TtvTermSzemelyXAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyX::UnassignControls();
 }
 
 void TtvTermSzemelyXAdo::CopyPicked(TtvPersonPickerBase &Picker)
@@ -586,26 +540,13 @@ TtvCheckBox *AddNoForeignIdBox(TtvStripe *Stripe, TtvCheckBox *AgentBox)
 } // namespace
 
 TtvTermSzemelyXAdoNincsKulfoldiAzonosito::TtvTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner)
-    : TtvTermSzemelyXAdo(AOwner)
+    : TtvRowsLevel(AOwner, sXNincsKulfoldi)
 {
     setObjectName(u"tvTermSzemelyXAdoNincsKulfoldiAzonosito"_s);
     tvCheckBox2 = AddNoForeignIdBox(this, tvCheckBox1);
 }
 
-void TtvTermSzemelyXAdoNincsKulfoldiAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyXAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXNincsKulfoldi, Value);
-}
-
-void TtvTermSzemelyXAdoNincsKulfoldiAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyXAdo::UnassignControls();
-}
-
-TtvTermSzemelyXSzuletesiIdoAdo::TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner) : TtvTermSzemelyX(AOwner)
+TtvTermSzemelyXSzuletesiIdoAdo::TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner) : TtvRowsLevel(AOwner, sXSzuletesiIdoAdo)
 {
     setObjectName(u"tvTermSzemelyXSzuletesiIdoAdo"_s);
     InsertRows(82, 90);
@@ -625,19 +566,6 @@ TtvTermSzemelyXSzuletesiIdoAdo::TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner) 
     const QList<QWidget *> order{tvEdit2, tvDateSimple1, tvEdit5, tvEdit3, tvEdit4, tvEditWithList1, tvAddress1};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdo::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyX::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXSzuletesiIdoAdo, Value);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdo::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyX::UnassignControls();
 }
 
 QWidget *TtvTermSzemelyXSzuletesiIdoAdo::FirstInput()
@@ -698,23 +626,10 @@ void TtvTermSzemelyXSzuletesiIdoAdo::CopyPicked(TtvPersonPickerBase &Picker)
 
 TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito(
     QWidget *AOwner)
-    : TtvTermSzemelyXSzuletesiIdoAdo(AOwner)
+    : TtvRowsLevel(AOwner, sXNincsKulfoldi)
 {
     setObjectName(u"tvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito"_s);
     tvCheckBox2 = AddNoForeignIdBox(this, tvCheckBox1);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::SetNodeHandler(ItvXMLHandlerComponent *Value)
-{
-    TtvTermSzemelyXSzuletesiIdoAdo::SetNodeHandler(Value);
-    if (Value)
-        FBindings.BindRows(this, sXNincsKulfoldi, Value);
-}
-
-void TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito::UnassignControls()
-{
-    FBindings.Unbind();
-    TtvTermSzemelyXSzuletesiIdoAdo::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -736,19 +651,8 @@ TtvTermSzemelyMegbizott::TtvTermSzemelyMegbizott(QWidget *AOwner) : TtvStripe(AO
     CaptionLeft(this);
     SetUpIdentifierEdits(tvEdit3, tvEditWithList1);
     setTabOrder(tvAddress1, tvCheckBox1);
-    Tools = new TtvStripeTools(this, QPoint(542, 0));
-    Button1 = Tools->Button1;
-    PopupMenu1 = Tools->PopupMenu1;
-    Tools->OnPick = [this] { LaunchPersonPicker(); };
-    Tools->OnSave = [this] { Szemlymentseadatbzisba1Click(); };
-    Tools->CanSave = [this] { return PersonDataComplete(); };
-    FSheets = new TtvAgentSheets(this, tvCheckBox1, true);
-    FSheets->Agent = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KézbesítésiMegbízott : nullptr;
-    };
-    FSheets->Minors = [this]() -> TtvNodeHandler * {
-        return FTermészetesSzemély ? FTermészetesSzemély->KiskorúKépviselője : nullptr;
-    };
+    SetUpTools(this);
+    FSheets = MakePersonSheets(this, tvCheckBox1, FTermészetesSzemély);
 }
 
 TTermészetesSzemély *TtvTermSzemelyMegbizott::TermészetesSzemély() const

@@ -93,7 +93,7 @@ private:
     QPointer<TSzemélymutató> FSzemélymutató;
 };
 
-class TtvTermSzemelyAdo : public TtvTermSzemely
+class TtvTermSzemelyAdo : public TtvRowsLevel<TtvTermSzemely>
 {
     Q_OBJECT
 
@@ -102,21 +102,15 @@ public:
 
     explicit TtvTermSzemelyAdo(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvEdit *tvEdit3 = nullptr;
     TtvEdit *tvEdit4 = nullptr;
     TtvEditWithList *tvEditWithList1 = nullptr;
 
 protected:
     void CopyPicked(TtvPersonPickerBase &Picker) override;
-
-private:
-    TtvBindingList FBindings;
 };
 
-class TtvTermSzemelyAdoNincsAdoazonosito : public TtvTermSzemelyAdo
+class TtvTermSzemelyAdoNincsAdoazonosito : public TtvRowsLevel<TtvTermSzemelyAdo>
 {
     Q_OBJECT
 
@@ -125,13 +119,7 @@ public:
 
     explicit TtvTermSzemelyAdoNincsAdoazonosito(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvCheckBox *tvCheckBox1 = nullptr;
-
-private:
-    TtvBindingList FBindings;
 };
 
 // A sole proprietor's person: its delivery agent is the sub-entry's, not the person's.
@@ -164,7 +152,7 @@ private:
     QPointer<TtvNodeHandler> FAlrovat_11_01;
 };
 
-class TtvTermSzemelyAdoCsakMagyarAzonosito : public TtvTermSzemely
+class TtvTermSzemelyAdoCsakMagyarAzonosito : public TtvRowsLevel<TtvTermSzemely>
 {
     Q_OBJECT
 
@@ -173,16 +161,10 @@ public:
 
     explicit TtvTermSzemelyAdoCsakMagyarAzonosito(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvEdit *tvEdit3 = nullptr;
 
 protected:
     TAddressTypeSet PickerAddressTypes() const override { return atBoth; }
-
-private:
-    TtvBindingList FBindings;
 };
 
 class TtvTermSzemelyX : public TtvStripe
@@ -235,7 +217,7 @@ private:
     bool FUpperAddressForeign = false;
 };
 
-class TtvTermSzemelyXAdo : public TtvTermSzemelyX
+class TtvTermSzemelyXAdo : public TtvRowsLevel<TtvTermSzemelyX>
 {
     Q_OBJECT
 
@@ -244,21 +226,15 @@ public:
 
     explicit TtvTermSzemelyXAdo(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvEdit *tvEdit3 = nullptr;
     TtvEdit *tvEdit4 = nullptr;
     TtvEditWithList *tvEditWithList1 = nullptr;
 
 protected:
     void CopyPicked(TtvPersonPickerBase &Picker) override;
-
-private:
-    TtvBindingList FBindings;
 };
 
-class TtvTermSzemelyXAdoNincsKulfoldiAzonosito : public TtvTermSzemelyXAdo
+class TtvTermSzemelyXAdoNincsKulfoldiAzonosito : public TtvRowsLevel<TtvTermSzemelyXAdo>
 {
     Q_OBJECT
 
@@ -267,18 +243,12 @@ public:
 
     explicit TtvTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvCheckBox *tvCheckBox2 = nullptr;
-
-private:
-    TtvBindingList FBindings;
 };
 
 // Also the entry panel of the person pickers and of the client-base dialog, where it
 // is not bound and reads and writes client-base entries directly.
-class TtvTermSzemelyXSzuletesiIdoAdo : public TtvTermSzemelyX, public ItvClientEntryPanel
+class TtvTermSzemelyXSzuletesiIdoAdo : public TtvRowsLevel<TtvTermSzemelyX>, public ItvClientEntryPanel
 {
     Q_OBJECT
 
@@ -286,9 +256,6 @@ public:
     TV_STRIPE_CLASS(TtvTermSzemelyXSzuletesiIdoAdo)
 
     explicit TtvTermSzemelyXSzuletesiIdoAdo(QWidget *AOwner = nullptr);
-
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
 
     // ItvClientEntryPanel: the children of a "Személymutató".
     QWidget *EntryWidget() override { return this; }
@@ -308,12 +275,9 @@ public:
 
 protected:
     void CopyPicked(TtvPersonPickerBase &Picker) override;
-
-private:
-    TtvBindingList FBindings;
 };
 
-class TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito : public TtvTermSzemelyXSzuletesiIdoAdo
+class TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito : public TtvRowsLevel<TtvTermSzemelyXSzuletesiIdoAdo>
 {
     Q_OBJECT
 
@@ -322,13 +286,7 @@ public:
 
     explicit TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito(QWidget *AOwner = nullptr);
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void UnassignControls() override;
-
     TtvCheckBox *tvCheckBox2 = nullptr;
-
-private:
-    TtvBindingList FBindings;
 };
 
 // The agent who is a natural person; its residence takes foreign addresses too when
