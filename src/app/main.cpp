@@ -11,8 +11,11 @@
 #include "shell/UMainWindow.h"
 #include "shell/UStartupCheck.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +26,11 @@ int main(int argc, char *argv[])
     {
         tv::TtvApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Tarvello"));
+        // Qt's own texts (Igen/Nem, the file and print dialogs) in Hungarian, as ours are.
+        QTranslator qtTexts;
+        if (qtTexts.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtTexts);
         tv::TQtMessageService messages;
         tv::SetMessageService(&messages);
         tv::StartUpEditor();

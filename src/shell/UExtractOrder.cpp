@@ -27,7 +27,7 @@ const QString sAppTitle = QStringLiteral("Tarvello");
 IXMLNode ChildElement(const IXMLNode &Parent, const QString &Name)
 {
     for (IXMLNode c = Parent.FirstChild(); c; c = c.NextSibling())
-        if (c.NodeType() == ntElement && c.NodeName() == Name)
+        if (c.NodeType() == ntElement && c.LocalName() == Name)
             return c;
     return IXMLNode();
 }

@@ -250,7 +250,15 @@ void TtvEdit::paintEvent(QPaintEvent *e)
     QPainter p(this);
     // The base line darkens what is under it, as a mask pen does.
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    DrawBaseLine(p, QColor(0x80, 0x80, 0x80), FormattingRect());
+    const QColor lineColor(0x80, 0x80, 0x80);
+    const QRect line = FormattingRect();
+    if (height() / 26 <= 1) {
+        // The same pixels as DrawBaseLine's one-pixel line: a raster-op line is blended a pixel at
+        // a time and split across the thread pool, a one-row rectangle in a single span.
+        p.fillRect(QRect(line.left(), line.top() + GetFontTextHeight(font()), line.width(), 1), lineColor);
+    } else {
+        DrawBaseLine(p, lineColor, line);
+    }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setPen(QPen(FCurrentColorBorder, 1));
     p.setBrush(Qt::NoBrush);

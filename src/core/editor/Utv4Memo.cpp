@@ -245,7 +245,17 @@ void TtvMemo::paintEvent(QPaintEvent *e)
     QPainter p(viewport());
     // Mask mode: the grey lines darken what is under them and never hide the text.
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    DrawRuledLines(p, QColor(0x80, 0x80, 0x80), FormattingRect().translated(-viewport()->geometry().topLeft()));
+    const QColor lineColor(0x80, 0x80, 0x80);
+    const QRect lines = FormattingRect().translated(-viewport()->geometry().topLeft());
+    const int h = GetFontTextHeight(font());
+    if (h > 0 && h * 3 / 54 <= 1) {
+        // DrawRuledLines' one-pixel lines as one-row fills: the same pixels, but a raster-op line
+        // is blended a pixel at a time and split across the thread pool.
+        for (int y = lines.top() + h - 1; y <= lines.bottom(); y += h)
+            p.fillRect(QRect(lines.left(), y, lines.width(), 1), lineColor);
+    } else {
+        DrawRuledLines(p, lineColor, lines);
+    }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setPen(QPen(FCurrentColorBorder, 1));
     p.setBrush(Qt::NoBrush);

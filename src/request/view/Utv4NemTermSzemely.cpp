@@ -192,7 +192,7 @@ IXMLNode NamedChild(const IXMLNode &Node, const QString &Name)
     if (Node.IsNull())
         return {};
     for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeType() == ntElement && c.NodeName() == Name)
+        if (c.NodeType() == ntElement && c.LocalName() == Name)
             return c;
     return {};
 }

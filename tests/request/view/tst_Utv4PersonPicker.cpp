@@ -29,6 +29,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -294,6 +295,35 @@ private slots:
         picker.show();
         Choose(picker.tvEditWithList1, 0);
         QCOMPARE(picker.GetCjszOrNysz(), expected);
+    }
+
+    // A saved request, a model contract or a founding document names its elements with
+    // prefixes: the pickers read them as they read the client base's plain names.
+    void prefixedDocumentsFillTheFields()
+    {
+        const auto prefixed = [](QString Xml) {
+            return Xml.replace(QRegularExpression(u"<(/?)([^/>!?])"_s), u"<\\1p:\\2"_s);
+        };
+        const auto doc = [&](const QString &Body) {
+            return IXMLDocument::LoadFromXML(
+                u"<p:Nyomtatvány xmlns:p=\"urn:tarvello:test\"><p:Rész>%1</p:Rész></p:Nyomtatvány>"_s.arg(prefixed(Body)));
+        };
+        TtvPersonPicker persons;
+        persons.SetXML(doc(Person(u"Előtag Piroska"_s, u"Szeged"_s)));
+        persons.show();
+        QCOMPARE(persons.tvEditWithList1->Lines().size(), 1);
+        Choose(persons.tvEditWithList1, 0);
+        QCOMPARE(persons.tvTermSzemelyXSzuletesiIdoAdo1->tvEdit1->text(), u"Előtag Piroska"_s);
+        QCOMPARE(persons.tvTermSzemelyXSzuletesiIdoAdo1->tvEdit5->text(), u"Szeged"_s);
+        QCOMPARE(persons.tvTermSzemelyXSzuletesiIdoAdo1->tvDateSimple1->GetXMLValue(), u"1980-01-02"_s);
+
+        TtvFirmPicker firms;
+        firms.SetXML(doc(Firm(u"Előtag Kft."_s, u"0109123456"_s, {}, u"Pécs"_s)));
+        firms.show();
+        QCOMPARE(firms.tvEditWithList1->Lines().size(), 1);
+        Choose(firms.tvEditWithList1, 0);
+        QCOMPARE(firms.GetCjszOrNysz(), u"0109123456"_s);
+        QCOMPARE(firms.tvNemTermSzemelyXAdo1->tvMemo2->GetXMLValue(), u"Előtag Kft."_s);
     }
 
     // The stripes run the pickers through the dialog service and copy on OK only.
