@@ -6,6 +6,7 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4FirmRegNo.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/model/UDocUtils.h"
 #include "request/view/Utv4NemTermSzemely.h"
 
 #include <QPushButton>
@@ -17,22 +18,6 @@ namespace tv::request {
 namespace {
 
 constexpr int cDualExtra = 30;
-
-IXMLNode NamedChild(const IXMLNode &Node, const QString &Name)
-{
-    if (Node.IsNull())
-        return {};
-    for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeType() == ntElement && c.LocalName() == Name)
-            return c;
-    return {};
-}
-
-QString NamedText(const IXMLNode &Node, const QString &Name)
-{
-    const IXMLNode c = NamedChild(Node, Name);
-    return c.IsNull() ? QString() : c.Text();
-}
 
 } // namespace
 
@@ -96,7 +81,7 @@ void TtvFirmPickerBase::FillFieldsFromFoundingFirm(const IXMLNode &Node)
     p->tvFirmRegNo1->SetXMLValue(NamedText(Node, u"Cégjegyzékszám"_s));
     p->tvEdit1->SetText(NamedText(Node, u"NyilvántartásiSzám"_s));
     p->tvMemo2->SetXMLValue(NamedText(Node, u"Elnevezés"_s));
-    const IXMLNode seat = NamedChild(NamedChild(Node, u"Székhely"_s), u"TagoltCím"_s);
+    const IXMLNode seat = FindChildElement(FindChildElement(Node, u"Székhely"_s), u"TagoltCím"_s);
     p->tvAddress1->Clear();
     if (!seat.IsNull())
         p->tvAddress1->FillFromXMLNode(seat);

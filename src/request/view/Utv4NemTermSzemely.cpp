@@ -7,6 +7,7 @@
 #include "core/editor/Utv4FirmRegNo.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/model/UDocUtils.h"
 #include "request/Utv4PersonTypes.h"
 #include "request/view/Utv4FirmPicker.h"
 #include "request/view/Utv4PickLines.h"
@@ -185,28 +186,6 @@ TtvAgentSheets *MakeFirmSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const Q
 TAddressTypeSet Accepted(TAddressTypeSet Types)
 {
     return Types == atHungarian || Types == atForeign ? Types : atBoth;
-}
-
-IXMLNode NamedChild(const IXMLNode &Node, const QString &Name)
-{
-    if (Node.IsNull())
-        return {};
-    for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeType() == ntElement && c.LocalName() == Name)
-            return c;
-    return {};
-}
-
-QString NamedText(const IXMLNode &Node, const QString &Name)
-{
-    const IXMLNode c = NamedChild(Node, Name);
-    return c.IsNull() ? QString() : c.Text();
-}
-
-IXMLNode GetOrAdd(const IXMLNode &Node, const QString &Name)
-{
-    const IXMLNode c = NamedChild(Node, Name);
-    return c.IsNull() ? Node.AddChild(Name) : c;
 }
 
 } // namespace
@@ -425,7 +404,7 @@ TtvNemTermSzemelyXAdo::TtvNemTermSzemelyXAdo(QWidget *AOwner) : TtvRowsLevel(AOw
 
 void TtvNemTermSzemelyXAdo::ReadEntry(const IXMLNode &Entry)
 {
-    const IXMLNode id = NamedChild(Entry, u"CégAzonosító"_s);
+    const IXMLNode id = FindChildElement(Entry, u"CégAzonosító"_s);
     tvFirmRegNo1->SetXMLValue(NamedText(id, u"Cégjegyzékszám"_s));
     tvEdit1->SetText(NamedText(id, u"NyilvántartásiSzám"_s));
     tvEdit2->SetText(NamedText(id, u"KülföldiNyilvántartásiSzám"_s));
@@ -434,7 +413,7 @@ void TtvNemTermSzemelyXAdo::ReadEntry(const IXMLNode &Entry)
     tvCheckBox3->SetXMLValue(NamedText(id, u"NincsEUID"_s));
     tvMemo2->SetXMLValue(NamedText(id, u"Név"_s));
     tvAddress1->Clear();
-    if (const IXMLNode seat = NamedChild(id, u"TagoltCím"_s); !seat.IsNull())
+    if (const IXMLNode seat = FindChildElement(id, u"TagoltCím"_s); !seat.IsNull())
         tvAddress1->FillFromXMLNode(seat);
     tvEdit3->SetText(NamedText(id, u"Adószám"_s));
     tvEdit4->SetText(NamedText(id, u"KülföldiAdószám"_s));
@@ -443,18 +422,18 @@ void TtvNemTermSzemelyXAdo::ReadEntry(const IXMLNode &Entry)
 
 void TtvNemTermSzemelyXAdo::WriteEntry(const IXMLNode &Entry)
 {
-    const IXMLNode id = GetOrAdd(Entry, u"CégAzonosító"_s);
-    GetOrAdd(id, u"Cégjegyzékszám"_s).SetText(tvFirmRegNo1->GetXMLValue());
-    GetOrAdd(id, u"NyilvántartásiSzám"_s).SetText(tvEdit1->text());
-    GetOrAdd(id, u"KülföldiNyilvántartásiSzám"_s).SetText(tvEdit2->text());
-    GetOrAdd(id, u"KülföldiNyilvántartóHatóságNeve"_s).SetText(tvMemo1->toPlainText());
-    GetOrAdd(id, u"EUID"_s).SetText(tvEdit5->text());
-    GetOrAdd(id, u"NincsEUID"_s).SetText(tvCheckBox3->GetXMLValue());
-    GetOrAdd(id, u"Név"_s).SetText(tvMemo2->toPlainText());
-    tvAddress1->SaveTo(GetOrAdd(id, u"TagoltCím"_s));
-    GetOrAdd(id, u"Adószám"_s).SetText(tvEdit3->text());
-    GetOrAdd(id, u"KülföldiAdószám"_s).SetText(tvEdit4->text());
-    GetOrAdd(id, u"Ország"_s).SetText(tvEditWithList1->text());
+    const IXMLNode id = GetOrAddChild(Entry, u"CégAzonosító"_s);
+    GetOrAddChild(id, u"Cégjegyzékszám"_s).SetText(tvFirmRegNo1->GetXMLValue());
+    GetOrAddChild(id, u"NyilvántartásiSzám"_s).SetText(tvEdit1->text());
+    GetOrAddChild(id, u"KülföldiNyilvántartásiSzám"_s).SetText(tvEdit2->text());
+    GetOrAddChild(id, u"KülföldiNyilvántartóHatóságNeve"_s).SetText(tvMemo1->toPlainText());
+    GetOrAddChild(id, u"EUID"_s).SetText(tvEdit5->text());
+    GetOrAddChild(id, u"NincsEUID"_s).SetText(tvCheckBox3->GetXMLValue());
+    GetOrAddChild(id, u"Név"_s).SetText(tvMemo2->toPlainText());
+    tvAddress1->SaveTo(GetOrAddChild(id, u"TagoltCím"_s));
+    GetOrAddChild(id, u"Adószám"_s).SetText(tvEdit3->text());
+    GetOrAddChild(id, u"KülföldiAdószám"_s).SetText(tvEdit4->text());
+    GetOrAddChild(id, u"Ország"_s).SetText(tvEditWithList1->text());
 }
 
 bool TtvNemTermSzemelyXAdo::IsEntryComplete()

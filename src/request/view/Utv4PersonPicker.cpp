@@ -9,6 +9,7 @@
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4ZipNoHandler.h"
+#include "core/model/UDocUtils.h"
 #include "request/view/Utv4TermSzemely.h"
 
 #include <QGuiApplication>
@@ -40,16 +41,6 @@ TtvEditWithList *MakeList(QWidget *Parent, const char *Name, const QRect &Geomet
     e->SetReadOnly(true);
     e->setGeometry(Geometry);
     return e;
-}
-
-IXMLNode NamedChild(const IXMLNode &Node, const QString &Name)
-{
-    if (Node.IsNull())
-        return {};
-    for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeType() == ntElement && c.LocalName() == Name)
-            return c;
-    return {};
 }
 
 } // namespace
@@ -266,7 +257,7 @@ void TtvPersonPickerBase::FillFieldsFromXMLNode2(const IXMLNode &Node)
 void TtvPersonPickerBase::FillFieldsFromFoundingPerson(const IXMLNode &Node)
 {
     TtvTermSzemelyXSzuletesiIdoAdo *p = tvTermSzemelyXSzuletesiIdoAdo1;
-    const IXMLNode name = NamedChild(Node, u"Név"_s);
+    const IXMLNode name = FindChildElement(Node, u"Név"_s);
     p->tvEdit1->SetText(name.IsNull() ? QString() : name.Text());
     p->tvDateSimple1->SetXMLValue(QString());
     p->tvEdit5->SetText(QString());
@@ -274,7 +265,7 @@ void TtvPersonPickerBase::FillFieldsFromFoundingPerson(const IXMLNode &Node)
         e->SetText(QString());
     p->tvAddress1->Clear();
     p->tvAddress2->Clear();
-    const IXMLNode address = NamedChild(NamedChild(Node, u"Lakcím"_s), u"TagoltCím"_s);
+    const IXMLNode address = FindChildElement(FindChildElement(Node, u"Lakcím"_s), u"TagoltCím"_s);
     if (!address.IsNull())
         (IsForeignAddressNode(address) ? p->tvAddress2 : p->tvAddress1)->FillFromXMLNode(address);
 }

@@ -6,6 +6,7 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Stripe.h"
+#include "core/model/UDocUtils.h"
 #include "request/view/UDialogService.h"
 #include "request/view/Utv4PersonPicker.h"
 
@@ -141,6 +142,18 @@ void SaveToClientBase(TtvNodeHandler *Handler)
 {
     if (Handler && !Handler->XMLNode().IsNull())
         SaveEntryToClientBase(Handler->XMLNode());
+}
+
+QString NamedText(const IXMLNode &Node, const QString &Name)
+{
+    const IXMLNode c = FindChildElement(Node, Name);
+    return c.IsNull() ? QString() : c.Text();
+}
+
+IXMLNode GetOrAddChild(const IXMLNode &Node, const QString &Name)
+{
+    const IXMLNode c = FindChildElement(Node, Name);
+    return c.IsNull() ? Node.AddChild(Name) : c;
 }
 
 } // namespace tv::request

@@ -114,6 +114,10 @@ bool ExecPicker(TtvStripe *Stripe, TtvPickerForm &Picker);
 // The "Személy mentése adatbázisba" of a stripe: the handler's element into the client
 // base; nothing without one.
 void SaveToClientBase(TtvNodeHandler *Handler);
+// The text of Node's first child element named Name; empty without one.
+QString NamedText(const IXMLNode &Node, const QString &Name);
+// Node's first child element named Name, added when there is none.
+IXMLNode GetOrAddChild(const IXMLNode &Node, const QString &Name);
 // The named child control of a frame built by the panel builder.
 template<class T> T *Control(QWidget *Frame, const char *Name)
 {

@@ -6,6 +6,7 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Label.h"
+#include "core/model/UDocUtils.h"
 #include "request/Utv4AlrovatokTag.h"
 #include "request/Utv4PersonTypes.h"
 #include "request/view/Utv4PersonPicker.h"
@@ -153,28 +154,6 @@ void SetUpIdentifierEdits(TtvEdit *TaxId, TtvEditWithList *Country)
 QString Town(const TtvAddress *Address)
 {
     return Address->tvEditWithList2->text();
-}
-
-IXMLNode NamedChild(const IXMLNode &Node, const QString &Name)
-{
-    if (Node.IsNull())
-        return {};
-    for (IXMLNode c = Node.FirstChild(); !c.IsNull(); c = c.NextSibling())
-        if (c.NodeType() == ntElement && c.LocalName() == Name)
-            return c;
-    return {};
-}
-
-QString NamedText(const IXMLNode &Node, const QString &Name)
-{
-    const IXMLNode c = NamedChild(Node, Name);
-    return c.IsNull() ? QString() : c.Text();
-}
-
-IXMLNode GetOrAdd(const IXMLNode &Node, const QString &Name)
-{
-    const IXMLNode c = NamedChild(Node, Name);
-    return c.IsNull() ? Node.AddChild(Name) : c;
 }
 
 bool Shown(const QWidget *W)
@@ -570,8 +549,8 @@ void TtvTermSzemelyXSzuletesiIdoAdo::FillFromPerson(const IXMLNode &Person, bool
     tvEdit3->SetText(NamedText(Person, u"AdóazonosítóJel"_s));
     tvEdit4->SetText(NamedText(Person, u"KülföldiAdóazonosítóJel"_s));
     tvEditWithList1->SetText(NamedText(Person, u"Ország"_s));
-    IXMLNode upper = NamedChild(NamedChild(Person, u"Lakóhely"_s), u"TagoltCím"_s);
-    IXMLNode lower = NamedChild(NamedChild(Person, u"KülföldiLakóhely"_s), u"TagoltCím"_s);
+    IXMLNode upper = FindChildElement(FindChildElement(Person, u"Lakóhely"_s), u"TagoltCím"_s);
+    IXMLNode lower = FindChildElement(FindChildElement(Person, u"KülföldiLakóhely"_s), u"TagoltCím"_s);
     if (SwapForeign && !upper.IsNull() && IsForeignAddressNode(upper))
         std::swap(upper, lower);
     tvAddress1->Clear();
@@ -589,15 +568,15 @@ void TtvTermSzemelyXSzuletesiIdoAdo::ReadEntry(const IXMLNode &Entry)
 
 void TtvTermSzemelyXSzuletesiIdoAdo::WriteEntry(const IXMLNode &Entry)
 {
-    GetOrAdd(Entry, u"Név"_s).SetText(tvEdit1->text());
-    GetOrAdd(Entry, u"SzületésiIdő"_s).SetText(tvDateSimple1->GetXMLValue());
-    GetOrAdd(Entry, u"SzületésiHely"_s).SetText(tvEdit5->GetXMLValue());
-    GetOrAdd(Entry, u"AnyjaNeve"_s).SetText(tvEdit2->text());
-    GetOrAdd(Entry, u"AdóazonosítóJel"_s).SetText(tvEdit3->text());
-    GetOrAdd(Entry, u"KülföldiAdóazonosítóJel"_s).SetText(tvEdit4->text());
-    GetOrAdd(Entry, u"Ország"_s).SetText(tvEditWithList1->text());
-    tvAddress1->SaveTo(GetOrAdd(GetOrAdd(Entry, u"Lakóhely"_s), u"TagoltCím"_s));
-    tvAddress2->SaveTo(GetOrAdd(GetOrAdd(Entry, u"KülföldiLakóhely"_s), u"TagoltCím"_s));
+    GetOrAddChild(Entry, u"Név"_s).SetText(tvEdit1->text());
+    GetOrAddChild(Entry, u"SzületésiIdő"_s).SetText(tvDateSimple1->GetXMLValue());
+    GetOrAddChild(Entry, u"SzületésiHely"_s).SetText(tvEdit5->GetXMLValue());
+    GetOrAddChild(Entry, u"AnyjaNeve"_s).SetText(tvEdit2->text());
+    GetOrAddChild(Entry, u"AdóazonosítóJel"_s).SetText(tvEdit3->text());
+    GetOrAddChild(Entry, u"KülföldiAdóazonosítóJel"_s).SetText(tvEdit4->text());
+    GetOrAddChild(Entry, u"Ország"_s).SetText(tvEditWithList1->text());
+    tvAddress1->SaveTo(GetOrAddChild(GetOrAddChild(Entry, u"Lakóhely"_s), u"TagoltCím"_s));
+    tvAddress2->SaveTo(GetOrAddChild(GetOrAddChild(Entry, u"KülföldiLakóhely"_s), u"TagoltCím"_s));
 }
 
 void TtvTermSzemelyXSzuletesiIdoAdo::CopyPicked(TtvPersonPickerBase &Picker)
