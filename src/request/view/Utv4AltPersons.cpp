@@ -99,18 +99,18 @@ const TtvPanelRow sAlt52[] = {
      .Path = "Cégmutató/CégAzonosító", .StripeClass = TtvNemTermSzemely::StaticStripeClass()},
 };
 
-const TtvAltSpec sSpec13{"13/", "TtvAlt13", 1581, sAlt13, Standard, 1530, "tvCheckBox8", -1, nullptr, nullptr,
+const TtvAltDesc sDesc13{"13/", "TtvAlt13", 1581, sAlt13, Standard, 1530, "tvCheckBox8", -1, nullptr, nullptr,
                          RegistrationKeepContinuing};
-const TtvAltSpec sSpec14{"14/", "TtvAlt14", 980, sAlt14, Standard, 940, "tvCheckBox8", -1, nullptr, nullptr,
+const TtvAltDesc sDesc14{"14/", "TtvAlt14", 980, sAlt14, Standard, 940, "tvCheckBox8", -1, nullptr, nullptr,
                          RegistrationKeepContinuing};
-const TtvAltSpec sSpec15{"15/", "TtvAlt15", 994, sAlt15, Standard, 954, "tvCheckBox8", -1, nullptr, nullptr,
+const TtvAltDesc sDesc15{"15/", "TtvAlt15", 994, sAlt15, Standard, 954, "tvCheckBox8", -1, nullptr, nullptr,
                          RegistrationKeepContinuing};
-const TtvAltSpec sSpec47{"47/", "TtvAlt47", 310, sAlt47, Standard, 270, "tvCheckBox8", -1, nullptr, nullptr,
+const TtvAltDesc sDesc47{"47/", "TtvAlt47", 310, sAlt47, Standard, 270, "tvCheckBox8", -1, nullptr, nullptr,
                          RegistrationKeepContinuing};
-const TtvAltSpec sSpec52{"52/", "TtvAlt52", 310, sAlt52, Standard, 270, "tvCheckBox8", -1, nullptr, nullptr,
+const TtvAltDesc sDesc52{"52/", "TtvAlt52", 310, sAlt52, Standard, 270, "tvCheckBox8", -1, nullptr, nullptr,
                          RegistrationKeepContinuing};
 
-const TtvAltSpec *const sSpecs[] = {&sSpec13, &sSpec14, &sSpec15, &sSpec47, &sSpec52};
+const TtvAltDesc *const sDescs[] = {&sDesc13, &sDesc14, &sDesc15, &sDesc47, &sDesc52};
 
 // Gives a stripe's no-identifier box the whole width for the panel's longer caption.
 void WidenNoIdentifierBox(TtvStripe *Stripe, TtvCheckBox *Box, const QString &Caption)
@@ -152,9 +152,9 @@ T *SubEntryOf(ItvXMLHandlerComponent *Value)
 
 } // namespace
 
-std::span<const TtvAltSpec *const> PersonAltSpecs()
+std::span<const TtvAltDesc *const> PersonAltDescs()
 {
-    return sSpecs;
+    return sDescs;
 }
 
 QList<QPair<QString, TtvStripeClass>> PersonPanelClasses()
@@ -170,7 +170,7 @@ QList<QPair<QString, TtvStripeClass>> PersonPanelClasses()
 
 // --- 13
 
-TtvAlt13::TtvAlt13(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec13)
+TtvAlt13::TtvAlt13(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc13)
 {
     tvTisztseg = new TtvTisztseg(this);
     tvTisztseg->setObjectName(QStringLiteral("tvTisztseg"));
@@ -249,7 +249,7 @@ void TtvAlt13::tvCheckBox8CheckChanged()
 
 // --- 14
 
-TtvAlt14::TtvAlt14(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec14)
+TtvAlt14::TtvAlt14(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc14)
 {
     tvNemTermSzemelyX1 = ControlAs<TtvNemTermSzemelyX>("tvNemTermSzemelyX1");
     tvNemTermSzemelyX1->tvLabel1->setText(QStringLiteral("A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"));
@@ -281,7 +281,7 @@ void TtvAlt14::AfterBinding()
 
 // --- 15
 
-TtvAlt15::TtvAlt15(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec15)
+TtvAlt15::TtvAlt15(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc15)
 {
     tvNemTermSzemelyX1 = ControlAs<TtvNemTermSzemelyX>("tvNemTermSzemelyX1");
     tvTermSzemelyXAdoNincsKulfoldiAzonosito1 =
@@ -332,13 +332,13 @@ void TtvAlt15::AfterBinding()
 
 // --- 47, 52
 
-TtvAlt47::TtvAlt47(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec47)
+TtvAlt47::TtvAlt47(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc47)
 {
     tvNemTermSzemely1 = ControlAs<TtvNemTermSzemely>("tvNemTermSzemely1");
     tvNemTermSzemely1->tvLabel1->setText(QStringLiteral("Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"));
 }
 
-TtvAlt52::TtvAlt52(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec52)
+TtvAlt52::TtvAlt52(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc52)
 {
     tvNemTermSzemely1 = ControlAs<TtvNemTermSzemely>("tvNemTermSzemely1");
     tvNemTermSzemely1->tvLabel1->setText(

@@ -28,8 +28,8 @@ class TtvTermSzemelyXAdoNincsKulfoldiAzonosito;
 class TtvTermSzemelyXSzuletesiIdoAdoNincsKulfoldiAzonosito;
 class TtvTisztseg;
 
-// The specifications of these frames, in section order.
-std::span<const TtvAltSpec *const> PersonAltSpecs();
+// The descriptions of these frames, in section order.
+std::span<const TtvAltDesc *const> PersonAltDescs();
 QList<QPair<QString, TtvStripeClass>> PersonPanelClasses();
 
 // Section 13: one representative. The frame is pooled: bound again to the next

@@ -239,40 +239,40 @@ const TtvPanelRow sAlt64[] = {TV_ROWS_63("Tőkeegyesítő társaságok határoko
 
 #undef TV_ROWS_63
 
-// --- The specifications
+// --- The descriptions
 
 constexpr unsigned Standard = afChangeDate | afDeletedBox | afContinueBox;
 
-const TtvAltSpec sSpec16{"16/", "TtvAlt16", 410, sAlt16, afContinueBox | afContinueAlways, 0, nullptr, 368,
+const TtvAltDesc sDesc16{"16/", "TtvAlt16", 410, sAlt16, afContinueBox | afContinueAlways, 0, nullptr, 368,
                          nullptr, nullptr, ShapeUnchanged};
-const TtvAltSpec sSpec18{"18/", "TtvAlt18", 146, sAlt18, afDeletedBox | afContinueBox, 116, "tvCheckBox8", -1,
+const TtvAltDesc sDesc18{"18/", "TtvAlt18", 146, sAlt18, afDeletedBox | afContinueBox, 116, "tvCheckBox8", -1,
                          nullptr, nullptr, ShapeDropBelowEdit};
-const TtvAltSpec sSpec22{"22/", "TtvAlt22", 410, sAlt22, afDeletedBox | afDeletedAlways | afContinueBox | afContinueAlways,
+const TtvAltDesc sDesc22{"22/", "TtvAlt22", 410, sAlt22, afDeletedBox | afDeletedAlways | afContinueBox | afContinueAlways,
                          0, "tvCheckBox8", 368, nullptr, nullptr, ShapeUnchanged};
-const TtvAltSpec sSpec25{"25/", "TtvAlt25", 80, sAlt25, afDeletedBox | afDeletedAlways, 0, "tvCheckBox8", 40, nullptr,
+const TtvAltDesc sDesc25{"25/", "TtvAlt25", 80, sAlt25, afDeletedBox | afDeletedAlways, 0, "tvCheckBox8", 40, nullptr,
                          nullptr, ShapeUnchanged};
-const TtvAltSpec sSpec26{"26/", "TtvAlt26", 200, sAlt26,
+const TtvAltDesc sDesc26{"26/", "TtvAlt26", 200, sAlt26,
                          afDeletedBox | afDeletedAlways | afContinueBox | afContinueAlways, 0, "tvCheckBox4", 172,
                          nullptr, nullptr, ShapeUnchanged};
-const TtvAltSpec sSpec45{"45/", "TtvAlt45", 190, sAlt45, Standard, 150, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
-const TtvAltSpec sSpec46{"46/", "TtvAlt46", 100, sAlt46, afChangeDate | afDeletedBox, 60, "tvCheckBox8", -1, nullptr,
+const TtvAltDesc sDesc45{"45/", "TtvAlt45", 190, sAlt45, Standard, 150, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
+const TtvAltDesc sDesc46{"46/", "TtvAlt46", 100, sAlt46, afChangeDate | afDeletedBox, 60, "tvCheckBox8", -1, nullptr,
                          nullptr, ShapeNoContinueMinimum};
-const TtvAltSpec sSpec48{"48/", "TtvAlt48", 154, sAlt48, afDeletedBox | afContinueBox, 0, "tvCheckBox8", 128,
+const TtvAltDesc sDesc48{"48/", "TtvAlt48", 154, sAlt48, afDeletedBox | afContinueBox, 0, "tvCheckBox8", 128,
                          "tvDate2", "TörlésDátuma", ShapeDropDeletionDate};
-const TtvAltSpec sSpec50{"50/", "TtvAlt50", 172, sAlt50, Standard, 132, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
-const TtvAltSpec sSpec51{"51/", "TtvAlt51", 124, sAlt51, Standard, 84, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
-const TtvAltSpec sSpec53{"53/", "TtvAlt53", 104, sAlt53, Standard, 64, "tvCheckBox8", -1, nullptr, nullptr,
+const TtvAltDesc sDesc50{"50/", "TtvAlt50", 172, sAlt50, Standard, 132, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
+const TtvAltDesc sDesc51{"51/", "TtvAlt51", 124, sAlt51, Standard, 84, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
+const TtvAltDesc sDesc53{"53/", "TtvAlt53", 104, sAlt53, Standard, 64, "tvCheckBox8", -1, nullptr, nullptr,
                          ShapeDropMinimum};
-const TtvAltSpec sSpec54{"54/", "TtvAlt54", 244, sAlt54, Standard, 204, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
-const TtvAltSpec sSpec56{"56/", "TtvAlt56", 116, sAlt56, Standard | afContinueAlways, 44, "tvCheckBox8", 90, nullptr,
+const TtvAltDesc sDesc54{"54/", "TtvAlt54", 244, sAlt54, Standard, 204, "tvCheckBox8", -1, nullptr, nullptr, ShapeDrop};
+const TtvAltDesc sDesc56{"56/", "TtvAlt56", 116, sAlt56, Standard | afContinueAlways, 44, "tvCheckBox8", 90, nullptr,
                          nullptr, ShapeKeepMinimum, 244};
-const TtvAltSpec sSpec63{"63/", "TtvAlt63", 782, sAlt63, afContinueBox | afContinueAlways, 0, nullptr, 742, nullptr,
+const TtvAltDesc sDesc63{"63/", "TtvAlt63", 782, sAlt63, afContinueBox | afContinueAlways, 0, nullptr, 742, nullptr,
                          nullptr, ShapeUnchanged};
-const TtvAltSpec sSpec64{"64/", "TtvAlt64", 782, sAlt64, afContinueBox | afContinueAlways, 0, nullptr, 742, nullptr,
+const TtvAltDesc sDesc64{"64/", "TtvAlt64", 782, sAlt64, afContinueBox | afContinueAlways, 0, nullptr, 742, nullptr,
                          nullptr, ShapeUnchanged};
 
-const TtvAltSpec *const sSpecs[] = {&sSpec16, &sSpec18, &sSpec22, &sSpec25, &sSpec26, &sSpec45, &sSpec46, &sSpec48,
-                                    &sSpec50, &sSpec51, &sSpec53, &sSpec54, &sSpec56, &sSpec63, &sSpec64};
+const TtvAltDesc *const sDescs[] = {&sDesc16, &sDesc18, &sDesc22, &sDesc25, &sDesc26, &sDesc45, &sDesc46, &sDesc48,
+                                    &sDesc50, &sDesc51, &sDesc53, &sDesc54, &sDesc56, &sDesc63, &sDesc64};
 
 TtvCheckBox *MakeBox(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Geometry,
                      const QString &Checked, const QString &Unchecked)
@@ -296,21 +296,21 @@ int BottomOf(const QWidget *W)
 
 const TtvRegistrationShape RegistrationKeepContinuing = ShapeKeep;
 
-std::span<const TtvAltSpec *const> AltSpecs()
+std::span<const TtvAltDesc *const> AltDescs()
 {
-    static const std::vector<const TtvAltSpec *> all = [] {
-        std::vector<const TtvAltSpec *> v(PersonAltSpecs().begin(), PersonAltSpecs().end());
-        v.insert(v.end(), std::begin(sSpecs), std::end(sSpecs));
-        const auto number = [](const TtvAltSpec *s) { return QByteArray(s->Number).chopped(1).toInt(); };
+    static const std::vector<const TtvAltDesc *> all = [] {
+        std::vector<const TtvAltDesc *> v(PersonAltDescs().begin(), PersonAltDescs().end());
+        v.insert(v.end(), std::begin(sDescs), std::end(sDescs));
+        const auto number = [](const TtvAltDesc *s) { return QByteArray(s->Number).chopped(1).toInt(); };
         std::sort(v.begin(), v.end(), [&](auto *a, auto *b) { return number(a) < number(b); });
         return v;
     }();
     return all;
 }
 
-const TtvAltSpec *AltSpecOf(const QString &ClassName)
+const TtvAltDesc *AltDescOf(const QString &ClassName)
 {
-    for (const TtvAltSpec *s : AltSpecs())
+    for (const TtvAltDesc *s : AltDescs())
         if (QLatin1String(s->ClassName) == ClassName)
             return s;
     return nullptr;
@@ -339,27 +339,27 @@ QList<QPair<QString, TtvStripeClass>> GeneralPanelClasses13()
 
 // --- TtvAltPanel
 
-TtvAltPanel::TtvAltPanel(QWidget *AOwner, const TtvAltSpec &Spec) : TtvBSection(AOwner), FSpec(Spec)
+TtvAltPanel::TtvAltPanel(QWidget *AOwner, const TtvAltDesc &Desc) : TtvBSection(AOwner), FDesc(Desc)
 {
-    resize(680, Spec.Height);
-    SetSectionNumber(QString::fromLatin1(Spec.Number));
-    BuildPanel(this, Spec.Rows);
-    const int top = Spec.ChangeBlockTop;
-    const int boxes = Spec.BoxesTop >= 0 ? Spec.BoxesTop : top + 6;
-    if (Spec.Flags & afChangeDate) {
+    resize(680, Desc.Height);
+    SetSectionNumber(QString::fromLatin1(Desc.Number));
+    BuildPanel(this, Desc.Rows);
+    const int top = Desc.ChangeBlockTop;
+    const int boxes = Desc.BoxesTop >= 0 ? Desc.BoxesTop : top + 6;
+    if (Desc.Flags & afChangeDate) {
         auto *label = new TtvLabel(this);
         label->setObjectName(QStringLiteral("tvLabel11"));
         label->setText(QStringLiteral("A változás időpontja:"));
         auto *date = new TtvDate(this);
         date->setObjectName(QStringLiteral("tvDate3"));
-        const int x = Spec.ChangeDateLeft;
+        const int x = Desc.ChangeDateLeft;
         label->setGeometry(x, top + 8, 150, 18);
         date->move(x + 156, top);
     }
-    if (Spec.Flags & afDeletedBox)
-        MakeBox(this, Spec.DeletedBox, QStringLiteral("Törölve:"), {460, boxes, 100, 20}, QStringLiteral("true"),
+    if (Desc.Flags & afDeletedBox)
+        MakeBox(this, Desc.DeletedBox, QStringLiteral("Törölve:"), {460, boxes, 100, 20}, QStringLiteral("true"),
                 QStringLiteral("false"));
-    if (Spec.Flags & afContinueBox)
+    if (Desc.Flags & afContinueBox)
         MakeBox(this, "tvCheckBox9", QStringLiteral("Folytatás:"), {566, boxes, 110, 20}, QString(), QString());
 }
 
@@ -370,12 +370,12 @@ QWidget *TtvAltPanel::Control(const char *Name) const
 
 TtvCheckBox *TtvAltPanel::DeletedBox() const
 {
-    return FSpec.DeletedBox && (FSpec.Flags & afDeletedBox) ? ControlAs<TtvCheckBox>(FSpec.DeletedBox) : nullptr;
+    return FDesc.DeletedBox && (FDesc.Flags & afDeletedBox) ? ControlAs<TtvCheckBox>(FDesc.DeletedBox) : nullptr;
 }
 
 TtvCheckBox *TtvAltPanel::ContinueBox() const
 {
-    return (FSpec.Flags & afContinueBox) ? ControlAs<TtvCheckBox>("tvCheckBox9") : nullptr;
+    return (FDesc.Flags & afContinueBox) ? ControlAs<TtvCheckBox>("tvCheckBox9") : nullptr;
 }
 
 TtvNodeHandler *TtvAltPanel::SubEntry() const
@@ -394,9 +394,9 @@ void TtvAltPanel::AdjustDocumentType()
 
 void TtvAltPanel::ApplyRegistrationShape()
 {
-    const TtvRegistrationShape &shape = FSpec.Registration;
+    const TtvRegistrationShape &shape = FDesc.Registration;
     const QWidget *date = Control("tvDate3");
-    const int dateTop = date ? date->y() : FSpec.ChangeBlockTop;
+    const int dateTop = date ? date->y() : FDesc.ChangeBlockTop;
     TtvCheckBox *continueBox = ContinueBox();
     if (continueBox && shape.Continue == C::ToDateTop)
         continueBox->move(continueBox->x(), dateTop);
@@ -429,25 +429,25 @@ void TtvAltPanel::AssignControls()
 {
     TtvBSection::AssignControls();
     TtvNodeHandler *sub = SubEntry();
-    AssignPanel(this, FSpec.Rows, sub);
+    AssignPanel(this, FDesc.Rows, sub);
     AssignContent();
     if (!sub)
         return;
     const bool change = sub->DocumentType() == dtChange;
-    if (TtvCheckBox *box = ContinueBox(); box && (change || (FSpec.Flags & afContinueAlways)))
+    if (TtvCheckBox *box = ContinueBox(); box && (change || (FDesc.Flags & afContinueAlways)))
         SetContinueCheckbox(box);
     AdjustDocumentType();
     if (change) {
-        if (FSpec.Flags & afChangeDate)
+        if (FDesc.Flags & afChangeDate)
             if (TtvNodeHandler *date = HandlerAt(sub, QStringLiteral("VáltozásIdőpontja")))
                 if (auto *control = dynamic_cast<ItvXMLInputControl *>(Control("tvDate3")))
                     date->SetXMLInputControl(control);
-        if (FSpec.ChangeOnlyControl)
-            if (TtvNodeHandler *h = HandlerAt(sub, QString::fromUtf8(FSpec.ChangeOnlyPath)))
-                if (auto *control = dynamic_cast<ItvXMLInputControl *>(Control(FSpec.ChangeOnlyControl)))
+        if (FDesc.ChangeOnlyControl)
+            if (TtvNodeHandler *h = HandlerAt(sub, QString::fromUtf8(FDesc.ChangeOnlyPath)))
+                if (auto *control = dynamic_cast<ItvXMLInputControl *>(Control(FDesc.ChangeOnlyControl)))
                     h->SetXMLInputControl(control);
     }
-    if (TtvCheckBox *box = DeletedBox(); box && Törölve && (change || (FSpec.Flags & afDeletedAlways)))
+    if (TtvCheckBox *box = DeletedBox(); box && Törölve && (change || (FDesc.Flags & afDeletedAlways)))
         Törölve->SetXMLInputControl(box);
     AfterBinding();
 }
@@ -460,37 +460,37 @@ void TtvAltPanel::UnassignControls()
             if (h && Control && h->XMLInputControl() == dynamic_cast<ItvXMLInputControl *>(Control))
                 h->SetXMLInputControl(nullptr);
         };
-        if (FSpec.Flags & afChangeDate)
+        if (FDesc.Flags & afChangeDate)
             release(QStringLiteral("VáltozásIdőpontja"), Control("tvDate3"));
-        if (FSpec.ChangeOnlyControl)
-            release(QString::fromUtf8(FSpec.ChangeOnlyPath), Control(FSpec.ChangeOnlyControl));
+        if (FDesc.ChangeOnlyControl)
+            release(QString::fromUtf8(FDesc.ChangeOnlyPath), Control(FDesc.ChangeOnlyControl));
         if (TtvCheckBox *box = DeletedBox(); box && Törölve && Törölve->XMLInputControl() == box)
             Törölve->SetXMLInputControl(nullptr);
     }
     UnassignContent();
-    UnassignPanel(this, FSpec.Rows, SubEntry());
+    UnassignPanel(this, FDesc.Rows, SubEntry());
     SetContinueCheckbox(nullptr);
     TtvBSection::UnassignControls();
 }
 
 // --- The panels
 
-TtvAlt16::TtvAlt16(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec16) {}
-TtvAlt18::TtvAlt18(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec18) {}
-TtvAlt22::TtvAlt22(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec22) {}
-TtvAlt25::TtvAlt25(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec25) {}
-TtvAlt26::TtvAlt26(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec26) {}
-TtvAlt45::TtvAlt45(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec45) {}
-TtvAlt46::TtvAlt46(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec46) {}
-TtvAlt48::TtvAlt48(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec48) {}
-TtvAlt51::TtvAlt51(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec51) {}
-TtvAlt53::TtvAlt53(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec53) {}
-TtvAlt54::TtvAlt54(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec54) {}
-TtvAlt56::TtvAlt56(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec56) {}
-TtvAlt63::TtvAlt63(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec63) {}
-TtvAlt64::TtvAlt64(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec64) {}
+TtvAlt16::TtvAlt16(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc16) {}
+TtvAlt18::TtvAlt18(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc18) {}
+TtvAlt22::TtvAlt22(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc22) {}
+TtvAlt25::TtvAlt25(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc25) {}
+TtvAlt26::TtvAlt26(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc26) {}
+TtvAlt45::TtvAlt45(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc45) {}
+TtvAlt46::TtvAlt46(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc46) {}
+TtvAlt48::TtvAlt48(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc48) {}
+TtvAlt51::TtvAlt51(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc51) {}
+TtvAlt53::TtvAlt53(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc53) {}
+TtvAlt54::TtvAlt54(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc54) {}
+TtvAlt56::TtvAlt56(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc56) {}
+TtvAlt63::TtvAlt63(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc63) {}
+TtvAlt64::TtvAlt64(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc64) {}
 
-TtvAlt50::TtvAlt50(QWidget *AOwner) : TtvAltPanel(AOwner, sSpec50)
+TtvAlt50::TtvAlt50(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc50)
 {
     auto *address = ControlAs<TtvAddress>("tvAddress1");
     // The title button stands for the band's own title and picker button.

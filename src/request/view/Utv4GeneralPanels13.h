@@ -63,7 +63,7 @@ enum TtvAltFlag : unsigned {
 };
 
 // One general-data panel as data.
-struct TtvAltSpec
+struct TtvAltDesc
 {
     const char *Number = "";   // "13/"
     const char *ClassName = ""; // "TtvAlt13"
@@ -89,9 +89,9 @@ struct TtvAltSpec
 // the frame ends with the continue box.
 extern const TtvRegistrationShape RegistrationKeepContinuing;
 
-// The panels' specifications, in section order.
-std::span<const TtvAltSpec *const> AltSpecs();
-const TtvAltSpec *AltSpecOf(const QString &ClassName);
+// The panels' descriptions, in section order.
+std::span<const TtvAltDesc *const> AltDescs();
+const TtvAltDesc *AltDescOf(const QString &ClassName);
 
 // The stripe classes of these panels by name, for the request view's panel list.
 QList<QPair<QString, TtvStripeClass>> GeneralPanelClasses13();
@@ -104,7 +104,7 @@ public:
     void AssignControls() override;
     void UnassignControls() override;
 
-    const TtvAltSpec &Spec() const { return FSpec; }
+    const TtvAltDesc &Desc() const { return FDesc; }
     // A control of the frame by object name, null when there is none (or it was freed).
     QWidget *Control(const char *Name) const;
     template<class T>
@@ -119,7 +119,7 @@ public:
     bool RegistrationShapeApplied() const { return FShaped; }
 
 protected:
-    TtvAltPanel(QWidget *AOwner, const TtvAltSpec &Spec);
+    TtvAltPanel(QWidget *AOwner, const TtvAltDesc &Desc);
     // The frame's own bindings beyond its table, after the table's.
     virtual void AssignContent() {}
     virtual void UnassignContent() {}
@@ -133,7 +133,7 @@ protected:
 private:
     void ApplyRegistrationShape();
 
-    const TtvAltSpec &FSpec;
+    const TtvAltDesc &FDesc;
     bool FShaped = false;
 };
 

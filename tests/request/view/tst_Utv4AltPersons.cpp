@@ -187,7 +187,7 @@ private slots:
         Bind(frame.get(), sub);
         QVERIFY(ShowActive(window, 900));
         int stripes = 0;
-        for (const TtvPanelRow &row : frame->Spec().Rows) {
+        for (const TtvPanelRow &row : frame->Desc().Rows) {
             if (row.Kind != TtvPanelControl::Stripe)
                 continue;
             ++stripes;
@@ -217,7 +217,7 @@ private slots:
         }
         QVERIFY(stripes > 0);
         frame->UnassignControls();
-        for (const TtvPanelRow &row : frame->Spec().Rows)
+        for (const TtvPanelRow &row : frame->Desc().Rows)
             if (row.Kind == TtvPanelControl::Stripe)
                 QVERIFY(!dynamic_cast<TtvStripe *>(frame->Control(row.ObjectName))->NodeHandler());
     }

@@ -33,15 +33,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Whether the request view lists the panel in a Kft request of the kind.
-bool Listed(const TtvAltSpec &Spec, TDocumentType Kind)
+bool Listed(const TtvAltDesc &Desc, TDocumentType Kind)
 {
     static const QList<QByteArray> changeOnly{"TtvAlt22", "TtvAlt25", "TtvAlt26", "TtvAlt64"};
-    return Kind == dtChange || !changeOnly.contains(QByteArray(Spec.ClassName));
+    return Kind == dtChange || !changeOnly.contains(QByteArray(Desc.ClassName));
 }
 
-std::unique_ptr<TtvAltPanel> MakeFrame(const TtvAltSpec &Spec, QWidget *Parent = nullptr)
+std::unique_ptr<TtvAltPanel> MakeFrame(const TtvAltDesc &Desc, QWidget *Parent = nullptr)
 {
-    TtvStripeClass c = view::PanelClass(QString::fromLatin1(Spec.ClassName));
+    TtvStripeClass c = view::PanelClass(QString::fromLatin1(Desc.ClassName));
     auto *frame = dynamic_cast<TtvAltPanel *>(c->Create(Parent));
     return std::unique_ptr<TtvAltPanel>(frame);
 }
@@ -108,15 +108,15 @@ private slots:
 
     void panelsAreRegisteredByName()
     {
-        for (const TtvAltSpec *spec : AltSpecs()) {
-            TtvStripeClass c = view::PanelClass(QString::fromLatin1(spec->ClassName));
-            QVERIFY2(!view::IsStandInClass(c), spec->ClassName);
-            QCOMPARE(QByteArray(c->Name), QByteArray(spec->ClassName));
-            auto frame = MakeFrame(*spec);
+        for (const TtvAltDesc *desc : AltDescs()) {
+            TtvStripeClass c = view::PanelClass(QString::fromLatin1(desc->ClassName));
+            QVERIFY2(!view::IsStandInClass(c), desc->ClassName);
+            QCOMPARE(QByteArray(c->Name), QByteArray(desc->ClassName));
+            auto frame = MakeFrame(*desc);
             QVERIFY(frame);
-            QCOMPARE(frame->tvLabel1->text(), QString::fromLatin1(spec->Number));
+            QCOMPARE(frame->tvLabel1->text(), QString::fromLatin1(desc->Number));
             // Only the representatives' frames are pooled.
-            QCOMPARE(frame->Unassignable(), qstrcmp(spec->ClassName, "TtvAlt13") == 0);
+            QCOMPARE(frame->Unassignable(), qstrcmp(desc->ClassName, "TtvAlt13") == 0);
         }
     }
 
@@ -126,30 +126,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("panel");
         QTest::addColumn<int>("kind");
-        for (const TtvAltSpec *spec : AltSpecs())
+        for (const TtvAltDesc *desc : AltDescs())
             for (TDocumentType kind : {dtRegistration, dtChange})
-                if (Listed(*spec, kind))
-                    QTest::addRow("%s %s", spec->ClassName, kind == dtChange ? "change" : "registration")
-                        << QByteArray(spec->ClassName) << int(kind);
+                if (Listed(*desc, kind))
+                    QTest::addRow("%s %s", desc->ClassName, kind == dtChange ? "change" : "registration")
+                        << QByteArray(desc->ClassName) << int(kind);
     }
     void everyPathHasItsHandler()
     {
         QFETCH(QByteArray, panel);
         QFETCH(int, kind);
-        const TtvAltSpec *spec = AltSpecOf(QString::fromLatin1(panel));
+        const TtvAltDesc *desc = AltDescOf(QString::fromLatin1(panel));
         auto file = NewRequest(TDocumentType(kind), KftFormID());
-        TAlrovat *sub = FindSubEntry(*file, spec->ClassName);
+        TAlrovat *sub = FindSubEntry(*file, desc->ClassName);
         QVERIFY(sub);
-        for (const TtvPanelRow &row : spec->Rows)
+        for (const TtvPanelRow &row : desc->Rows)
             if (*row.Path)
                 QVERIFY2(HandlerAt(sub, QString::fromUtf8(row.Path)), row.Path);
-        if (spec->Flags & afChangeDate && kind == dtChange)
+        if (desc->Flags & afChangeDate && kind == dtChange)
             QVERIFY(HandlerAt(sub, u"VáltozásIdőpontja"_s));
-        if (spec->ChangeOnlyPath && kind == dtChange)
-            QVERIFY(HandlerAt(sub, QString::fromUtf8(spec->ChangeOnlyPath)));
+        if (desc->ChangeOnlyPath && kind == dtChange)
+            QVERIFY(HandlerAt(sub, QString::fromUtf8(desc->ChangeOnlyPath)));
         // And every row with an element is a control that takes it.
-        auto frame = MakeFrame(*spec);
-        for (const TtvPanelRow &row : spec->Rows)
+        auto frame = MakeFrame(*desc);
+        for (const TtvPanelRow &row : desc->Rows)
             if (*row.Path) {
                 QObject *o = frame->findChild<QObject *>(QString::fromLatin1(row.ObjectName));
                 QVERIFY2(o, row.ObjectName);
@@ -179,15 +179,15 @@ private slots:
         QFETCH(QByteArray, panel);
         QFETCH(int, height);
         QFETCH(bool, continues);
-        const TtvAltSpec *spec = AltSpecOf(QString::fromLatin1(panel));
+        const TtvAltDesc *desc = AltDescOf(QString::fromLatin1(panel));
         auto file = NewRequest(dtRegistration, KftFormID());
-        TAlrovat *sub = FindSubEntry(*file, spec->ClassName);
-        auto frame = MakeFrame(*spec);
+        TAlrovat *sub = FindSubEntry(*file, desc->ClassName);
+        auto frame = MakeFrame(*desc);
         const int before = frame->height();
         const int dateTop = frame->Control("tvDate3") ? frame->Control("tvDate3")->y() : -1;
         frame->SetNodeHandler(sub);
         frame->AssignControls();
-        if (spec->Flags & afChangeDate) {
+        if (desc->Flags & afChangeDate) {
             QVERIFY(!frame->Control("tvDate3"));
             QVERIFY(!frame->Control("tvLabel11"));
         }
@@ -219,7 +219,7 @@ private slots:
     void kammerFrameEndsBelowItsEdit()
     {
         auto file = NewRequest(dtRegistration, KftFormID());
-        auto frame = MakeFrame(*AltSpecOf(u"TtvAlt18"_s));
+        auto frame = MakeFrame(*AltDescOf(u"TtvAlt18"_s));
         frame->SetNodeHandler(FindSubEntry(*file, "TtvAlt18"));
         frame->AssignControls();
         QCOMPARE(frame->height(), frame->Control("tvEdit1")->geometry().bottom() + 1 + 6);
@@ -233,7 +233,7 @@ private slots:
     void publicBenefitFrameHasNoDeletionDateInRegistration()
     {
         auto file = NewRequest(dtRegistration, KftFormID());
-        auto frame = MakeFrame(*AltSpecOf(u"TtvAlt48"_s));
+        auto frame = MakeFrame(*AltDescOf(u"TtvAlt48"_s));
         TAlrovat *sub = FindSubEntry(*file, "TtvAlt48");
         frame->SetNodeHandler(sub);
         frame->AssignControls();
@@ -250,23 +250,23 @@ private slots:
     void changeRequestBindings_data()
     {
         QTest::addColumn<QByteArray>("panel");
-        for (const TtvAltSpec *spec : AltSpecs())
-            QTest::newRow(spec->ClassName) << QByteArray(spec->ClassName);
+        for (const TtvAltDesc *desc : AltDescs())
+            QTest::newRow(desc->ClassName) << QByteArray(desc->ClassName);
     }
     void changeRequestBindings()
     {
         QFETCH(QByteArray, panel);
-        const TtvAltSpec *spec = AltSpecOf(QString::fromLatin1(panel));
+        const TtvAltDesc *desc = AltDescOf(QString::fromLatin1(panel));
         auto file = NewRequest(dtChange, KftFormID());
-        TAlrovat *sub = FindSubEntry(*file, spec->ClassName);
+        TAlrovat *sub = FindSubEntry(*file, desc->ClassName);
         QVERIFY(sub);
-        auto frame = MakeFrame(*spec);
+        auto frame = MakeFrame(*desc);
         const int before = frame->height();
         frame->SetNodeHandler(sub);
         frame->AssignControls();
         QCOMPARE(frame->height(), before);
         const auto input = [&](const char *Name) { return dynamic_cast<ItvXMLInputControl *>(frame->Control(Name)); };
-        if (spec->Flags & afChangeDate) {
+        if (desc->Flags & afChangeDate) {
             QVERIFY(input("tvDate3"));
             QCOMPARE(HandlerAt(sub, u"VáltozásIdőpontja"_s)->XMLInputControl(), input("tvDate3"));
             QCOMPARE(frame->findChild<TtvLabel *>(u"tvLabel11"_s)->text(), u"A változás időpontja:"_s);
@@ -286,10 +286,10 @@ private slots:
             QCOMPARE(frame->ContinueBox()->Caption(), u"Folytatás:"_s);
         frame->UnassignControls();
         QVERIFY(!sub->Törölve()->XMLInputControl());
-        for (const TtvPanelRow &row : spec->Rows)
+        for (const TtvPanelRow &row : desc->Rows)
             if (*row.Path && !dynamic_cast<TtvStripe *>(frame->Control(row.ObjectName)))
                 QVERIFY2(!HandlerAt(sub, QString::fromUtf8(row.Path))->XMLInputControl(), row.Path);
-        if (spec->Flags & afChangeDate)
+        if (desc->Flags & afChangeDate)
             QVERIFY(!HandlerAt(sub, u"VáltozásIdőpontja"_s)->XMLInputControl());
     }
 
@@ -312,7 +312,7 @@ private slots:
                                                        : AlrovatClassOf<TAlrovat_26>("TAlrovat_26");
         auto *rovat = tvNew<TRovat>(doc->DocumentElementHandler(), u"S"_s, subClass, pos);
         TAlrovat *sub = rovat->Alrovatok().first();
-        auto frame = MakeFrame(*AltSpecOf(QString::fromLatin1(panel)));
+        auto frame = MakeFrame(*AltDescOf(QString::fromLatin1(panel)));
         const int before = frame->height();
         frame->SetNodeHandler(sub);
         frame->AssignControls();
@@ -327,23 +327,23 @@ private slots:
     void controlsWriteTheirElements_data()
     {
         QTest::addColumn<QByteArray>("panel");
-        for (const TtvAltSpec *spec : AltSpecs())
-            QTest::newRow(spec->ClassName) << QByteArray(spec->ClassName);
+        for (const TtvAltDesc *desc : AltDescs())
+            QTest::newRow(desc->ClassName) << QByteArray(desc->ClassName);
     }
     void controlsWriteTheirElements()
     {
         QFETCH(QByteArray, panel);
-        const TtvAltSpec *spec = AltSpecOf(QString::fromLatin1(panel));
+        const TtvAltDesc *desc = AltDescOf(QString::fromLatin1(panel));
         auto file = NewRequest(dtChange, KftFormID());
-        TAlrovat *sub = FindSubEntry(*file, spec->ClassName);
+        TAlrovat *sub = FindSubEntry(*file, desc->ClassName);
         QWidget window;
-        auto frame = MakeFrame(*spec, &window);
+        auto frame = MakeFrame(*desc, &window);
         frame->SetNodeHandler(sub);
         frame->AssignControls();
         QVERIFY(ShowActive(window));
         window.resize(frame->width(), frame->height());
         int checked = 0;
-        for (const TtvPanelRow &row : spec->Rows) {
+        for (const TtvPanelRow &row : desc->Rows) {
             if (!*row.Path)
                 continue;
             const QString path = QString::fromUtf8(row.Path);
@@ -377,7 +377,7 @@ private slots:
             case TtvPanelControl::RadioGroup: {
                 // Each button of the group writes its value, and only one is ticked.
                 QList<TtvRadioButton *> buttons;
-                for (const TtvPanelRow &b : spec->Rows)
+                for (const TtvPanelRow &b : desc->Rows)
                     if (b.Kind == TtvPanelControl::RadioButton && qstrcmp(b.Group, row.ObjectName) == 0)
                         buttons << frame->ControlAs<TtvRadioButton>(b.ObjectName);
                 QVERIFY(buttons.size() >= 3);
@@ -447,9 +447,9 @@ private slots:
 
     void listsAndTexts()
     {
-        auto alt16 = MakeFrame(*AltSpecOf(u"TtvAlt16"_s));
-        auto alt22 = MakeFrame(*AltSpecOf(u"TtvAlt22"_s));
-        auto alt56 = MakeFrame(*AltSpecOf(u"TtvAlt56"_s));
+        auto alt16 = MakeFrame(*AltDescOf(u"TtvAlt16"_s));
+        auto alt22 = MakeFrame(*AltDescOf(u"TtvAlt22"_s));
+        auto alt56 = MakeFrame(*AltDescOf(u"TtvAlt56"_s));
         for (auto *f : {alt16.get(), alt22.get()}) {
             const QStringList lines = f->ControlAs<TtvEditWithList>("tvEditWithList1")->Lines();
             QCOMPARE(lines.size(), 10);
@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(languages.at(1), u"angol"_s);
         QCOMPARE(languages.last(), u"szlovén"_s);
         for (const char *name : {"TtvAlt63", "TtvAlt64"}) {
-            auto f = MakeFrame(*AltSpecOf(QString::fromLatin1(name)));
+            auto f = MakeFrame(*AltDescOf(QString::fromLatin1(name)));
             const QList<TtvRadioButton *> buttons = f->findChildren<TtvRadioButton *>();
             QCOMPARE(buttons.size(), 9);
             auto *third = f->findChild<TtvRadioButton *>(u"tvRadioButton3"_s);
@@ -477,7 +477,7 @@ private slots:
             QVERIFY(third->Caption().endsWith(u"azonos arányban rendelkeznek részesedéssel"_s));
             QCOMPARE(f->findChild<TtvRadioButton *>(u"tvRadioButton1"_s)->TxtChecked(), u"Átalakulás"_s);
         }
-        auto alt53 = MakeFrame(*AltSpecOf(u"TtvAlt53"_s));
+        auto alt53 = MakeFrame(*AltDescOf(u"TtvAlt53"_s));
         QVERIFY(!alt53->Control("tvInfo1")->isVisibleTo(alt53.get()));
         QCOMPARE(alt53->ControlAs<TtvInfo>("tvInfo1")->Hint(), u"Amennyiben az üzleti év eltér a naptári évtől."_s);
     }
@@ -486,7 +486,7 @@ private slots:
     {
         auto file = NewRequest(dtRegistration, KftFormID());
         TAlrovat *sub = FindSubEntry(*file, "TtvAlt50");
-        auto frame = MakeFrame(*AltSpecOf(u"TtvAlt50"_s));
+        auto frame = MakeFrame(*AltDescOf(u"TtvAlt50"_s));
         frame->SetNodeHandler(sub);
         frame->AssignControls();
         auto *address = frame->ControlAs<TtvAddress>("tvAddress1");
