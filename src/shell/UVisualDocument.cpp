@@ -166,31 +166,24 @@ bool TtvVisualDocument::OpenEmptyTVDocument(int Kind, TFirmTypeID Form)
 
 bool TtvVisualDocument::OpenEmptyLODocument(TLOType Type)
 {
-    if (!FtvVisualLODoc)
-        FtvVisualLODoc = CreateView(TViewKind::FoundingDocument, FTabSheet3);
-    const bool ok = FtvVisualLODoc->NewEmptyDocument(Type, 0);
-    if (ok) {
-        SetSecondDocument(FtvVisualLODoc);
-        SetActivePage(FTabSheet3);
-    } else {
-        FreeView(FtvVisualLODoc);
-    }
-    RecordActiveTab();
-    UpdateTabs();
-    CheckCompanyForms();
-    return ok;
+    return OpenEmptySideDocument(FtvVisualLODoc, TViewKind::FoundingDocument, FTabSheet3, Type);
 }
 
 bool TtvVisualDocument::OpenEmptySZMDocument(TtvSZMType Type)
 {
-    if (!FtvVisualSZMDoc)
-        FtvVisualSZMDoc = CreateView(TViewKind::ModelContract, FTabSheet2);
-    const bool ok = FtvVisualSZMDoc->NewEmptyDocument(Type, 0);
+    return OpenEmptySideDocument(FtvVisualSZMDoc, TViewKind::ModelContract, FTabSheet2, Type);
+}
+
+bool TtvVisualDocument::OpenEmptySideDocument(TtvDocumentView *&View, TViewKind Kind, QWidget *Page, int Type)
+{
+    if (!View)
+        View = CreateView(Kind, Page);
+    const bool ok = View->NewEmptyDocument(Type, 0);
     if (ok) {
-        SetSecondDocument(FtvVisualSZMDoc);
-        SetActivePage(FTabSheet2);
+        SetSecondDocument(View);
+        SetActivePage(Page);
     } else {
-        FreeView(FtvVisualSZMDoc);
+        FreeView(View);
     }
     RecordActiveTab();
     UpdateTabs();
@@ -246,45 +239,31 @@ bool TtvVisualDocument::ImportFile(const QString &FileName)
 
 bool TtvVisualDocument::OpenSZM(const QString &FileName)
 {
-    if (!FtvVisualSZMDoc)
-        FtvVisualSZMDoc = CreateView(TViewKind::ModelContract, FTabSheet2);
-    bool ok = false;
-    try {
-        ok = FtvVisualSZMDoc->OpenFile(FileName);
-    } catch (...) {
-        FreeView(FtvVisualSZMDoc);
-        UpdateTabs();
-        throw;
-    }
-    if (ok) {
-        SetActivePage(FTabSheet2);
-        SetSecondDocument(FtvVisualSZMDoc);
-    } else {
-        FreeView(FtvVisualSZMDoc);
-    }
-    RecordActiveTab();
-    UpdateTabs();
-    CheckCompanyForms();
-    return ok;
+    return OpenSideFile(FtvVisualSZMDoc, TViewKind::ModelContract, FTabSheet2, FileName);
 }
 
 bool TtvVisualDocument::OpenLO(const QString &FileName)
 {
-    if (!FtvVisualLODoc)
-        FtvVisualLODoc = CreateView(TViewKind::FoundingDocument, FTabSheet3);
+    return OpenSideFile(FtvVisualLODoc, TViewKind::FoundingDocument, FTabSheet3, FileName);
+}
+
+bool TtvVisualDocument::OpenSideFile(TtvDocumentView *&View, TViewKind Kind, QWidget *Page, const QString &FileName)
+{
+    if (!View)
+        View = CreateView(Kind, Page);
     bool ok = false;
     try {
-        ok = FtvVisualLODoc->OpenFile(FileName);
+        ok = View->OpenFile(FileName);
     } catch (...) {
-        FreeView(FtvVisualLODoc);
+        FreeView(View);
         UpdateTabs();
         throw;
     }
     if (ok) {
-        SetActivePage(FTabSheet3);
-        SetSecondDocument(FtvVisualLODoc);
+        SetActivePage(Page);
+        SetSecondDocument(View);
     } else {
-        FreeView(FtvVisualLODoc);
+        FreeView(View);
     }
     RecordActiveTab();
     UpdateTabs();
@@ -344,27 +323,21 @@ bool TtvVisualDocument::CloseTVDocument()
 
 bool TtvVisualDocument::CloseSZMDocument()
 {
-    bool closed = true;
-    if (FtvVisualSZMDoc) {
-        closed = FtvVisualSZMDoc->CloseDocument();
-        if (closed) {
-            FreeView(FtvVisualSZMDoc);
-            SetSecondDocument(nullptr);
-            UpdateTabs();
-        }
-    }
-    if (FtvVisualFirmDoc)
-        FtvVisualFirmDoc->HandleEvents(true);
-    return closed;
+    return CloseSideDocument(FtvVisualSZMDoc);
 }
 
 bool TtvVisualDocument::CloseLODocument()
 {
+    return CloseSideDocument(FtvVisualLODoc);
+}
+
+bool TtvVisualDocument::CloseSideDocument(TtvDocumentView *&View)
+{
     bool closed = true;
-    if (FtvVisualLODoc) {
-        closed = FtvVisualLODoc->CloseDocument();
+    if (View) {
+        closed = View->CloseDocument();
         if (closed) {
-            FreeView(FtvVisualLODoc);
+            FreeView(View);
             SetSecondDocument(nullptr);
             UpdateTabs();
         }

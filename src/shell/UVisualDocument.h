@@ -75,6 +75,10 @@ private:
     void SetSecondDocument(const TtvDocumentView *View);
     void PageChanged();
     void FreeView(TtvDocumentView *&View);
+    // The model-contract and founding-document pages: the side documents beside a request.
+    bool OpenEmptySideDocument(TtvDocumentView *&View, TViewKind Kind, QWidget *Page, int Type);
+    bool OpenSideFile(TtvDocumentView *&View, TViewKind Kind, QWidget *Page, const QString &FileName);
+    bool CloseSideDocument(TtvDocumentView *&View);
 
     QTabWidget *FPageControl = nullptr;
     QWidget *FTabSheet1 = nullptr;
