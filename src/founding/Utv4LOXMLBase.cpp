@@ -5,6 +5,8 @@
 #include "core/model/Utv4XMLGenerator.h"
 #include "founding/Utv4LONamedSequence.h"
 
+#include <string>
+
 namespace tv::founding {
 
 TLOParentedNodeHandler::TLOParentedNodeHandler() : TtvNodeHandler(nullptr, IXMLNode()) {}
@@ -65,14 +67,25 @@ void AfterLOStateComputation(TtvNodeHandler *Handler, std::function<void()> Acti
         Action();
 }
 
+namespace {
+
+// A table's text as a string over the constant itself: the tables live as long as the
+// program, and a handler built from a row then copies no name and no message.
+QString RowText(const char16_t *Text)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(Text), qsizetype(std::char_traits<char16_t>::length(Text)));
+}
+
+} // namespace
+
 void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
 {
     for (const TLOChildRow &row : Rows) {
-        const QString name = QStringView(row.Name).toString();
+        const QString name = RowText(row.Name);
         switch (row.Occurs) {
         case TLOOccurs::Mandatory: {
             TLOParentedNodeHandler *child = row.Class->Create(this, name, FChildIndex);
-            MakeMandatory(child, QStringView(row.Message).toString());
+            MakeMandatory(child, RowText(row.Message));
             row.Fill(this, child, nullptr);
             break;
         }
@@ -81,7 +94,7 @@ void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
             FSequences.push_back(std::make_unique<TNamedSequence>(this, name, FChildIndex, row.Class,
                                                                   row.MinOccurrences, row.MaxOccurrences));
             TNamedSequence *sequence = FSequences.back().get();
-            sequence->SetMandatoryMessage(QStringView(row.Message).toString());
+            sequence->SetMandatoryMessage(RowText(row.Message));
             row.Fill(this, nullptr, sequence);
             break;
         }
