@@ -342,36 +342,10 @@ bool IsXMLText(const QString &Text)
     return true;
 }
 
-// Whether the copy, written out, reads back as the same tree. The copy leaves out blank
-// text itself; what a parse would refuse (characters outside XML, "--" in a comment) is
-// found here, and the export then parses its serialisation to fail as a reader would.
-bool ReadsBackAsBuilt(const IXMLNode &Node)
+// What a parse refuses in a comment besides characters outside XML.
+bool IsXMLComment(const QString &Text)
 {
-    for (IXMLNode n = Node.FirstChild(); n; n = n.NextSibling()) {
-        switch (n.NodeType()) {
-        case ntElement: {
-            const IXMLNodeList attrs = n.AttributeNodes();
-            for (int i = 0, count = attrs.Count(); i < count; ++i)
-                if (!IsXMLText(attrs.Get(i).Text()))
-                    return false;
-            if (!ReadsBackAsBuilt(n))
-                return false;
-            break;
-        }
-        case ntText:
-            if (!IsXMLText(n.Text()))
-                return false;
-            break;
-        case ntComment: {
-            const QString text = n.Text();
-            if (!IsXMLText(text) || text.contains(QLatin1String("--")) || text.endsWith(u'-'))
-                return false;
-            break;
-        }
-        default: break;
-        }
-    }
-    return true;
+    return IsXMLText(Text) && !Text.contains(QLatin1String("--")) && !Text.endsWith(u'-');
 }
 
 } // namespace
@@ -447,19 +421,56 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Tar
                 FRootNamespaces.insert(a.LocalName(), a.Text());
         }
         const IXMLNode sourceRoot = Source->XMLDocument().DocumentElement();
-        CopyChildNodes(Source, sourceRoot, ElementPath(sourceRoot), root);
+        FPathSteps.clear();
+        FPathSteps.push_back({ElementPath(sourceRoot), QString(), QString(), {}});
+        FReadsBack = true;
+        CopyChildNodes(Source, sourceRoot, 0, root);
         RemoveUnusedNamespaces(root);
-        // Built as a parse of its text would give it; only a copy that would not read back
-        // goes through the parse, which raises.
-        if (!ReadsBackAsBuilt(Target.Node()))
+        // Built as a parse of its text would give it: what stands above the root's children
+        // comes from a parse, and below them every copied text was noted. Only a copy that
+        // would not read back goes through the parse, which raises.
+        if (!FReadsBack)
             Target = Reparsed(Target);
         FRootNamespaces.clear();
+        FPathSteps.clear();
         return true;
     } catch (const Exception &) {
         FPrefixToXMLNodeDictionary.clear();
         FRootNamespaces.clear();
+        FPathSteps.clear();
         return false;
     }
+}
+
+void TXMLCleaner::NoteCopiedText(const QString &Text)
+{
+    if (FReadsBack && !IsXMLText(Text))
+        FReadsBack = false;
+}
+
+void TXMLCleaner::NoteCopiedComment(const QString &Text)
+{
+    if (FReadsBack && !IsXMLComment(Text))
+        FReadsBack = false;
+}
+
+int TXMLCleaner::ChildStep(int Parent, const QString &LocalName)
+{
+    if (const auto found = FPathSteps[size_t(Parent)].Children.constFind(LocalName);
+        found != FPathSteps[size_t(Parent)].Children.cend())
+        return *found;
+    const QString path = FPathSteps[size_t(Parent)].Path + QLatin1Char('/') + LocalName;
+    const QString prefix = FXSDPathPrefixes.PrefixOf(path);
+    const auto uri = FRootNamespaces.constFind(prefix);
+    // A prefix the root does not declare would leave the copy unreadable.
+    if (uri == FRootNamespaces.cend() || (!prefix.isEmpty() && uri->isEmpty()))
+        throw EXMLDocError(QStringLiteral("A(z) „%1” előtag névtere nincs megadva").arg(prefix));
+    // The prefix is in use from its first element on.
+    FPrefixToXMLNodeDictionary.remove(prefix);
+    const int step = int(FPathSteps.size());
+    FPathSteps.push_back({path, prefix.isEmpty() ? LocalName : prefix + QLatin1Char(':') + LocalName, *uri, {}});
+    FPathSteps[size_t(Parent)].Children.insert(LocalName, step);
+    return step;
 }
 
 void TXMLCleaner::CopyDocumentNodes(TtvDocument *Source, IXMLDocument &Target)
@@ -493,39 +504,39 @@ void TXMLCleaner::DeclareNamespaces(IXMLNode Root)
     }
 }
 
-void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, const QString &SourcePath,
+void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep,
                                  IXMLNode TargetParent)
 {
     IXMLNodeList targetNodes = TargetParent.ChildNodes();
     for (IXMLNode n = SourceParent.FirstChild(); n; n = n.NextSibling()) {
         switch (n.NodeType()) {
-        case ntElement: CopyElement(Source, n, SourcePath, TargetParent); break;
-        case ntComment: targetNodes.Insert(-1, TargetParent.OwnerDocument().CreateComment(n.Text())); break;
+        case ntElement: CopyElement(Source, n, SourceStep, TargetParent); break;
+        case ntComment: {
+            const QString text = n.Text();
+            NoteCopiedComment(text);
+            targetNodes.Insert(-1, TargetParent.OwnerDocument().CreateComment(text));
+            break;
+        }
         default: break; // text travels with its text element; CDATA and instructions stay behind
         }
     }
 }
 
-void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, const QString &SourcePath,
+void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, int ParentStep,
                               IXMLNode TargetParent)
 {
     if (!Exported(Source, SourceElement))
         return;
-    const QString localName = SourceElement.LocalName();
-    const QString path = SourcePath + QLatin1Char('/') + localName;
-    const QString prefix = FXSDPathPrefixes.PrefixOf(path);
-    const auto uri = FRootNamespaces.constFind(prefix);
-    // A prefix the root does not declare would leave the copy unreadable.
-    if (uri == FRootNamespaces.cend() || (!prefix.isEmpty() && uri->isEmpty()))
-        throw EXMLDocError(QStringLiteral("A(z) „%1” előtag névtere nincs megadva").arg(prefix));
-    IXMLNode element =
-        TargetParent.AddChild(prefix.isEmpty() ? localName : prefix + QLatin1Char(':') + localName, *uri);
-    FPrefixToXMLNodeDictionary.remove(prefix);
+    const int step = ChildStep(ParentStep, SourceElement.LocalName());
+    const TPathStep &s = FPathSteps[size_t(step)];
+    IXMLNode element = TargetParent.AddChild(s.QualifiedName, s.NamespaceURI);
     const IXMLNode first = SourceElement.FirstChild();
     if (first && first.NodeType() == ntText && !first.NextSibling())
-        if (const QString text = first.Text(); !IsBlankText(text))
+        if (const QString text = first.Text(); !IsBlankText(text)) {
+            NoteCopiedText(text);
             element.SetText(text);
-    CopyChildNodes(Source, SourceElement, path, element);
+        }
+    CopyChildNodes(Source, SourceElement, step, element);
     CopyAttributes(Source, SourceElement, element);
 }
 
@@ -534,8 +545,11 @@ void TXMLCleaner::CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElem
     const IXMLNodeList attrs = SourceElement.AttributeNodes();
     for (int i = 0, n = attrs.Count(); i < n; ++i) {
         const IXMLNode a = attrs.Get(i);
-        if (Exported(Source, a))
-            TargetElement.SetAttribute(a.LocalName(), a.Text());
+        if (Exported(Source, a)) {
+            const QString value = a.Text();
+            NoteCopiedText(value);
+            TargetElement.SetAttribute(a.LocalName(), value);
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace tv {
 
 class TtvDocument;
@@ -95,12 +97,25 @@ public:
 private:
     void CopyDocumentNodes(TtvDocument *Source, IXMLDocument &Target);
     void DeclareNamespaces(IXMLNode Root);
-    void CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, const QString &SourcePath,
-                        IXMLNode TargetParent);
-    void CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, const QString &SourcePath,
-                     IXMLNode TargetParent);
+    // One element path met in this export, with what the copy of an element there takes;
+    // an export meets each path of a large document many times and so works it out once.
+    struct TPathStep
+    {
+        QString Path;
+        QString QualifiedName; // the local name under the path's prefix
+        QString NamespaceURI;
+        QHash<QString, int> Children; // local name -> step
+    };
+    // The step of the child LocalName under the step Parent, made on first use.
+    int ChildStep(int Parent, const QString &LocalName);
+    void CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep, IXMLNode TargetParent);
+    void CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, int ParentStep, IXMLNode TargetParent);
     void CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement);
     void RemoveUnusedNamespaces(IXMLNode Root);
+    // Notes a text the copy takes over: one that a parse would refuse makes the export
+    // parse its own serialisation at the end, to fail as a reader would.
+    void NoteCopiedText(const QString &Text);
+    void NoteCopiedComment(const QString &Text);
 
     TXMLCleanerConfig FConfig;
     // Prefixes that no exported element has used yet, with their declaration once looked up.
@@ -109,6 +124,8 @@ private:
     TXSDNamespacesList FXSDNamespacesList;
     // The namespace each prefix has on the target root ("" = its default namespace).
     QHash<QString, QString> FRootNamespaces;
+    std::vector<TPathStep> FPathSteps; // [0]: the source root
+    bool FReadsBack = true;            // everything copied so far reads back as built
 };
 
 } // namespace tv
