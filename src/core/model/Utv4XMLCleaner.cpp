@@ -468,7 +468,10 @@ int TXMLCleaner::ChildStep(int Parent, const QString &LocalName)
     // The prefix is in use from its first element on.
     FPrefixToXMLNodeDictionary.remove(prefix);
     const int step = int(FPathSteps.size());
-    FPathSteps.push_back({path, prefix.isEmpty() ? LocalName : prefix + QLatin1Char(':') + LocalName, *uri, {}});
+    const bool prefixed = !prefix.isEmpty();
+    const bool nameGivesNamespace = prefixed || !FPathSteps[size_t(Parent)].Prefixed;
+    FPathSteps.push_back(
+        {path, prefixed ? prefix + QLatin1Char(':') + LocalName : LocalName, *uri, {}, nameGivesNamespace, prefixed});
     FPathSteps[size_t(Parent)].Children.insert(LocalName, step);
     return step;
 }
@@ -529,7 +532,10 @@ void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement
         return;
     const int step = ChildStep(ParentStep, SourceElement.LocalName());
     const TPathStep &s = FPathSteps[size_t(step)];
-    IXMLNode element = TargetParent.AddChild(s.QualifiedName, s.NamespaceURI);
+    // The namespace is given only where the name alone would not give the same one; looking
+    // it up costs more than the element.
+    IXMLNode element = s.NameGivesNamespace ? TargetParent.AddChild(s.QualifiedName)
+                                            : TargetParent.AddChild(s.QualifiedName, s.NamespaceURI);
     const IXMLNode first = SourceElement.FirstChild();
     if (first && first.NodeType() == ntText && !first.NextSibling())
         if (const QString text = first.Text(); !IsBlankText(text)) {

@@ -105,6 +105,11 @@ private:
         QString QualifiedName; // the local name under the path's prefix
         QString NamespaceURI;
         QHash<QString, int> Children; // local name -> step
+        // The element is in the namespace that its name alone gives it under its parent's
+        // copy: a prefixed name (the root declares every prefix), or an unprefixed one
+        // below an unprefixed parent, which is in the root's default namespace.
+        bool NameGivesNamespace = false;
+        bool Prefixed = false;
     };
     // The step of the child LocalName under the step Parent, made on first use.
     int ChildStep(int Parent, const QString &LocalName);
