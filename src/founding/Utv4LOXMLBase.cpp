@@ -95,6 +95,8 @@ void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
                                                                   row.MinOccurrences, row.MaxOccurrences));
             TNamedSequence *sequence = FSequences.back().get();
             sequence->SetMandatoryMessage(RowText(row.Message));
+            if (row.DisplaysFollowRun)
+                sequence->StartStatusDisplays();
             row.Fill(this, nullptr, sequence);
             break;
         }

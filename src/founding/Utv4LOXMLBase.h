@@ -51,6 +51,9 @@ struct TLOChildRow
     int MinOccurrences;
     int MaxOccurrences;
     void (*Fill)(TLOParentedNodeHandler *Owner, TLOParentedNodeHandler *Child, TNamedSequence *Sequence);
+    // A run whose items' status displays follow it (the owner's Changed goes through
+    // ChangedWithSequence).
+    bool DisplaysFollowRun = false;
 };
 using TLOChildTable = std::span<const TLOChildRow>;
 
@@ -191,6 +194,14 @@ template<auto Field, typename Item>
 constexpr TLOChildRow LORun(const char16_t *Name, int Min, int Max, const char16_t *ItemMessage)
 {
     return {Name, LOClassOf<Item>(), TLOOccurs::Run, ItemMessage, Min, Max, &FillLOSequence<Field>};
+}
+
+template<auto Field, typename Item>
+constexpr TLOChildRow LODisplayedRun(const char16_t *Name, int Min, int Max, const char16_t *ItemMessage)
+{
+    TLOChildRow row = LORun<Field, Item>(Name, Min, Max, ItemMessage);
+    row.DisplaysFollowRun = true;
+    return row;
 }
 
 // The rules of the table of rules (one row per class, Utv4LOXMLRules).
