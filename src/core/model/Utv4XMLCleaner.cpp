@@ -510,6 +510,13 @@ void TXMLCleaner::DeclareNamespaces(IXMLNode Root)
 void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep,
                                  IXMLNode TargetParent)
 {
+    // The children's handlers lie far apart in memory, and the first look at each child
+    // reads its handler: they are all asked for before the first is copied.
+    if (const void *raw = SourceParent.Raw())
+        for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c))
+            if (const void *h = XMLRaw::Data(c))
+                for (std::size_t at = 0; at < sizeof(TtvNodeHandler); at += 64)
+                    __builtin_prefetch(static_cast<const char *>(h) + at);
     IXMLNodeList targetNodes = TargetParent.ChildNodes();
     for (IXMLNode n = SourceParent.FirstChild(); n; n = n.NextSibling()) {
         switch (n.NodeType()) {
