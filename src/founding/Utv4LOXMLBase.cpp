@@ -33,7 +33,8 @@ void TLOParentedNodeHandler::Bind(TLOParentedNodeHandler *Handler, ItvXMLHandler
             delete Handler;
         throw;
     }
-    Handler->SetReportToNode(AParent);
+    // No report-to node: the element lies under AParent's element, so its changes reach
+    // AParent through the element's parent as they would through the pointer.
 }
 
 void TLOParentedNodeHandler::BindChildren()
