@@ -5,7 +5,6 @@
 #include "core/model/Utv4XMLGenerator.h"
 #include "founding/Utv4LONamedSequence.h"
 
-#include <string>
 
 namespace tv::founding {
 
@@ -72,9 +71,9 @@ namespace {
 
 // A table's text as a string over the constant itself: the tables live as long as the
 // program, and a handler built from a row then copies no name and no message.
-QString RowText(const char16_t *Text)
+QString RowText(const char16_t *Text, int Length)
 {
-    return QString::fromRawData(reinterpret_cast<const QChar *>(Text), qsizetype(std::char_traits<char16_t>::length(Text)));
+    return QString::fromRawData(reinterpret_cast<const QChar *>(Text), Length);
 }
 
 } // namespace
@@ -82,11 +81,11 @@ QString RowText(const char16_t *Text)
 void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
 {
     for (const TLOChildRow &row : Rows) {
-        const QString name = RowText(row.Name);
+        const QString name = RowText(row.Name, row.NameLength);
         switch (row.Occurs) {
         case TLOOccurs::Mandatory: {
             TLOParentedNodeHandler *child = row.Class->Create(this, name, FChildIndex);
-            MakeMandatory(child, RowText(row.Message));
+            MakeMandatory(child, RowText(row.Message, row.MessageLength));
             row.Fill(this, child, nullptr);
             break;
         }
@@ -95,7 +94,7 @@ void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
             FSequences.push_back(std::make_unique<TNamedSequence>(this, name, FChildIndex, row.Class,
                                                                   row.MinOccurrences, row.MaxOccurrences));
             TNamedSequence *sequence = FSequences.back().get();
-            sequence->SetMandatoryMessage(RowText(row.Message));
+            sequence->SetMandatoryMessage(RowText(row.Message, row.MessageLength));
             if (row.DisplaysFollowRun)
                 sequence->StartStatusDisplays();
             row.Fill(this, nullptr, sequence);

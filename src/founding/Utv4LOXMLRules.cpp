@@ -102,14 +102,24 @@ const std::unordered_map<std::type_index, TLORule> &Rules()
 // more than the rule. A class with two type_info objects merely gets two entries.
 const TLORule *RuleOf(const std::type_info &Class)
 {
+    // Siblings are often of one class: the last answer is tried first.
+    static const std::type_info *lastClass = nullptr;
+    static const TLORule *lastRule = nullptr;
+    if (&Class == lastClass)
+        return lastRule;
     static std::unordered_map<const std::type_info *, const TLORule *> byAddress;
     const auto found = byAddress.find(&Class);
-    if (found != byAddress.end())
-        return found->second;
-    const auto &rules = Rules();
-    const auto it = rules.find(std::type_index(Class));
-    const TLORule *rule = it == rules.end() ? nullptr : &it->second;
-    byAddress.emplace(&Class, rule);
+    const TLORule *rule;
+    if (found != byAddress.end()) {
+        rule = found->second;
+    } else {
+        const auto &rules = Rules();
+        const auto it = rules.find(std::type_index(Class));
+        rule = it == rules.end() ? nullptr : &it->second;
+        byAddress.emplace(&Class, rule);
+    }
+    lastClass = &Class;
+    lastRule = rule;
     return rule;
 }
 
