@@ -311,10 +311,14 @@ TXMLCleanerConfig Normalised(TXMLCleanerConfig Config)
 }
 
 // Only what the user touched or the schema requires is exported.
+bool Exported(TtvNodeHandler *h)
+{
+    return h && (h->Mandatory() || h->Changed() || h->MustKeep());
+}
+
 bool Exported(TtvDocument *Source, const IXMLNode &Node)
 {
-    TtvNodeHandler *h = Source->GetHandler(Node);
-    return h && (h->Mandatory() || h->Changed() || h->MustKeep());
+    return Exported(Source->GetHandler(Node));
 }
 
 // The target as a fresh parse of its serialisation would give it.
@@ -454,11 +458,21 @@ void TXMLCleaner::NoteCopiedComment(const QString &Text)
         FReadsBack = false;
 }
 
-int TXMLCleaner::ChildStep(int Parent, const QString &LocalName)
+int TXMLCleaner::ChildStep(int Parent, const QString &LocalName, int &Hint)
 {
-    if (const auto found = FPathSteps[size_t(Parent)].Children.constFind(LocalName);
-        found != FPathSteps[size_t(Parent)].Children.cend())
-        return *found;
+    // Siblings come in the order their steps were made: the search starts at the previous
+    // sibling's, which a run of one name hits at once and the next name right after.
+    {
+        const auto &children = FPathSteps[size_t(Parent)].Children;
+        const size_t count = children.size();
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = (size_t(Hint) + i) % count;
+            if (children[at].first == LocalName) {
+                Hint = int(at);
+                return children[at].second;
+            }
+        }
+    }
     const QString path = FPathSteps[size_t(Parent)].Path + QLatin1Char('/') + LocalName;
     const QString prefix = FXSDPathPrefixes.PrefixOf(path);
     const auto uri = FRootNamespaces.constFind(prefix);
@@ -472,7 +486,9 @@ int TXMLCleaner::ChildStep(int Parent, const QString &LocalName)
     const bool nameGivesNamespace = prefixed || !FPathSteps[size_t(Parent)].Prefixed;
     FPathSteps.push_back(
         {path, prefixed ? prefix + QLatin1Char(':') + LocalName : LocalName, *uri, {}, nameGivesNamespace, prefixed});
-    FPathSteps[size_t(Parent)].Children.insert(LocalName, step);
+    auto &children = FPathSteps[size_t(Parent)].Children;
+    Hint = int(children.size());
+    children.emplace_back(LocalName, step);
     return step;
 }
 
@@ -510,47 +526,60 @@ void TXMLCleaner::DeclareNamespaces(IXMLNode Root)
 void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep,
                                  IXMLNode TargetParent)
 {
+    const void *raw = SourceParent.Raw();
+    if (!raw)
+        return;
     // The children's handlers lie far apart in memory, and the first look at each child
     // reads its handler: they are all asked for before the first is copied.
-    if (const void *raw = SourceParent.Raw())
-        for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c))
-            if (const void *h = XMLRaw::Data(c))
-                for (std::size_t at = 0; at < sizeof(TtvNodeHandler); at += 64)
-                    __builtin_prefetch(static_cast<const char *>(h) + at);
-    IXMLNodeList targetNodes = TargetParent.ChildNodes();
-    for (IXMLNode n = SourceParent.FirstChild(); n; n = n.NextSibling()) {
-        switch (n.NodeType()) {
-        case ntElement: CopyElement(Source, n, SourceStep, TargetParent); break;
-        case ntComment: {
+    for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c))
+        if (const void *h = XMLRaw::Data(c))
+            for (std::size_t at = 0; at < sizeof(TtvNodeHandler); at += 64)
+                __builtin_prefetch(static_cast<const char *>(h) + at);
+    // Walked without handles: an element is copied through its handler (one without is
+    // not exported), and only what is not an element is taken as a node.
+    int hint = 0;
+    int index = 0;
+    for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c), ++index) {
+        if (XMLRaw::IsElement(c)) {
+            if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(c))
+                CopyElement(Source, h, SourceStep, hint, TargetParent);
+            continue;
+        }
+        const IXMLNode n = SourceParent.ChildNodes().Get(index);
+        // Text travels with its text element; CDATA and instructions stay behind.
+        if (n.NodeType() == ntComment) {
             const QString text = n.Text();
             NoteCopiedComment(text);
-            targetNodes.Insert(-1, TargetParent.OwnerDocument().CreateComment(text));
-            break;
-        }
-        default: break; // text travels with its text element; CDATA and instructions stay behind
+            TargetParent.ChildNodes().Insert(-1, TargetParent.OwnerDocument().CreateComment(text));
         }
     }
 }
 
-void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, int ParentStep,
+void TXMLCleaner::CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler, int ParentStep, int &StepHint,
                               IXMLNode TargetParent)
 {
-    if (!Exported(Source, SourceElement))
+    if (!Exported(SourceHandler))
         return;
-    const int step = ChildStep(ParentStep, SourceElement.LocalName());
+    const IXMLNode &SourceElement = SourceHandler->XMLNode();
+    const int step = ChildStep(ParentStep, SourceElement.LocalName(), StepHint);
     const TPathStep &s = FPathSteps[size_t(step)];
     // The namespace is given only where the name alone would not give the same one; looking
     // it up costs more than the element.
     IXMLNode element = s.NameGivesNamespace ? TargetParent.AddChild(s.QualifiedName)
                                             : TargetParent.AddChild(s.QualifiedName, s.NamespaceURI);
     const IXMLNode first = SourceElement.FirstChild();
-    if (first && first.NodeType() == ntText && !first.NextSibling())
+    if (first && first.NodeType() == ntText && !first.NextSibling()) {
+        // A text element: its one child is the text.
         if (const QString text = first.Text(); !IsBlankText(text)) {
             NoteCopiedText(text);
             element.SetText(text);
         }
-    CopyChildNodes(Source, SourceElement, step, element);
-    CopyAttributes(Source, SourceElement, element);
+    } else {
+        CopyChildNodes(Source, SourceElement, step, element);
+    }
+    const void *raw = SourceElement.Raw();
+    if (XMLRaw::FirstAttribute(raw) || XMLRaw::HasNamespaceDeclarations(raw))
+        CopyAttributes(Source, SourceElement, element);
 }
 
 void TXMLCleaner::CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement)

@@ -12,11 +12,13 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace tv {
 
 class TtvDocument;
+class TtvNodeHandler;
 
 // The W3C XML Schema instance namespace ("xmlns:xsi" of every exported root).
 inline QString XsiNamespaceURI()
@@ -104,17 +106,19 @@ private:
         QString Path;
         QString QualifiedName; // the local name under the path's prefix
         QString NamespaceURI;
-        QHash<QString, int> Children; // local name -> step
+        std::vector<std::pair<QString, int>> Children; // local name, step; in the order met
         // The element is in the namespace that its name alone gives it under its parent's
         // copy: a prefixed name (the root declares every prefix), or an unprefixed one
         // below an unprefixed parent, which is in the root's default namespace.
         bool NameGivesNamespace = false;
         bool Prefixed = false;
     };
-    // The step of the child LocalName under the step Parent, made on first use.
-    int ChildStep(int Parent, const QString &LocalName);
+    // The step of the child LocalName under the step Parent, made on first use. Hint is
+    // where the previous sibling's was found among Parent's children.
+    int ChildStep(int Parent, const QString &LocalName, int &Hint);
     void CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep, IXMLNode TargetParent);
-    void CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, int ParentStep, IXMLNode TargetParent);
+    void CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler, int ParentStep, int &StepHint,
+                     IXMLNode TargetParent);
     void CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement);
     void RemoveUnusedNamespaces(IXMLNode Root);
     // Notes a text the copy takes over: one that a parse would refuse makes the export
