@@ -296,8 +296,15 @@ void BM_Open(benchmark::State &state)
         f.reset();
         state.ResumeTiming();
     }
+    // The floor: the bare parse of the model document, per handler.
+    malloc_trim(0);
+    const size_t domBefore = mallinfo2().uordblks;
+    xmlDocPtr dom = BareParse(Cases.at(int(state.range(0))).ModelBytes);
+    const size_t domAfter = mallinfo2().uordblks;
+    xmlFreeDoc(dom);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    state.counters["domBytesPerHandler"] = double(domAfter - domBefore) / double(handlers);
     state.counters["handlers"] = double(handlers);
     state.counters["bytesPerHandler"] = bytesPerHandler;
     state.counters["peakRSS_MB"] = double(usage.ru_maxrss) / 1024.0;
