@@ -32,8 +32,7 @@ void TLOParentedNodeHandler::Bind(TLOParentedNodeHandler *Handler, ItvXMLHandler
             delete Handler;
         throw;
     }
-    // No report-to node: the element lies under AParent's element, so its changes reach
-    // AParent through the element's parent as they would through the pointer.
+    Handler->SetReportToNode(AParent);
 }
 
 void TLOParentedNodeHandler::BindChildren()
