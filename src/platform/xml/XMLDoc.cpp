@@ -509,6 +509,30 @@ QString IXMLNode::Text() const
     }
 }
 
+bool IXMLNode::TextEquals(const QString &value) const
+{
+    if (FPtr && FKind == kNode) {
+        const xmlNode *n = AsNode(FPtr);
+        const xmlNode *text = nullptr;
+        if (n->type == XML_ELEMENT_NODE) {
+            if (!n->children)
+                return value.isEmpty();
+            if (IsTextElement())
+                text = n->children;
+        } else if (n->type == XML_ATTRIBUTE_NODE && n->children && !n->children->next
+                   && n->children->type == XML_TEXT_NODE) {
+            text = n->children;
+        }
+        if (text) {
+            const char *content = reinterpret_cast<const char *>(text->content);
+            if (!content || !*content)
+                return value.isEmpty();
+            return !value.isEmpty() && QAnyStringView::equal(QUtf8StringView(content), QStringView(value));
+        }
+    }
+    return Text() == value;
+}
+
 void IXMLNode::SetText(const QString &value) const
 {
     if (!FPtr)

@@ -98,6 +98,8 @@ public:
     // The text of a text element, attribute, text, comment or processing instruction;
     // "" for an empty element. Raises EXMLDocError for an element with other children.
     QString Text() const;
+    // Text() == value, without turning the text into a QString where it is one text node.
+    bool TextEquals(const QString &value) const;
     // Replaces the content of an element by one text node ("" leaves it empty), or
     // sets the value of any other node.
     void SetText(const QString &value) const;
