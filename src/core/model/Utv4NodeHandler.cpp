@@ -284,7 +284,7 @@ void TtvNodeHandler::SetXMLValueFromControl()
     if (!FXMLNode || FSettingControlValue || !FtvXMLInputControl || !IsTextValueNode(FXMLNode))
         return;
     const QString value = FtvXMLInputControl->GetXMLValue();
-    if (FXMLNode.Text() != value) {
+    if (!FXMLNode.TextEquals(value)) {
         FXMLNode.SetText(value);
         ChildNodeChanged();
     }
@@ -297,7 +297,7 @@ void TtvNodeHandler::XMLInputChanged()
 
 void TtvNodeHandler::SetXMLNodeText(const QString &Value)
 {
-    if (!FXMLNode.IsTextElement() || FXMLNode.Text() == Value)
+    if (!FXMLNode.IsTextElement() || FXMLNode.TextEquals(Value))
         return;
     FXMLNode.SetText(Value);
     if (FXMLInput)
@@ -322,7 +322,7 @@ void TtvNodeHandler::SetLeafText(const QString &Value)
 bool TtvNodeHandler::Clear()
 {
     const QString &defaultValue = DefaultValue();
-    if (!FXMLNode.IsTextElement() || FXMLNode.Text() == defaultValue)
+    if (!FXMLNode.IsTextElement() || FXMLNode.TextEquals(defaultValue))
         return false;
     FXMLNode.SetText(defaultValue);
     if (FXMLInput)
@@ -364,7 +364,7 @@ bool TtvNodeHandler::Changed()
         return false;
     const TNodeType type = FXMLNode.NodeType();
     if (type == ntAttribute || FXMLNode.IsTextElement())
-        return FXMLNode.Text() != DefaultValue();
+        return !FXMLNode.TextEquals(DefaultValue());
     TtvDocument *doc = OwnerDocument();
     const void *raw = FXMLNode.Raw();
     if (!doc || type != ntElement || !raw)
@@ -848,7 +848,7 @@ TCreationMethod TtvNodeHandler::AddOrMoveXMLChildNode(IXMLNode &NewXMLNode, cons
     IXMLNodeList children = FXMLNode.ChildNodes();
     IXMLNode atPosition = Position < children.Count() ? children.Get(Position) : IXMLNode();
     for (IXMLNode n = atPosition; n; n = n.NextSibling()) {
-        if (n.NodeType() == ntElement && n.LocalName() == Name) {
+        if (n.NodeType() == ntElement && n.HasLocalName(Name)) {
             if (n != atPosition)
                 children.Insert(Position, n);
             NewXMLNode = n;
@@ -936,7 +936,7 @@ ItvXMLHandlerComponent *TtvNodeHandler::GetChild(const QString &Name, int &Posit
     IXMLNodeList children = FXMLNode.ChildNodes();
     int i = Position;
     for (IXMLNode n = Position < children.Count() ? children.Get(Position) : IXMLNode(); n; n = n.NextSibling(), ++i) {
-        if (n.LocalName() == Name) {
+        if (n.HasLocalName(Name)) {
             Position = i + 1;
             return GetHandler(n);
         }
