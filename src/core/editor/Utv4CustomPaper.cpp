@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void TtvCustomPaper::ScrollInView(QWidget *Control)
         const int bottom = r.height() > client.height() ? r.top() + client.height() : r.bottom() + 1;
         dy = bottom - client.height() / 2;
     }
-    if (dx != 0)
+    if (dx != 0 && !FKeepHorizontalPosition)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
     if (dy != 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
@@ -247,8 +248,13 @@ void TtvCustomPaper::AutoScrollInView(QWidget *Control)
 
 void TtvCustomPaper::FocusChanged(QWidget *, QWidget *Now)
 {
-    if (Now && Now != viewport() && viewport()->isAncestorOf(Now))
-        AutoScrollInView(Now);
+    if (!Now || Now == viewport() || !viewport()->isAncestorOf(Now))
+        return;
+    // A control taken with the mouse lies where the user pointed, so it is in view at least
+    // in part: scrolling it sideways would only move the paper under the pointer.
+    const bool pointed = QApplication::mouseButtons().testFlag(Qt::LeftButton) && Now->underMouse();
+    const QScopedValueRollback keep(FKeepHorizontalPosition, pointed);
+    AutoScrollInView(Now);
 }
 
 void TtvCustomPaper::VertScrollBy(int Delta)
