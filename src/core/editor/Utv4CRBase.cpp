@@ -329,8 +329,10 @@ void TCRBase::mouseDoubleClickEvent(QMouseEvent *Event)
 
 void TCRBase::mouseReleaseEvent(QMouseEvent *Event)
 {
-    const QPoint at = Event->position().toPoint() + FPressShift;
-    const bool click = FPressAccepted && Event->button() == Qt::LeftButton && rect().contains(at);
+    // Released over the box, or where the box was pressed before the paper moved it.
+    const QPoint at = Event->position().toPoint();
+    const bool over = rect().contains(at) || rect().contains(at + FPressShift);
+    const bool click = FPressAccepted && Event->button() == Qt::LeftButton && over;
     FPressAccepted = false;
     FPressShift = QPoint();
     Event->accept();

@@ -246,14 +246,16 @@ void TtvCustomPaper::AutoScrollInView(QWidget *Control)
         FOnAutoScrollInView(this);
 }
 
-void TtvCustomPaper::FocusChanged(QWidget *, QWidget *Now)
+void TtvCustomPaper::FocusChanged(QWidget *Old, QWidget *Now)
 {
     if (!Now || Now == viewport() || !viewport()->isAncestorOf(Now))
         return;
     // A control taken with the mouse lies where the user pointed, so it is in view at least
-    // in part: scrolling it sideways would only move the paper under the pointer.
+    // in part, and one that gets the focus back when a dialog closes was in view when it
+    // lost it: scrolling either sideways would only move the paper under the user's eyes.
     const bool pointed = QApplication::mouseButtons().testFlag(Qt::LeftButton) && Now->underMouse();
-    const QScopedValueRollback keep(FKeepHorizontalPosition, pointed);
+    const bool returned = !Old || Old->window() != Now->window();
+    const QScopedValueRollback keep(FKeepHorizontalPosition, pointed || returned);
     AutoScrollInView(Now);
 }
 

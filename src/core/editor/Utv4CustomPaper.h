@@ -63,7 +63,7 @@ public:
     // Scrolls so that an edge of the control that is out of view lands in the middle.
     virtual void ScrollInView(QWidget *Control);
     // Run when a control inside the paper takes the focus; a control taken with the
-    // mouse is not scrolled sideways.
+    // mouse, or given the focus back from another window, is not scrolled sideways.
     virtual void AutoScrollInView(QWidget *Control);
     void VertScrollBy(int Delta);
     void HorzScrollBy(int Delta);

@@ -435,6 +435,17 @@ private slots:
         // What the user clicked stays where it was sideways.
         QCOMPARE(paper->horizontalScrollBar()->value(), 0);
 
+        // Nor does it move when the box gets the focus back as a dialog closes.
+        {
+            QWidget dialog;
+            QVERIFY(tv::test::ShowActive(dialog));
+            QVERIFY(!box->hasFocus());
+        }
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(paper->horizontalScrollBar()->value(), 0);
+
         // Reached with the keyboard, the box is brought into view sideways as before.
         box->SetChecked(false);
         band->Név->setFocus();
