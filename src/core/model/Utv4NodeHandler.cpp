@@ -848,7 +848,7 @@ TCreationMethod TtvNodeHandler::AddOrMoveXMLChildNode(IXMLNode &NewXMLNode, cons
     IXMLNodeList children = FXMLNode.ChildNodes();
     IXMLNode atPosition = Position < children.Count() ? children.Get(Position) : IXMLNode();
     for (IXMLNode n = atPosition; n; n = n.NextSibling()) {
-        if (n.NodeType() == ntElement && n.LocalName() == Name) {
+        if (n.NodeType() == ntElement && n.HasLocalName(Name)) {
             if (n != atPosition)
                 children.Insert(Position, n);
             NewXMLNode = n;
@@ -936,7 +936,7 @@ ItvXMLHandlerComponent *TtvNodeHandler::GetChild(const QString &Name, int &Posit
     IXMLNodeList children = FXMLNode.ChildNodes();
     int i = Position;
     for (IXMLNode n = Position < children.Count() ? children.Get(Position) : IXMLNode(); n; n = n.NextSibling(), ++i) {
-        if (n.LocalName() == Name) {
+        if (n.HasLocalName(Name)) {
             Position = i + 1;
             return GetHandler(n);
         }

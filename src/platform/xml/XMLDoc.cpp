@@ -452,6 +452,16 @@ QString IXMLNode::LocalName() const
     return NodeName();
 }
 
+bool IXMLNode::HasLocalName(const QString &name) const
+{
+    if (FPtr && FKind == kNode) {
+        const xmlNode *n = AsNode(FPtr);
+        if ((n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE) && n->name)
+            return QAnyStringView::equal(QUtf8StringView(reinterpret_cast<const char *>(n->name)), QStringView(name));
+    }
+    return LocalName() == name;
+}
+
 QString IXMLNode::Prefix() const
 {
     if (!FPtr || FKind == kDecl)

@@ -92,6 +92,8 @@ public:
     }
     QString NodeName() const;  // qualified name; "#text", "#comment" for those
     QString LocalName() const;
+    // LocalName() == name, without turning an element's or attribute's name into a QString.
+    bool HasLocalName(const QString &name) const;
     QString Prefix() const;
     QString NamespaceURI() const;
 

@@ -303,7 +303,7 @@ private slots:
         QVERIFY(kids[1].IsTextElement());
     }
 
-    // TextEquals answers as Text() == value does, for every kind of node.
+    // TextEquals and HasLocalName answer as Text() == value and LocalName() == name do.
     void textEqualsIsTextCompared()
     {
         auto doc = IXMLDocument::LoadFromXML(
@@ -318,6 +318,9 @@ private slots:
         for (const IXMLNode &n : nodes)
             for (const QString &v : values)
                 QCOMPARE(n.TextEquals(v), n.Text() == v);
+        for (const IXMLNode &n : nodes)
+            for (const QString &name : {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("#text"), QString()})
+                QCOMPARE(n.HasLocalName(name), n.LocalName() == name);
         QVERIFY_THROWS_EXCEPTION(EXMLDocError, kids[3].TextEquals(QString())); // mixed content, as Text()
     }
 
