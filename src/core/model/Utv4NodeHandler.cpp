@@ -846,7 +846,7 @@ TCreationMethod TtvNodeHandler::AddOrMoveXMLChildNode(IXMLNode &NewXMLNode, cons
         return xcmCreated;
     }
     IXMLNodeList children = FXMLNode.ChildNodes();
-    IXMLNode atPosition = Position < children.Count() ? children.Get(Position) : IXMLNode();
+    IXMLNode atPosition = children.At(Position);
     for (IXMLNode n = atPosition; n; n = n.NextSibling()) {
         if (n.NodeType() == ntElement && n.HasLocalName(Name)) {
             if (n != atPosition)
@@ -886,14 +886,13 @@ ItvXMLHandlerComponent *TtvNodeHandler::AutoChild(const QString &Name, int &Posi
         RaiseWrongNodeType();
     IXMLNodeList children = FXMLNode.ChildNodes();
     if (Position >= 0) {
-        const int count = children.Count();
-        IXMLNode n = Position < count ? children.Get(Position) : IXMLNode();
+        IXMLNode n = children.At(Position);
+        if (!n && children.Count() < Position)
+            Position = -1;
         while (n && n.NodeType() == ntComment) {
             ++Position;
             n = n.NextSibling();
         }
-        if (count < Position)
-            Position = -1;
     }
     TtvNodeHandler *h = AddOrMoveChild(Name, Position, Mandatory, DefaultValue, Value, XMLInput);
     h->SetMandatoryMessage(MandatoryMessage);
@@ -933,9 +932,8 @@ ItvXMLHandlerComponent *TtvNodeHandler::GetChild(const QString &Name, int &Posit
 {
     if (!FXMLNode || Position < 0)
         return nullptr;
-    IXMLNodeList children = FXMLNode.ChildNodes();
     int i = Position;
-    for (IXMLNode n = Position < children.Count() ? children.Get(Position) : IXMLNode(); n; n = n.NextSibling(), ++i) {
+    for (IXMLNode n = FXMLNode.ChildNodes().At(Position); n; n = n.NextSibling(), ++i) {
         if (n.HasLocalName(Name)) {
             Position = i + 1;
             return GetHandler(n);

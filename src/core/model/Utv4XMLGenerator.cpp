@@ -16,15 +16,15 @@ TCreationMethod BindToChildElement(TtvNodeHandler *Handler, ItvXMLHandlerCompone
         *Registered = false;
     const IXMLNode parent = ParentHandler->XMLNode();
     if (Position >= 0) {
-        IXMLNodeList children = parent.ChildNodes();
-        const int count = children.Count();
-        IXMLNode n = Position < count ? children.Get(Position) : IXMLNode();
+        // Comments there are stepped over; a position beyond the children appends.
+        const IXMLNodeList children = parent.ChildNodes();
+        IXMLNode n = children.At(Position);
+        if (!n && children.Count() < Position)
+            Position = -1;
         while (n && n.NodeType() == ntComment) {
             ++Position;
             n = n.NextSibling();
         }
-        if (count < Position)
-            Position = -1;
     }
     TtvDocument *doc = ParentHandler->OwnerDocument();
     if (!doc)

@@ -1185,6 +1185,13 @@ int IXMLNodeList::Count() const
 
 IXMLNode IXMLNodeList::Get(int index) const
 {
+    if (IXMLNode n = At(index))
+        return n;
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+IXMLNode IXMLNodeList::At(int index) const
+{
     if (FParent && index >= 0) {
         if (FAttributes) {
             const AttrCursor cur = AttrAt(*FDoc, AsNode(FParent), index);
@@ -1203,7 +1210,7 @@ IXMLNode IXMLNodeList::Get(int index) const
                 return NodeAccess::Make(FDoc, n);
         }
     }
-    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return {};
 }
 
 IXMLNode IXMLNodeList::FindNode(const QString &name) const

@@ -221,6 +221,7 @@ class IXMLNodeList
 public:
     int Count() const;
     IXMLNode Get(int index) const; // raises EListError when out of range
+    IXMLNode At(int index) const;  // null when out of range
     IXMLNode operator[](int index) const { return Get(index); }
     // By name: the node when there is one, otherwise a new empty one, created. Reading
     // code uses FindNode, so that a look never changes a document.

@@ -292,6 +292,9 @@ private slots:
         QCOMPARE(kids[0].Text(), QStringLiteral("v"));
         QCOMPARE(kids[1].Text(), QString());
         QVERIFY_THROWS_EXCEPTION(EXMLDocError, kids[2].Text());
+        QCOMPARE(kids.At(2), kids[2]);
+        QVERIFY(kids.At(3).IsNull() && kids.At(-1).IsNull()); // At answers null where Get raises
+        QVERIFY_THROWS_EXCEPTION(EListError, kids.Get(3));
         IXMLNode b = kids[0];
         const IXMLNode textNode = b.ChildNodes()[0];
         b.SetText(QStringLiteral("Őrsi"));
