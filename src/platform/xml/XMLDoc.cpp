@@ -77,6 +77,9 @@ struct DocData
     // on itself: inserting it under that parent needs no namespace reconciliation.
     xmlNodePtr freshChild = nullptr;
     xmlNodePtr freshParent = nullptr;
+    // An element created for the insertion in progress and kept out of `detached`: most
+    // new elements are linked at once, and the set would take and drop each of them.
+    xmlNodePtr unowned = nullptr;
 
     // Lists this short are walked and never indexed: most elements have a handful of
     // children and attributes, and the index would cost more than the walk.
@@ -840,7 +843,7 @@ QString IXMLNode::FindNamespaceURI(const QString &prefix) const
 
 namespace {
 
-xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &name)
+xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &name, bool owned = true)
 {
     QByteArray prefix, local;
     SplitName(name, prefix, local);
@@ -852,15 +855,17 @@ xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &name)
     } else if (parent && parent->type == XML_ELEMENT_NODE) {
         ns = parent->ns;
     }
-    return d.Own(xmlNewDocNode(d.doc, ns, X(local), nullptr));
+    xmlNodePtr e = xmlNewDocNode(d.doc, ns, X(local), nullptr);
+    return owned ? d.Own(e) : e;
 }
 
-xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, const QString &uri)
+xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, const QString &uri, bool owned = true)
 {
     if (uri.isEmpty()) {
         QByteArray prefix, local;
         SplitName(name, prefix, local);
-        return d.Own(xmlNewDocNode(d.doc, nullptr, X(prefix.isEmpty() ? local : name.toUtf8()), nullptr));
+        xmlNodePtr e = xmlNewDocNode(d.doc, nullptr, X(prefix.isEmpty() ? local : name.toUtf8()), nullptr);
+        return owned ? d.Own(e) : e;
     }
     QByteArray prefix, local;
     SplitName(name, prefix, local);
@@ -871,7 +876,9 @@ xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, cons
         if (found && Eq(found->href, u))
             ns = found;
     }
-    xmlNodePtr e = d.Own(xmlNewDocNode(d.doc, ns, X(local), nullptr));
+    xmlNodePtr e = xmlNewDocNode(d.doc, ns, X(local), nullptr);
+    if (owned)
+        d.Own(e);
     if (!ns)
         xmlSetNs(e, xmlNewNs(e, X(u), prefix.isEmpty() ? nullptr : X(prefix)));
     return e;
@@ -888,9 +895,24 @@ IXMLNode IXMLNode::AddChild(const QString &name, int index) const
         return IXMLDocument(FDoc).AddChild(name);
     if (n->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
-    IXMLNode child = Wrap(FDoc, NewElement(*FDoc, n, name));
-    FDoc->freshChild = AsNode(child.FPtr);
-    FDoc->freshParent = n;
+    return InsertNew(NewElement(*FDoc, n, name, false), index);
+}
+
+IXMLNode IXMLNode::InsertNew(void *element, int index) const
+{
+    // Kept out of the detached set while the insertion links it; owned as any detached
+    // node when it raises.
+    const auto e = static_cast<xmlNodePtr>(element);
+    FDoc->unowned = e;
+    const auto own = qScopeGuard([this, e] {
+        if (FDoc->unowned == e) {
+            FDoc->unowned = nullptr;
+            FDoc->Own(e);
+        }
+    });
+    IXMLNode child = Wrap(FDoc, e);
+    FDoc->freshChild = e;
+    FDoc->freshParent = AsNode(FPtr);
     ChildNodes().Insert(index, child);
     return child;
 }
@@ -899,11 +921,7 @@ IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, in
 {
     if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
-    IXMLNode child = Wrap(FDoc, NewElementNS(*FDoc, AsNode(FPtr), name, namespaceURI));
-    FDoc->freshChild = AsNode(child.FPtr);
-    FDoc->freshParent = AsNode(FPtr);
-    ChildNodes().Insert(index, child);
-    return child;
+    return InsertNew(NewElementNS(*FDoc, AsNode(FPtr), name, namespaceURI, false), index);
 }
 
 namespace {
@@ -1398,6 +1416,8 @@ void IXMLNodeList::Insert(int index, const IXMLNode &node)
     if (oldParent) {
         FDoc->LeavingChildren(n);
         xmlUnlinkNode(n);
+    } else if (FDoc->unowned == n) {
+        FDoc->unowned = nullptr;
     } else {
         FDoc->Attached(n);
     }

@@ -155,6 +155,8 @@ private:
     friend struct xmldetail::NodeAccess;
     enum Kind : unsigned char { kNode, kNs, kDecl };
     TNodeType OtherNodeType() const;
+    // Inserts a new element of this document (an xmlNodePtr) among this node's children.
+    IXMLNode InsertNew(void *element, int index) const;
     IXMLNode(std::shared_ptr<xmldetail::DocData> d, void *p, Kind k, void *owner = nullptr)
         : FDoc(std::move(d)), FPtr(p), FOwner(owner), FKind(k)
     {
