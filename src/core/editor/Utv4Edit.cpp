@@ -34,6 +34,8 @@ QString TrimBlanksAndControls(const QString &s)
 TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
 {
     FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+    // The style's frame would only be painted over by the border.
+    UsePaintStyle(this);
     resize(width(), 26);
     QFont f = font();
     f.setFamily(QStringLiteral("Arial"));
