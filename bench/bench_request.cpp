@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -184,7 +185,8 @@ double Seconds(F &&Body)
 
 // Times the body of each iteration, and right before it the two baselines (parse or
 // serialise of the saved file and of the model document), so that a load that comes and
-// goes on the machine weighs on both sides alike; the sums are reported as ratios.
+// goes on the machine weighs on both sides alike. The ratios are of the fastest runs of
+// each: a run that another process interrupted tells nothing of either side.
 class TRatio
 {
 public:
@@ -204,7 +206,7 @@ public:
             xmlFreeDoc(FSavedDoc);
         if (FModelDoc)
             xmlFreeDoc(FModelDoc);
-        if (FSeconds == 0)
+        if (FSeconds == Unset)
             return;
         FState.counters[FParse ? "xSavedParse" : "xSavedSerialise"] = FSeconds / FSavedBase;
         FState.counters[FParse ? "xModelParse" : "xModelSerialise"] = FSeconds / FModelBase;
@@ -213,13 +215,13 @@ public:
     void Time(F &&Body)
     {
         if (FParse) {
-            FSavedBase += Seconds([&] { xmlFreeDoc(BareParse(*FSaved)); });
-            FModelBase += Seconds([&] { xmlFreeDoc(BareParse(*FModel)); });
+            FSavedBase = std::min(FSavedBase, Seconds([&] { xmlFreeDoc(BareParse(*FSaved)); }));
+            FModelBase = std::min(FModelBase, Seconds([&] { xmlFreeDoc(BareParse(*FModel)); }));
         } else {
-            FSavedBase += Seconds([&] { BareSerialise(FSavedDoc); });
-            FModelBase += Seconds([&] { BareSerialise(FModelDoc); });
+            FSavedBase = std::min(FSavedBase, Seconds([&] { BareSerialise(FSavedDoc); }));
+            FModelBase = std::min(FModelBase, Seconds([&] { BareSerialise(FModelDoc); }));
         }
-        FSeconds += Seconds(Body);
+        FSeconds = std::min(FSeconds, Seconds(Body));
     }
 
 private:
@@ -229,7 +231,8 @@ private:
     const QByteArray *FModel = nullptr;
     xmlDocPtr FSavedDoc = nullptr;
     xmlDocPtr FModelDoc = nullptr;
-    double FSeconds = 0, FSavedBase = 0, FModelBase = 0;
+    static constexpr double Unset = 1e300;
+    double FSeconds = Unset, FSavedBase = Unset, FModelBase = Unset;
 };
 
 void Sizes(benchmark::internal::Benchmark *b)
@@ -296,8 +299,15 @@ void BM_Open(benchmark::State &state)
         f.reset();
         state.ResumeTiming();
     }
+    // The floor: the bare parse of the model document, per handler.
+    malloc_trim(0);
+    const size_t domBefore = mallinfo2().uordblks;
+    xmlDocPtr dom = BareParse(Cases.at(int(state.range(0))).ModelBytes);
+    const size_t domAfter = mallinfo2().uordblks;
+    xmlFreeDoc(dom);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    state.counters["domBytesPerHandler"] = double(domAfter - domBefore) / double(handlers);
     state.counters["handlers"] = double(handlers);
     state.counters["bytesPerHandler"] = bytesPerHandler;
     state.counters["peakRSS_MB"] = double(usage.ru_maxrss) / 1024.0;

@@ -48,8 +48,8 @@ public:
     TAlrovatClass AlrovatClass() const { return FAlrovatClass; }
     int SorszámKezdete() const { return FSorszámKezdete; }
     void SetSorszámKezdete(int Value) { FSorszámKezdete = Value; }
-    const TNotifyEvent &AfterSorszámUpdate() const { return FAfterSorszámUpdate; }
-    void SetAfterSorszámUpdate(TNotifyEvent Value) { FAfterSorszámUpdate = std::move(Value); }
+    const THandlerNotifyEvent &AfterSorszámUpdate() const { return FAfterSorszámUpdate; }
+    void SetAfterSorszámUpdate(THandlerNotifyEvent Value) { FAfterSorszámUpdate = std::move(Value); }
 
     // Raises EListError outside 0..AlrovatCount()-1.
     TAlrovat *GetAlrovat(int Index) const;
@@ -78,7 +78,7 @@ private:
     QString FAlrovatNodeName;
     TAlrovatClass FAlrovatClass = nullptr;
     int FSorszámKezdete = 1;
-    TNotifyEvent FAfterSorszámUpdate;
+    THandlerNotifyEvent FAfterSorszámUpdate;
 };
 
 template<typename T>
@@ -509,14 +509,14 @@ public:
     ~TAlrovat_Együttes() override;
     // Numbers the further joint signatories from N on; N ends past the last.
     void RenumberStartingAt(int &N);
-    const TNotifyEvent &OnNumberingChanged() const { return FOnNumberingChanged; }
-    void SetOnNumberingChanged(TNotifyEvent Value) { FOnNumberingChanged = std::move(Value); }
+    const THandlerNotifyEvent &OnNumberingChanged() const { return FOnNumberingChanged; }
+    void SetOnNumberingChanged(THandlerNotifyEvent Value) { FOnNumberingChanged = std::move(Value); }
 
     TtvParentedInputNH *EgyikJegyző{}, *MásikJegyző{};
     TFelsorolás<TAlrovat_Név> *EgyüttJegyzők{};
 
 private:
-    TNotifyEvent FOnNumberingChanged;
+    THandlerNotifyEvent FOnNumberingChanged;
 };
 
 class TCégjegyzés : public TtvParentedNodeHandler
@@ -529,7 +529,7 @@ public:
     TFelsorolás<TAlrovat_Együttes> *Együttes{};
 
 private:
-    void NumberingHandler(QObject *Sender);
+    void NumberingHandler(TtvNodeHandler *Sender);
     bool FRenumberingRunning = false;
 };
 
@@ -801,7 +801,7 @@ class TÜzletrész : public TtvParentedNodeHandler
 public:
     TÜzletrész(ItvXMLHandlerComponent *Parent, const QString &Name, int &Position);
     // The other business shares continue the numbers of the fixed ones.
-    void UpdateÜzletrészekSorszám(QObject *Sender);
+    void UpdateÜzletrészekSorszám(TtvNodeHandler *Sender);
 
     TtvParentedInputNH *Érték{};
     TFelsorolás<TAlrovat_FixÜzletrész> *FixÜzletrészek{};

@@ -327,11 +327,11 @@ TÜzletrész::TÜzletrész(ItvXMLHandlerComponent *Parent, const QString &Name, 
     CheckNoMoreChildren(XMLNode(), pos);
     // Both lists are children of this handler and go before it or with the document, so
     // the link never outlives what it points at.
-    FixÜzletrészek->SetAfterSorszámUpdate([this](QObject *Sender) { UpdateÜzletrészekSorszám(Sender); });
+    FixÜzletrészek->SetAfterSorszámUpdate([this](TtvNodeHandler *Sender) { UpdateÜzletrészekSorszám(Sender); });
     UpdateÜzletrészekSorszám(FixÜzletrészek);
 }
 
-void TÜzletrész::UpdateÜzletrészekSorszám(QObject *)
+void TÜzletrész::UpdateÜzletrészekSorszám(TtvNodeHandler *)
 {
     Üzletrészek->SetSorszámKezdete(FixÜzletrészek->AlrovatCount() + 1);
     Üzletrészek->SorszámUpdate();

@@ -5,7 +5,6 @@
 #include "contract/SZMBuild.h"
 #include "core/model/Utv4Document.h"
 
-#include <QPointer>
 
 namespace tv::contract {
 
@@ -337,7 +336,7 @@ void TAlrovat_Együttes::RenumberStartingAt(int &N)
         changed = true;
         // The number is no longer the default, so the item's Changed and states move
         // with it; renumbering may run inside a state read, so the report waits for it.
-        QPointer<TtvNodeHandler> guard(sorszám);
+        THandlerPointer<TtvNodeHandler> guard(sorszám);
         OwnerDocument()->AfterStateComputation([guard] {
             if (guard)
                 guard->ChildNodeChanged();
@@ -354,7 +353,7 @@ TCégjegyzés::TCégjegyzés(ItvXMLHandlerComponent *Parent, const QString &Name
     Önálló = List<TAlrovat_Név>(this, u"Önálló"_s, pos);
     Együttes = List<TAlrovat_Együttes>(this, u"Együttes"_s, pos);
     CheckNoMoreChildren(XMLNode(), pos);
-    Együttes->SetAfterSorszámUpdate([this](QObject *Sender) { NumberingHandler(Sender); });
+    Együttes->SetAfterSorszámUpdate([this](TtvNodeHandler *Sender) { NumberingHandler(Sender); });
     int n = 1;
     RenumberStartingAt(n);
 }
@@ -366,13 +365,13 @@ void TCégjegyzés::RenumberStartingAt(int &N)
     FRenumberingRunning = true;
     for (int i = 0; i < Együttes->AlrovatCount(); ++i) {
         TAlrovat_Együttes *group = Együttes->GetAlrovat(i);
-        group->EgyüttJegyzők->SetAfterSorszámUpdate([this](QObject *Sender) { NumberingHandler(Sender); });
+        group->EgyüttJegyzők->SetAfterSorszámUpdate([this](TtvNodeHandler *Sender) { NumberingHandler(Sender); });
         group->RenumberStartingAt(N);
     }
     FRenumberingRunning = false;
 }
 
-void TCégjegyzés::NumberingHandler(QObject *)
+void TCégjegyzés::NumberingHandler(TtvNodeHandler *)
 {
     int n = 1;
     RenumberStartingAt(n);

@@ -222,7 +222,7 @@ TCégformátólFüggőAdatok::TCégformátólFüggőAdatok(ItvXMLHandlerComponen
 // ---------------------------------------------------------------------------------------
 // The root
 
-TSzerződésminta::TSzerződésminta(TtvDocument *Document) : TtvNodeHandler(nullptr, IXMLNode())
+TSzerződésminta::TSzerződésminta(TtvDocument *Document) : TtvNodeHandler()
 {
     SetOwnerDocument(Document);
     IXMLDocument xml = Document->XMLDocument();

@@ -7,7 +7,7 @@
 
 namespace tv::founding {
 
-TLOParentedNodeHandler::TLOParentedNodeHandler() : TtvNodeHandler(nullptr, IXMLNode()) {}
+TLOParentedNodeHandler::TLOParentedNodeHandler() : TtvNodeHandler() {}
 
 // The sequences go first; they neither free nor unregister their items, which belong to
 // the document.

@@ -283,7 +283,7 @@ QString LOTypeElementName(TLOType Type)
     return e ? QStringView(e->Name).toString() : QString();
 }
 
-TLétesítőOkirat::TLétesítőOkirat(TtvDocument *ADocument, TLOType ALOType) : TtvNodeHandler(nullptr, IXMLNode())
+TLétesítőOkirat::TLétesítőOkirat(TtvDocument *ADocument, TLOType ALOType) : TtvNodeHandler()
 {
     SetOwnerDocument(ADocument);
     FTermészetesSzemélyekNHList = std::make_unique<TNodeHandlerList>(ADocument);

@@ -7,7 +7,6 @@
 #include "request/Utv4ElementTypesExtra.h"
 #include "request/Utv4RequestGlobals.h"
 
-#include <QPointer>
 
 namespace tv::request {
 
@@ -72,7 +71,7 @@ void SetMandatoryFromCheck(TtvNodeHandler *Child, bool Needed, const QString &Me
         Child->ChildNodeChanged();
         return;
     }
-    doc->AfterStateComputation([child = QPointer<TtvNodeHandler>(Child)] {
+    doc->AfterStateComputation([child = THandlerPointer<TtvNodeHandler>(Child)] {
         if (child)
             child->ChildNodeChanged();
     });

@@ -94,7 +94,7 @@ TAlrovat_45::TAlrovat_45(TRovat *Rovat, int &Position) : TAlrovat(Rovat, Positio
     ElektronikusKézbesítésiCím->SetMandatory(DocumentType() == dtRegistration);
 }
 
-void TAlrovat_45::OnSimplifiedChange(QObject *Sender)
+void TAlrovat_45::OnSimplifiedChange(TtvNodeHandler *Sender)
 {
     auto *flag = dynamic_cast<TtvParentedNodeHandler *>(Sender);
     if (!flag)

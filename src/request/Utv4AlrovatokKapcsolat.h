@@ -26,7 +26,7 @@ public:
 
     // Told of the registration request's model-contract procedure flag ("Szerződésminta"):
     // in the simplified procedure no e-mail address may be given. Other senders are ignored.
-    void OnSimplifiedChange(QObject *Sender);
+    void OnSimplifiedChange(TtvNodeHandler *Sender);
 
     TtvParentedNodeHandler *Honlap = nullptr;
     TtvParentedNodeHandler *KözvetlenKözleményAHonlapon = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/model/UDocUtils.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 
 namespace tv::request {
@@ -245,12 +244,12 @@ TAlrovat_11_01::TAlrovat_11_01(TRovat *ParentRovat, int &Position) : TAlrovat(Pa
                 [](TAlrovat_11_01 *A) {
                     MakeBirthDateMandatoryInRegistration(A, A->Személymutató);
                     // The person index may outlive this sub-entry while a document is freed.
-                    QPointer<TAlrovat_11_01> self(A);
-                    A->Személymutató->SetAfterTaxIDNeededChanged([self](QObject *) {
+                    THandlerPointer<TAlrovat_11_01> self(A);
+                    A->Személymutató->SetAfterTaxIDNeededChanged([self](TtvNodeHandler *) {
                         if (self)
                             self->OwnerTaxIDNeededChanged();
                     });
-                    A->Személymutató->SetAfterVerifyTaxIDChanged([self](QObject *) {
+                    A->Személymutató->SetAfterVerifyTaxIDChanged([self](TtvNodeHandler *) {
                         if (self)
                             self->OwnerVerifyTaxIDChanged();
                     });

@@ -188,34 +188,40 @@ void TOrszág::DoCheckWarning()
 }
 
 // ---------------------------------------------------------------------------------------
-// TTagoltCím
+// TCímRész, TTagoltCím
+
+TCímRész::TCímRész(TTagoltCím *Address, const QString &NodeName, int &Position, TCheck Check)
+    : TtvParentedNodeHandler(Address, NodeName, Position), FAddress(Address), FCheck(Check)
+{
+}
+
+void TCímRész::DoQueryState()
+{
+    FCheck(*FAddress, *this);
+    TtvParentedNodeHandler::DoQueryState();
+}
 
 TTagoltCím::TTagoltCím(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName, int &Position)
     : TtvParentedNodeHandler(ParentHandler, NodeName, Position)
 {
     int pos = 0;
     Ország = new TOrszág(this, NOrszág, pos);
-    Irsz = new TtvParentedNodeHandler(this, NIrsz, pos);
-    Irsz->SetOnQueryState([this](ItvXMLHandlerComponent *) { CheckIrsz(); });
-    Hely = new TtvParentedNodeHandler(this, NHely, pos);
-    Hely->MakeMandatory(SHelyMandatory);
+    Irsz = new TCímRész(this, NIrsz, pos, [](TTagoltCím &a, TCímRész &) { a.CheckIrsz(); });
     // Evaluating the town refreshes the postal code's error too.
-    Hely->SetOnQueryState([this](ItvXMLHandlerComponent *) { CheckIrsz(); });
+    Hely = new TCímRész(this, NHely, pos, [](TTagoltCím &a, TCímRész &) { a.CheckIrsz(); });
+    Hely->MakeMandatory(SHelyMandatory);
     Kerület = new TtvParentedNodeHandler(this, NKer, pos);
     Terület = new TtvParentedNodeHandler(this, NTerület, pos);
-    Jelleg = new TtvParentedNodeHandler(this, NJelleg, pos);
-    Jelleg->SetOnQueryState([this](ItvXMLHandlerComponent *) { CheckJelleg(); });
-    Hsz = new TtvParentedNodeHandler(this, NHsz, pos);
-    Hsz->SetOnQueryState([this](ItvXMLHandlerComponent *s) { CheckFormat(s, IsHouseNumberFormat, SHszFormat); });
-    Épület = new TtvParentedNodeHandler(this, NÉpület, pos);
-    Épület->SetOnQueryState([this](ItvXMLHandlerComponent *s) { CheckFormat(s, IsBuildingFormat, SLettersDigits); });
-    Lépcsőház = new TtvParentedNodeHandler(this, NLépcsőház, pos);
-    Lépcsőház->SetOnQueryState(
-        [this](ItvXMLHandlerComponent *s) { CheckFormat(s, IsStaircaseFormat, SLettersDigits); });
-    Szint = new TtvParentedNodeHandler(this, NSzint, pos);
-    Szint->SetOnQueryState([this](ItvXMLHandlerComponent *s) { CheckFormat(s, IsFloorFormat, SLettersDigitsDot); });
-    Ajtó = new TtvParentedNodeHandler(this, NAjtó, pos);
-    Ajtó->SetOnQueryState([this](ItvXMLHandlerComponent *) { CheckAjtó(); });
+    Jelleg = new TCímRész(this, NJelleg, pos, [](TTagoltCím &a, TCímRész &) { a.CheckJelleg(); });
+    Hsz = new TCímRész(this, NHsz, pos,
+                       [](TTagoltCím &a, TCímRész &p) { a.CheckFormat(&p, IsHouseNumberFormat, SHszFormat); });
+    Épület = new TCímRész(this, NÉpület, pos,
+                          [](TTagoltCím &a, TCímRész &p) { a.CheckFormat(&p, IsBuildingFormat, SLettersDigits); });
+    Lépcsőház = new TCímRész(this, NLépcsőház, pos,
+                             [](TTagoltCím &a, TCímRész &p) { a.CheckFormat(&p, IsStaircaseFormat, SLettersDigits); });
+    Szint = new TCímRész(this, NSzint, pos,
+                         [](TTagoltCím &a, TCímRész &p) { a.CheckFormat(&p, IsFloorFormat, SLettersDigitsDot); });
+    Ajtó = new TCímRész(this, NAjtó, pos, [](TTagoltCím &a, TCímRész &) { a.CheckAjtó(); });
     CheckNoMoreChildren(XMLNode(), pos);
 }
 

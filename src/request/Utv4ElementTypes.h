@@ -47,6 +47,24 @@ private:
 };
 
 // A structured address in eleven parts.
+class TTagoltCím;
+
+// A part of an address checked by the address itself. A large request holds tens of
+// thousands: the check is a plain function, not a closure of each part's own.
+class TCímRész : public TtvParentedNodeHandler
+{
+public:
+    using TCheck = void (*)(TTagoltCím &Address, TCímRész &Part);
+    TCímRész(TTagoltCím *Address, const QString &NodeName, int &Position, TCheck Check);
+
+protected:
+    void DoQueryState() override;
+
+private:
+    TTagoltCím *FAddress;
+    TCheck FCheck;
+};
+
 class TTagoltCím : public TtvParentedNodeHandler, public ICím
 {
 public:

@@ -3,7 +3,6 @@
 
 #include "core/model/UDocUtils.h"
 
-#include <QPointer>
 
 namespace tv::request {
 
@@ -503,14 +502,14 @@ TTermészetesSzemély::TTermészetesSzemély(ItvXMLHandlerComponent *ParentHandl
 
     // The delivery agents of the person and of its representatives follow its flags. The
     // person index may outlive this handler while a document is freed.
-    QPointer<TTermészetesSzemély> self(this);
-    Személymutató->SetAfterTaxIDNeededChanged([self](QObject *) {
+    THandlerPointer<TTermészetesSzemély> self(this);
+    Személymutató->SetAfterTaxIDNeededChanged([self](TtvNodeHandler *) {
         if (!self)
             return;
         for (TSzemélymutató *p : self->AgentPersonIndexes())
             p->SetTaxIDNeeded(self->Személymutató->TaxIDNeeded());
     });
-    Személymutató->SetAfterVerifyTaxIDChanged([self](QObject *) {
+    Személymutató->SetAfterVerifyTaxIDChanged([self](TtvNodeHandler *) {
         if (!self)
             return;
         for (TSzemélymutató *p : self->AgentPersonIndexes())

@@ -44,10 +44,10 @@ public:
     void SetVerifyBirthDate(bool Value) { FVerifyBirthDate = Value; }
 
     // Fired with the person index as sender after the flag took a new value.
-    const TNotifyEvent &AfterTaxIDNeededChanged() const { return FAfterTaxIDNeededChanged; }
-    void SetAfterTaxIDNeededChanged(TNotifyEvent Value) { FAfterTaxIDNeededChanged = std::move(Value); }
-    const TNotifyEvent &AfterVerifyTaxIDChanged() const { return FAfterVerifyTaxIDChanged; }
-    void SetAfterVerifyTaxIDChanged(TNotifyEvent Value) { FAfterVerifyTaxIDChanged = std::move(Value); }
+    const THandlerNotifyEvent &AfterTaxIDNeededChanged() const { return FAfterTaxIDNeededChanged; }
+    void SetAfterTaxIDNeededChanged(THandlerNotifyEvent Value) { FAfterTaxIDNeededChanged = std::move(Value); }
+    const THandlerNotifyEvent &AfterVerifyTaxIDChanged() const { return FAfterVerifyTaxIDChanged; }
+    void SetAfterVerifyTaxIDChanged(THandlerNotifyEvent Value) { FAfterVerifyTaxIDChanged = std::move(Value); }
 
     void GetTSzemély(TTSzemély &Személy) override;
     void SetTSzemély(const TTSzemély &Személy) override;
@@ -73,8 +73,8 @@ private:
     bool FVerifyTaxID = false;
     bool FBirthDateNeeded = false;
     bool FVerifyBirthDate = false;
-    TNotifyEvent FAfterTaxIDNeededChanged;
-    TNotifyEvent FAfterVerifyTaxIDChanged;
+    THandlerNotifyEvent FAfterTaxIDNeededChanged;
+    THandlerNotifyEvent FAfterVerifyTaxIDChanged;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -220,22 +220,22 @@ void TCégbejegyzésiKérelem::NotifySimplified()
 
 void TCégbejegyzésiKérelem::Link()
 {
-    const auto link = [this](TtvNodeHandler *h, TNotifyEvent e) { FLinks.push_back({h, h->SubscribeToOnChange(std::move(e))}); };
-    link(Adatlap->EljárásAdatai->Szerződésminta, [this](QObject *) { NotifySimplified(); });
+    const auto link = [this](TtvNodeHandler *h, THandlerNotifyEvent e) { FLinks.push_back({h, h->SubscribeToOnChange(std::move(e))}); };
+    link(Adatlap->EljárásAdatai->Szerződésminta, [this](TtvNodeHandler *) { NotifySimplified(); });
     FRovat45 = ÁltalánosAdatok->Rovat_45;
     if (FRovat45)
         FRovat45->OnAlrovatAdded = [this](TAlrovat *) { NotifySimplified(); };
     NotifySimplified();
 
     TKérelmezőAdatai *applicant = Adatlap->KérelmezőAdatai;
-    link(applicant->Név, [this, applicant](QObject *) {
+    link(applicant->Név, [this, applicant](TtvNodeHandler *) {
         if (auto *a = dynamic_cast<TAlrovat_02 *>(FirstSubEntry(ÁltalánosAdatok->Rovat_02)))
             Cloning([&] {
                 CopyNodeText(applicant->Név, a->Név);
                 a->Név->ChildNodeChanged();
             });
     });
-    link(applicant->Tagoltcím, [this, applicant](QObject *) {
+    link(applicant->Tagoltcím, [this, applicant](TtvNodeHandler *) {
         if (auto *a = dynamic_cast<TAlrovat_05 *>(FirstSubEntry(ÁltalánosAdatok->Rovat_05)))
             Cloning([&] {
                 CopyTagoltCím(applicant->Tagoltcím, a->Cím);
@@ -243,7 +243,7 @@ void TCégbejegyzésiKérelem::Link()
             });
     });
     if (TRovat *r2 = ÁltalánosAdatok->Rovat_02)
-        link(r2, [this, r2, applicant](QObject *) {
+        link(r2, [this, r2, applicant](TtvNodeHandler *) {
             if (auto *a = dynamic_cast<TAlrovat_02 *>(FirstSubEntry(r2)))
                 Cloning([&] {
                     CopyNodeText(a->Név, applicant->Név);
@@ -251,7 +251,7 @@ void TCégbejegyzésiKérelem::Link()
                 });
         });
     if (TRovat *r5 = ÁltalánosAdatok->Rovat_05)
-        link(r5, [this, r5, applicant](QObject *) {
+        link(r5, [this, r5, applicant](TtvNodeHandler *) {
             if (auto *a = dynamic_cast<TAlrovat_05 *>(FirstSubEntry(r5)))
                 Cloning([&] {
                     CopyTagoltCím(a->Cím, applicant->Tagoltcím);
@@ -278,15 +278,15 @@ TVáltozásbejegyzésiKérelem::TVáltozásbejegyzésiKérelem(ItvXMLHandlerComp
     ÁltalánosAdatok = new TÁltalánosAdatokVáltozás(this, QStringLiteral("ÁltalánosAdatok"), pos);
     SetCompanyForm(XMLNode().OwnerDocument(), FirmTypeID);
     CégformátólFüggőAdatok = new TCégformátólFüggőAdatok(this, QStringLiteral("CégformátólFüggőAdatok"), pos, FirmTypeID);
-    ACégjegyzékszám->SubscribeToOnChange([this](QObject *s) { Syncher(s); });
-    Syncher(this);
+    ACégjegyzékszám->SubscribeToOnChange([this](TtvNodeHandler *) { Syncher(); });
+    Syncher();
     CheckNoMoreChildren(XMLNode(), pos);
     FBuilt = true;
 }
 
 TVáltozásbejegyzésiKérelem::~TVáltozásbejegyzésiKérelem() = default;
 
-void TVáltozásbejegyzésiKérelem::Syncher(QObject *)
+void TVáltozásbejegyzésiKérelem::Syncher()
 {
     TCégjegyzékszám2 *target = Adatlap->Cégjegyzékszám;
     target->SetLeafText(ACégjegyzékszám->XMLNode().Text());

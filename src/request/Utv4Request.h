@@ -5,7 +5,6 @@
 #include "core/model/Utv4Rovat.h"
 #include "core/model/Utv4XMLGenerator.h"
 
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -75,11 +74,11 @@ private:
     // The links, undone when the root goes before the handlers it listens to.
     struct TLink
     {
-        QPointer<TtvNodeHandler> Handler;
+        THandlerPointer<TtvNodeHandler> Handler;
         int Token;
     };
     std::vector<TLink> FLinks;
-    QPointer<TRovat> FRovat45;
+    THandlerPointer<TRovat> FRovat45;
 };
 
 // A person or firm element created inside a registration request joins its root's list.
@@ -93,7 +92,7 @@ public:
     ~TVáltozásbejegyzésiKérelem() override;
     void InvalidateState() override;
     // Mirrors the "cégjegyzékszám" attribute into the data sheet.
-    void Syncher(QObject *Sender);
+    void Syncher();
 
     TtvParentedNodeHandler *ACégforma = nullptr;
     TCégjegyzékszám2 *ACégjegyzékszám = nullptr;

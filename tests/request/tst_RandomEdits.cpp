@@ -10,7 +10,6 @@
 #include "core/model/Utv4Common.h"
 #include "core/model/Utv4Rovat.h"
 
-#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,7 +207,7 @@ private:
 
     TRequestFile &FFile;
     std::mt19937 FRandom;
-    std::vector<std::pair<QPointer<TtvNodeHandler>, QString>> FUndo;
+    std::vector<std::pair<THandlerPointer<TtvNodeHandler>, QString>> FUndo;
 };
 
 } // namespace

@@ -72,7 +72,7 @@ private slots:
         int pos = 0;
         auto *flag = new TtvParentedNodeHandler(f.D->DocumentElementHandler(), QStringLiteral("Szerződésminta"), pos);
         TAlrovat_45 *a = f.Make<TAlrovat_45>("ElektronikusElérhetőség");
-        flag->SubscribeToOnChange([a](QObject *Sender) { a->OnSimplifiedChange(Sender); });
+        flag->SubscribeToOnChange([a](TtvNodeHandler *Sender) { a->OnSimplifiedChange(Sender); });
         Type(a->ElektronikusKézbesítésiCím, QStringLiteral("ugyved@iroda.hu"));
         Type(a->EMail, QStringLiteral("info@ceg.hu"));
         QCOMPARE(a->State(), tvsOK);
@@ -80,7 +80,7 @@ private slots:
         Type(flag, QStringLiteral("igen"));
         QCOMPARE(f.Rovat->State(), tvsError);
         QCOMPARE(a->StateString(), QStringLiteral("E-mail cím egyszerűsített cégeljárás esetén nem adható meg."));
-        QObject other;
+        TtvNodeHandler other;
         a->OnSimplifiedChange(&other); // not a flag: ignored
         QCOMPARE(a->State(), tvsError);
 

@@ -412,8 +412,8 @@ private slots:
         keys.Type(applicant, QString());
         keys.Type(section2, QString());
         int applicantChanges = 0, section2Changes = 0;
-        applicant->SubscribeToOnChange([&](QObject *) { ++applicantChanges; });
-        section2->SubscribeToOnChange([&](QObject *) { ++section2Changes; });
+        applicant->SubscribeToOnChange([&](TtvNodeHandler *) { ++applicantChanges; });
+        section2->SubscribeToOnChange([&](TtvNodeHandler *) { ++section2Changes; });
 
         const struct
         {
@@ -803,7 +803,7 @@ private slots:
         // raised: only the plain handler of the document element stays, until its
         // document goes.
         std::unique_ptr<TRequestFile> f;
-        QList<QPointer<TtvNodeHandler>> handlers;
+        QList<THandlerPointer<TtvNodeHandler>> handlers;
         QPointer<TtvDocument> doc;
         try {
             f = LoadRequestFile(path);
@@ -820,7 +820,7 @@ private slots:
             f.reset();
         }
         QVERIFY(!doc);
-        for (const QPointer<TtvNodeHandler> &h : handlers)
+        for (const THandlerPointer<TtvNodeHandler> &h : handlers)
             QVERIFY(!h);
         QCOMPARE(DocumentList().Count(), documents);
         QCOMPARE(VáltozásIdőpontjaList().size(), changeDates);

@@ -4,13 +4,12 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace tv {
 
 namespace {
 
-QPointer<TtvNodeHandler> GGlobalDateHandler;
+THandlerPointer<TtvNodeHandler> GGlobalDateHandler;
 
 constexpr int CaptionBand = 14;
 

@@ -47,13 +47,13 @@ public:
     void SetOnDiscontinueClicked(TCheckEvent Value);
 
     // Set by descendants: the sub-entry's sequence number and deleted mark.
-    QPointer<TtvNodeHandler> Sorszám;
-    QPointer<TtvNodeHandler> Törölve;
+    THandlerPointer<TtvNodeHandler> Sorszám;
+    THandlerPointer<TtvNodeHandler> Törölve;
 
 private:
     QPointer<TtvCheckBox> FContinueCheckbox;
-    QPointer<TtvNodeHandler> FSectionNodeHandler;
-    QPointer<TtvNodeHandler> FAlrovat;
+    THandlerPointer<TtvNodeHandler> FSectionNodeHandler;
+    THandlerPointer<TtvNodeHandler> FAlrovat;
     TCheckEvent FOnContinueClicked;
     TCheckEvent FOnDiscontinueClicked;
 };
@@ -101,11 +101,11 @@ private:
     void ContinueClicked(QObject *Sender, bool &AllowChange);
     void DiscontinueClicked(QObject *Sender, bool &AllowChange);
 
-    QPointer<TtvNodeHandler> FAlrovat;
+    THandlerPointer<TtvNodeHandler> FAlrovat;
     TSectionReference *FNextSection = nullptr;
     TSectionEvent FOnContinueSection;
     TSectionEvent FOnDiscontinueSection;
-    QPointer<TtvNodeHandler> FSectionNodeHandler;
+    THandlerPointer<TtvNodeHandler> FSectionNodeHandler;
 };
 
 // Ticks or unticks a check box without asking or telling anyone.

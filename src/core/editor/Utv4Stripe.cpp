@@ -44,17 +44,13 @@ TtvStripe::~TtvStripe()
 {
     // Children going with the stripe move the focus; the stripe no longer listens.
     disconnect(FFocusChangeNotification);
-    disconnect(FNodeHandlerFreeNotification);
 }
 
 void TtvStripe::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     if (FNodeHandler == Value)
         return;
-    disconnect(FNodeHandlerFreeNotification);
     FNodeHandler = Value;
-    if (Value)
-        FNodeHandlerFreeNotification = connect(Value, &QObject::destroyed, this, [this] { FNodeHandler = nullptr; });
 }
 
 void TtvStripe::DoStripeAlignment()
@@ -70,7 +66,6 @@ TStripeReferenceClass TtvStripe::ReferenceClassType() const
 
 void TtvStripe::UnassignControls()
 {
-    disconnect(FNodeHandlerFreeNotification);
     FNodeHandler = nullptr;
     FOnReceiveFocus = nullptr;
     FOnLoseFocus = nullptr;

@@ -153,8 +153,7 @@ private:
     void FocusChanged(QWidget *Old, QWidget *Now);
     bool Contains(const QWidget *Widget) const;
 
-    QPointer<TtvNodeHandler> FNodeHandler;
-    QMetaObject::Connection FNodeHandlerFreeNotification;
+    THandlerPointer<TtvNodeHandler> FNodeHandler;
     QMetaObject::Connection FFocusChangeNotification;
     TPrintable *FPrintSettings = nullptr;
     QList<int> FBreakpointsList;
@@ -211,7 +210,7 @@ public:
 
 protected:
     TStripeReferenceObjectList *FStripeReferenceObjectList = nullptr;
-    QPointer<TtvNodeHandler> FNodeHandler;
+    THandlerPointer<TtvNodeHandler> FNodeHandler;
     // A frame freed by its pool reads as none.
     QPointer<TtvStripe> FStripe;
     QSize FSize{0, 0};

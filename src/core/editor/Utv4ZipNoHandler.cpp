@@ -28,7 +28,7 @@ bool CanFocus(QWidget *w)
 
 } // namespace
 
-void TtvZipNoFiller::ZipOrCountryChanged(QObject *)
+void TtvZipNoFiller::ZipOrCountryChanged()
 {
     if (!FCity)
         return;

@@ -49,7 +49,7 @@ public:
 
     // Offers the towns of the postal code in the city's list; while the user types the
     // code, also fills the town (and a Budapest district) and moves the focus on.
-    void ZipOrCountryChanged(QObject *Sender);
+    void ZipOrCountryChanged();
 
     static bool IsZipNoInDB(const QString &ZipNo, const QString &Town);
     static void LoadZipNoList(const QString &ResName);
@@ -59,8 +59,8 @@ private:
     QPointer<TtvEditWithList> FCity;
     QPointer<TtvEdit> FDistrict;
     QPointer<QWidget> FControlAfterAutofill;
-    QPointer<ItvXMLHandlerComponent> FCountryNode;
-    QPointer<ItvXMLHandlerComponent> FZipNoNode;
+    THandlerPointer<ItvXMLHandlerComponent> FCountryNode;
+    THandlerPointer<ItvXMLHandlerComponent> FZipNoNode;
     QPointer<QWidget> FZipNoControl;
     bool FChangesFocus = true;
 };

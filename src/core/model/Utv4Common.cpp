@@ -6,13 +6,18 @@ namespace tv {
 
 void TTextChangeNotificationList::TextChanged()
 {
-    FHandlers.ForEach([](ItvXMLHandlerComponent *Handler) { Handler->XMLInputChanged(); });
+    FHandlers.ForEach([this](int Token, const THandlerPointer<TtvNodeHandler> &Handler) {
+        if (TtvNodeHandler *h = Handler.data())
+            h->XMLInputChanged();
+        else
+            FHandlers.Unsubscribe(Token);
+    });
 }
 
 void TTextChangeNotificationList::Subscribe(ItvXMLHandlerComponent *Handler)
 {
     if (Handler && !FHandlers.Contains(Handler))
-        FHandlers.Subscribe(Handler, Handler);
+        FHandlers.Subscribe(Handler);
 }
 
 void TTextChangeNotificationList::Unsubscribe(ItvXMLHandlerComponent *Handler)

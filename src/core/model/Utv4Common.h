@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Utv4HandlerPointer.h"
 #include "core/model/Utv4Intf.h"
 #include "core/model/Utv4Subscribers.h"
 #include "platform/xml/XMLDoc.h"
@@ -19,7 +20,7 @@ public:
     int Count() const { return FHandlers.Count(); }
 
 private:
-    TSubscriberList<ItvXMLHandlerComponent *> FHandlers;
+    TSubscriberList<THandlerPointer<TtvNodeHandler>> FHandlers;
 };
 
 // The receivers of one handler's new states; a receiver whose component is freed leaves

@@ -132,14 +132,12 @@ void TtvDocument::SetXMLInputErrorsDisplayed(bool Value)
 
 TtvNodeHandler *TtvDocument::RegisterNode(const IXMLNode &XMLNode)
 {
-    return RegisterNode(XMLNode, new TtvNodeHandler(nullptr, IXMLNode()));
+    return RegisterNode(XMLNode, new TtvNodeHandler());
 }
 
 TtvNodeHandler *TtvDocument::RegisterNode(const IXMLNode &XMLNode, TtvNodeHandler *NodeHandler)
 {
     FRegisteredNodes.push_back(NodeHandler);
-    if (NodeHandler->parent())
-        NodeHandler->setParent(nullptr); // only the document frees it
     if (GetHandler(XMLNode))
         throw EListError(QStringLiteral("Duplicates not allowed"));
     if (!XMLNode.SetData(NodeHandler))

@@ -19,10 +19,10 @@ enum TDocumentType { dtNone, dtRegistration, dtChange, dtReservation };
 enum TDocumentState { dlsNotLoaded, dlsLoading, dlsLoaded };
 
 // Validation state of a node handler.
-enum TtvState { tvsIrrelevant, tvsOK, tvsWarning, tvsError };
+enum TtvState : unsigned char { tvsIrrelevant, tvsOK, tvsWarning, tvsError };
 
 // Whether a handler created its element or found it in the loaded document.
-enum TCreationMethod { xcmUnknown, xcmCreated, xcmLoaded };
+enum TCreationMethod : unsigned char { xcmUnknown, xcmCreated, xcmLoaded };
 
 class TtvNodeHandler;
 

@@ -60,17 +60,38 @@ void TtvNodeHandler::SubtreeChanged(const void *RawNode)
     }
 }
 
-TtvNodeHandler::TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode)
-    : QObject(AOwner), FXMLNode(XMLNode), FUncaughtExceptions(std::uncaught_exceptions())
+TtvHandlerWeakBlock *HandlerWeakBlock(TtvNodeHandler *Handler)
 {
+    if (!Handler->FWeak)
+        Handler->FWeak = new TtvHandlerWeakBlock{Handler, 1};
+    return Handler->FWeak;
+}
+
+TtvNodeHandler::TtvNodeHandler(const IXMLNode &XMLNode)
+    : FXMLNode(XMLNode), FUncaughtExceptions(std::uncaught_exceptions())
+{
+}
+
+TtvNodeHandler::TExtra &TtvNodeHandler::Extra()
+{
+    if (!FExtra)
+        FExtra = std::make_unique<TExtra>();
+    return *FExtra;
 }
 
 TtvNodeHandler::~TtvNodeHandler()
 {
     FDestroying = true;
+    if (FWeak) {
+        FWeak->Target = nullptr;
+        if (--FWeak->Refs == 0)
+            delete FWeak;
+    }
     // A bound control must not keep telling a freed handler of its changes.
     if (FtvXMLInputControl)
         FtvXMLInputControl->RemoveTextChangeNotification(this);
+    if (FExtra)
+        QObject::disconnect(FExtra->ControlFreeNotification);
     TtvDocument *doc = OwnerDocument();
     if (!doc || doc->Destroying())
         return;
@@ -148,11 +169,17 @@ void TtvNodeHandler::SetXMLInput(bool Value)
     FXMLInput = Value || FtvXMLInputControl != nullptr;
 }
 
+const QString &TtvNodeHandler::DefaultValue() const
+{
+    static const QString none;
+    return FExtra ? FExtra->DefaultValue : none;
+}
+
 void TtvNodeHandler::SetDefaultValue(const QString &Value)
 {
-    if (FDefaultValue == Value)
+    if (DefaultValue() == Value)
         return;
-    FDefaultValue = Value;
+    Extra().DefaultValue = Value;
     if (FXMLNode)
         SubtreeChanged(FXMLNode.Raw());
 }
@@ -170,7 +197,8 @@ void TtvNodeHandler::UnbindControl()
 {
     FtvXMLInputControl->ShowXMLError(false, QString());
     FtvXMLInputControl->RemoveTextChangeNotification(this);
-    QObject::disconnect(FControlFreeNotification);
+    if (FExtra)
+        QObject::disconnect(FExtra->ControlFreeNotification);
 }
 
 void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
@@ -183,7 +211,7 @@ void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
     if (!Value)
         return;
     if (QObject *component = Value->GetComponent())
-        FControlFreeNotification = connect(component, &QObject::destroyed, this, [this] {
+        Extra().ControlFreeNotification = QObject::connect(component, &QObject::destroyed, [this] {
             // The control is gone: drop it without the unbinding steps.
             FtvXMLInputControl = nullptr;
         });
@@ -201,12 +229,11 @@ void TtvNodeHandler::SetInPrintingMode(bool Value)
     if (Value == FInPrintingMode)
         return;
     if (Value) {
-        FtvPrintingXMLInputControl = FtvXMLInputControl;
+        if (FtvXMLInputControl || FExtra)
+            Extra().PrintingXMLInputControl = FtvXMLInputControl;
         SetXMLInputControl(nullptr);
     } else {
-        ItvXMLInputControl *control = FtvPrintingXMLInputControl;
-        FtvPrintingXMLInputControl = nullptr;
-        SetXMLInputControl(control);
+        SetXMLInputControl(FExtra ? std::exchange(FExtra->PrintingXMLInputControl, nullptr) : nullptr);
     }
     FInPrintingMode = Value;
 }
@@ -257,7 +284,7 @@ void TtvNodeHandler::SetXMLValueFromControl()
     if (!FXMLNode || FSettingControlValue || !FtvXMLInputControl || !IsTextValueNode(FXMLNode))
         return;
     const QString value = FtvXMLInputControl->GetXMLValue();
-    if (FXMLNode.Text() != value) {
+    if (!FXMLNode.TextEquals(value)) {
         FXMLNode.SetText(value);
         ChildNodeChanged();
     }
@@ -270,7 +297,7 @@ void TtvNodeHandler::XMLInputChanged()
 
 void TtvNodeHandler::SetXMLNodeText(const QString &Value)
 {
-    if (!FXMLNode.IsTextElement() || FXMLNode.Text() == Value)
+    if (!FXMLNode.IsTextElement() || FXMLNode.TextEquals(Value))
         return;
     FXMLNode.SetText(Value);
     if (FXMLInput)
@@ -294,9 +321,10 @@ void TtvNodeHandler::SetLeafText(const QString &Value)
 
 bool TtvNodeHandler::Clear()
 {
-    if (!FXMLNode.IsTextElement() || FXMLNode.Text() == FDefaultValue)
+    const QString &defaultValue = DefaultValue();
+    if (!FXMLNode.IsTextElement() || FXMLNode.TextEquals(defaultValue))
         return false;
-    FXMLNode.SetText(FDefaultValue);
+    FXMLNode.SetText(defaultValue);
     if (FXMLInput)
         SetControlValueFromXML();
     InvalidateState();
@@ -336,7 +364,7 @@ bool TtvNodeHandler::Changed()
         return false;
     const TNodeType type = FXMLNode.NodeType();
     if (type == ntAttribute || FXMLNode.IsTextElement())
-        return FXMLNode.Text() != FDefaultValue;
+        return !FXMLNode.TextEquals(DefaultValue());
     TtvDocument *doc = OwnerDocument();
     const void *raw = FXMLNode.Raw();
     if (!doc || type != ntElement || !raw)
@@ -372,7 +400,7 @@ void TtvNodeHandler::ChildNodeChanged()
 {
     InvalidateState();
     TtvDocument *doc = OwnerDocument();
-    TtvNodeHandler *target = FReportToNode.data();
+    TtvNodeHandler *target = ReportToNode();
     if (!target && doc && FXMLNode.NodeType() != ntAttribute)
         if (const void *raw = FXMLNode.Raw())
             if (const void *parent = XMLRaw::Parent(raw))
@@ -384,27 +412,72 @@ void TtvNodeHandler::ChildNodeChanged()
     CallChangeSubscribers();
 }
 
-int TtvNodeHandler::SubscribeToOnChange(TNotifyEvent NotifyEvent)
+TtvNodeHandler *TtvNodeHandler::ReportToNode() const
 {
-    return FChangeNotificationList.Subscribe(std::move(NotifyEvent));
+    if (FReportsToPassParent)
+        return PassParent();
+    return FExtra ? FExtra->ReportToNode.data() : nullptr;
+}
+
+void TtvNodeHandler::SetReportToNode(TtvNodeHandler *Value)
+{
+    FReportsToPassParent = Value && Value == PassParent();
+    if (FReportsToPassParent || !Value) {
+        if (FExtra)
+            FExtra->ReportToNode.clear();
+    } else {
+        Extra().ReportToNode = Value;
+    }
+    InvalidateDisplayTreeAbove();
+}
+
+const TQueryState &TtvNodeHandler::OnQueryState() const
+{
+    static const TQueryState none;
+    return FExtra ? FExtra->OnQueryState : none;
+}
+
+void TtvNodeHandler::SetOnQueryState(TQueryState Value)
+{
+    if (Value || FExtra)
+        Extra().OnQueryState = std::move(Value);
+}
+
+const TQueryState &TtvNodeHandler::OnCheckWarning() const
+{
+    static const TQueryState none;
+    return FExtra ? FExtra->OnCheckWarning : none;
+}
+
+void TtvNodeHandler::SetOnCheckWarning(TQueryState Value)
+{
+    if (Value || FExtra)
+        Extra().OnCheckWarning = std::move(Value);
+}
+
+int TtvNodeHandler::SubscribeToOnChange(THandlerNotifyEvent NotifyEvent)
+{
+    return Extra().ChangeNotificationList.Subscribe(std::move(NotifyEvent));
 }
 
 void TtvNodeHandler::UnsubscribeFromOnChange(int Token)
 {
-    FChangeNotificationList.Unsubscribe(Token);
+    if (FExtra)
+        FExtra->ChangeNotificationList.Unsubscribe(Token);
 }
 
 void TtvNodeHandler::CallChangeSubscribers()
 {
-    if (FDestroying)
+    if (FDestroying || !FExtra)
         return;
-    FChangeNotificationList.ForEach([this](int Token, const TNotifyEvent &Event) {
+    TSubscriberList<THandlerNotifyEvent> &list = FExtra->ChangeNotificationList;
+    list.ForEach([this, &list](int Token, const THandlerNotifyEvent &Event) {
         try {
             if (Event)
                 Event(this);
         } catch (const Exception &) {
             // A subscriber that fails is not asked again; the others still are.
-            FChangeNotificationList.Unsubscribe(Token);
+            list.Unsubscribe(Token);
         }
     });
 }
@@ -473,7 +546,7 @@ TtvNodeHandler *TtvNodeHandler::DisplayParent()
     if (!FXMLNode)
         return nullptr;
     if (FXMLNode.NodeType() == ntAttribute)
-        return FReportToNode.data();
+        return ReportToNode();
     const void *raw = FXMLNode.Raw();
     const void *parent = raw ? XMLRaw::Parent(raw) : nullptr;
     return parent && OwnerDocument() ? RawHandler(parent) : nullptr;
@@ -665,21 +738,22 @@ void TtvNodeHandler::UpdateState()
     // 5.-7.
     if (tracked && (FState != stateBefore || FStateString != hintBefore))
         FFoldChanged = true;
-    FStateChangeNotificationList.SetTVStateAndHint(FState, FStateString);
+    if (FExtra)
+        FExtra->StateChangeNotificationList.SetTVStateAndHint(FState, FStateString);
     FStateValid = true;
     UpdateErrorDisplay();
 }
 
 void TtvNodeHandler::DoQueryState()
 {
-    if (FOnQueryState)
-        FOnQueryState(this);
+    if (FExtra && FExtra->OnQueryState)
+        FExtra->OnQueryState(this);
 }
 
 void TtvNodeHandler::DoCheckWarning()
 {
-    if (FOnCheckWarning)
-        FOnCheckWarning(this);
+    if (FExtra && FExtra->OnCheckWarning)
+        FExtra->OnCheckWarning(this);
 }
 
 void TtvNodeHandler::UpdateErrorDisplay()
@@ -742,12 +816,13 @@ void TtvNodeHandler::SetStatusDisplayEnabled(bool Value)
 void TtvNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
 {
     // A freed receiver is dropped without being asked anything.
-    FStateChangeNotificationList.Subscribe(StateHandler);
+    Extra().StateChangeNotificationList.Subscribe(StateHandler);
 }
 
 void TtvNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
 {
-    FStateChangeNotificationList.Unsubscribe(StateHandler);
+    if (FExtra)
+        FExtra->StateChangeNotificationList.Unsubscribe(StateHandler);
 }
 
 // ---------------------------------------------------------------------------------
@@ -773,7 +848,7 @@ TCreationMethod TtvNodeHandler::AddOrMoveXMLChildNode(IXMLNode &NewXMLNode, cons
     IXMLNodeList children = FXMLNode.ChildNodes();
     IXMLNode atPosition = Position < children.Count() ? children.Get(Position) : IXMLNode();
     for (IXMLNode n = atPosition; n; n = n.NextSibling()) {
-        if (n.NodeType() == ntElement && n.LocalName() == Name) {
+        if (n.NodeType() == ntElement && n.HasLocalName(Name)) {
             if (n != atPosition)
                 children.Insert(Position, n);
             NewXMLNode = n;
@@ -796,7 +871,7 @@ ItvXMLHandlerComponent *TtvNodeHandler::AddOrMoveChild(const QString &Name, int 
     h->SetMandatory(Mandatory);
     h->SetDefaultValue(DefaultValue);
     h->SetXMLInput(XMLInput);
-    h->FReportToNode = this;
+    h->SetReportToNode(this);
     if (!Value.isEmpty() && Value != DefaultValue)
         node.SetText(Value);
     return h;
@@ -861,7 +936,7 @@ ItvXMLHandlerComponent *TtvNodeHandler::GetChild(const QString &Name, int &Posit
     IXMLNodeList children = FXMLNode.ChildNodes();
     int i = Position;
     for (IXMLNode n = Position < children.Count() ? children.Get(Position) : IXMLNode(); n; n = n.NextSibling(), ++i) {
-        if (n.LocalName() == Name) {
+        if (n.HasLocalName(Name)) {
             Position = i + 1;
             return GetHandler(n);
         }

@@ -4,9 +4,9 @@
 #include "core/model/Utv4Intf.h"
 #include "platform/xml/XMLDoc.h"
 
+#include "core/model/Utv4HandlerPointer.h"
+
 #include <QMetaObject>
-#include <QObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -14,14 +14,21 @@ namespace tv {
 
 class TtvDocument;
 
+// Told of a handler's change, with the handler.
+using THandlerNotifyEvent = std::function<void(TtvNodeHandler *Sender)>;
+
 // The base of every model class: binds one XML element or attribute of a document to
 // at most one input control, moves the value between them, reports every change up
 // the tree to the document and computes a validation state with a hint, lazily.
-class TtvNodeHandler : public QObject
+// A large request has a hundred thousand of them: a plain object, small, whose rarely
+// used parts live apart (TExtra); weak references are THandlerPointer.
+class TtvNodeHandler
 {
 public:
-    TtvNodeHandler(QObject *AOwner, const IXMLNode &XMLNode);
-    ~TtvNodeHandler() override;
+    explicit TtvNodeHandler(const IXMLNode &XMLNode = IXMLNode());
+    virtual ~TtvNodeHandler();
+    TtvNodeHandler(const TtvNodeHandler &) = delete;
+    TtvNodeHandler &operator=(const TtvNodeHandler &) = delete;
 
     // The handler object behind the interface.
     TtvNodeHandler *GetComponent() { return this; }
@@ -33,7 +40,7 @@ public:
     void SetXMLInputControl(ItvXMLInputControl *Value);
     bool XMLInput() const { return FXMLInput; }
     void SetXMLInput(bool Value);
-    const QString &DefaultValue() const { return FDefaultValue; }
+    const QString &DefaultValue() const;
     void SetDefaultValue(const QString &Value);
     bool MustKeep() const { return FMustKeep; }
     void SetMustKeep(bool Value) { FMustKeep = Value; }
@@ -46,12 +53,8 @@ public:
     void SetLoading(bool Value);
     bool Destroying() const { return FDestroying; }
     // Changes go to this handler instead of the DOM parent's (attributes have none).
-    TtvNodeHandler *ReportToNode() const { return FReportToNode.data(); }
-    void SetReportToNode(TtvNodeHandler *Value)
-    {
-        FReportToNode = Value;
-        InvalidateDisplayTreeAbove();
-    }
+    TtvNodeHandler *ReportToNode() const;
+    void SetReportToNode(TtvNodeHandler *Value);
 
     TtvDocument *OwnerDocument();
     void SetOwnerDocument(TtvDocument *Value);
@@ -79,7 +82,7 @@ public:
 
     // Change subscribers; the token unsubscribes. A subscriber that raises the program's
     // own exception is dropped.
-    int SubscribeToOnChange(TNotifyEvent NotifyEvent);
+    int SubscribeToOnChange(THandlerNotifyEvent NotifyEvent);
     void UnsubscribeFromOnChange(int Token);
 
     // --- validation state
@@ -100,10 +103,10 @@ public:
     void SetDisplaysStatus(bool Value);
     bool StatusDisplayEnabled() const { return FStatusDisplayEnabled; }
     void SetStatusDisplayEnabled(bool Value);
-    const TQueryState &OnQueryState() const { return FOnQueryState; }
-    void SetOnQueryState(TQueryState Value) { FOnQueryState = std::move(Value); }
-    const TQueryState &OnCheckWarning() const { return FOnCheckWarning; }
-    void SetOnCheckWarning(TQueryState Value) { FOnCheckWarning = std::move(Value); }
+    const TQueryState &OnQueryState() const;
+    void SetOnQueryState(TQueryState Value);
+    const TQueryState &OnCheckWarning() const;
+    void SetOnCheckWarning(TQueryState Value);
     // Tells the handlers above that this one is new, or its state or display changed, so
     // that their next display pass visits it again (the document calls it on registration).
     void InvalidateDisplayTreeAbove();
@@ -164,55 +167,24 @@ private:
     void NoteStateSetOutside();
     void NoteDisplayToPassParent();
 
-    IXMLNode FXMLNode;
-    ItvXMLInputControl *FtvPrintingXMLInputControl = nullptr;
-    ItvXMLInputControl *FtvXMLInputControl = nullptr;
-    QMetaObject::Connection FControlFreeNotification;
-    bool FMandatory = false;
-    QString FDefaultValue;
-    bool FXMLInput = false;
-    bool FStateValid = false;
-    QString FStateString;
-    TStateChangeNotificationList FStateChangeNotificationList;
-    TSubscriberList<TNotifyEvent> FChangeNotificationList;
-    TQueryState FOnQueryState;
-    TQueryState FOnCheckWarning;
-    QString FMandatoryMessage;
-    TtvDocument *FOwnerDocument = nullptr;
-    TCreationMethod FCreationMethod = xcmUnknown;
-    bool FMustKeep = false;
-    bool FInPrintingMode = false;
-    bool FErrorSource = false;
-    bool FDisplaysStatus = true;
-    bool FStatusDisplayEnabled = true;
-    TtvState FState = tvsIrrelevant;
-    // Cleared when that handler is freed first (an owner whose constructor raised).
-    QPointer<TtvNodeHandler> FReportToNode;
-    bool FSettingControlValue = false;
-    bool FLoading = false;
-    bool FDestroying = false;
-    // Exceptions in flight when construction began: more of them in the destructor means
-    // that a constructor of this handler raised.
-    int FUncaughtExceptions = 0;
-    bool FUpdatingState = false; // a check reading State() gets the state being computed
-    // Changed() of an element as last worked out, at the change count FChangedAt; it
-    // holds while nothing below has changed since (FTouched, set by SubtreeChanged).
-    quint64 FChangedAt = 0;
-    quint64 FTouched = 1;
-    bool FChangedValue = false;
-    bool FWatchesOwnNode = false;
-    // The one child whose state (display) may have changed since this handler's last
-    // computation (display pass), or all of them: a keystroke changes one child on each
-    // level, so the others need not be visited again where they cannot change the result.
-    const void *FPendingStateChild = nullptr;
-    const void *FPendingDisplayChild = nullptr;
-    bool FPendingStateAll = true;
-    bool FPendingDisplayAll = true;
-    bool FLastPassValue = false;
-    bool FNoNotableChildren = false; // the last computation saw no child in warning or error
-    // This handler's state or hint differs from what its pass parent's fold cache last
-    // took in (kept only while that parent has a cache).
-    bool FFoldChanged = true;
+    friend TtvHandlerWeakBlock *HandlerWeakBlock(TtvNodeHandler *Handler);
+
+    // What few handlers have: a default value, checks of their own, subscribers, a bound
+    // control's bookkeeping, a report target other than the pass parent.
+    struct TExtra
+    {
+        QString DefaultValue;
+        TQueryState OnQueryState;
+        TQueryState OnCheckWarning;
+        TStateChangeNotificationList StateChangeNotificationList;
+        TSubscriberList<THandlerNotifyEvent> ChangeNotificationList;
+        ItvXMLInputControl *PrintingXMLInputControl = nullptr;
+        QMetaObject::Connection ControlFreeNotification;
+        // Cleared when that handler is freed first (an owner whose constructor raised).
+        THandlerPointer<TtvNodeHandler> ReportToNode;
+    };
+    TExtra &Extra();
+
     // What the scan of the children gave at the last computation of a handler with many
     // children, with the own state and hint it started from: while no child's state
     // changed, the next computation reuses it instead of folding every child again.
@@ -224,11 +196,57 @@ private:
         QString Hint;
         bool Valid = false;
     };
+
+    IXMLNode FXMLNode;
+    ItvXMLInputControl *FtvXMLInputControl = nullptr;
+    TtvDocument *FOwnerDocument = nullptr;
+    QString FStateString;
+    QString FMandatoryMessage;
+    std::unique_ptr<TExtra> FExtra;
     std::unique_ptr<TFoldCache> FFold;
+    TtvHandlerWeakBlock *FWeak = nullptr;
+    // Changed() of an element as last worked out, at the change count FChangedAt; it
+    // holds while nothing below has changed since (FTouched, set by SubtreeChanged).
+    quint64 FChangedAt = 0;
+    quint64 FTouched = 1;
+    // The one child whose state (display) may have changed since this handler's last
+    // computation (display pass), or all of them: a keystroke changes one child on each
+    // level, so the others need not be visited again where they cannot change the result.
+    const void *FPendingStateChild = nullptr;
+    const void *FPendingDisplayChild = nullptr;
+    // Exceptions in flight when construction began: more of them in the destructor means
+    // that a constructor of this handler raised.
+    int FUncaughtExceptions = 0;
+    TtvState FState = tvsIrrelevant;
+    TCreationMethod FCreationMethod = xcmUnknown;
+    bool FSettingControlValue = false;
+    bool FUpdatingState = false; // a check reading State() gets the state being computed
+    bool FPendingStateAll = true;
+    bool FPendingDisplayAll = true;
+    bool FMandatory : 1 = false;
+    bool FXMLInput : 1 = false;
+    bool FStateValid : 1 = false;
+    bool FMustKeep : 1 = false;
+    bool FInPrintingMode : 1 = false;
+    bool FErrorSource : 1 = false;
+    bool FDisplaysStatus : 1 = true;
+    bool FStatusDisplayEnabled : 1 = true;
+    bool FLoading : 1 = false;
+    bool FDestroying : 1 = false;
+    bool FChangedValue : 1 = false;
+    bool FWatchesOwnNode : 1 = false;
+    bool FLastPassValue : 1 = false;
+    bool FNoNotableChildren : 1 = false; // the last computation saw no child in warning or error
+    // This handler's state or hint differs from what its pass parent's fold cache last
+    // took in (kept only while that parent has a cache).
+    bool FFoldChanged : 1 = true;
     // The handlers below are as a display pass with FDisplaysStatus would leave them, and
     // their states are valid: the next pass with the same value can skip them. Cleared
     // up the tree whenever something below may differ.
-    bool FDisplayTreeValid = false;
+    bool FDisplayTreeValid : 1 = false;
+    // Changes are reported to the pass parent (ReportToNode): the common case, kept
+    // without a weak reference.
+    bool FReportsToPassParent : 1 = false;
 };
 
 } // namespace tv

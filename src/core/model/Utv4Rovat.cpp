@@ -157,7 +157,7 @@ int TRovat::AlrovatElementCount() const
 {
     int count = 0;
     for (IXMLNode n = XMLNode().FirstChild(); n; n = n.NextSibling())
-        if (n.NodeType() == ntElement && n.LocalName() == AlrovatName())
+        if (n.NodeType() == ntElement && n.HasLocalName(AlrovatName()))
             ++count;
     return count;
 }

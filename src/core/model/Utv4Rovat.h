@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QScopeGuard>
 
 #include <type_traits>
@@ -91,11 +90,11 @@ protected:
     void SetRovat(TRovat *Value) { FRovat = Value; }
 
 private:
-    QPointer<TRovat> FRovat;
+    THandlerPointer<TRovat> FRovat;
     TtvParentedNodeHandler *FTörölve = nullptr;
     // Guarded: a failed construction frees the number's handler before its sub-entry, and
     // the change that unregistering reports reaches the sub-entry in between.
-    QPointer<TtvParentedNodeHandler> FSorszám;
+    THandlerPointer<TtvParentedNodeHandler> FSorszám;
     bool FDuplikált = false;
     bool FSorszámozott = false;
     friend class TRovat;

@@ -44,14 +44,14 @@ TCreationMethod BindToChildElement(TtvNodeHandler *Handler, ItvXMLHandlerCompone
 
 TtvParentedNodeHandler::TtvParentedNodeHandler(ItvXMLHandlerComponent *ParentHandler, const QString &NodeName,
                                                int &Position)
-    : TtvNodeHandler(nullptr, IXMLNode())
+    : TtvNodeHandler()
 {
     SetCreationMethod(BindToChildElement(this, ParentHandler, NodeName, Position));
 }
 
 TtvParentedNodeHandler::TtvParentedNodeHandler(Attributed, ItvXMLHandlerComponent *OwnerHandler,
                                                const QString &NodeName)
-    : TtvNodeHandler(nullptr, IXMLNode())
+    : TtvNodeHandler()
 {
     IXMLNode owner = OwnerHandler->XMLNode();
     if (!owner || owner.NodeType() != ntElement)

@@ -452,6 +452,16 @@ QString IXMLNode::LocalName() const
     return NodeName();
 }
 
+bool IXMLNode::HasLocalName(const QString &name) const
+{
+    if (FPtr && FKind == kNode) {
+        const xmlNode *n = AsNode(FPtr);
+        if ((n->type == XML_ELEMENT_NODE || n->type == XML_ATTRIBUTE_NODE) && n->name)
+            return QAnyStringView::equal(QUtf8StringView(reinterpret_cast<const char *>(n->name)), QStringView(name));
+    }
+    return LocalName() == name;
+}
+
 QString IXMLNode::Prefix() const
 {
     if (!FPtr || FKind == kDecl)
@@ -507,6 +517,30 @@ QString IXMLNode::Text() const
     case XML_PI_NODE: return Q(n->content);
     default: return TakeQ(xmlNodeGetContent(n));
     }
+}
+
+bool IXMLNode::TextEquals(const QString &value) const
+{
+    if (FPtr && FKind == kNode) {
+        const xmlNode *n = AsNode(FPtr);
+        const xmlNode *text = nullptr;
+        if (n->type == XML_ELEMENT_NODE) {
+            if (!n->children)
+                return value.isEmpty();
+            if (IsTextElement())
+                text = n->children;
+        } else if (n->type == XML_ATTRIBUTE_NODE && n->children && !n->children->next
+                   && n->children->type == XML_TEXT_NODE) {
+            text = n->children;
+        }
+        if (text) {
+            const char *content = reinterpret_cast<const char *>(text->content);
+            if (!content || !*content)
+                return value.isEmpty();
+            return !value.isEmpty() && QAnyStringView::equal(QUtf8StringView(content), QStringView(value));
+        }
+    }
+    return Text() == value;
 }
 
 void IXMLNode::SetText(const QString &value) const

@@ -92,12 +92,16 @@ public:
     }
     QString NodeName() const;  // qualified name; "#text", "#comment" for those
     QString LocalName() const;
+    // LocalName() == name, without turning an element's or attribute's name into a QString.
+    bool HasLocalName(const QString &name) const;
     QString Prefix() const;
     QString NamespaceURI() const;
 
     // The text of a text element, attribute, text, comment or processing instruction;
     // "" for an empty element. Raises EXMLDocError for an element with other children.
     QString Text() const;
+    // Text() == value, without turning the text into a QString where it is one text node.
+    bool TextEquals(const QString &value) const;
     // Replaces the content of an element by one text node ("" leaves it empty), or
     // sets the value of any other node.
     void SetText(const QString &value) const;

@@ -267,7 +267,7 @@ void TtvAddress::SetNodeHandler(ItvXMLHandlerComponent *Value)
         cím->Irsz->SetXMLInputControl(tvEdit1);
         if (hungarian) {
             FCountryNode = cím->Ország;
-            FCountryToken = cím->Ország->SubscribeToOnChange([filler](QObject *s) { filler->ZipOrCountryChanged(s); });
+            FCountryToken = cím->Ország->SubscribeToOnChange([filler](TtvNodeHandler *) { filler->ZipOrCountryChanged(); });
             filler->SetCountryNode(cím->Ország);
             filler->SetZipNoControl(tvEdit1);
         }
@@ -275,7 +275,7 @@ void TtvAddress::SetNodeHandler(ItvXMLHandlerComponent *Value)
     if (hungarian) {
         filler->SetZipNoNode(cím->Irsz);
         FZipNode = cím->Irsz;
-        FZipToken = cím->Irsz->SubscribeToOnChange([filler](QObject *s) { filler->ZipOrCountryChanged(s); });
+        FZipToken = cím->Irsz->SubscribeToOnChange([filler](TtvNodeHandler *) { filler->ZipOrCountryChanged(); });
     }
     const QList<TtvNodeHandler *> parts{cím->Hely, cím->Kerület, cím->Terület, cím->Jelleg, cím->Hsz,
                                         cím->Épület, cím->Lépcsőház, cím->Szint, cím->Ajtó};

@@ -7,7 +7,6 @@
 #include "core/editor/Utv4Stripe.h"
 #include "platform/xml/XMLDoc.h"
 
-#include <QPointer>
 
 #include <functional>
 
@@ -100,9 +99,9 @@ private:
     // The nine boxes from "Hely" to "Ajtó", in element order.
     QList<TtvEdit *> NineBoxes() const;
 
-    QPointer<TtvNodeHandler> FTagoltCím;
-    QPointer<TtvNodeHandler> FCountryNode;
-    QPointer<TtvNodeHandler> FZipNode;
+    THandlerPointer<TtvNodeHandler> FTagoltCím;
+    THandlerPointer<TtvNodeHandler> FCountryNode;
+    THandlerPointer<TtvNodeHandler> FZipNode;
     int FCountryToken = -1;
     int FZipToken = -1;
     TAddressTypeSet FAddressType = atBoth;

@@ -7,7 +7,6 @@
 
 #include "request/view/Utv4GeneralPanels13.h"
 
-#include <QPointer>
 
 namespace tv {
 class TtvCheckBox;
@@ -60,7 +59,7 @@ private:
     void AfterConstruction();
     void tvCheckBox8CheckChanged();
 
-    QPointer<TAlrovat_13> FAlrovat13;
+    THandlerPointer<TAlrovat_13> FAlrovat13;
 };
 
 // Section 14: one auditor.
@@ -81,7 +80,7 @@ protected:
     void AfterBinding() override;
 
 private:
-    QPointer<TAlrovat_14> FAlrovat14;
+    THandlerPointer<TAlrovat_14> FAlrovat14;
 };
 
 // Section 15: one supervisory-board member; its employee-delegate box sits in the person
@@ -106,7 +105,7 @@ protected:
     void AfterBinding() override;
 
 private:
-    QPointer<TAlrovat_15> FAlrovat15;
+    THandlerPointer<TAlrovat_15> FAlrovat15;
     bool FDelegateBoxMoved = false;
 };
 

@@ -633,7 +633,7 @@ void TtvAdatlap6::RemoveAttachmentRow(TtvMellekletNyelv *Row)
     const qsizetype index = FMellékletLista.indexOf(Row);
     Row->SetOnDataChange(nullptr);
     Row->SetOnHeightChange(nullptr);
-    QPointer<TtvNodeHandler> handler = Row->NodeHandler();
+    THandlerPointer<TtvNodeHandler> handler = Row->NodeHandler();
     FMellékletLista.removeAt(index);
     if (Row == tvMellekletNyelv1)
         tvMellekletNyelv1 = FMellékletLista.first();

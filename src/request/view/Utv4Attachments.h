@@ -161,8 +161,8 @@ private:
 
     QList<TtvMellekletNyelv *> FMellékletLista;
     QList<QPointer<TtvMellekletNyelv>> FPendingDeletions;
-    QPointer<TtvNodeHandler> FMellékletek;
-    QPointer<TtvNodeHandler> MellékletekSzáma;
+    THandlerPointer<TtvNodeHandler> FMellékletek;
+    THandlerPointer<TtvNodeHandler> MellékletekSzáma;
 };
 
 } // namespace tv::request

@@ -53,7 +53,7 @@ protected:
 private:
     void AdjustToDocumentType();
 
-    QPointer<TtvNodeHandler> FStateSource;
+    THandlerPointer<TtvNodeHandler> FStateSource;
     QPoint FThumbnailPosition{22, 31};
     bool FDocumentTypeAdjusted = false;
 };

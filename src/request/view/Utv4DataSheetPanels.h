@@ -45,7 +45,7 @@ protected:
 private:
     TtvPanelTable FRows;
     bool FIconToLabel = false;
-    QPointer<TtvNodeHandler> FIconSource;
+    THandlerPointer<TtvNodeHandler> FIconSource;
 };
 
 class TtvAdatlap1B : public TtvDataSheetSection
@@ -191,7 +191,7 @@ public:
     TtvPanel *tvPanel2 = nullptr;
 
 private:
-    QPointer<TtvNodeHandler> FIconSource;
+    THandlerPointer<TtvNodeHandler> FIconSource;
 };
 
 } // namespace tv::request

@@ -13,8 +13,8 @@
 
 #include "core/model/Utv4Rovat.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
-#include <QPointer>
 
 namespace tv::request {
 
@@ -30,9 +30,9 @@ void PostDeletedChanged(TSub *Alrovat, TDeletedRecheck What = TDeletedRecheck::T
     static_assert(std::is_base_of_v<TAlrovat, TSub>, "a sub-entry class");
     if (!Alrovat)
         return;
-    QPointer<TSub> guarded(Alrovat);
+    THandlerPointer<TSub> guarded(Alrovat);
     QMetaObject::invokeMethod(
-        Alrovat,
+        QCoreApplication::instance(),
         [guarded, What] {
             TSub *sub = guarded.data();
             if (!sub || sub->Destroying())

@@ -176,7 +176,7 @@ void UnbindFirm(TtvBindingList &Bindings, TtvAgentSheets *Sheets)
 
 // The delivery agent's sheet behind the agent box. Firm is a member of Stripe, which
 // owns the sheet.
-TtvAgentSheets *MakeFirmSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const QPointer<TCégmutató> &Firm)
+TtvAgentSheets *MakeFirmSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const THandlerPointer<TCégmutató> &Firm)
 {
     auto *sheets = new TtvAgentSheets(Stripe, AgentBox, false);
     sheets->Agent = [&Firm]() -> TtvNodeHandler * { return Firm ? Firm->KézbesítésiMegbízott : nullptr; };

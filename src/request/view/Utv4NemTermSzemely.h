@@ -25,7 +25,6 @@
 #include "request/view/Utv4Potlap_common.h"
 #include "request/view/Utv4StripeTools.h"
 
-#include <QPointer>
 
 namespace tv {
 class TtvCheckBox;
@@ -96,7 +95,7 @@ protected:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TCégazonosító> FCégazonosító;
+    THandlerPointer<TCégazonosító> FCégazonosító;
     TAddressTypeSet FAddressType = atBoth;
 };
 
@@ -159,7 +158,7 @@ protected:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TCégmutató> FCégmutató;
+    THandlerPointer<TCégmutató> FCégmutató;
     TtvAgentSheets *FSheets = nullptr;
 };
 
@@ -238,7 +237,7 @@ public:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TCégmutató> FCégmutató;
+    THandlerPointer<TCégmutató> FCégmutató;
     TtvAgentSheets *FSheets = nullptr;
 };
 
@@ -265,7 +264,7 @@ public:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TCégmutató> FCégmutató;
+    THandlerPointer<TCégmutató> FCégmutató;
     TtvAgentSheets *FSheets = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Section.h"
 
-#include <QPointer>
 
 #include <array>
 
@@ -38,9 +37,9 @@ public:
     // tvMemo1 .. tvMemo10: the name and the short name of each entry.
     std::array<TtvMemo *, 2 * Entries> tvMemo{};
     std::array<TtvStatusThumbnail *, Entries> tvStatusThumbnail{};
-    std::array<QPointer<TtvNodeHandler>, Entries> Névfoglalás;
-    std::array<QPointer<TtvNodeHandler>, Entries> Név;
-    std::array<QPointer<TtvNodeHandler>, Entries> RövidNév;
+    std::array<THandlerPointer<TtvNodeHandler>, Entries> Névfoglalás;
+    std::array<THandlerPointer<TtvNodeHandler>, Entries> Név;
+    std::array<THandlerPointer<TtvNodeHandler>, Entries> RövidNév;
 
 private:
     void tvMemoChange(TtvMemo *Sender);

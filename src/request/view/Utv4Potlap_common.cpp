@@ -69,7 +69,7 @@ template<class TSheet> void RemoveOne(TtvStripe *Owner, const QPoint &Position, 
     QWidget *parent = Owner->parentWidget();
     const int h = Sheet->height();
     MoveParentControls(parent, Owner->mapTo(parent, Position).y(), -h);
-    QPointer<TtvNodeHandler> handler = Sheet->NodeHandler();
+    THandlerPointer<TtvNodeHandler> handler = Sheet->NodeHandler();
     Sheet->UnassignControls();
     TSheet *sheet = Sheet;
     Sheet = nullptr;

@@ -5,7 +5,6 @@
 
 #include "core/editor/Utv4Stripe.h"
 
-#include <QPointer>
 
 namespace tv {
 class TtvLabel;
@@ -54,7 +53,7 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
 
 private:
-    QPointer<TtvNodeHandler> FKézbesítésiMegbízott;
+    THandlerPointer<TtvNodeHandler> FKézbesítésiMegbízott;
 };
 
 } // namespace tv::request

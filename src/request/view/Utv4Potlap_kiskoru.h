@@ -8,7 +8,6 @@
 #include "request/view/Utv4Potlap_kezbesitesi.h"
 #include "request/view/Utv4StripeTools.h"
 
-#include <QPointer>
 
 namespace tv {
 class TtvCheckBox;
@@ -62,7 +61,7 @@ protected:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TtvNodeHandler> FKépviselőAdatai;
+    THandlerPointer<TtvNodeHandler> FKépviselőAdatai;
     QString FCaption3;
     QString FCaption4;
 };

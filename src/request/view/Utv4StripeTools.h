@@ -48,7 +48,7 @@ public:
 private:
     struct TEntry
     {
-        QPointer<TtvNodeHandler> Handler;
+        THandlerPointer<TtvNodeHandler> Handler;
         ItvXMLInputControl *Control = nullptr;
         QPointer<TtvAddress> Address;
     };

@@ -9,7 +9,6 @@
 #include "core/model/UDocUtils.h"
 #include "request/view/Utv4PanelBuilder.h"
 
-#include <QPointer>
 
 namespace tv {
 class TtvStatusThumbnail;
@@ -39,8 +38,8 @@ public:
     TtvStatusThumbnail *tvStatusThumbnail1 = nullptr;
 
 private:
-    QPointer<TtvNodeHandler> FAdatlapBejegyzés;
-    QPointer<TtvNodeHandler> FÁFANyilatkozat;
+    THandlerPointer<TtvNodeHandler> FAdatlapBejegyzés;
+    THandlerPointer<TtvNodeHandler> FÁFANyilatkozat;
 };
 
 class TtvAdatlap8C : public TtvSection

@@ -180,7 +180,7 @@ void SetUpTools(Stripe *S)
 
 // The sheets of a natural person's delivery agent and minor's representatives, behind
 // the agent box. Person is a member of Stripe, which owns the sheets.
-TtvAgentSheets *MakePersonSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const QPointer<TTermészetesSzemély> &Person)
+TtvAgentSheets *MakePersonSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const THandlerPointer<TTermészetesSzemély> &Person)
 {
     auto *sheets = new TtvAgentSheets(Stripe, AgentBox, true);
     sheets->Agent = [&Person]() -> TtvNodeHandler * { return Person ? Person->KézbesítésiMegbízott : nullptr; };

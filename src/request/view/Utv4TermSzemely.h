@@ -29,7 +29,6 @@
 #include "request/view/Utv4Potlap_common.h"
 #include "request/view/Utv4StripeTools.h"
 
-#include <QPointer>
 
 namespace tv {
 class TtvCheckBox;
@@ -90,7 +89,7 @@ protected:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TSzemélymutató> FSzemélymutató;
+    THandlerPointer<TSzemélymutató> FSzemélymutató;
 };
 
 class TtvTermSzemelyAdo : public TtvRowsLevel<TtvTermSzemely>
@@ -149,7 +148,7 @@ protected:
 private:
     TtvBindingList FBindings;
     TtvAgentSheets *FSheets = nullptr;
-    QPointer<TtvNodeHandler> FAlrovat_11_01;
+    THandlerPointer<TtvNodeHandler> FAlrovat_11_01;
 };
 
 class TtvTermSzemelyAdoCsakMagyarAzonosito : public TtvRowsLevel<TtvTermSzemely>
@@ -211,7 +210,7 @@ protected:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TTermészetesSzemély> FTermészetesSzemély;
+    THandlerPointer<TTermészetesSzemély> FTermészetesSzemély;
     TtvAgentSheets *FSheets = nullptr;
     bool FDeleteLowerAddress = false;
     bool FUpperAddressForeign = false;
@@ -327,7 +326,7 @@ public:
 
 private:
     TtvBindingList FBindings;
-    QPointer<TTermészetesSzemély> FTermészetesSzemély;
+    THandlerPointer<TTermészetesSzemély> FTermészetesSzemély;
     TtvAgentSheets *FSheets = nullptr;
     bool FAddressForeign = false;
 };

@@ -7,7 +7,6 @@
 #include "core/editor/Utv4Stripe.h"
 
 #include <QList>
-#include <QPointer>
 
 namespace tv {
 
@@ -77,7 +76,7 @@ private:
     void ReadValue(const QString &Stored, const QList<TCRBase *> &Boxes, TCRBase *Other, TtvEdit *Edit);
     QString ChosenValue(const QList<TCRBase *> &Boxes, TCRBase *Other, TtvEdit *Edit) const;
 
-    QPointer<TTisztség> FTisztség;
+    THandlerPointer<TTisztség> FTisztség;
     QList<TCRBase *> FVezetőTisztségviselőCbList;
     QList<TCRBase *> FTisztségviselőRbList;
     bool FLoading = false;

@@ -45,7 +45,7 @@ struct Address
         Filler.SetCountryNode(D.H(QStringLiteral("Ország")));
         Filler.SetZipNoNode(D.H(QStringLiteral("Irsz")));
         for (const char *name : {"Ország", "Irsz"})
-            D.H(QString::fromUtf8(name))->SubscribeToOnChange([this](QObject *s) { Filler.ZipOrCountryChanged(s); });
+            D.H(QString::fromUtf8(name))->SubscribeToOnChange([this](TtvNodeHandler *) { Filler.ZipOrCountryChanged(); });
     }
     QString Text(const char *Name) const { return D.Text(QString::fromUtf8(Name)); }
 
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(a.City->text(), QStringLiteral("Budapest"));
         delete a.City;
         QVERIFY(!a.Filler.City());
-        a.Filler.ZipOrCountryChanged(nullptr); // nothing to fill
+        a.Filler.ZipOrCountryChanged(); // nothing to fill
     }
 };
 

@@ -75,6 +75,33 @@ private slots:
         QCOMPARE(b->XMLNode().Text(), QStringLiteral("v"));
         QCOMPARE(c->XMLNode().Text(), QStringLiteral("v"));
     }
+
+    // A control's list and weak references outlive handlers that go first.
+    void freedHandlersReadAsGone()
+    {
+        TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<A><B/><C/></A>")));
+        const IXMLNode root = doc.XMLDocument().DocumentElement();
+        TtvNodeHandler *b = doc.RegisterNode(root.ChildNodes()[0]);
+        TtvNodeHandler *c = doc.RegisterNode(root.ChildNodes()[1]);
+        THandlerPointer<TtvNodeHandler> weak(b);
+        THandlerPointer<TtvNodeHandler> copy = weak;
+        THandlerPointer<TtvNodeHandler> moved = std::move(copy);
+        TTextChangeNotificationList list;
+        list.Subscribe(b);
+        list.Subscribe(c);
+        list.Subscribe(b); // once
+        QCOMPARE(list.Count(), 2);
+        doc.UnregisterNode(root.ChildNodes()[0]);
+        QVERIFY(weak.isNull());
+        QVERIFY(!moved);
+        QVERIFY(copy.isNull());
+        list.TextChanged(); // only c is told; the freed b leaves the list
+        QCOMPARE(list.Count(), 1);
+        weak = c;
+        QCOMPARE(weak.data(), c);
+        weak.clear();
+        QVERIFY(weak.isNull());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUtv4Common)

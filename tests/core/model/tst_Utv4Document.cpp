@@ -3,7 +3,6 @@
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
 
-#include <QPointer>
 #include <QTest>
 
 using namespace tv;
@@ -61,7 +60,7 @@ private slots:
         auto *doc = new TtvDocument(IXMLDocument::LoadFromXML(QStringLiteral("<A><B/></A>")));
         const IXMLNode b = doc->XMLDocument().DocumentElement().ChildNodes()[0];
         TtvNodeHandler *first = doc->RegisterNode(b);
-        QPointer<TtvNodeHandler> second = new TtvNodeHandler(nullptr, IXMLNode());
+        THandlerPointer<TtvNodeHandler> second = new TtvNodeHandler();
         QVERIFY_THROWS_EXCEPTION(EListError, doc->RegisterNode(b, second));
         QVERIFY(second->XMLNode().IsNull());
         QCOMPARE(doc->GetHandler(b), first);
@@ -103,7 +102,7 @@ private slots:
         const IXMLDocument x2 = IXMLDocument::LoadFromXML(QStringLiteral("<B/>"));
         auto *d1 = new TtvDocument(x1);
         new TtvDocument(x2);
-        QPointer<TtvNodeHandler> h = d1->DocumentElementHandler();
+        THandlerPointer<TtvNodeHandler> h = d1->DocumentElementHandler();
         QCOMPARE(DocumentList().tvDocumentFromXMLDocument(x1), d1);
         QVERIFY_THROWS_EXCEPTION(EListError, TtvDocument{x1}); // one wrapper per XML document
         DocumentList().CloseAllDocuments();
@@ -111,16 +110,6 @@ private slots:
         QVERIFY(!DocumentList().tvDocumentFromXMLDocument(x2));
         QVERIFY(h.isNull());
         QCOMPARE(DocumentList().Count(), 0);
-    }
-
-    void registeringTakesTheHandlerFromItsOwner()
-    {
-        TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<A/>")));
-        auto *form = new QObject;
-        QPointer<TtvNodeHandler> h = new TtvNodeHandler(form, IXMLNode());
-        doc.RegisterNode(doc.XMLDocument().DocumentElement(), h);
-        delete form;
-        QVERIFY(!h.isNull());
     }
 };
 

@@ -65,11 +65,11 @@ private slots:
         f.Doc->StoreCurrentXML();
         QStringList calls;
         f.Doc->SetOnNodeTextChanged([&](QObject *) { calls << QStringLiteral("doc"); });
-        f.H(QStringLiteral(""))->SubscribeToOnChange([&](QObject *s) {
-            calls << static_cast<TtvNodeHandler *>(s)->XMLNode().NodeName();
+        f.H(QStringLiteral(""))->SubscribeToOnChange([&](TtvNodeHandler *s) {
+            calls << s->XMLNode().NodeName();
         });
-        f.H(QStringLiteral("B"))->SubscribeToOnChange([&](QObject *s) {
-            calls << static_cast<TtvNodeHandler *>(s)->XMLNode().NodeName();
+        f.H(QStringLiteral("B"))->SubscribeToOnChange([&](TtvNodeHandler *s) {
+            calls << s->XMLNode().NodeName();
         });
         TFakeInputControl edit;
         f.H(QStringLiteral("B"))->SetXMLInputControl(&edit);
@@ -95,7 +95,7 @@ private slots:
         TFakeInputControl filled;
         filled.Value = QStringLiteral("v");
         int changes = 0;
-        f.H(QStringLiteral(""))->SubscribeToOnChange([&](QObject *) { ++changes; });
+        f.H(QStringLiteral(""))->SubscribeToOnChange([&](TtvNodeHandler *) { ++changes; });
         TtvNodeHandler *e = f.H(QStringLiteral("E"));
         e->SetXMLNode(e->XMLNode()); // same node: nothing
         filled.SetXMLValue(QStringLiteral("v"));
@@ -169,16 +169,16 @@ private slots:
         Fixture f(QStringLiteral("<A><B>1</B></A>"));
         TtvNodeHandler *b = f.H(QStringLiteral("B"));
         int bad = 0, good = 0;
-        b->SubscribeToOnChange([&](QObject *) {
+        b->SubscribeToOnChange([&](TtvNodeHandler *) {
             ++bad;
             throw Exception(QStringLiteral("x"));
         });
-        b->SubscribeToOnChange([&](QObject *) { ++good; });
+        b->SubscribeToOnChange([&](TtvNodeHandler *) { ++good; });
         b->SetXMLNodeText(QStringLiteral("2"));
         b->SetXMLNodeText(QStringLiteral("3"));
         QCOMPARE(bad, 1);
         QCOMPARE(good, 2);
-        const int token = b->SubscribeToOnChange([&](QObject *) { ++bad; });
+        const int token = b->SubscribeToOnChange([&](TtvNodeHandler *) { ++bad; });
         b->UnsubscribeFromOnChange(token);
         b->SetXMLNodeText(QStringLiteral("4"));
         QCOMPARE(bad, 1);

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(attr->CreationMethod(), xcmUnknown);
         (void)d.Root()->State();
         int rootChanges = 0;
-        d.Root()->SubscribeToOnChange([&](QObject *) { ++rootChanges; });
+        d.Root()->SubscribeToOnChange([&](TtvNodeHandler *) { ++rootChanges; });
         TFakeInputControl edit;
         attr->SetXMLInputControl(&edit);
         edit.Type(QStringLiteral("x"));

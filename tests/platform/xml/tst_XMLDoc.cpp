@@ -303,6 +303,27 @@ private slots:
         QVERIFY(kids[1].IsTextElement());
     }
 
+    // TextEquals and HasLocalName answer as Text() == value and LocalName() == name do.
+    void textEqualsIsTextCompared()
+    {
+        auto doc = IXMLDocument::LoadFromXML(
+            QStringLiteral("<A a=\"\" b=\"Őr\" c=\"x&amp;y\"><B>Őrsi</B><C/><D><![CDATA[<z>]]></D><E>1<F/></E><!--m--></A>"));
+        const IXMLNode root = doc.DocumentElement();
+        IXMLNodeList kids = root.ChildNodes();
+        const QList<IXMLNode> nodes{root.AttributeNodes()[0], root.AttributeNodes()[1], root.AttributeNodes()[2],
+                                    kids[0],                  kids[1],                  kids[2],
+                                    kids[0].ChildNodes()[0],  kids[4]};
+        const QStringList values{QString(), QStringLiteral("Őr"), QStringLiteral("Őrsi"), QStringLiteral("x&y"),
+                                 QStringLiteral("<z>"), QStringLiteral("m"), QStringLiteral("Őrs")};
+        for (const IXMLNode &n : nodes)
+            for (const QString &v : values)
+                QCOMPARE(n.TextEquals(v), n.Text() == v);
+        for (const IXMLNode &n : nodes)
+            for (const QString &name : {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("#text"), QString()})
+                QCOMPARE(n.HasLocalName(name), n.LocalName() == name);
+        QVERIFY_THROWS_EXCEPTION(EXMLDocError, kids[3].TextEquals(QString())); // mixed content, as Text()
+    }
+
     void roundTripKeepsCommentsPisAndNamespaces()
     {
         const QString src = QStringLiteral(

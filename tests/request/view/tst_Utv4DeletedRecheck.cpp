@@ -7,7 +7,6 @@
 #include "request/view/Utv4DeletedRecheck.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -58,7 +57,7 @@ struct Section13
 // A frame that shows one sub-entry at a time and posts for whichever it shows.
 struct Frame : QObject
 {
-    QPointer<TAlrovat_13> Shown;
+    THandlerPointer<TAlrovat_13> Shown;
     void DeletedChanged() { PostDeletedChanged(Shown.data(), TDeletedRecheck::TaxIdAndBirthdate); }
 };
 
