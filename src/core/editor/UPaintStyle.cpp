@@ -128,7 +128,7 @@ TPaintStyle *PaintStyle()
 
 void UsePaintStyle(QWidget *Widget)
 {
-    if (!Widget || !qApp->styleSheet().isEmpty())
+    if (!Widget || !qApp || !qApp->styleSheet().isEmpty())
         return;
     TPaintStyle *style = PaintStyle();
     if (!style || !style->baseStyle() || style->baseStyle()->name() != ApplicationStyleName())
