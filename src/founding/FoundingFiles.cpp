@@ -9,11 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The document of a model, showing its input errors: set before any handler is
+// registered, the setting has no handler to tell.
+std::unique_ptr<TtvDocument> ModelDocument(const IXMLDocument &Doc)
+{
+    auto document = std::make_unique<TtvDocument>(Doc);
+    document->SetXMLInputErrorsDisplayed(true);
+    return document;
+}
+
 // The view reads the root's state after every change, so every subscriber follows.
 void Activate(TFoundingFile &File)
 {
     TLétesítőOkirat *root = File.LétesítőOkirat;
-    File.Document->SetXMLInputErrorsDisplayed(true);
     File.Document->SetOnNodeTextChanged([root](QObject *) { root->State(); });
     root->State();
 }
@@ -42,7 +50,7 @@ std::unique_ptr<TFoundingFile> NewFoundingDocument(TLOType ALOType)
     auto file = std::make_unique<TFoundingFile>();
     IXMLDocument xml = IXMLDocument::Create(u"1.0"_s);
     ActivateXMLDocument(xml);
-    file->Document = std::make_unique<TtvDocument>(xml);
+    file->Document = ModelDocument(xml);
     if (ALOType == tlotUnknown)
         throw Exception(u"A dokumentum típusát meg kell adni."_s);
     file->LOType = ALOType;
@@ -56,7 +64,7 @@ std::unique_ptr<TFoundingFile> BindFoundingDocument(const IXMLDocument &Doc, con
                                                    bool Upgraded)
 {
     auto file = std::make_unique<TFoundingFile>();
-    file->Document = std::make_unique<TtvDocument>(Doc);
+    file->Document = ModelDocument(Doc);
     IXMLDocument xml = Doc;
     ActivateXMLDocument(xml);
     file->LétesítőOkirat = new TLétesítőOkirat(file->Document.get(), Info.LODocumentType);

@@ -12,13 +12,12 @@ void TCJSzovegCJSzöveg::DoQueryState()
     if (!ValueTestDue())
         return;
     const QString text = NodeText();
-    const QString name = XMLNode().LocalName();
     if (!HasOnlyAllowedChars(text))
-        SetValueError(u"Érvénytelen karakter a beviteli mezőben. ("_s + name + u')');
+        SetValueError(u"Érvénytelen karakter a beviteli mezőben. ("_s + XMLNode().LocalName() + u')');
     else
         SetErrorSource(false);
     if (State() < tvsError && FMaxLength >= 1 && text.length() > FMaxLength)
-        SetValueError(u"A bevitt adat túl hosszú. ("_s + name + u')');
+        SetValueError(u"A bevitt adat túl hosszú. ("_s + XMLNode().LocalName() + u')');
     SetDisplaysStatus(true);
 }
 

@@ -42,6 +42,16 @@ TNamedSequence::TNamedSequence(ItvXMLHandlerComponent *AParent, const QString &A
     UpdateMandatoryFlags();
 }
 
+void TNamedSequence::StartStatusDisplays()
+{
+    // The one item of an optional run, just created, holds no data as a rule: it starts
+    // with its status display off, as the first state computation would switch it, so
+    // that computation need not switch it and compute the item's subtree a second time.
+    // Where the guess is wrong, that computation switches it back (UpdateStatusDisplays).
+    if (FMinOccurrences < 1 && Count() == 1 && FItems.first()->CreationMethod() == xcmCreated)
+        FItems.first()->SetStatusDisplayEnabled(false);
+}
+
 TNamedSequence::~TNamedSequence()
 {
     Destroying = true;

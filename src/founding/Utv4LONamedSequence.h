@@ -63,6 +63,9 @@ public:
     // single item of an optional sequence only when it holds data. True when an item's
     // display changed.
     bool UpdateStatusDisplays();
+    // After binding, for a run whose displays follow it: the displays its first state
+    // computation is most likely to give.
+    void StartStatusDisplays();
 
 private:
     TLOParentedNodeHandler *NewItemAt(int Idx, int Pos);
@@ -83,7 +86,8 @@ private:
 
 // The inherited Changed of Handler, or else its sequence's; the sequence's status
 // displays follow (after the state computation in progress, if any), and when one changed
-// Handler reports a change so that the states above it are computed again.
+// Handler reports a change so that the states above it are computed again. The run's row
+// in Handler's child table is an LODisplayedRun.
 bool ChangedWithSequence(TLOParentedNodeHandler *Handler, bool InheritedChanged, TNamedSequence *Sequence);
 
 } // namespace tv::founding

@@ -19,12 +19,12 @@ constexpr TLOChildRow FióktelepRows[] = {
 };
 
 constexpr TLOChildRow CégTelephelyekRows[] = {
-    LORun<&TCégTelephelyek::Telephely, TTagoltCím>(u"Telephely", 0, LOUnbounded,
+    LODisplayedRun<&TCégTelephelyek::Telephely, TTagoltCím>(u"Telephely", 0, LOUnbounded,
                                                    u"A további telephely megadása kötelező, vagy az elem törlendő."),
 };
 
 constexpr TLOChildRow CégFióktelepekRows[] = {
-    LORun<&TCégFióktelepek::Fióktelep, TFióktelep>(u"Fióktelep", 0, LOUnbounded,
+    LODisplayedRun<&TCégFióktelepek::Fióktelep, TFióktelep>(u"Fióktelep", 0, LOUnbounded,
                                                    u"A további fióktelep megadása kötelező, vagy az elem törlendő."),
 };
 

@@ -5,6 +5,7 @@
 #include "core/model/Utv4XMLGenerator.h"
 #include "founding/Utv4LONamedSequence.h"
 
+
 namespace tv::founding {
 
 TLOParentedNodeHandler::TLOParentedNodeHandler() : TtvNodeHandler() {}
@@ -65,14 +66,25 @@ void AfterLOStateComputation(TtvNodeHandler *Handler, std::function<void()> Acti
         Action();
 }
 
+namespace {
+
+// A table's text as a string over the constant itself: the tables live as long as the
+// program, and a handler built from a row then copies no name and no message.
+QString RowText(const char16_t *Text, int Length)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(Text), Length);
+}
+
+} // namespace
+
 void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
 {
     for (const TLOChildRow &row : Rows) {
-        const QString name = QStringView(row.Name).toString();
+        const QString name = RowText(row.Name, row.NameLength);
         switch (row.Occurs) {
         case TLOOccurs::Mandatory: {
             TLOParentedNodeHandler *child = row.Class->Create(this, name, FChildIndex);
-            MakeMandatory(child, QStringView(row.Message).toString());
+            MakeMandatory(child, RowText(row.Message, row.MessageLength));
             row.Fill(this, child, nullptr);
             break;
         }
@@ -81,7 +93,9 @@ void TLOParentedNodeHandler::BuildChildren(TLOChildTable Rows)
             FSequences.push_back(std::make_unique<TNamedSequence>(this, name, FChildIndex, row.Class,
                                                                   row.MinOccurrences, row.MaxOccurrences));
             TNamedSequence *sequence = FSequences.back().get();
-            sequence->SetMandatoryMessage(QStringView(row.Message).toString());
+            sequence->SetMandatoryMessage(RowText(row.Message, row.MessageLength));
+            if (row.DisplaysFollowRun)
+                sequence->StartStatusDisplays();
             row.Fill(this, nullptr, sequence);
             break;
         }

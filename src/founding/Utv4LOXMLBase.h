@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 // moc reads only ASCII names and has nothing to find here.
@@ -51,6 +52,12 @@ struct TLOChildRow
     int MinOccurrences;
     int MaxOccurrences;
     void (*Fill)(TLOParentedNodeHandler *Owner, TLOParentedNodeHandler *Child, TNamedSequence *Sequence);
+    // A run whose items' status displays follow it (the owner's Changed goes through
+    // ChangedWithSequence).
+    bool DisplaysFollowRun = false;
+    // The lengths of Name and Message, counted when the table is compiled.
+    int NameLength = 0;
+    int MessageLength = 0;
 };
 using TLOChildTable = std::span<const TLOChildRow>;
 
@@ -175,22 +182,46 @@ void FillLOSequence(TLOParentedNodeHandler *Owner, TLOParentedNodeHandler *, TNa
 }
 
 // Rows of child tables. The class defaults to the field's.
+constexpr TLOChildRow LORow(const char16_t *Name, TLOParentedNodeHandlerClass Class, TLOOccurs Occurs,
+                            const char16_t *Message, int Min, int Max,
+                            void (*Fill)(TLOParentedNodeHandler *, TLOParentedNodeHandler *, TNamedSequence *))
+{
+    return {Name,
+            Class,
+            Occurs,
+            Message,
+            Min,
+            Max,
+            Fill,
+            false,
+            int(std::char_traits<char16_t>::length(Name)),
+            int(std::char_traits<char16_t>::length(Message))};
+}
+
 template<auto Field, typename C = typename TLOFieldTraits<decltype(Field)>::Type>
 constexpr TLOChildRow LOMandatory(const char16_t *Name, const char16_t *Message)
 {
-    return {Name, LOClassOf<C>(), TLOOccurs::Mandatory, Message, 1, 1, &FillLOField<Field, C>};
+    return LORow(Name, LOClassOf<C>(), TLOOccurs::Mandatory, Message, 1, 1, &FillLOField<Field, C>);
 }
 
 template<auto Field, typename C = typename TLOFieldTraits<decltype(Field)>::Type>
 constexpr TLOChildRow LOOptional(const char16_t *Name)
 {
-    return {Name, LOClassOf<C>(), TLOOccurs::Optional, u"", 0, 1, &FillLOField<Field, C>};
+    return LORow(Name, LOClassOf<C>(), TLOOccurs::Optional, u"", 0, 1, &FillLOField<Field, C>);
 }
 
 template<auto Field, typename Item>
 constexpr TLOChildRow LORun(const char16_t *Name, int Min, int Max, const char16_t *ItemMessage)
 {
-    return {Name, LOClassOf<Item>(), TLOOccurs::Run, ItemMessage, Min, Max, &FillLOSequence<Field>};
+    return LORow(Name, LOClassOf<Item>(), TLOOccurs::Run, ItemMessage, Min, Max, &FillLOSequence<Field>);
+}
+
+template<auto Field, typename Item>
+constexpr TLOChildRow LODisplayedRun(const char16_t *Name, int Min, int Max, const char16_t *ItemMessage)
+{
+    TLOChildRow row = LORun<Field, Item>(Name, Min, Max, ItemMessage);
+    row.DisplaysFollowRun = true;
+    return row;
 }
 
 // The rules of the table of rules (one row per class, Utv4LOXMLRules).

@@ -200,7 +200,7 @@ TLOChildTable TTermészetesSzemély::ChildTable() const
 
 void TTermészetesSzemély::AfterConstruction()
 {
-    if (TLétesítőOkirat *root = AncestorOf<TLétesítőOkirat>(this))
+    if (TLétesítőOkirat *root = RootOf(this))
         root->TermészetesSzemélyekNHList().append(this);
 }
 
@@ -235,7 +235,7 @@ TLOChildTable TCégmutató::ChildTable() const
 
 void TCégmutató::AfterConstruction()
 {
-    if (TLétesítőOkirat *root = AncestorOf<TLétesítőOkirat>(this))
+    if (TLétesítőOkirat *root = RootOf(this))
         root->NemTermészetesSzemélyekNHList().append(this);
 }
 

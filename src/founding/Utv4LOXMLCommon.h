@@ -197,16 +197,6 @@ protected:
     TLOChildTable ChildTable() const override;
 };
 
-// The first handler above Handler that is of class T, if any.
-template<typename T>
-T *AncestorOf(TtvNodeHandler *Handler)
-{
-    for (TtvNodeHandler *h = Handler ? Handler->ParentNode() : nullptr; h; h = h->ParentNode())
-        if (auto *t = dynamic_cast<T *>(h))
-            return t;
-    return nullptr;
-}
-
 } // namespace tv::founding
 
 #endif // Q_MOC_RUN

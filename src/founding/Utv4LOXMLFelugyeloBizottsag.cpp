@@ -5,7 +5,7 @@ namespace tv::founding {
 namespace {
 
 constexpr TLOChildRow Rows[] = {
-    LORun<&TFelügyelőBizottság::FelügyelőBizottságiTag, TMegbízott>(
+    LODisplayedRun<&TFelügyelőBizottság::FelügyelőBizottságiTag, TMegbízott>(
         u"FelügyelőBizottságiTag", 0, LOUnbounded,
         u"A további felügyelőbizottsági tag adatainak megadása kötelező, vagy az elem törlendő."),
 };

@@ -52,28 +52,28 @@ constexpr const char16_t *ContributionAmount = u"A törzsbetét összegének meg
 constexpr TLOChildRow TörzsBetétRows[] = {
     LOMandatory<&TTörzsBetét::Összeg>(u"Összeg", ContributionAmount),
     LOOptional<&TTörzsBetét::PénzbeliVagyoniBetét>(u"PénzbeliVagyoniBetét"),
-    LORun<&TTörzsBetét::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással>(
+    LODisplayedRun<&TTörzsBetét::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással>(
         u"NemPénzbeliVagyoniHozzájárulás", 0, LOUnbounded, NonCashItem),
 };
 
 constexpr TLOChildRow ETörzsBetétRows[] = {
     LOMandatory<&TETörzsBetét::Összeg>(u"Összeg", ContributionAmount),
     LOOptional<&TETörzsBetét::PénzbeliVagyoniBetét>(u"PénzbeliVagyoniBetét"),
-    LORun<&TETörzsBetét::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás>(
+    LODisplayedRun<&TETörzsBetét::NemPénzbeliVagyoniHozzájárulás, Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás>(
         u"NemPénzbeliVagyoniHozzájárulás", 0, LOUnbounded, NonCashItem),
 };
 
 constexpr TLOChildRow VagyoniRows[] = {
     LOMandatory<&TVagyoniHozzájárulás::Összege>(u"Összege", u"A vagyoni hozzájárulás összegének megadása kötelező."),
     LOOptional<&TVagyoniHozzájárulás::PénzbeliVagyoniBetét>(u"PénzbeliVagyoniBetét"),
-    LORun<&TVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TTagNemPénzbeliVagyoniHozzájárulás>(
+    LODisplayedRun<&TVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TTagNemPénzbeliVagyoniHozzájárulás>(
         u"NemPénzbeliVagyoniHozzájárulás", 0, LOUnbounded, NonCashItem),
 };
 
 constexpr TLOChildRow ZrtVagyoniRows[] = {
     LOMandatory<&TZrtVagyoniHozzájárulás::Összeg>(u"Összeg", u"A vagyoni hozzájárulás összegének megadása kötelező."),
     LOOptional<&TZrtVagyoniHozzájárulás::PénzbeliVagyoniBetét>(u"PénzbeliVagyoniBetét"),
-    LORun<&TZrtVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással>(
+    LODisplayedRun<&TZrtVagyoniHozzájárulás::NemPénzbeliVagyoniHozzájárulás, TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással>(
         u"NemPénzbeliVagyoniHozzájárulás", 0, LOUnbounded, NonCashItem),
     LOMandatory<&TZrtVagyoniHozzájárulás::Részvények>(u"Részvények", u"A részvények darabszámainak megadása kötelező."),
 };

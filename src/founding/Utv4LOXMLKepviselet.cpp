@@ -5,7 +5,7 @@ namespace tv::founding {
 namespace {
 
 constexpr TLOChildRow Rows[] = {
-    LORun<&TKépviselet::Együttes, TEgyüttes>(
+    LODisplayedRun<&TKépviselet::Együttes, TEgyüttes>(
         u"Együttes", 0, LOUnbounded, u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."),
 };
 

@@ -5,7 +5,7 @@ namespace tv::founding {
 namespace {
 
 constexpr TLOChildRow Rows[] = {
-    LORun<&TEgyüttes::Név, TCJSzovegCJSzöveg>(
+    LODisplayedRun<&TEgyüttes::Név, TCJSzovegCJSzöveg>(
         u"Név", 2, LOUnbounded, u"A további cégjegyzésre jogosultak neveinek megadása kötelező, vagy az elem törlendő."),
 };
 

@@ -90,7 +90,7 @@ void TLOFelelősCégmutató<TFelelős>::CreateChildNodes()
 template<typename TFelelős>
 void TLOFelelősCégmutató<TFelelős>::AfterConstruction()
 {
-    if (TLétesítőOkirat *root = AncestorOf<TLétesítőOkirat>(this)) {
+    if (TLétesítőOkirat *root = RootOf(this)) {
         root->TermészetesSzemélyekNHList().append(this);
         root->NemTermészetesSzemélyekNHList().append(this);
     }

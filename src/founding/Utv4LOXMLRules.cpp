@@ -97,15 +97,40 @@ const std::unordered_map<std::type_index, TLORule> &Rules()
     return rules;
 }
 
+// The rule of a class, or null, remembered by the address of its type_info: every
+// handler's state computation asks, and hashing the mangled class name each time costs
+// more than the rule. A class with two type_info objects merely gets two entries.
+const TLORule *RuleOf(const std::type_info &Class)
+{
+    // Siblings are often of one class: the last answer is tried first.
+    static const std::type_info *lastClass = nullptr;
+    static const TLORule *lastRule = nullptr;
+    if (&Class == lastClass)
+        return lastRule;
+    static std::unordered_map<const std::type_info *, const TLORule *> byAddress;
+    const auto found = byAddress.find(&Class);
+    const TLORule *rule;
+    if (found != byAddress.end()) {
+        rule = found->second;
+    } else {
+        const auto &rules = Rules();
+        const auto it = rules.find(std::type_index(Class));
+        rule = it == rules.end() ? nullptr : &it->second;
+        byAddress.emplace(&Class, rule);
+    }
+    lastClass = &Class;
+    lastRule = rule;
+    return rule;
+}
+
 } // namespace
 
 void ApplyLORule(TLOParentedNodeHandler *Handler)
 {
-    const auto &rules = Rules();
-    const auto it = rules.find(std::type_index(typeid(*Handler)));
-    if (it == rules.end() || !Handler->ValueTestDue())
+    const TLORule *rule = RuleOf(typeid(*Handler));
+    if (!rule || !Handler->ValueTestDue())
         return;
-    const TLORule &r = it->second;
+    const TLORule &r = *rule;
     switch (r.Kind) {
     case TLORuleKind::AtLeastOne:
         if (!r.A(Handler) && !r.B(Handler))

@@ -334,4 +334,19 @@ TLétesítőOkirat::TLétesítőOkirat(TtvDocument *ADocument, TLOType ALOType) 
 
 TLétesítőOkirat::~TLétesítőOkirat() = default;
 
+TLétesítőOkirat *RootOf(TtvNodeHandler *Handler)
+{
+    // Only the document element has a root handler: one class test at the top instead of
+    // one at every level.
+    const void *raw = Handler ? Handler->XMLNode().Raw() : nullptr;
+    TtvNodeHandler *top = nullptr;
+    for (const void *p = raw ? XMLRaw::Parent(raw) : nullptr; p; p = XMLRaw::Parent(p)) {
+        TtvNodeHandler *h = TtvDocument::HandlerOfRaw(p);
+        if (!h)
+            break;
+        top = h;
+    }
+    return dynamic_cast<TLétesítőOkirat *>(top);
+}
+
 } // namespace tv::founding

@@ -292,6 +292,10 @@ private:
     TLOParentedNodeHandler *FDocumentTypeElement = nullptr;
 };
 
+// The root above Handler, if any: the handler of the topmost element reached through
+// handlers, when it is the root. Every person of a document asks, while it is built.
+TLétesítőOkirat *RootOf(TtvNodeHandler *Handler);
+
 } // namespace tv::founding
 
 #endif // Q_MOC_RUN

@@ -61,23 +61,23 @@ constexpr TLOChildRow ECTagRows[] = {
 };
 
 constexpr TLOChildRow BTTagokRows[] = {
-    LORun<&TBTTagok::Tag, TBTTag>(u"Tag", 1, LOUnbounded, u"A tag adatainak megadása kötelező."),
+    LODisplayedRun<&TBTTagok::Tag, TBTTag>(u"Tag", 1, LOUnbounded, u"A tag adatainak megadása kötelező."),
 };
 
 constexpr TLOChildRow KFTTagokRows[] = {
-    LORun<&TKFTTagok::Tag, TKFTTag>(u"Tag", 2, LOUnbounded, u"A tag adatainak megadása kötelező."),
+    LODisplayedRun<&TKFTTagok::Tag, TKFTTag>(u"Tag", 2, LOUnbounded, u"A tag adatainak megadása kötelező."),
 };
 
 constexpr TLOChildRow KKTTagokRows[] = {
-    LORun<&TKKTTagok::Tag, TKKTTag>(u"Tag", 2, LOUnbounded, u"A tag adatainak megadása kötelező."),
+    LODisplayedRun<&TKKTTagok::Tag, TKKTTag>(u"Tag", 2, LOUnbounded, u"A tag adatainak megadása kötelező."),
 };
 
 constexpr TLOChildRow VHITagokRows[] = {
-    LORun<&TVHITagok::Tag, TVHITag>(u"Tag", 2, LOUnbounded, u"A tag adatainak megadása kötelező."),
+    LODisplayedRun<&TVHITagok::Tag, TVHITag>(u"Tag", 2, LOUnbounded, u"A tag adatainak megadása kötelező."),
 };
 
 constexpr TLOChildRow ZRTTagokRows[] = {
-    LORun<&TZRTTagok::Részvényes, TZRTTag>(u"Részvényes", 2, LOUnbounded, u"A részvényes adatainak megadása kötelező."),
+    LODisplayedRun<&TZRTTagok::Részvényes, TZRTTag>(u"Részvényes", 2, LOUnbounded, u"A részvényes adatainak megadása kötelező."),
 };
 
 } // namespace

@@ -33,7 +33,7 @@ TLOChildTable TCégvezető::ChildTable() const
 
 void TCégvezető::AfterConstruction()
 {
-    if (TLétesítőOkirat *root = AncestorOf<TLétesítőOkirat>(this))
+    if (TLétesítőOkirat *root = RootOf(this))
         root->TermészetesSzemélyekNHList().append(this);
 }
 

@@ -1,4 +1,5 @@
 #include "FoundingTestFiles.h"
+#include "TestSupport.h"
 
 #include "core/model/Utv4Common.h"
 #include "founding/FoundingFiles.h"
@@ -28,6 +29,15 @@ QStringList Seen(TtvDocument *Doc)
     return seen;
 }
 
+// Every handler's status display flag, in registration order.
+QStringList Displays(TtvDocument *Doc)
+{
+    QStringList seen;
+    for (TtvNodeHandler *h : Doc->RegisteredNodes())
+        seen << u"%1 %2"_s.arg(h->XMLNode().LocalName()).arg(h->StatusDisplayEnabled());
+    return seen;
+}
+
 } // namespace
 
 class TestFoundingConsistency final : public QObject
@@ -37,6 +47,47 @@ class TestFoundingConsistency final : public QObject
 private slots:
     void initTestCase() { test::StartUpFoundingTest(); }
     void cleanupTestCase() { test::ShutDownFoundingTest(); }
+
+    void statusDisplaysAfterBinding_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("new Bt") << tlotBtTársaságiSzerződés << QString();
+        QTest::newRow("new Kft") << tlotKftTársaságiSzerződés << QString();
+        QTest::newRow("new single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat << QString();
+        QTest::newRow("new Zrt") << tlotZrtAlapszabály << QString();
+        QTest::newRow("new single-member Zrt") << tlotEgyszemélyesZrtAlapszabály << QString();
+        QTest::newRow("new Kkt") << tlotKKTTársaságiSzerződés << QString();
+        QTest::newRow("new sole proprietorship") << tlotEgyéniCégAlapítóOkirat << QString();
+        QTest::newRow("new bailiff's office") << tlotVégrehajtóiIrodaAlapítóOkirat << QString();
+        QTest::newRow("new single-member bailiff's office") << tlotEszVégrehajtóiIrodaAlapítóOkirat << QString();
+        QTest::newRow("filled Kft") << tlotUnknown << u"kft-filled.xml"_s;
+        QTest::newRow("filled Zrt") << tlotUnknown << u"zrt-filled.xml"_s;
+        QTest::newRow("Kft non-cash item") << tlotUnknown << u"kft-noncash-choice.xml"_s;
+        QTest::newRow("Bt non-cash date") << tlotUnknown << u"bt-noncash-date.xml"_s;
+    }
+
+    // The status displays a bound document starts with are those that its first state
+    // computation gives when every display starts on.
+    void statusDisplaysAfterBinding()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QString, fixture);
+        auto file = fixture.isEmpty() ? NewFoundingDocument(type)
+                                      : test::OpenFoundingFile(test::DataPath(u"founding/"_s + fixture));
+        TtvDocument *doc = file->Document.get();
+        const QStringList bound = Displays(doc);
+        const QStringList states = Seen(doc);
+        for (TtvNodeHandler *h : doc->RegisteredNodes())
+            h->SetStatusDisplayEnabled(true);
+        TtvNodeHandler::SubtreeChanged(nullptr);
+        for (TtvNodeHandler *h : doc->RegisteredNodes())
+            h->InvalidateState();
+        file->LétesítőOkirat->State();
+        QCOMPARE(Displays(doc), bound);
+        QCOMPARE(Seen(doc), states);
+        QVERIFY(bound.contains(u"NemPénzbeliVagyoniHozzájárulás 0"_s) || bound.contains(u"Telephely 0"_s));
+    }
 
     void randomEdits_data()
     {

@@ -18,6 +18,8 @@
 #include "request/view/Utv4PickLines.h"
 #include "request/view/Utv4ClientBaseForm.h"
 #include "request/view/Utv4ClientBaseNTForm.h"
+#include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Stripe.h"
 #include "contract/SZMFiles.h"
 #include "shell/UContractView.h"
 #include "shell/UDelayedPoster.h"
@@ -363,6 +365,46 @@ private slots:
         auto *memo = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
         QVERIFY(memo);
         QCOMPARE(memo->toPlainText(), u"Minta Kft"_qs);
+    }
+
+    // Ctrl+F4 closes the request from a field of a person stripe as from anywhere else:
+    // at once while nothing changed, after the question once the name was typed.
+    void CloseKeyFromPersonStripe_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("typed") << true;
+    }
+    void CloseKeyFromPersonStripe()
+    {
+        QFETCH(bool, typed);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        auto *view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        const QString caption = u"1 - A tag(ok) adatai"_qs;
+        for (int i = 0; i < 80 && list->currentItem()->text(0) != caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem()->text(0), caption);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // The person stripe nested in the member section, and its first edit.
+        TtvEdit *name = nullptr;
+        for (auto *p : view->tvVisualFirmDoc()->Paper()->findChildren<TtvStripe *>())
+            if (!name && p->isVisible() && QByteArray(p->metaObject()->className()).contains("TermSzemely"))
+                if (TtvEdit *edit = p->findChild<TtvEdit *>(); edit && edit->isVisible())
+                    name = edit;
+        QVERIFY(name);
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        if (typed)
+            QTest::keyClicks(name, u"Kiss Anna"_qs);
+        FMessages.SetNextAnswer(idNo);
+        QTest::keyClick(name, Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(FMessages.Messages().size(), typed ? 1 : 0);
+        QVERIFY(!FWindow->tvVisualDocument() || !FWindow->tvVisualDocument()->IsTVDocumentOpen());
     }
 
     void NewWhileModifiedCancelled()

@@ -307,12 +307,15 @@ QImage TCRBase::RenderScaled(int Size, const QString &Key, const std::function<v
 void TCRBase::Pressed(QMouseEvent *Event)
 {
     FPressAccepted = false;
+    FPressShift = QPoint();
     if (Event->button() != Qt::LeftButton)
         return;
     if (!hasFocus()) {
+        const QPoint before = mapToGlobal(QPoint(0, 0));
         FClicksDisabled = true;
         setFocus(Qt::MouseFocusReason);
         FClicksDisabled = false;
+        FPressShift = mapToGlobal(QPoint(0, 0)) - before;
         // In a window not active yet (it becomes active after the press) the focus is the
         // window's focus widget; the press is dropped only when another control kept it.
         if (!hasFocus() && window()->focusWidget() != this)
@@ -336,8 +339,12 @@ void TCRBase::mouseDoubleClickEvent(QMouseEvent *Event)
 
 void TCRBase::mouseReleaseEvent(QMouseEvent *Event)
 {
-    const bool click = FPressAccepted && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+    // Released over the box, or where the box was pressed before the paper moved it.
+    const QPoint at = Event->position().toPoint();
+    const bool over = rect().contains(at) || rect().contains(at + FPressShift);
+    const bool click = FPressAccepted && Event->button() == Qt::LeftButton && over;
     FPressAccepted = false;
+    FPressShift = QPoint();
     Event->accept();
     if (click && !FClicksDisabled)
         Click();

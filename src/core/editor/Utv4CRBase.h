@@ -190,6 +190,9 @@ private:
     TNotifyEvent FOnClick;
     bool FLoading = false;
     bool FPressAccepted = false;
+    // How far the box moved while the press gave it the focus (the paper scrolls a
+    // control that takes the focus into view); the release is judged where the box was.
+    QPoint FPressShift;
     bool FRendering = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -228,7 +229,7 @@ void TtvCustomPaper::ScrollInView(QWidget *Control)
         const int bottom = r.height() > client.height() ? r.top() + client.height() : r.bottom() + 1;
         dy = bottom - client.height() / 2;
     }
-    if (dx != 0)
+    if (dx != 0 && !FKeepHorizontalPosition)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
     if (dy != 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
@@ -250,10 +251,17 @@ void TtvCustomPaper::AutoScrollInView(QWidget *Control)
         FOnAutoScrollInView(this);
 }
 
-void TtvCustomPaper::FocusChanged(QWidget *, QWidget *Now)
+void TtvCustomPaper::FocusChanged(QWidget *Old, QWidget *Now)
 {
-    if (Now && Now != viewport() && viewport()->isAncestorOf(Now))
-        AutoScrollInView(Now);
+    if (!Now || Now == viewport() || !viewport()->isAncestorOf(Now))
+        return;
+    // A control taken with the mouse lies where the user pointed, so it is in view at least
+    // in part, and one that gets the focus back when a dialog closes was in view when it
+    // lost it: scrolling either sideways would only move the paper under the user's eyes.
+    const bool pointed = QApplication::mouseButtons().testFlag(Qt::LeftButton) && Now->underMouse();
+    const bool returned = !Old || Old->window() != Now->window();
+    const QScopedValueRollback keep(FKeepHorizontalPosition, pointed || returned);
+    AutoScrollInView(Now);
 }
 
 void TtvCustomPaper::VertScrollBy(int Delta)

@@ -62,7 +62,8 @@ public:
     void InitDisplay();
     // Scrolls so that an edge of the control that is out of view lands in the middle.
     virtual void ScrollInView(QWidget *Control);
-    // Run when a control inside the paper takes the focus.
+    // Run when a control inside the paper takes the focus; a control taken with the
+    // mouse, or given the focus back from another window, is not scrolled sideways.
     virtual void AutoScrollInView(QWidget *Control);
     void VertScrollBy(int Delta);
     void HorzScrollBy(int Delta);
@@ -126,6 +127,7 @@ private:
     bool FInScrollInView = false;
     bool FScrolling = false;
     bool FDestroying = false;
+    bool FKeepHorizontalPosition = false;
     QMetaObject::Connection FFocusChangeNotification;
 };
 

@@ -311,10 +311,14 @@ TXMLCleanerConfig Normalised(TXMLCleanerConfig Config)
 }
 
 // Only what the user touched or the schema requires is exported.
+bool Exported(TtvNodeHandler *h)
+{
+    return h && (h->Mandatory() || h->Changed() || h->MustKeep());
+}
+
 bool Exported(TtvDocument *Source, const IXMLNode &Node)
 {
-    TtvNodeHandler *h = Source->GetHandler(Node);
-    return h && (h->Mandatory() || h->Changed() || h->MustKeep());
+    return Exported(Source->GetHandler(Node));
 }
 
 // The target as a fresh parse of its serialisation would give it.
@@ -342,36 +346,10 @@ bool IsXMLText(const QString &Text)
     return true;
 }
 
-// Whether the copy, written out, reads back as the same tree. The copy leaves out blank
-// text itself; what a parse would refuse (characters outside XML, "--" in a comment) is
-// found here, and the export then parses its serialisation to fail as a reader would.
-bool ReadsBackAsBuilt(const IXMLNode &Node)
+// What a parse refuses in a comment besides characters outside XML.
+bool IsXMLComment(const QString &Text)
 {
-    for (IXMLNode n = Node.FirstChild(); n; n = n.NextSibling()) {
-        switch (n.NodeType()) {
-        case ntElement: {
-            const IXMLNodeList attrs = n.AttributeNodes();
-            for (int i = 0, count = attrs.Count(); i < count; ++i)
-                if (!IsXMLText(attrs.Get(i).Text()))
-                    return false;
-            if (!ReadsBackAsBuilt(n))
-                return false;
-            break;
-        }
-        case ntText:
-            if (!IsXMLText(n.Text()))
-                return false;
-            break;
-        case ntComment: {
-            const QString text = n.Text();
-            if (!IsXMLText(text) || text.contains(QLatin1String("--")) || text.endsWith(u'-'))
-                return false;
-            break;
-        }
-        default: break;
-        }
-    }
-    return true;
+    return IsXMLText(Text) && !Text.contains(QLatin1String("--")) && !Text.endsWith(u'-');
 }
 
 } // namespace
@@ -447,19 +425,71 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Tar
                 FRootNamespaces.insert(a.LocalName(), a.Text());
         }
         const IXMLNode sourceRoot = Source->XMLDocument().DocumentElement();
-        CopyChildNodes(Source, sourceRoot, ElementPath(sourceRoot), root);
+        FPathSteps.clear();
+        FPathSteps.push_back({ElementPath(sourceRoot), QString(), QString(), {}});
+        FReadsBack = true;
+        CopyChildNodes(Source, sourceRoot, 0, root);
         RemoveUnusedNamespaces(root);
-        // Built as a parse of its text would give it; only a copy that would not read back
-        // goes through the parse, which raises.
-        if (!ReadsBackAsBuilt(Target.Node()))
+        // Built as a parse of its text would give it: what stands above the root's children
+        // comes from a parse, and below them every copied text was noted. Only a copy that
+        // would not read back goes through the parse, which raises.
+        if (!FReadsBack)
             Target = Reparsed(Target);
         FRootNamespaces.clear();
+        FPathSteps.clear();
         return true;
     } catch (const Exception &) {
         FPrefixToXMLNodeDictionary.clear();
         FRootNamespaces.clear();
+        FPathSteps.clear();
         return false;
     }
+}
+
+void TXMLCleaner::NoteCopiedText(const QString &Text)
+{
+    if (FReadsBack && !IsXMLText(Text))
+        FReadsBack = false;
+}
+
+void TXMLCleaner::NoteCopiedComment(const QString &Text)
+{
+    if (FReadsBack && !IsXMLComment(Text))
+        FReadsBack = false;
+}
+
+int TXMLCleaner::ChildStep(int Parent, const QString &LocalName, int &Hint)
+{
+    // Siblings come in the order their steps were made: the search starts at the previous
+    // sibling's, which a run of one name hits at once and the next name right after.
+    {
+        const auto &children = FPathSteps[size_t(Parent)].Children;
+        const size_t count = children.size();
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = (size_t(Hint) + i) % count;
+            if (children[at].first == LocalName) {
+                Hint = int(at);
+                return children[at].second;
+            }
+        }
+    }
+    const QString path = FPathSteps[size_t(Parent)].Path + QLatin1Char('/') + LocalName;
+    const QString prefix = FXSDPathPrefixes.PrefixOf(path);
+    const auto uri = FRootNamespaces.constFind(prefix);
+    // A prefix the root does not declare would leave the copy unreadable.
+    if (uri == FRootNamespaces.cend() || (!prefix.isEmpty() && uri->isEmpty()))
+        throw EXMLDocError(QStringLiteral("A(z) „%1” előtag névtere nincs megadva").arg(prefix));
+    // The prefix is in use from its first element on.
+    FPrefixToXMLNodeDictionary.remove(prefix);
+    const int step = int(FPathSteps.size());
+    const bool prefixed = !prefix.isEmpty();
+    const bool nameGivesNamespace = prefixed || !FPathSteps[size_t(Parent)].Prefixed;
+    FPathSteps.push_back(
+        {path, prefixed ? prefix + QLatin1Char(':') + LocalName : LocalName, *uri, {}, nameGivesNamespace, prefixed});
+    auto &children = FPathSteps[size_t(Parent)].Children;
+    Hint = int(children.size());
+    children.emplace_back(LocalName, step);
+    return step;
 }
 
 void TXMLCleaner::CopyDocumentNodes(TtvDocument *Source, IXMLDocument &Target)
@@ -493,40 +523,63 @@ void TXMLCleaner::DeclareNamespaces(IXMLNode Root)
     }
 }
 
-void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, const QString &SourcePath,
+void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep,
                                  IXMLNode TargetParent)
 {
-    IXMLNodeList targetNodes = TargetParent.ChildNodes();
-    for (IXMLNode n = SourceParent.FirstChild(); n; n = n.NextSibling()) {
-        switch (n.NodeType()) {
-        case ntElement: CopyElement(Source, n, SourcePath, TargetParent); break;
-        case ntComment: targetNodes.Insert(-1, TargetParent.OwnerDocument().CreateComment(n.Text())); break;
-        default: break; // text travels with its text element; CDATA and instructions stay behind
+    const void *raw = SourceParent.Raw();
+    if (!raw)
+        return;
+    // The children's handlers lie far apart in memory, and the first look at each child
+    // reads its handler: they are all asked for before the first is copied.
+    for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c))
+        if (const void *h = XMLRaw::Data(c))
+            for (std::size_t at = 0; at < sizeof(TtvNodeHandler); at += 64)
+                __builtin_prefetch(static_cast<const char *>(h) + at);
+    // Walked without handles: an element is copied through its handler (one without is
+    // not exported), and only what is not an element is taken as a node.
+    int hint = 0;
+    int index = 0;
+    for (const void *c = XMLRaw::FirstChild(raw); c; c = XMLRaw::Next(c), ++index) {
+        if (XMLRaw::IsElement(c)) {
+            if (TtvNodeHandler *h = TtvDocument::HandlerOfRaw(c))
+                CopyElement(Source, h, SourceStep, hint, TargetParent);
+            continue;
+        }
+        const IXMLNode n = SourceParent.ChildNodes().Get(index);
+        // Text travels with its text element; CDATA and instructions stay behind.
+        if (n.NodeType() == ntComment) {
+            const QString text = n.Text();
+            NoteCopiedComment(text);
+            TargetParent.ChildNodes().Insert(-1, TargetParent.OwnerDocument().CreateComment(text));
         }
     }
 }
 
-void TXMLCleaner::CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, const QString &SourcePath,
+void TXMLCleaner::CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler, int ParentStep, int &StepHint,
                               IXMLNode TargetParent)
 {
-    if (!Exported(Source, SourceElement))
+    if (!Exported(SourceHandler))
         return;
-    const QString localName = SourceElement.LocalName();
-    const QString path = SourcePath + QLatin1Char('/') + localName;
-    const QString prefix = FXSDPathPrefixes.PrefixOf(path);
-    const auto uri = FRootNamespaces.constFind(prefix);
-    // A prefix the root does not declare would leave the copy unreadable.
-    if (uri == FRootNamespaces.cend() || (!prefix.isEmpty() && uri->isEmpty()))
-        throw EXMLDocError(QStringLiteral("A(z) „%1” előtag névtere nincs megadva").arg(prefix));
-    IXMLNode element =
-        TargetParent.AddChild(prefix.isEmpty() ? localName : prefix + QLatin1Char(':') + localName, *uri);
-    FPrefixToXMLNodeDictionary.remove(prefix);
+    const IXMLNode &SourceElement = SourceHandler->XMLNode();
+    const int step = ChildStep(ParentStep, SourceElement.LocalName(), StepHint);
+    const TPathStep &s = FPathSteps[size_t(step)];
+    // The namespace is given only where the name alone would not give the same one; looking
+    // it up costs more than the element.
+    IXMLNode element = s.NameGivesNamespace ? TargetParent.AddChild(s.QualifiedName)
+                                            : TargetParent.AddChild(s.QualifiedName, s.NamespaceURI);
     const IXMLNode first = SourceElement.FirstChild();
-    if (first && first.NodeType() == ntText && !first.NextSibling())
-        if (const QString text = first.Text(); !IsBlankText(text))
+    if (first && first.NodeType() == ntText && !first.NextSibling()) {
+        // A text element: its one child is the text.
+        if (const QString text = first.Text(); !IsBlankText(text)) {
+            NoteCopiedText(text);
             element.SetText(text);
-    CopyChildNodes(Source, SourceElement, path, element);
-    CopyAttributes(Source, SourceElement, element);
+        }
+    } else {
+        CopyChildNodes(Source, SourceElement, step, element);
+    }
+    const void *raw = SourceElement.Raw();
+    if (XMLRaw::FirstAttribute(raw) || XMLRaw::HasNamespaceDeclarations(raw))
+        CopyAttributes(Source, SourceElement, element);
 }
 
 void TXMLCleaner::CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement)
@@ -534,8 +587,11 @@ void TXMLCleaner::CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElem
     const IXMLNodeList attrs = SourceElement.AttributeNodes();
     for (int i = 0, n = attrs.Count(); i < n; ++i) {
         const IXMLNode a = attrs.Get(i);
-        if (Exported(Source, a))
-            TargetElement.SetAttribute(a.LocalName(), a.Text());
+        if (Exported(Source, a)) {
+            const QString value = a.Text();
+            NoteCopiedText(value);
+            TargetElement.SetAttribute(a.LocalName(), value);
+        }
     }
 }
 

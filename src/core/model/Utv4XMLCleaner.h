@@ -12,9 +12,13 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace tv {
 
 class TtvDocument;
+class TtvNodeHandler;
 
 // The W3C XML Schema instance namespace ("xmlns:xsi" of every exported root).
 inline QString XsiNamespaceURI()
@@ -95,12 +99,32 @@ public:
 private:
     void CopyDocumentNodes(TtvDocument *Source, IXMLDocument &Target);
     void DeclareNamespaces(IXMLNode Root);
-    void CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, const QString &SourcePath,
-                        IXMLNode TargetParent);
-    void CopyElement(TtvDocument *Source, const IXMLNode &SourceElement, const QString &SourcePath,
+    // One element path met in this export, with what the copy of an element there takes;
+    // an export meets each path of a large document many times and so works it out once.
+    struct TPathStep
+    {
+        QString Path;
+        QString QualifiedName; // the local name under the path's prefix
+        QString NamespaceURI;
+        std::vector<std::pair<QString, int>> Children; // local name, step; in the order met
+        // The element is in the namespace that its name alone gives it under its parent's
+        // copy: a prefixed name (the root declares every prefix), or an unprefixed one
+        // below an unprefixed parent, which is in the root's default namespace.
+        bool NameGivesNamespace = false;
+        bool Prefixed = false;
+    };
+    // The step of the child LocalName under the step Parent, made on first use. Hint is
+    // where the previous sibling's was found among Parent's children.
+    int ChildStep(int Parent, const QString &LocalName, int &Hint);
+    void CopyChildNodes(TtvDocument *Source, const IXMLNode &SourceParent, int SourceStep, IXMLNode TargetParent);
+    void CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler, int ParentStep, int &StepHint,
                      IXMLNode TargetParent);
     void CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement);
     void RemoveUnusedNamespaces(IXMLNode Root);
+    // Notes a text the copy takes over: one that a parse would refuse makes the export
+    // parse its own serialisation at the end, to fail as a reader would.
+    void NoteCopiedText(const QString &Text);
+    void NoteCopiedComment(const QString &Text);
 
     TXMLCleanerConfig FConfig;
     // Prefixes that no exported element has used yet, with their declaration once looked up.
@@ -109,6 +133,8 @@ private:
     TXSDNamespacesList FXSDNamespacesList;
     // The namespace each prefix has on the target root ("" = its default namespace).
     QHash<QString, QString> FRootNamespaces;
+    std::vector<TPathStep> FPathSteps; // [0]: the source root
+    bool FReadsBack = true;            // everything copied so far reads back as built
 };
 
 } // namespace tv

@@ -1,3 +1,4 @@
+#include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Memo.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -87,6 +89,23 @@ public:
     TtvStripe *Inner = nullptr;
     TtvMemo *Memo = nullptr;
     QWidget *Below = nullptr;
+};
+
+// A band as wide as a request's, with a tick box at its right end.
+class TBoxBand : public TBand
+{
+public:
+    TV_STRIPE_CLASS(TBoxBand)
+
+    explicit TBoxBand(QWidget *AOwner = nullptr) : TBand(AOwner)
+    {
+        resize(700, 100);
+        Box = new TtvCheckBox(this);
+        Box->setObjectName(QStringLiteral("Box"));
+        Box->SetCaption(QStringLiteral("Folytatás:"));
+        Box->setGeometry(580, 40, 114, 20);
+    }
+    TtvCheckBox *Box = nullptr;
 };
 
 QString Bands(int Count)
@@ -367,6 +386,72 @@ private slots:
         next->setFocus();
         QTRY_VERIFY(next->hasFocus());
         QCOMPARE(next->mapTo(f.Paper->viewport(), QPoint(0, 0)).y() + next->height(), 300);
+    }
+
+    // A paper wider than its view: the tick box at the right end sticks out a little.
+    void clickOnBoxAtTheRightEdgeTicksIt_data()
+    {
+        QTest::addColumn<bool>("scrolledDown");
+        QTest::newRow("in view") << false;
+        QTest::newRow("half below the view") << true;
+    }
+    void clickOnBoxAtTheRightEdgeTicksIt()
+    {
+        QFETCH(bool, scrolledDown);
+        TDocFixture doc(Bands(10));
+        QWidget window;
+        QVERIFY(tv::test::ShowActive(window));
+        window.resize(700, 400);
+        auto *paper = new TtvPaper(&window);
+        paper->setGeometry(0, 0, 690, 300);
+        paper->SetPaperWidth(900);
+        paper->show();
+        for (IXMLNode n = doc.Doc->XMLDocument().DocumentElement().FirstChild(); n; n = n.NextSibling())
+            paper->AppendStripeReferenceOfClass(TBoxBand::StaticStripeClass(), doc.Doc->GetHandler(n), true);
+        paper->AutoAdjustPaperSize();
+        QCoreApplication::processEvents();
+        const int viewWidth = paper->viewport()->width();
+        auto *band = static_cast<TBoxBand *>(paper->StripeReferenceList().Items(scrolledDown ? 5 : 0)->Stripe());
+        TtvCheckBox *box = band->Box;
+        if (scrolledDown) {
+            // The box's lower half is under the view's bottom edge.
+            const int top = box->mapTo(paper->viewport(), QPoint(0, 0)).y();
+            paper->verticalScrollBar()->setValue(top + box->height() / 2 - paper->viewport()->height());
+            QCOMPARE(box->mapTo(paper->viewport(), QPoint(0, box->height() / 2)).y(), paper->viewport()->height());
+        }
+        const QPoint at = box->mapTo(paper->viewport(), QPoint(0, 0));
+        QVERIFY(at.x() + box->width() > viewWidth && at.x() + 20 < viewWidth);
+        QCOMPARE(paper->horizontalScrollBar()->value(), 0);
+
+        // Pressed and released through the window as a mouse does: the pointer stays put
+        // while the paper may move the box under it.
+        QWindow *handle = window.windowHandle();
+        const QPoint point = box->mapTo(&window, QPoint(8, 8));
+        QTest::mouseMove(handle, point);
+        QTest::mousePress(handle, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, point);
+        QVERIFY(box->hasFocus());
+        QVERIFY(box->Checked());
+        // What the user clicked stays where it was sideways.
+        QCOMPARE(paper->horizontalScrollBar()->value(), 0);
+
+        // Nor does it move when the box gets the focus back as a dialog closes.
+        {
+            QWidget dialog;
+            QVERIFY(tv::test::ShowActive(dialog));
+            QVERIFY(!box->hasFocus());
+        }
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(paper->horizontalScrollBar()->value(), 0);
+
+        // Reached with the keyboard, the box is brought into view sideways as before.
+        box->SetChecked(false);
+        band->Név->setFocus();
+        QTest::keyClick(band->Név, Qt::Key_Tab);
+        QTRY_VERIFY(box->hasFocus());
+        QVERIFY(paper->horizontalScrollBar()->value() > 0);
     }
 
     void autoHeightMemoGrowsItsBand_data()
