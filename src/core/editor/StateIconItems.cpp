@@ -112,6 +112,9 @@ QTreeWidgetItem *TtvTreeWidgetListItem::Item() const
 
 void TtvTreeWidgetListItem::SetImageIndex(int Index)
 {
+    // Icons do not compare equal, so setting the same one again would repaint the tree.
+    if (Index == FImageIndex)
+        return;
     FImageIndex = Index;
     if (QTreeWidgetItem *item = Item())
         item->setIcon(FColumn, ImageAt(FImages, Index));
@@ -132,6 +135,8 @@ QListWidgetItem *TtvListWidgetListItem::Item() const
 
 void TtvListWidgetListItem::SetImageIndex(int Index)
 {
+    if (Index == FImageIndex)
+        return;
     FImageIndex = Index;
     if (QListWidgetItem *item = Item())
         item->setIcon(ImageAt(FImages, Index));

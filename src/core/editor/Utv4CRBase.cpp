@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -281,8 +282,14 @@ void TCRBase::DoPrintTo(QPainter *DC, int X, int Y)
     DC->restore();
 }
 
-QImage TCRBase::RenderScaled(int Size, const std::function<void(QPainter &)> &Draw) const
+QImage TCRBase::RenderScaled(int Size, const QString &Key, const std::function<void(QPainter &)> &Draw) const
 {
+    // A handful of looks in practice; the bound only guards against an unforeseen caller.
+    static QHash<QString, QImage> Pictures;
+    const int box = qMax(1, FBoxSize);
+    const QString key = QStringLiteral("%1/%2/%3").arg(Size).arg(box).arg(Key);
+    if (const auto found = Pictures.constFind(key); found != Pictures.cend())
+        return *found;
     QImage large(Size, Size, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     {
@@ -290,8 +297,11 @@ QImage TCRBase::RenderScaled(int Size, const std::function<void(QPainter &)> &Dr
         p.setRenderHint(QPainter::Antialiasing);
         Draw(p);
     }
-    const int box = qMax(1, FBoxSize);
-    return large.scaled(box, box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = large.scaled(box, box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (Pictures.size() >= 256)
+        Pictures.clear();
+    Pictures.insert(key, scaled);
+    return scaled;
 }
 
 void TCRBase::Pressed(QMouseEvent *Event)

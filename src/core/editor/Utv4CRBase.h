@@ -138,7 +138,9 @@ protected:
         RenderGlyph();
     }
     // Draws the large glyph picture painted by Draw (Size × Size) smoothly down to BoxSize.
-    QImage RenderScaled(int Size, const std::function<void(QPainter &)> &Draw) const;
+    // Pictures are kept by Key, which must name everything Draw depends on: a pooled frame
+    // rebinding its boxes then scales no picture it has scaled before.
+    QImage RenderScaled(int Size, const QString &Key, const std::function<void(QPainter &)> &Draw) const;
     bool ClicksDisabled() const { return FClicksDisabled; }
 
     void paintEvent(QPaintEvent *Event) override;

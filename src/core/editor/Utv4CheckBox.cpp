@@ -116,7 +116,8 @@ void TtvCheckBox::RenderGlyph()
     else
         face = FColorDisabled;
     const TCheckBoxState state = FState;
-    SetGlyph(RenderScaled(127, [&](QPainter &p) { PaintCheckBoxOnCanvas(p, 127, state, face); }));
+    SetGlyph(RenderScaled(127, QStringLiteral("check/%1/%2").arg(int(state)).arg(quint64(face.rgba64())),
+                          [&](QPainter &p) { PaintCheckBoxOnCanvas(p, 127, state, face); }));
 }
 
 void TtvCheckBox::TextChangeNotification(ItvXMLHandlerComponent *Handler)

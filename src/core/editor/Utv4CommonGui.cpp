@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -95,6 +96,30 @@ bool ApplicationIsActive()
 void SetApplicationActiveQuery(std::function<bool()> Query)
 {
     ActiveQuery() = std::move(Query);
+}
+
+} // namespace tv
+
+namespace tv {
+
+void DrawTwoPixelBorder(QPainter &Painter, const QRect &Rect, const QColor &Color)
+{
+    const int w = Rect.width();
+    const int h = Rect.height();
+    if (Color.alpha() == 255 && w >= 4 && h >= 4 && Painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        Painter.transform().type() <= QTransform::TxTranslate) {
+        // The same pixels as the two outlines, filled: a stroked rectangle costs the raster
+        // engine many times as much, and every shown edit has one.
+        Painter.fillRect(QRect(Rect.left(), Rect.top(), w, 2), Color);
+        Painter.fillRect(QRect(Rect.left(), Rect.bottom() - 1, w, 2), Color);
+        Painter.fillRect(QRect(Rect.left(), Rect.top() + 2, 2, h - 4), Color);
+        Painter.fillRect(QRect(Rect.right() - 1, Rect.top() + 2, 2, h - 4), Color);
+        return;
+    }
+    Painter.setPen(QPen(Color, 1));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
+    Painter.drawRect(Rect.adjusted(1, 1, -2, -2));
 }
 
 } // namespace tv

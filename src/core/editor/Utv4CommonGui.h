@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace tv {
@@ -38,5 +40,9 @@ void ShiftAnchoredControls(QWidget *Parent, int FromTop, int Delta);
 // then. Tests replace the query; an empty function restores the real one.
 bool ApplicationIsActive();
 void SetApplicationActiveQuery(std::function<bool()> Query);
+
+// The bound controls' two-pixel border: the outline of Rect and the one inside it, in a
+// one-pixel pen of Color.
+void DrawTwoPixelBorder(QPainter &Painter, const QRect &Rect, const QColor &Color);
 
 } // namespace tv

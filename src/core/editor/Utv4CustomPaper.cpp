@@ -1,5 +1,7 @@
 #include "core/editor/Utv4CustomPaper.h"
 
+#include "core/editor/UPaintStyle.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +21,9 @@ TtvCustomPaper::TtvCustomPaper(QWidget *AOwner) : QAbstractScrollArea(AOwner)
     // One wheel notch moves three steps: 60 pixels.
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
+    // Every scroll repaints the bars; their grooves are copied, not painted anew.
+    UsePaintStyle(verticalScrollBar());
+    UsePaintStyle(horizontalScrollBar());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);

@@ -34,6 +34,8 @@ QString TrimBlanksAndControls(const QString &s)
 TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
 {
     FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+    // The style's frame would only be painted over by the border.
+    UsePaintStyle(this);
     resize(width(), 26);
     QFont f = font();
     f.setFamily(QStringLiteral("Arial"));
@@ -92,7 +94,13 @@ void TtvEdit::SetXMLValue(const QString &Value)
 
 void TtvEdit::SetText(const QString &Value)
 {
-    setText(Value);
+    // Setting the text it already has, with no edit to forget (undo steps, selection,
+    // caret away from the end, modified mark), would only redo its layout: a pooled frame
+    // rebinding its edits, most of them empty, does that hundreds of times.
+    const bool unchanged = Value == text() && !isReadOnly() && !hasFocus() && !isModified() && !isUndoAvailable() &&
+                           !isRedoAvailable() && !hasSelectedText() && cursorPosition() == Value.size();
+    if (!unchanged)
+        setText(Value);
     NotifyTextChanged();
 }
 
@@ -260,10 +268,7 @@ void TtvEdit::paintEvent(QPaintEvent *e)
         DrawBaseLine(p, lineColor, line);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(QPen(FCurrentColorBorder, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, width() - 1, height() - 1);
-    p.drawRect(1, 1, width() - 3, height() - 3);
+    DrawTwoPixelBorder(p, rect(), FCurrentColorBorder);
 }
 
 // ---------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // shares: background by look, a two-pixel border that turns red (and pulses) while the
 // handler shows an error, a grey base line, and the bold mark of a changed field.
 
+#include "core/editor/UPaintStyle.h"
 #include "core/editor/Utv4ComponentPrinter.h"
 #include "core/editor/Utv4EditorIntf.h"
 #include "core/model/Utv4Common.h"
@@ -22,7 +23,8 @@ class TtvEdit : public QLineEdit,
                 public ItvAppearance,
                 public IChangeTracker,
                 public IPopupExtendable,
-                public IPrintable
+                public IPrintable,
+                public IOwnPanelBorder
 {
     Q_OBJECT
 
@@ -60,6 +62,8 @@ public:
     QColor CurrentColorBorder() const { return FCurrentColorBorder; }
     // The background now painted.
     QColor CurrentBackground() const;
+    // --- IOwnPanelBorder: the two-pixel border, opaque, painted over the panel's frame.
+    bool CoversPanelFrame() const override { return !FDefaultLook && FCurrentColorBorder.alpha() == 255; }
 
     // --- ItvAppearance
     void UpdateFlashingBorder() override;

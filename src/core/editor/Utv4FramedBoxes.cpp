@@ -640,11 +640,23 @@ void TFramedBoxes::DrawCell(QPainter &p, int Col)
     p.fillRect(r, bg);
 
     if (!fixed) {
+        // Opaque rings as fills: the pixels of the one-pixel outlines, at a fraction of the
+        // cost of stroking them.
+        const bool fill = FCurrentColorBorder.alpha() == 255
+                          && p.compositionMode() == QPainter::CompositionMode_SourceOver
+                          && p.transform().type() <= QTransform::TxTranslate;
         p.setPen(QPen(FCurrentColorBorder, 1));
         p.setBrush(Qt::NoBrush);
         QRect f = r;
         for (int i = 0; i < blw && f.width() > 1 && f.height() > 1; ++i) {
-            p.drawRect(f.adjusted(0, 0, -1, -1));
+            if (fill) {
+                p.fillRect(QRect(f.left(), f.top(), f.width(), 1), FCurrentColorBorder);
+                p.fillRect(QRect(f.left(), f.bottom(), f.width(), 1), FCurrentColorBorder);
+                p.fillRect(QRect(f.left(), f.top(), 1, f.height()), FCurrentColorBorder);
+                p.fillRect(QRect(f.right(), f.top(), 1, f.height()), FCurrentColorBorder);
+            } else {
+                p.drawRect(f.adjusted(0, 0, -1, -1));
+            }
             f.adjust(1, 1, -1, -1);
         }
     }

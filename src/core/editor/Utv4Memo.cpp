@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <climits>
@@ -90,6 +91,17 @@ void TtvMemo::SetXMLValue(const QString &Value)
     // Line breaks of any form become the memo's lines.
     QString text = Value;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The text it already has, with no edit to forget (undo steps, selection, caret or view
+    // moved, modified mark): rebuilding the document would change nothing but the time a
+    // pooled frame takes to rebind. The change is still signalled, as setPlainText does.
+    const QTextDocument *doc = document();
+    const QTextCursor cursor = textCursor();
+    if (text == toPlainText() && !isReadOnly() && !hasFocus() && !doc->isModified() && !doc->isUndoAvailable() &&
+        !doc->isRedoAvailable() && cursor.position() == 0 && !cursor.hasSelection() &&
+        verticalScrollBar()->value() == 0 && horizontalScrollBar()->value() == 0) {
+        emit textChanged();
+        return;
+    }
     setPlainText(text);
 }
 
@@ -257,11 +269,7 @@ void TtvMemo::paintEvent(QPaintEvent *e)
         DrawRuledLines(p, lineColor, lines);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(QPen(FCurrentColorBorder, 1));
-    p.setBrush(Qt::NoBrush);
-    const QRect v = viewport()->rect();
-    p.drawRect(v.adjusted(0, 0, -1, -1));
-    p.drawRect(v.adjusted(1, 1, -2, -2));
+    DrawTwoPixelBorder(p, viewport()->rect(), FCurrentColorBorder);
 }
 
 void TtvMemo::contextMenuEvent(QContextMenuEvent *e)

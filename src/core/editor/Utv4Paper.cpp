@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace tv {
 
@@ -25,6 +26,8 @@ TtvPaper::~TtvPaper()
 TtvStripe *TtvPaper::TakeStripe(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler)
 {
     TtvStripe *stripe = FStripePool.GetStripe(StripeClass);
+    // A frame that left the display in this update goes to its new band still shown.
+    FLeaving.removeOne(stripe);
     stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
     if (NodeHandler) {
         stripe->SetNodeHandler(NodeHandler);
@@ -146,14 +149,22 @@ int TtvPaper::IndexOfReference(const TStripeReference *Reference) const
     return -1;
 }
 
-void TtvPaper::Undisplay(TStripeReference *Reference)
+void TtvPaper::Undisplay(TStripeReference *Reference, bool HideLater)
 {
     TtvStripe *stripe = Reference->Stripe();
     if (!stripe)
         return;
-    stripe->hide();
-    if (FFocusedStripeReferences.IsPresent(Reference) || !stripe->Unassignable())
+    if (FFocusedStripeReferences.IsPresent(Reference) || !stripe->Unassignable()) {
+        stripe->hide();
         return;
+    }
+    // Hiding a frame and showing it again for the next band of its class costs a hide and
+    // a show event for each of its hundreds of controls; the display update hides only the
+    // frames no band took.
+    if (HideLater)
+        FLeaving.append(stripe);
+    else
+        stripe->hide();
     Reference->BackupStripe();
     stripe->UnassignControls();
     FStripeReferenceList.DereferenceStripe(stripe);
@@ -298,7 +309,7 @@ void TtvPaper::UpdateDisplay()
         }
     }
     for (TStripeReference *reference : std::as_const(old))
-        Undisplay(reference);
+        Undisplay(reference, true);
 
     std::stable_sort(FDisplayed.begin(), FDisplayed.end(), [](const TStripeReference *a, const TStripeReference *b) {
         return a->Position().y() < b->Position().y();
@@ -316,6 +327,10 @@ void TtvPaper::UpdateDisplay()
         tabOrder.append(stripe);
         reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
     }
+    const QList<QPointer<TtvStripe>> leaving = std::exchange(FLeaving, {});
+    for (TtvStripe *stripe : leaving)
+        if (stripe)
+            stripe->hide();
     // The tab order follows the bands; only the pairs that are new are linked.
     // Compared by hand: Qt 6.4's list comparison hands memcmp a null pointer for empty lists.
     if (!std::equal(tabOrder.cbegin(), tabOrder.cend(), FTabOrder.cbegin(), FTabOrder.cend())) {

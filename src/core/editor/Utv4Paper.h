@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 
 namespace tv {
 
@@ -72,7 +73,8 @@ public:
 private:
     TtvStripe *TakeStripe(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler);
     TStripeReference *NewReference(TtvStripe *Stripe);
-    void Undisplay(TStripeReference *Reference);
+    // HideLater: the frame stays shown until the end of the display update (FLeaving).
+    void Undisplay(TStripeReference *Reference, bool HideLater = false);
     int FirstOfDisplayWindow();
     void StripeReceivedFocus(QObject *Sender);
     void StripeLostFocus(QObject *Sender);
@@ -83,6 +85,7 @@ private:
     TStripePool FStripePool;
     QList<TStripeReference *> FDisplayed;
     QList<TtvStripe *> FTabOrder;
+    QList<QPointer<TtvStripe>> FLeaving;
     QMargins FPadding{0, 0, 0, 0};
     TDisplayCounters FCounters;
 };

@@ -57,7 +57,8 @@ void TtvRadioButton::RenderGlyph()
         break;
     }
     const bool checked = FChecked;
-    SetGlyph(RenderScaled(128, [&](QPainter &p) { PaintRadioButtonOnCanvas(p, 128, checked, face); }));
+    SetGlyph(RenderScaled(128, QStringLiteral("radio/%1/%2").arg(int(checked)).arg(quint64(face.rgba64())),
+                          [&](QPainter &p) { PaintRadioButtonOnCanvas(p, 128, checked, face); }));
 }
 
 void TtvRadioButton::Click()
