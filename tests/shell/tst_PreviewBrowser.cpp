@@ -84,15 +84,17 @@ private slots:
         QVERIFY(dom.contains(QStringLiteral("1(09). rovat: A tag(ok) adatai")));
         QVERIFY(dom.contains(QStringLiteral("13. rovat: A képviseletre jogosult(ak) adatai")));
 
-        int served = 0, icon = 0;
+        // The page once; whatever else the browser asks for (its icon, when it asks before
+        // it exits: that depends on its own timing) is refused.
+        int served = 0;
         for (const TLogEntry &e : log) {
-            if (e.Status == 200)
+            if (e.Status == 200) {
                 ++served;
-            if (e.Target == "/favicon.ico" && e.Status == 404)
-                ++icon;
+                continue;
+            }
+            QVERIFY2(e.Status == 404, e.Target.constData());
         }
         QCOMPARE(served, 1);
-        QCOMPARE(icon, 1);
 
         // Served: the server goes, and a later fetch finds nothing.
         FClock.Advance(1);
