@@ -326,17 +326,12 @@ private slots:
     // Keyboard only: the section list, Enter into a section, typing, Tab to the next input.
     void KeyboardRoad()
     {
-        FWindow->show();
-        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
-        FWindow->CompanyFormItem(true, 7)->trigger();
-        auto *view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
-        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
-        QTRY_COMPARE(QApplication::focusWidget(), list);
         const QString caption = u"A cég elnevezése"_qs;
-        for (int i = 0; i < 30 && list->currentItem()->text(0) != caption; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(list->currentItem()->text(0), caption);
-        QTest::keyClick(list, Qt::Key_Return);
+        TtvRequestView *view = nullptr;
+        EnterSectionOfNewKft(caption, view);
+        if (QTest::currentTestFailed())
+            return;
+        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
         QWidget *input = QApplication::focusWidget();
         QVERIFY(input && input != list && view->tvVisualFirmDoc()->Paper()->isAncestorOf(input));
         QTest::keyClicks(input, u"Minta Kft"_qs);
@@ -378,17 +373,10 @@ private slots:
     void CloseKeyFromPersonStripe()
     {
         QFETCH(bool, typed);
-        FWindow->show();
-        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
-        FWindow->CompanyFormItem(true, 7)->trigger();
-        auto *view = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
-        QTreeWidget *list = view->tvVisualFirmDoc()->ListView();
-        QTRY_COMPARE(QApplication::focusWidget(), list);
-        const QString caption = u"1 - A tag(ok) adatai"_qs;
-        for (int i = 0; i < 80 && list->currentItem()->text(0) != caption; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(list->currentItem()->text(0), caption);
-        QTest::keyClick(list, Qt::Key_Return);
+        TtvRequestView *view = nullptr;
+        EnterSectionOfNewKft(u"1 - A tag(ok) adatai"_qs, view);
+        if (QTest::currentTestFailed())
+            return;
         QCoreApplication::processEvents();
         // The person stripe nested in the member section, and its first edit.
         TtvEdit *name = nullptr;
@@ -751,6 +739,23 @@ private slots:
     }
 
 private:
+    // A new Kft registration in the shown window, entered by keyboard at the section
+    // Caption of its list.
+    void EnterSectionOfNewKft(const QString &Caption, TtvRequestView *&View)
+    {
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        FWindow->CompanyFormItem(true, 7)->trigger();
+        View = qobject_cast<TtvRequestView *>(FWindow->tvVisualDocument()->tvVisualFirmDoc());
+        QVERIFY(View);
+        QTreeWidget *list = View->tvVisualFirmDoc()->ListView();
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        for (int i = 0; i < 80 && list->currentItem()->text(0) != Caption; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem()->text(0), Caption);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
     QTemporaryDir FHome;
     TRecordingMessageService FMessages;
     std::unique_ptr<TForm1> FWindow;
