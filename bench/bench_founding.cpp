@@ -23,6 +23,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -201,24 +202,25 @@ xmlDocPtr ParseModel()
 }
 
 // The baseline is timed right before each iteration, so that a passing load on the
-// machine weighs on both sides alike: "xModelParse" and "xModelSerialise" are the ratios.
+// machine weighs on both sides alike: "xModelParse" and "xModelSerialise" are the ratios
+// of the fastest runs of each (a run another process interrupted tells nothing).
 void BM_OpenKft200(benchmark::State &state)
 {
     std::size_t handlers = 0;
-    double seconds = 0, base = 0;
+    double seconds = 1e300, base = 1e300;
     for (auto _ : state) {
         state.PauseTiming();
-        base += Seconds([] { xmlFreeDoc(ParseModel()); });
+        base = std::min(base, Seconds([] { xmlFreeDoc(ParseModel()); }));
         state.ResumeTiming();
         std::unique_ptr<TFoundingFile> f;
-        seconds += Seconds([&] { f = OpenSaved(); });
+        seconds = std::min(seconds, Seconds([&] { f = OpenSaved(); }));
         state.PauseTiming();
         handlers = f->Document->RegisteredNodes().size();
         f.reset();
         state.ResumeTiming();
     }
     state.counters["handlers"] = double(handlers);
-    if (base > 0)
+    if (base < 1e300)
         state.counters["xModelParse"] = seconds / base;
 }
 BENCHMARK(BM_OpenKft200)->Unit(benchmark::kMillisecond);
@@ -227,25 +229,25 @@ void BM_ExportKft200(benchmark::State &state)
 {
     auto f = OpenSaved();
     xmlDocPtr model = ParseModel();
-    double seconds = 0, base = 0;
+    double seconds = 1e300, base = 1e300;
     for (auto _ : state) {
         state.PauseTiming();
-        base += Seconds([model] {
+        base = std::min(base, Seconds([model] {
             xmlBufferPtr buf = xmlBufferCreate();
             xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", 0);
             xmlSaveDoc(save, model);
             xmlSaveClose(save);
             xmlBufferFree(buf);
-        });
+        }));
         state.ResumeTiming();
-        seconds += Seconds([&] {
+        seconds = std::min(seconds, Seconds([&] {
             IXMLDocument clean;
             ExportFoundingXML(f->Document.get(), clean);
             benchmark::DoNotOptimize(clean.SaveToBytes());
-        });
+        }));
     }
     xmlFreeDoc(model);
-    if (base > 0)
+    if (base < 1e300)
         state.counters["xModelSerialise"] = seconds / base;
 }
 BENCHMARK(BM_ExportKft200)->Unit(benchmark::kMillisecond);
