@@ -4,11 +4,15 @@
 // - BM_ViewOpen: load, upgrade, model, lists and the first display (budget 600 ms);
 // - BM_ViewKeystroke: a keystroke in a member's name, through the document's text-change
 //   hook to every list icon (budget 5 ms);
-// - BM_ViewPageDown: Page Down from the top to the bottom, every step with its repaint
-//   (budget 2 s in all). Counters: steps; active_max, the most frames in use at once, and
+// - BM_ViewPageDown: Page Down from the top to the bottom, every step with the painting
+//   it leaves to the event loop, the uncovered part of the view (budget 2 s in all).
+//   Counters: steps; active_max, the most frames in use at once, and
 //   frames_max, the most the paper's pool held (in use and waiting for reuse), against
 //   frames_budget = keepers + window_max + 3 (the bands whose class keeps its frame, the
 //   most bands displayed at once, and the focused band with its two neighbours).
+// Open and Page Down also report fastest_ms, their fastest run, and xBareParse, that run
+// over the fastest bare parse (a run another process interrupted tells nothing about
+// either); the keystroke reports its mean over the fastest bare parse.
 #include "BenchRequestFill.h"
 #include "RequestFiles.h"
 
@@ -37,6 +41,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <memory>
 
 using namespace tv;
@@ -81,11 +87,57 @@ std::unique_ptr<TtvVisualFirmDoc> OpenView()
     return view;
 }
 
+void BareParse()
+{
+    xmlFreeDoc(xmlReadMemory(SavedBytes.constData(), int(SavedBytes.size()), nullptr, nullptr,
+                             XML_PARSE_NONET | XML_PARSE_NOBLANKS));
+}
+
+using TClock = std::chrono::steady_clock;
+
+double Milliseconds(TClock::time_point From)
+{
+    return std::chrono::duration<double, std::milli>(TClock::now() - From).count();
+}
+
+// The fastest of the runs of a benchmark beside the fastest bare parse, taken as it runs.
+class TFastest
+{
+public:
+    explicit TFastest(benchmark::State &State) : FState(State) {}
+    ~TFastest()
+    {
+        FState.counters["fastest_ms"] = FRun;
+        FState.counters["xBareParse"] = FRun / FParse;
+    }
+    void Start()
+    {
+        const TClock::time_point t = TClock::now();
+        BareParse();
+        FParse = std::min(FParse, Milliseconds(t));
+        FStart = TClock::now();
+    }
+    void Pause() { FSpent += Milliseconds(FStart); }
+    void Resume() { FStart = TClock::now(); }
+    void Stop()
+    {
+        Pause();
+        FRun = std::min(FRun, FSpent);
+        FSpent = 0;
+    }
+
+private:
+    benchmark::State &FState;
+    TClock::time_point FStart;
+    double FSpent = 0;
+    double FRun = std::numeric_limits<double>::max();
+    double FParse = std::numeric_limits<double>::max();
+};
+
 void BM_BareParse(benchmark::State &state)
 {
     for (auto _ : state)
-        xmlFreeDoc(xmlReadMemory(SavedBytes.constData(), int(SavedBytes.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_NOBLANKS));
+        BareParse();
     state.counters["bytes"] = double(SavedBytes.size());
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
@@ -93,9 +145,14 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 void BM_ViewOpen(benchmark::State &state)
 {
     int references = 0;
+    TFastest fastest(state);
     for (auto _ : state) {
+        state.PauseTiming();
+        fastest.Start();
+        state.ResumeTiming();
         std::unique_ptr<TtvVisualFirmDoc> view = OpenView();
         state.PauseTiming();
+        fastest.Stop();
         references = view->Paper()->StripeReferenceList().Count();
         view.reset();
         state.ResumeTiming();
@@ -112,12 +169,20 @@ void BM_ViewKeystroke(benchmark::State &state)
     TtvNodeHandler *name = member->TermészetesSzemély->Személymutató->Név;
     TtvDocument *doc = view->tvDocument();
     int i = 0;
+    double parse = std::numeric_limits<double>::max();
+    for (int k = 0; k < 5; ++k) {
+        const TClock::time_point t = TClock::now();
+        BareParse();
+        parse = std::min(parse, Milliseconds(t));
+    }
+    const TClock::time_point start = TClock::now();
     for (auto _ : state) {
         Fill(name, QStringLiteral("Tag Tódor %1").arg(++i));
         // What a control's text change reports to the document: the view's hook reads the
         // root's state, and every changed state reaches its list icon.
         doc->NodeTextChanged();
     }
+    state.counters["xBareParse"] = Milliseconds(start) / double(state.iterations()) / parse;
     view.reset();
 }
 BENCHMARK(BM_ViewKeystroke)->Unit(benchmark::kMicrosecond);
@@ -129,6 +194,7 @@ void BM_ViewPageDown(benchmark::State &state)
     int activeMax = 0;
     int windowMax = 0;
     int keepers = 0;
+    TFastest fastest(state);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TtvVisualFirmDoc> view = OpenView();
@@ -137,14 +203,17 @@ void BM_ViewPageDown(benchmark::State &state)
         QApplication::processEvents();
         QScrollBar *bar = paper->verticalScrollBar();
         steps = 0;
+        fastest.Start();
         state.ResumeTiming();
         while (bar->value() < bar->maximum()) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
             QApplication::sendEvent(paper, &press);
             QApplication::sendEvent(paper, &release);
-            paper->viewport()->repaint();
+            // What the event loop does next: paint the part of the view the step uncovered.
+            QApplication::processEvents();
             ++steps;
+            fastest.Pause();
             state.PauseTiming();
             int active = 0;
             int standby = 0;
@@ -152,9 +221,11 @@ void BM_ViewPageDown(benchmark::State &state)
             framesMax = std::max(framesMax, active + standby);
             activeMax = std::max(activeMax, active);
             windowMax = std::max(windowMax, int(paper->DisplayedStripeReferences().size()));
+            fastest.Resume();
             state.ResumeTiming();
         }
         state.PauseTiming();
+        fastest.Stop();
         keepers = 0;
         TStripeReferenceList &refs = paper->StripeReferenceList();
         for (int r = 0; r < refs.Count(); ++r)

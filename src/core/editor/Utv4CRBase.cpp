@@ -1,5 +1,6 @@
 #include "core/editor/Utv4CRBase.h"
 
+#include "core/editor/ULaidText.h"
 #include "core/editor/Utv4CommonGui.h"
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
@@ -242,10 +243,10 @@ void TCRBase::PaintCaption(QPainter &Painter)
         flags |= Qt::TextWordWrap;
     Painter.setFont(font());
     Painter.setPen(palette().color(QPalette::WindowText));
-    const QRect measured = Painter.boundingRect(area, flags, FCaption);
+    const QRect measured = LaidTextBoundingRect(Painter, area, flags, FCaption);
     QRect drawn(area.left(), area.top() + (area.height() - measured.height()) / 2, measured.width(),
                 measured.height());
-    Painter.drawText(QRect(drawn.left(), drawn.top(), area.width(), drawn.height()), flags, FCaption);
+    DrawLaidText(Painter, QRect(drawn.left(), drawn.top(), area.width(), drawn.height()), flags, FCaption);
     if (hasFocus() && !FCaption.isEmpty() && Painter.device() == this) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);

@@ -1,5 +1,6 @@
 #include "core/editor/Utv4Date.h"
 
+#include "core/editor/ULaidText.h"
 #include "core/editor/Utv4CheckBox.h"
 
 #include <QKeyEvent>
@@ -148,9 +149,9 @@ void TtvDate::DrawCaptions(QPainter &p, bool Screen)
         const QRect b = CellRect(To);
         return QRect(a.left(), top, b.right() - a.left() + 1, bandHeight);
     };
-    p.drawText(span(2, 5), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("év"));
-    p.drawText(span(7, 8), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("hó"));
-    p.drawText(span(10, 11), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("nap"));
+    DrawLaidText(p, span(2, 5), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("év"));
+    DrawLaidText(p, span(7, 8), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("hó"));
+    DrawLaidText(p, span(10, 11), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("nap"));
 }
 
 void TtvDate::paintEvent(QPaintEvent *e)

@@ -1,5 +1,6 @@
 #include "core/editor/Utv4FramedBoxes.h"
 
+#include "core/editor/ULaidText.h"
 #include "core/editor/Utv4Flasher.h"
 #include "core/model/Utv4NodeHandler.h"
 
@@ -665,7 +666,7 @@ void TFramedBoxes::DrawCell(QPainter &p, int Col)
     if (!FValues.value(Col).isNull()) {
         p.setPen(selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::WindowText));
         p.setFont(font());
-        p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, QString(FValues[Col]));
+        DrawLaidText(p, text, Qt::AlignCenter | Qt::TextSingleLine, QString(FValues[Col]));
     }
 
     if (hasFocus() && Col == FCol && !fixed) {

@@ -1,6 +1,9 @@
 #include "core/editor/Utv4Label.h"
 
+#include "core/editor/ULaidText.h"
+
 #include <QPainter>
+#include <QStyleOption>
 
 namespace tv {
 
@@ -15,6 +18,28 @@ TtvLabel::TtvLabel(QWidget *Parent) : QLabel(Parent)
     // No accelerator characters, no rich text: the caption is shown as it is.
     setTextFormat(Qt::PlainText);
     FPrintSettings = new TPrintable(this, [this](QPainter *DC, int X, int Y) { DoPrintTo(DC, X, Y); });
+}
+
+void TtvLabel::paintEvent(QPaintEvent *Event)
+{
+    // A plain caption draws what QLabel draws, from a kept layout; anything QLabel draws
+    // otherwise (frames, margins, mnemonics, selectable or styled text) is left to it.
+    const QString shown = text();
+    if (shown.isEmpty() || !isEnabled() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 ||
+        indent() > 0 || buddy() || focusPolicy() != Qt::NoFocus || testAttribute(Qt::WA_StyleSheet) ||
+        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
+        shown.isRightToLeft()) {
+        QLabel::paintEvent(Event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    int flags = int(alignment()) | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    DrawLaidText(painter, contentsRect(), flags, shown);
 }
 
 void TtvLabel::DoPrintTo(QPainter *DC, int X, int Y)

@@ -30,6 +30,9 @@ public:
     // Draws the label at (X, Y) as on screen, in black; a hidden label prints nothing.
     void DoPrintTo(QPainter *DC, int X, int Y);
 
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+
 private:
     TPrintable *FPrintSettings = nullptr;
 };
