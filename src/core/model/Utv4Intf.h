@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QObject;
 
@@ -40,8 +41,11 @@ using TQueryState = std::function<void(ItvXMLHandlerComponent *Sender)>;
 class ItvXMLInputControl
 {
 public:
-    virtual ~ItvXMLInputControl() = default;
-    // The control's object, whose destruction unbinds it from its handlers.
+    ItvXMLInputControl() = default;
+    ItvXMLInputControl(const ItvXMLInputControl &) = delete;
+    ItvXMLInputControl &operator=(const ItvXMLInputControl &) = delete;
+    // Unbinds the control from the handlers still bound to it.
+    virtual ~ItvXMLInputControl();
     virtual QObject *GetComponent() = 0;
     virtual void TextChangeNotification(ItvXMLHandlerComponent *Handler) = 0;
     virtual void RemoveTextChangeNotification(ItvXMLHandlerComponent *Handler) = 0;
@@ -53,6 +57,11 @@ public:
     // Whether the last SetXMLValue refused its value: binding then keeps the node's text
     // rather than writing back what the control shows.
     virtual bool XMLValueRefused() const { return false; }
+
+private:
+    friend class TtvNodeHandler;
+    // The handlers bound to the control: each leaves as it unbinds or is freed.
+    std::vector<TtvNodeHandler *> FBoundHandlers;
 };
 
 // Receives each newly computed state of a handler (list icons, status thumbnails).

@@ -5,6 +5,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -88,10 +89,10 @@ TtvNodeHandler::~TtvNodeHandler()
             delete FWeak;
     }
     // A bound control must not keep telling a freed handler of its changes.
-    if (FtvXMLInputControl)
+    if (FtvXMLInputControl) {
         FtvXMLInputControl->RemoveTextChangeNotification(this);
-    if (FExtra)
-        QObject::disconnect(FExtra->ControlFreeNotification);
+        LeaveControl();
+    }
     TtvDocument *doc = OwnerDocument();
     if (!doc || doc->Destroying())
         return;
@@ -197,8 +198,20 @@ void TtvNodeHandler::UnbindControl()
 {
     FtvXMLInputControl->ShowXMLError(false, QString());
     FtvXMLInputControl->RemoveTextChangeNotification(this);
-    if (FExtra)
-        QObject::disconnect(FExtra->ControlFreeNotification);
+    LeaveControl();
+}
+
+void TtvNodeHandler::LeaveControl()
+{
+    std::vector<TtvNodeHandler *> &bound = FtvXMLInputControl->FBoundHandlers;
+    bound.erase(std::remove(bound.begin(), bound.end(), this), bound.end());
+}
+
+ItvXMLInputControl::~ItvXMLInputControl()
+{
+    // Before the control's object goes: its handlers drop it without the unbinding steps.
+    for (TtvNodeHandler *handler : FBoundHandlers)
+        handler->FtvXMLInputControl = nullptr;
 }
 
 void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
@@ -210,11 +223,7 @@ void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
     FtvXMLInputControl = Value;
     if (!Value)
         return;
-    if (QObject *component = Value->GetComponent())
-        Extra().ControlFreeNotification = QObject::connect(component, &QObject::destroyed, [this] {
-            // The control is gone: drop it without the unbinding steps.
-            FtvXMLInputControl = nullptr;
-        });
+    Value->FBoundHandlers.push_back(this);
     Value->TextChangeNotification(this);
     FXMLInput = true;
     SetControlValueFromXML();

@@ -148,6 +148,8 @@ protected:
 
 private:
     void UnbindControl();
+    // Takes the handler off its control's list of bound handlers.
+    void LeaveControl();
     // Frees the handlers of the nodes below this handler's node, the deepest first.
     void FreeDescendantHandlers(TtvDocument *Document);
     // The handler whose display pass reaches this one: the XML parent's, an attribute's owner.
@@ -168,6 +170,7 @@ private:
     void NoteDisplayToPassParent();
 
     friend TtvHandlerWeakBlock *HandlerWeakBlock(TtvNodeHandler *Handler);
+    friend class ItvXMLInputControl;
 
     // What few handlers have: a default value, checks of their own, subscribers, a bound
     // control's bookkeeping, a report target other than the pass parent.
@@ -179,7 +182,6 @@ private:
         TStateChangeNotificationList StateChangeNotificationList;
         TSubscriberList<THandlerNotifyEvent> ChangeNotificationList;
         ItvXMLInputControl *PrintingXMLInputControl = nullptr;
-        QMetaObject::Connection ControlFreeNotification;
         // Cleared when that handler is freed first (an owner whose constructor raised).
         THandlerPointer<TtvNodeHandler> ReportToNode;
     };

@@ -110,6 +110,28 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("a"));
     }
 
+    // A freed edit leaves the handler bound to it, and no other.
+    void aFreedEditLeavesItsHandlers()
+    {
+        Doc d(QStringLiteral("<A><B>x</B><C>y</C></A>"));
+        TtvNodeHandler *b = d.Plain(QStringLiteral("B"));
+        TtvNodeHandler *c = d.Plain(QStringLiteral("C"));
+        auto first = std::make_unique<TtvEdit>();
+        TtvEdit second;
+        b->SetXMLInputControl(first.get());
+        c->SetXMLInputControl(&second);
+        first.reset();
+        QCOMPARE(b->XMLInputControl(), nullptr);
+        QCOMPARE(c->XMLInputControl(), &second);
+        TtvEdit third;
+        b->SetXMLInputControl(&third);
+        test::TypeText(&third, QStringLiteral("z"));
+        QCOMPARE(b->XMLNode().Text(), QStringLiteral("xz"));
+        d.D.reset();
+        QCOMPARE(second.SubscriberCount(), 0);
+        QCOMPARE(third.SubscriberCount(), 0);
+    }
+
     void xmlValueIsTrimmedOnRequest_data()
     {
         QTest::addColumn<bool>("trim");
