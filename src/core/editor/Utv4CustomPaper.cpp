@@ -312,10 +312,22 @@ void TtvCustomPaper::resizeEvent(QResizeEvent *Event)
 void TtvCustomPaper::paintEvent(QPaintEvent *Event)
 {
     QPainter p(viewport());
-    p.fillRect(Event->rect(), Color());
+    // An opaque paper covers whatever lies under it: the ground and the shadows are
+    // painted only around it, the shadows as the strips right of and below it.
+    const bool opaque = FPaperColor.alpha() == 255;
+    if (opaque) {
+        for (const QRect &r : QRegion(Event->rect()).subtracted(QRegion(FPaperRect)))
+            p.fillRect(r, Color());
+    } else
+        p.fillRect(Event->rect(), Color());
     for (int i = FShadowDepth - 1; i >= 0; --i) {
         const QColor c = ShadowColor(i);
-        p.fillRect(ShadowRect(i), c);
+        const QRect shadow = ShadowRect(i);
+        if (opaque) {
+            p.fillRect(QRect(FPaperRect.right() + 1, shadow.top(), i + 1, shadow.height()), c);
+            p.fillRect(QRect(shadow.left(), FPaperRect.bottom() + 1, shadow.width(), i + 1), c);
+        } else
+            p.fillRect(shadow, c);
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(FPaperColor);

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -341,6 +342,41 @@ private slots:
         QCOMPARE(paper.PaperShapeRect().top(), -5);
         paper.verticalScrollBar()->setValue(paper.verticalScrollBar()->maximum());
         QCOMPARE(paper.PaperShapeRect().bottom() + 1, 4 + 100000 + 2 - paper.verticalScrollBar()->value());
+    }
+
+    // The paper shows its shape as the ground, the shadows from the lowest up and the
+    // paper on top would: at the top, with both edges in view, and scrolled to the bottom.
+    void shapeAsLayered_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("fits") << 500 << false;
+        QTest::newRow("long, top") << 5000 << false;
+        QTest::newRow("long, bottom") << 5000 << true;
+    }
+    void shapeAsLayered()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, bottom);
+        TtvCustomPaper paper;
+        paper.resize(1000, 700);
+        paper.SetPaperHeight(height);
+        paper.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&paper));
+        if (bottom)
+            paper.verticalScrollBar()->setValue(paper.verticalScrollBar()->maximum());
+        QWidget *view = paper.viewport();
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage layered(shown.size(), QImage::Format_RGB32);
+        QPainter p(&layered);
+        p.fillRect(layered.rect(), paper.Color());
+        for (int i = paper.ShadowDepth() - 1; i >= 0; --i)
+            p.fillRect(paper.ShadowRect(i), paper.ShadowColor(i));
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(paper.PaperColor());
+        p.drawRect(paper.PaperShapeRect().adjusted(0, 0, -1, -1));
+        p.end();
+        QVERIFY(shown == layered);
     }
 
     void surplusEnableUpdate()
