@@ -1,6 +1,7 @@
 #include "core/editor/ULaidText.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -127,6 +128,15 @@ const TLaid *Laid(QPainter &Painter, const QRect &Rect, int Flags, const QString
              font.pixelSize() > 0 ? 0 : device->logicalDpiY(), direction};
     // A paper's captions, boxes and date labels; the bound only keeps a stray caller small.
     static QCache<TKey, TLaid> Kept(4000);
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        // The layouts hold font engines, which must go before the application's fonts.
+        qAddPostRoutine([] {
+            Kept.clear();
+            registered = false;
+        });
+    }
     if (const TLaid *kept = Kept.object(key))
         return kept->Covered ? kept : nullptr;
     auto laid = std::make_unique<TLaid>();
