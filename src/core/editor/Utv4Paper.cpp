@@ -1,7 +1,9 @@
 #include "core/editor/Utv4Paper.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -26,8 +28,10 @@ TtvPaper::~TtvPaper()
 TtvStripe *TtvPaper::TakeStripe(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler)
 {
     TtvStripe *stripe = FStripePool.GetStripe(StripeClass);
-    // A frame that left the display in this update goes to its new band still shown.
+    // A frame that left the display in this update, or a spare one, goes to its new band
+    // still shown.
     FLeaving.removeOne(stripe);
+    FSpare.removeOne(stripe);
     stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
     if (NodeHandler) {
         stripe->SetNodeHandler(NodeHandler);
@@ -203,6 +207,7 @@ void TtvPaper::Clear()
     FFocusedStripeReferences.Clear();
     FDisplayed.clear();
     FTabOrder.clear();
+    FSpare.clear();
     FStripeReferenceList.Clear();
     FStripePool.Clear();
 }
@@ -330,7 +335,7 @@ void TtvPaper::UpdateDisplay()
     const QList<QPointer<TtvStripe>> leaving = std::exchange(FLeaving, {});
     for (TtvStripe *stripe : leaving)
         if (stripe)
-            stripe->hide();
+            Spare(stripe);
     // The tab order follows the bands; only the pairs that are new are linked.
     // Compared by hand: Qt 6.4's list comparison hands memcmp a null pointer for empty lists.
     if (!std::equal(tabOrder.cbegin(), tabOrder.cend(), FTabOrder.cbegin(), FTabOrder.cend())) {
@@ -345,6 +350,53 @@ void TtvPaper::UpdateDisplay()
 }
 
 // ---------------------------------------------------------------------------------
+// Spare frames
+
+namespace {
+// Left of anything a horizontal scroll can bring into view.
+constexpr int OutOfSight = -1000000;
+// The bands of one class that enter the display at a step differ from those that left
+// it by one or two.
+constexpr int SparesPerClass = 2;
+} // namespace
+
+void TtvPaper::Spare(TtvStripe *Stripe)
+{
+    // Hiding a frame and showing it again at the next step costs a hide and a show event
+    // for each of its hundreds of controls. A screen reader would list a frame out of
+    // sight, so it is hidden while one is active.
+    FSpare.removeAll(nullptr);
+    if (QAccessible::isActive()) {
+        Stripe->hide();
+        return;
+    }
+    int same = 0;
+    for (const QPointer<TtvStripe> &spare : std::as_const(FSpare))
+        if (spare->ClassType() == Stripe->ClassType() && ++same >= SparesPerClass) {
+            spare->hide();
+            FSpare.removeOne(spare);
+            break;
+        }
+    Stripe->move(OutOfSight, Stripe->y());
+    // Unbinding dropped the frame's focus notice, which the spare needs (StripeReceivedFocus).
+    Stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
+    FSpare.append(Stripe);
+}
+
+void TtvPaper::HideSpareFrames()
+{
+    for (TtvStripe *stripe : std::exchange(FSpare, {}))
+        if (stripe)
+            stripe->hide();
+}
+
+bool TtvPaper::focusNextPrevChild(bool Next)
+{
+    HideSpareFrames();
+    return TtvCustomPaper::focusNextPrevChild(Next);
+}
+
+// ---------------------------------------------------------------------------------
 // Focus and alignment
 
 void TtvPaper::StripeReceivedFocus(QObject *Sender)
@@ -352,6 +404,12 @@ void TtvPaper::StripeReceivedFocus(QObject *Sender)
     auto *stripe = qobject_cast<TtvStripe *>(Sender);
     if (!stripe || Destroying())
         return;
+    if (FSpare.contains(stripe)) {
+        // Reached from outside the paper along the focus chain: once the spare frames are
+        // hidden, the focus moves on to the next control that is shown.
+        QTimer::singleShot(0, this, [this] { HideSpareFrames(); });
+        return;
+    }
     FStripeReferenceList.Sort();
     stripe->SetOnLoseFocus([this](QObject *S) { StripeLostFocus(S); });
     stripe->SetOnReceiveFocus(nullptr);

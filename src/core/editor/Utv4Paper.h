@@ -69,6 +69,12 @@ public:
 
     // The index of the reference itself (not merely of one at the same top), or -1.
     int IndexOfReference(const TStripeReference *Reference) const;
+    // Frames the pool keeps shown out of sight for the next bands of their classes.
+    int SpareFrameCount() const { return int(FSpare.size()); }
+
+protected:
+    // Tab and Backtab see no spare frame.
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     TtvStripe *TakeStripe(TtvStripeClass StripeClass, ItvXMLHandlerComponent *NodeHandler);
@@ -79,6 +85,9 @@ private:
     void StripeReceivedFocus(QObject *Sender);
     void StripeLostFocus(QObject *Sender);
     void StripeAlignment(QObject *Sender);
+    // A frame no band took: kept shown out of sight, or hidden.
+    void Spare(TtvStripe *Stripe);
+    void HideSpareFrames();
 
     TFocusedStripeReferences FFocusedStripeReferences;
     TStripeReferenceList FStripeReferenceList;
@@ -86,6 +95,7 @@ private:
     QList<TStripeReference *> FDisplayed;
     QList<TtvStripe *> FTabOrder;
     QList<QPointer<TtvStripe>> FLeaving;
+    QList<QPointer<TtvStripe>> FSpare;
     QMargins FPadding{0, 0, 0, 0};
     TDisplayCounters FCounters;
 };

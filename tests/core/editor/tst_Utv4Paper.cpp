@@ -9,7 +9,9 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -237,6 +239,75 @@ private slots:
         QCOMPARE(f.Frame(151)->Név->text(), QStringLiteral("n151"));
         QCOMPARE(f.Frame(150), kept.data());
         QVERIFY(kept->isVisible());
+    }
+
+    // Frames the display let go stay shown out of sight for the next bands, bound to
+    // nothing, and the focus never stays in one: not by Tab, not by Backtab, not from a
+    // control outside the paper.
+    void spareFramesStayOutOfReach()
+    {
+        TPaperFixture f(300);
+        auto *before = new QLineEdit(&f.Window);
+        before->setGeometry(0, 650, 100, 24);
+        before->show();
+        const auto inSpare = [&](QWidget *w) {
+            for (; w; w = w->parentWidget())
+                if (auto *s = dynamic_cast<TBand *>(w))
+                    return !f.Paper->StripeReferenceList().StripeReferenceOf(s);
+            return false;
+        };
+        const auto spares = [&] {
+            QList<TBand *> r;
+            for (TBand *s : f.Paper->viewport()->findChildren<TBand *>(Qt::FindDirectChildrenOnly))
+                if (!f.Paper->StripeReferenceList().StripeReferenceOf(s) && s->isVisible())
+                    r << s;
+            return r;
+        };
+        f.ScrollTo(15000);
+        QCOMPARE(f.DisplayedIndexes(), TPaperFixture::Range(143, 161));
+        // A view half as high lets go of frames that no band takes.
+        const auto shrink = [&] {
+            f.Paper->resize(950, 600);
+            f.Paper->resize(950, 300);
+        };
+        shrink();
+        QCOMPARE(f.Paper->SpareFrameCount(), 2);
+        QCOMPARE(spares().size(), 2);
+        const QRect view = f.Paper->viewport()->rect();
+        for (TBand *s : spares()) {
+            QVERIFY(!s->geometry().intersects(view));
+            QVERIFY(!s->NameHandler() || s->NameHandler()->XMLInputControl() != s->Név);
+        }
+        // Bands brought back take the spare frames as they are, shown.
+        const QList<QPointer<TBand>> kept{spares().first(), spares().last()};
+        f.Paper->resize(950, 600);
+        QCOMPARE(f.DisplayedIndexes(), TPaperFixture::Range(143, 161));
+        QCOMPARE(f.Paper->SpareFrameCount(), 0);
+        for (const QPointer<TBand> &s : kept) {
+            QVERIFY(s && s->isVisible());
+            QCOMPARE(s->x(), 4);
+            QVERIFY(f.Paper->StripeReferenceList().StripeReferenceOf(s));
+        }
+
+        f.Frame(150)->Név->setFocus();
+        QTRY_VERIFY(f.Frame(150)->Név->hasFocus());
+        for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)})
+            for (int i = 0; i < 12; ++i) {
+                shrink();
+                QVERIFY(f.Paper->SpareFrameCount() > 0);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                QTRY_VERIFY2(!inSpare(QApplication::focusWidget()), qPrintable(QString::number(i)));
+            }
+
+        // Along the focus chain from outside: the focus moves on at once.
+        shrink();
+        QVERIFY(!spares().isEmpty());
+        before->setFocus();
+        QTRY_VERIFY(before->hasFocus());
+        spares().first()->Név->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!inSpare(QApplication::focusWidget()));
+        QVERIFY(spares().isEmpty());
+        QCOMPARE(f.Paper->SpareFrameCount(), 0);
     }
 
     void focusedBandKeepsItsFrame()
