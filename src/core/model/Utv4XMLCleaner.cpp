@@ -426,7 +426,7 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Tar
         }
         const IXMLNode sourceRoot = Source->XMLDocument().DocumentElement();
         FPathSteps.clear();
-        FPathSteps.push_back({ElementPath(sourceRoot), QString(), QString(), {}});
+        FPathSteps.push_back({ElementPath(sourceRoot), TXMLElementName(), {}});
         FReadsBack = true;
         CopyChildNodes(Source, sourceRoot, 0, root);
         RemoveUnusedNamespaces(root);
@@ -484,8 +484,11 @@ int TXMLCleaner::ChildStep(int Parent, const QString &LocalName, int &Hint)
     const int step = int(FPathSteps.size());
     const bool prefixed = !prefix.isEmpty();
     const bool nameGivesNamespace = prefixed || !FPathSteps[size_t(Parent)].Prefixed;
-    FPathSteps.push_back(
-        {path, prefixed ? prefix + QLatin1Char(':') + LocalName : LocalName, *uri, {}, nameGivesNamespace, prefixed});
+    FPathSteps.push_back({path,
+                          TXMLElementName(prefixed ? prefix + QLatin1Char(':') + LocalName : LocalName, *uri,
+                                          !nameGivesNamespace),
+                          {},
+                          prefixed});
     auto &children = FPathSteps[size_t(Parent)].Children;
     Hint = int(children.size());
     children.emplace_back(LocalName, step);
@@ -563,10 +566,7 @@ void TXMLCleaner::CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler
     const IXMLNode &SourceElement = SourceHandler->XMLNode();
     const int step = ChildStep(ParentStep, SourceElement.LocalName(), StepHint);
     const TPathStep &s = FPathSteps[size_t(step)];
-    // The namespace is given only where the name alone would not give the same one; looking
-    // it up costs more than the element.
-    IXMLNode element = s.NameGivesNamespace ? TargetParent.AddChild(s.QualifiedName)
-                                            : TargetParent.AddChild(s.QualifiedName, s.NamespaceURI);
+    IXMLNode element = TargetParent.AddChild(s.Name);
     const IXMLNode first = SourceElement.FirstChild();
     if (first && first.NodeType() == ntText && !first.NextSibling()) {
         // A text element: its one child is the text.

@@ -104,13 +104,13 @@ private:
     struct TPathStep
     {
         QString Path;
-        QString QualifiedName; // the local name under the path's prefix
-        QString NamespaceURI;
+        // The local name under the path's prefix. It carries the namespace only where the
+        // name alone would not give the same one under the parent's copy: a prefixed name
+        // gives it (the root declares every prefix), and so does an unprefixed one below an
+        // unprefixed parent (the root's default namespace). Looking the namespace up costs
+        // more than the element.
+        TXMLElementName Name;
         std::vector<std::pair<QString, int>> Children; // local name, step; in the order met
-        // The element is in the namespace that its name alone gives it under its parent's
-        // copy: a prefixed name (the root declares every prefix), or an unprefixed one
-        // below an unprefixed parent, which is in the root's default namespace.
-        bool NameGivesNamespace = false;
         bool Prefixed = false;
     };
     // The step of the child LocalName under the step Parent, made on first use. Hint is

@@ -843,33 +843,36 @@ QString IXMLNode::FindNamespaceURI(const QString &prefix) const
 
 namespace {
 
+// Name is the qualified name, split into Prefix and Local, all in UTF-8.
+xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QByteArray &name, const QByteArray &prefix,
+                      const QByteArray &local, bool owned)
+{
+    xmlNsPtr ns = nullptr;
+    bool bound = true;
+    if (!prefix.isEmpty()) {
+        ns = parent ? xmlSearchNs(d.doc, parent, X(prefix)) : nullptr;
+        bound = ns != nullptr;
+    } else if (parent && parent->type == XML_ELEMENT_NODE) {
+        ns = parent->ns;
+    }
+    xmlNodePtr e = xmlNewDocNode(d.doc, ns, X(bound ? local : name), nullptr);
+    return owned ? d.Own(e) : e;
+}
+
 xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &name, bool owned = true)
 {
     QByteArray prefix, local;
     SplitName(name, prefix, local);
-    xmlNsPtr ns = nullptr;
-    if (!prefix.isEmpty()) {
-        ns = parent ? xmlSearchNs(d.doc, parent, X(prefix)) : nullptr;
-        if (!ns)
-            local = name.toUtf8();
-    } else if (parent && parent->type == XML_ELEMENT_NODE) {
-        ns = parent->ns;
-    }
-    xmlNodePtr e = xmlNewDocNode(d.doc, ns, X(local), nullptr);
-    return owned ? d.Own(e) : e;
+    return NewElement(d, parent, prefix.isEmpty() ? local : name.toUtf8(), prefix, local, owned);
 }
 
-xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, const QString &uri, bool owned = true)
+xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QByteArray &name, const QByteArray &prefix,
+                        const QByteArray &local, const QByteArray &u, bool owned)
 {
-    if (uri.isEmpty()) {
-        QByteArray prefix, local;
-        SplitName(name, prefix, local);
-        xmlNodePtr e = xmlNewDocNode(d.doc, nullptr, X(prefix.isEmpty() ? local : name.toUtf8()), nullptr);
+    if (u.isEmpty()) {
+        xmlNodePtr e = xmlNewDocNode(d.doc, nullptr, X(prefix.isEmpty() ? local : name), nullptr);
         return owned ? d.Own(e) : e;
     }
-    QByteArray prefix, local;
-    SplitName(name, prefix, local);
-    const QByteArray u = uri.toUtf8();
     xmlNsPtr ns = nullptr;
     if (parent && parent->type == XML_ELEMENT_NODE) {
         xmlNsPtr found = xmlSearchNs(d.doc, parent, prefix.isEmpty() ? nullptr : X(prefix));
@@ -882,6 +885,13 @@ xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, cons
     if (!ns)
         xmlSetNs(e, xmlNewNs(e, X(u), prefix.isEmpty() ? nullptr : X(prefix)));
     return e;
+}
+
+xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, const QString &uri, bool owned = true)
+{
+    QByteArray prefix, local;
+    SplitName(name, prefix, local);
+    return NewElementNS(d, parent, prefix.isEmpty() ? local : name.toUtf8(), prefix, local, uri.toUtf8(), owned);
 }
 
 } // namespace
@@ -922,6 +932,24 @@ IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, in
     if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
     return InsertNew(NewElementNS(*FDoc, AsNode(FPtr), name, namespaceURI, false), index);
+}
+
+TXMLElementName::TXMLElementName(const QString &QualifiedName, const QString &NamespaceURI, bool WithNamespace)
+    : FUri(NamespaceURI.toUtf8()), FWithNamespace(WithNamespace)
+{
+    SplitName(QualifiedName, FPrefix, FLocal);
+    FName = FPrefix.isEmpty() ? FLocal : QualifiedName.toUtf8();
+}
+
+IXMLNode IXMLNode::AddChild(const TXMLElementName &name, int index) const
+{
+    if (!FPtr || FKind != kNode || AsNode(FPtr)->type != XML_ELEMENT_NODE)
+        throw EXMLDocError(QStringLiteral("Ehhez a csomóponthoz nem adható gyermek"));
+    xmlNodePtr parent = AsNode(FPtr);
+    return InsertNew(name.FWithNamespace
+                         ? NewElementNS(*FDoc, parent, name.FName, name.FPrefix, name.FLocal, name.FUri, false)
+                         : NewElement(*FDoc, parent, name.FName, name.FPrefix, name.FLocal, false),
+                     index);
 }
 
 namespace {

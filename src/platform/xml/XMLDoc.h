@@ -56,6 +56,25 @@ struct NodeAccess;
 class IXMLDocument;
 class IXMLNodeList;
 
+// An element name split and converted once, for code that creates many elements of the
+// same few names: AddChild with it does not split and convert the name again.
+class TXMLElementName
+{
+public:
+    TXMLElementName() = default;
+    // An empty NamespaceURI: the name alone gives the namespace, as AddChild(name) does.
+    explicit TXMLElementName(const QString &QualifiedName, const QString &NamespaceURI = QString(),
+                             bool WithNamespace = false);
+
+private:
+    friend class IXMLNode;
+    QByteArray FName; // qualified, UTF-8
+    QByteArray FPrefix;
+    QByteArray FLocal;
+    QByteArray FUri;
+    bool FWithNamespace = false; // AddChild(name, uri), not AddChild(name)
+};
+
 class IXMLNode
 {
 public:
@@ -138,6 +157,8 @@ public:
     IXMLNode AddChild(const QString &name, int index = -1) const;
     // Creates a child element in the given namespace, declaring it when needed.
     IXMLNode AddChild(const QString &name, const QString &namespaceURI, int index = -1) const;
+    // AddChild(name) or AddChild(name, uri), as the name was made.
+    IXMLNode AddChild(const TXMLElementName &name, int index = -1) const;
     // Declares prefix (empty: the default namespace) on this element.
     void DeclareNamespace(const QString &prefix, const QString &uri) const;
     // The namespace URI bound to prefix in scope here, "" when none.
