@@ -370,13 +370,15 @@ void TtvPaper::Spare(TtvStripe *Stripe)
         Stripe->hide();
         return;
     }
+    // The oldest spare of the class goes when it has its share: the pool hands out the
+    // frames it took back last first.
+    qsizetype oldest = -1;
     int same = 0;
-    for (const QPointer<TtvStripe> &spare : std::as_const(FSpare))
-        if (spare->ClassType() == Stripe->ClassType() && ++same >= SparesPerClass) {
-            spare->hide();
-            FSpare.removeOne(spare);
-            break;
-        }
+    for (qsizetype i = 0; i < FSpare.size(); ++i)
+        if (FSpare.at(i)->ClassType() == Stripe->ClassType() && same++ == 0)
+            oldest = i;
+    if (same >= SparesPerClass)
+        FSpare.takeAt(oldest)->hide();
     Stripe->move(OutOfSight, Stripe->y());
     // Unbinding dropped the frame's focus notice, which the spare needs (StripeReceivedFocus).
     Stripe->SetOnReceiveFocus([this](QObject *Sender) { StripeReceivedFocus(Sender); });
