@@ -859,11 +859,18 @@ xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QByteArray &name, con
     return owned ? d.Own(e) : e;
 }
 
-xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &name, bool owned = true)
+// The qualified name in UTF-8 with its prefix and local name.
+void SplitQualifiedName(const QString &qualified, QByteArray &name, QByteArray &prefix, QByteArray &local)
 {
-    QByteArray prefix, local;
-    SplitName(name, prefix, local);
-    return NewElement(d, parent, prefix.isEmpty() ? local : name.toUtf8(), prefix, local, owned);
+    SplitName(qualified, prefix, local);
+    name = prefix.isEmpty() ? local : qualified.toUtf8();
+}
+
+xmlNodePtr NewElement(DocData &d, xmlNodePtr parent, const QString &qualified, bool owned = true)
+{
+    QByteArray name, prefix, local;
+    SplitQualifiedName(qualified, name, prefix, local);
+    return NewElement(d, parent, name, prefix, local, owned);
 }
 
 xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QByteArray &name, const QByteArray &prefix,
@@ -887,11 +894,12 @@ xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QByteArray &name, c
     return e;
 }
 
-xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &name, const QString &uri, bool owned = true)
+xmlNodePtr NewElementNS(DocData &d, xmlNodePtr parent, const QString &qualified, const QString &uri,
+                        bool owned = true)
 {
-    QByteArray prefix, local;
-    SplitName(name, prefix, local);
-    return NewElementNS(d, parent, prefix.isEmpty() ? local : name.toUtf8(), prefix, local, uri.toUtf8(), owned);
+    QByteArray name, prefix, local;
+    SplitQualifiedName(qualified, name, prefix, local);
+    return NewElementNS(d, parent, name, prefix, local, uri.toUtf8(), owned);
 }
 
 } // namespace
@@ -937,8 +945,7 @@ IXMLNode IXMLNode::AddChild(const QString &name, const QString &namespaceURI, in
 TXMLElementName::TXMLElementName(const QString &QualifiedName, const QString &NamespaceURI, bool WithNamespace)
     : FUri(NamespaceURI.toUtf8()), FWithNamespace(WithNamespace)
 {
-    SplitName(QualifiedName, FPrefix, FLocal);
-    FName = FPrefix.isEmpty() ? FLocal : QualifiedName.toUtf8();
+    SplitQualifiedName(QualifiedName, FName, FPrefix, FLocal);
 }
 
 IXMLNode IXMLNode::AddChild(const TXMLElementName &name, int index) const
