@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -279,7 +281,21 @@ QIcon ImageIcon(int Image)
 
 } // namespace
 
-TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), FArgs(Args)
+namespace {
+
+// Command-line paths against the folder the program was started in, so that the document
+// and the recent-files list keep a name that holds wherever the program goes next.
+QStringList AbsolutePaths(const QStringList &Args)
+{
+    QStringList paths;
+    for (const QString &arg : Args)
+        paths.append(arg.isEmpty() ? arg : QDir::cleanPath(QFileInfo(arg).absoluteFilePath()));
+    return paths;
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), FArgs(AbsolutePaths(Args))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QApplication::applicationName().isEmpty() ? QStringLiteral("Tarvello")
@@ -807,17 +823,19 @@ void TForm1::ActFilePrintAPEHExecute()
 
 void TForm1::ClientsSave()
 {
-    QString target = request::DialogService().GetSaveFileName(this, QString(), QStringLiteral("Ügyfelek.dat"),
-                                                             QStringLiteral("dat file-ok (*.dat)"));
+    const QString target = request::DialogService().GetSaveFileName(
+        this, QString(), QStringLiteral("Ügyfelek.dat"), QStringLiteral("dat file-ok (*.dat)"), QStringLiteral("dat"));
     if (target.isEmpty())
         return;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".dat");
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(ClientBaseFileName()).absoluteFilePath())
         return;
-    if (QFile::exists(target))
-        QFile::remove(target);
-    if (!QFile::copy(ClientBaseFileName(), target))
+    // Written beside the target and put in its place only when complete: a copy that fails
+    // leaves the file the user chose to replace as it was.
+    QFile source(ClientBaseFileName());
+    QSaveFile file(target);
+    const bool copied = source.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly)
+                        && file.write(source.readAll()) == source.size() && file.commit();
+    if (!copied)
         ShowReadOnlyNotSaveable();
 }
 

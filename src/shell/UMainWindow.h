@@ -112,6 +112,8 @@ public:
     void ActFileWebPreviewExecute();
     void ActOnlineDownloadExecute();
     void ActOnlineNewExecute();
+    // Asks where the downloaded extract goes; false when cancelled.
+    bool ActOnlineSaveAsExecute();
     // The online save dialog's file name (empty after a cancel), as the import reads it.
     QString OnlineSaveFileName() const { return FOnlineSaveFileName; }
     void ShapeClicked(int Number);
@@ -172,7 +174,6 @@ private:
     void FillModelContractCounterSigner();
     void BindOnlineActions();
     void BindClientActions();
-    bool ActOnlineSaveAsExecute();
 
     // UMainWindowNotices.cpp
     void BuildPeriphery();

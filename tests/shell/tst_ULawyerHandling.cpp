@@ -6,6 +6,7 @@
 #include "shell/ULawyerHandling.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,56 @@ private slots:
             QCOMPARE(form.Field(u"Neve"_qs)->text(), field == u"Neve"_qs ? value : u"Dr. Új Ügyvéd"_qs);
             QCOMPARE(LawyersNode().ChildNodes().Count(), 1);
         }
+    }
+
+    // A profile added through the dialog holds every element a stored profile has, in order.
+    void AddedProfileIsComplete()
+    {
+        TFrmLawyerHandling form;
+        form.SetMode(fmAdd);
+        form.PrepareShow();
+        form.show();
+        Fill(form, Complete);
+        QTest::mouseClick(form.BtnOK(), Qt::LeftButton);
+        QCOMPARE(LawyersNode().ChildNodes().Count(), 1);
+        const IXMLNode added = LawyersNode().ChildNodes().Get(0);
+        QStringList names;
+        for (int i = 0; i < added.ChildNodes().Count(); ++i)
+            names.append(added.ChildNodes().Get(i).NodeName());
+        QCOMPARE(names, QStringList({u"Neve"_qs, u"MunkáltatóNeve"_qs, u"IrodaCíme"_qs, u"Kapcsolat"_qs,
+                                     u"KamaraiAzonosítóSzám"_qs, u"EgyéniBeállítások"_qs}));
+        QStringList office;
+        const IXMLNode address = added.ChildNodes().FindNode(u"IrodaCíme"_qs);
+        for (int i = 0; i < address.ChildNodes().Count(); ++i)
+            office.append(address.ChildNodes().Get(i).NodeName());
+        QCOMPARE(office, QStringList({u"Irányítószám"_qs, u"Város"_qs, u"Utca"_qs, u"Házszám"_qs, u"Épület"_qs,
+                                      u"Lépcsőház"_qs, u"Emelet"_qs, u"Ajtó"_qs}));
+    }
+
+    // Filling the list costs the same per profile at 500 profiles as at 4,000 (a quadratic
+    // caption rule took 4 s for 500). Many share a name, so the numbering is exercised.
+    void ListIsLinearInTheProfiles()
+    {
+        const auto secondsPerProfile = [](int Count) {
+            LawyersNode().ChildNodes().Clear();
+            for (int i = 0; i < Count; ++i)
+                AddProfile(QStringLiteral("Dr. Minta %1").arg(i % (Count / 2)));
+            TFrmLawyerHandling form;
+            QElapsedTimer clock;
+            clock.start();
+            for (int round = 0; round < 3; ++round)
+                form.RefreshCbLawyers();
+            const double perProfile = double(clock.nsecsElapsed()) / 3 / Count;
+            [&] {
+                QCOMPARE(form.CbLawyers()->count(), Count);
+                QVERIFY(Entries(form.CbLawyers()).contains(QStringLiteral("Dr. Minta 1 (2)")));
+            }();
+            return perProfile;
+        };
+        secondsPerProfile(200); // warm up
+        const double small = secondsPerProfile(500);
+        const double large = secondsPerProfile(4000);
+        QVERIFY2(large < 3 * small, qPrintable(QStringLiteral("%1 ns at 500, %2 ns at 4000").arg(small).arg(large)));
     }
 
     void EditNeedsTwoPresses()

@@ -21,6 +21,7 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Stripe.h"
 #include "contract/SZMFiles.h"
+#include "shell/MRUfiles.h"
 #include "shell/UContractView.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
@@ -583,6 +584,32 @@ private slots:
         QVERIFY(FMessages.Messages().isEmpty());
         QVERIFY(dialogs.Shown.isEmpty());
     }
+    // A relative path is taken against the folder the program started in, and the document
+    // and the recent-files list keep it absolute, whatever folder the process is in later.
+    void StartWithRelativePath()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        const QString path = dir.filePath(u"kérelem.xml"_qs);
+        {
+            TForm1 first;
+            first.ÚjBejegyzés(7);
+            dialogs.AnswerFile(path);
+            FMessages.SetNextAnswer(idOK);
+            QVERIFY(first.tvVisualDocument()->SaveFile());
+        }
+        FMessages.Clear();
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        TForm1 window({u"./kérelem.xml"_qs});
+        QVERIFY(QDir::setCurrent(previous));
+        window.show();
+        QTRY_VERIFY(window.tvVisualDocument() && window.tvVisualDocument()->IsTVDocumentOpen());
+        QCOMPARE(window.tvVisualDocument()->tvVisualFirmDoc()->FileName(), path);
+        QCOMPARE(window.MRUFiles1()->Files().value(0), path);
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
     void StartWithoutPath()
     {
         request::TScriptedDialogService dialogs;
@@ -694,6 +721,110 @@ private slots:
         dialogs.AnswerFile(dir.filePath(u"nincs/ügyfelek.dat"_qs));
         FWindow->Action(u"ActClientsSave"_qs)->trigger();
         QCOMPARE(FMessages.Messages().size(), 1);
+    }
+
+    // Every save dialog asks about the file it will write: "Minta" typed while "Minta.xml"
+    // exists is a question, No leaves the file alone, Yes replaces it.
+    void SaveAsAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("request") << u"request"_qs << u"xml"_qs;
+        QTest::newRow("model contract") << u"contract"_qs << u"xml"_qs;
+        QTest::newRow("online download") << u"online"_qs << u"xml"_qs;
+        QTest::newRow("client base") << u"clients"_qs << u"dat"_qs;
+    }
+    void SaveAsAsksBeforeReplacing()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, suffix);
+        LoadClientBase();
+        SaveClientBase();
+        QTemporaryDir dir;
+        const QString typed = dir.filePath(u"Minta"_qs);
+        const QString target = typed + u'.' + suffix;
+        Write(dir, QFileInfo(target).fileName(), "régi");
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        if (caller == u"request"_qs) {
+            FWindow->ÚjBejegyzés(7);
+        } else if (caller == u"contract"_qs) {
+            FWindow->PrepareForModelContract();
+            QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        }
+        const auto save = [&] {
+            if (caller == u"online"_qs)
+                return FWindow->ActOnlineSaveAsExecute();
+            if (caller == u"clients"_qs) {
+                FWindow->Action(u"ActClientsSave"_qs)->trigger();
+                return true;
+            }
+            FMessages.SetNextAnswer(idOK); // an incomplete request may be saved
+            return FWindow->tvVisualDocument()->SaveFileAs();
+        };
+        // No goes back to the dialog, which is then cancelled.
+        dialogs.AnswerFile(typed);
+        dialogs.AnswerOverwrite(false);
+        dialogs.AnswerFile(QString());
+        save();
+        QCOMPARE(dialogs.OverwriteAsked, QStringList{target});
+        QCOMPARE(ReadFile(target), QByteArray("régi"));
+        QVERIFY(dialogs.Exhausted());
+        if (caller == u"online"_qs)
+            QVERIFY(FWindow->OnlineSaveFileName().isEmpty());
+
+        dialogs.AnswerFile(typed);
+        dialogs.AnswerOverwrite(true);
+        QVERIFY(save());
+        QCOMPARE(dialogs.OverwriteAsked, QStringList({target, target}));
+        QVERIFY(dialogs.Exhausted());
+        if (caller == u"online"_qs) {
+            QCOMPARE(FWindow->OnlineSaveFileName(), target);
+        } else {
+            QVERIFY(ReadFile(target) != QByteArray("régi"));
+            if (caller == u"clients"_qs)
+                QCOMPARE(ReadFile(target), ReadFile(ClientBaseFileName()));
+            else
+                QCOMPARE((caller == u"request"_qs ? FWindow->tvVisualDocument()->tvVisualFirmDoc()
+                                                  : FWindow->tvVisualDocument()->tvVisualSZMDoc())
+                             ->FileName(),
+                         target);
+        }
+    }
+
+    // A Save As that fails keeps the document under the name it had.
+    void FailedSaveAsKeepsTheName_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::newRow("request") << u"request"_qs;
+        QTest::newRow("model contract") << u"contract"_qs;
+    }
+    void FailedSaveAsKeepsTheName()
+    {
+        QFETCH(QString, caller);
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        if (caller == u"request"_qs) {
+            FWindow->ÚjBejegyzés(7);
+        } else {
+            FWindow->PrepareForModelContract();
+            QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        }
+        TtvDocumentView *view = caller == u"request"_qs ? FWindow->tvVisualDocument()->tvVisualFirmDoc()
+                                                        : FWindow->tvVisualDocument()->tvVisualSZMDoc();
+        const QString first = dir.filePath(u"első.xml"_qs);
+        dialogs.AnswerFile(first);
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFileAs());
+        QCOMPARE(view->FileName(), first);
+        FMessages.Clear();
+        dialogs.AnswerFile(dir.filePath(u"nincs/második.xml"_qs));
+        FMessages.SetNextAnswer(idOK);
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(!FWindow->tvVisualDocument()->SaveFileAs());
+        QVERIFY(!FMessages.Messages().isEmpty()); // the save failure is told
+        QCOMPARE(view->FileName(), first);
     }
 
     // Each client-base command runs the dialog of its kind in its mode.
