@@ -229,6 +229,30 @@ private slots:
         QCOMPARE(FLauncher.Opened.size(), 2);
     }
 
+    // A browser that cannot be started is told at once, the page is no longer served, and
+    // the next preview need not wait for the thirty seconds.
+    void BrowserThatDoesNotStartIsToldAtOnce()
+    {
+        TPreviewLauncher launcher;
+        int changes = 0;
+        launcher.OnAvailableChanged = [&] { ++changes; };
+        FLauncher.Result = false;
+        launcher.PreviewHtml(Page);
+        FLauncher.Result = true;
+        QCOMPARE(FLauncher.Opened.size(), 1);
+        QVERIFY(launcher.Available());
+        QCOMPARE(changes, 2);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text,
+                 QStringLiteral("A böngésző nem indítható el, ezért a webes előnézet nem jeleníthető meg."));
+        QCOMPARE(FMessages.Messages().first().Icon, miError);
+        const TOpened opened = Parse(FLauncher.Opened.last());
+        QVERIFY(Get(opened.Port, opened.Path)->Status() != 200);
+        launcher.PreviewHtml(Page);
+        QCOMPARE(FLauncher.Opened.size(), 2);
+        QVERIFY(!launcher.Available());
+    }
+
     void OversizedRequestGets404()
     {
         TPreviewLauncher launcher;
