@@ -70,6 +70,8 @@ public:
     TtvVisualDocument *tvVisualDocument() const { return FtvVisualDocument; }
     TfmeWizard *fmeWizard1() const { return FWizard; }
     QComboBox *CbLawyers() const { return FCbLawyers; }
+    // The legend of the state icons, which the tool bar's "BitBtn1" opens.
+    QMenu *PopupMenu1() const { return FPopupMenu1; }
     QLabel *VersionPanel() const { return FVersionPanel; }
     TTopInfoPanel *pnlTopInfoPanel() const { return FInfoPanel; }
 
@@ -207,6 +209,7 @@ private:
     TWorkPanel *FPanel1 = nullptr;
     TTopInfoPanel *FInfoPanel = nullptr;
     QComboBox *FCbLawyers = nullptr;
+    QMenu *FPopupMenu1 = nullptr;
     QLabel *FVersionPanel = nullptr;
     std::unique_ptr<TFrmLawyerHandling> FFrmLawyerHandling;
     std::unique_ptr<TDelayedPoster> FDelayedPoster;

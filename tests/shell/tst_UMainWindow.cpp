@@ -1,3 +1,4 @@
+#include "ShellFakes.h"
 #include "TestSupport.h"
 
 #include "core/clients/ClientBase.h"
@@ -23,6 +24,7 @@
 #include "contract/SZMFiles.h"
 #include "shell/MRUfiles.h"
 #include "shell/UContractView.h"
+#include "shell/UTVHost.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
@@ -45,7 +47,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QWidgetAction>
 
 using namespace tv;
 using namespace tv::shell;
@@ -195,6 +200,8 @@ private slots:
         QCOMPARE(FWindow->Action(u"ActFileSave"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
         QCOMPARE(FWindow->Action(u"ActFileClose"_qs)->shortcut(), QKeySequence(u"Ctrl+F4"_qs));
         QCOMPARE(FWindow->Action(u"ActFileOpen"_qs)->statusTip(), u"Megnyitás"_qs);
+        QCOMPARE(FWindow->Action(u"ActOnlineDownload"_qs)->text(), u"&Cégbizonyítvány letöltése"_qs);
+        QCOMPARE(FWindow->Action(u"ActOnlineDownload"_qs)->statusTip(), u"Cégbizonyítvány letöltése és mentése"_qs);
         // Registration offers no Tag 1, 6, 9 or 13; neither submenu has a Tag 12.
         for (int tag : {1, 6, 9, 12, 13})
             QVERIFY(!FWindow->CompanyFormItem(true, tag));
@@ -867,6 +874,70 @@ private slots:
         QTest::mouseClick(FWindow->fmeWizard1()->Shape(5), Qt::LeftButton);
         QVERIFY(FWindow->tvVisualDocument());
         QCOMPARE(GetCompanyForm(FWindow->tvVisualDocument()->tvVisualFirmDoc()->XMLDocument()), TFirmTypeID(4));
+    }
+
+    // The tenth tile opens the maker's site on the host of the installation.
+    void WebsiteTile()
+    {
+        TRecordingLauncher launcher;
+        SetShellLauncher(&launcher);
+        FWindow->show();
+        QTest::mouseClick(FWindow->fmeWizard1()->Shape(10), Qt::LeftButton);
+        SetShellLauncher(nullptr);
+        QCOMPARE(launcher.Opened, QStringList{u"https://"_qs + ServerHostName() + u"/"_qs});
+    }
+
+    // Each tile draws an icon of its own: no two of the ten look alike.
+    void StartTilesTellTheirCommandsApart()
+    {
+        TfmeWizard *page = FWindow->fmeWizard1();
+        const QImage picture = page->grab().toImage();
+        QList<QImage> icons;
+        for (int n = 1; n <= 10; ++n)
+            icons.append(picture.copy(page->IconRect(n)));
+        for (int a = 0; a < icons.size(); ++a)
+            for (int b = a + 1; b < icons.size(); ++b)
+                QVERIFY2(icons[a] != icons[b], qPrintable(u"tiles %1 and %2"_qs.arg(a + 1).arg(b + 1)));
+    }
+
+    // The tool bar's commands show the icons compiled into the program, each its own.
+    void ToolBarIcons()
+    {
+        QList<QImage> compiled;
+        const QDir icons(u":/icons/16"_qs);
+        for (const QString &name : icons.entryList(QDir::Files))
+            compiled.append(QImage(icons.filePath(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(compiled.size() >= 10);
+        auto *bar = FWindow->findChild<QToolBar *>(u"ToolBar1"_qs);
+        QVERIFY(bar);
+        QList<QImage> shown;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction *>(a))
+                continue;
+            const QImage image = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(compiled.contains(image), qPrintable(a->objectName()));
+            QVERIFY2(!shown.contains(image), qPrintable(a->objectName()));
+            shown.append(image);
+        }
+        QCOMPARE(shown.size(), 9);
+    }
+
+    // The button after the representative's commands opens the legend of the state icons.
+    void StateIconLegend()
+    {
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+        auto *button = FWindow->findChild<QToolButton *>(u"BitBtn1"_qs);
+        QVERIFY(button && button->isVisible());
+        auto *bar = FWindow->findChild<QToolBar *>(u"ToolBar1"_qs);
+        const int lawyerLoad = int(bar->actions().indexOf(FWindow->Action(u"ActLawyerLoad"_qs)));
+        QCOMPARE(bar->widgetForAction(bar->actions().value(lawyerLoad + 1)), button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(FWindow->PopupMenu1()->isVisible());
+        auto *picture = FWindow->PopupMenu1()->findChild<QLabel *>(u"miIconExplanation"_qs);
+        QVERIFY(picture && picture->isVisible());
+        QVERIFY(picture->pixmap().height() >= 3 * 16);
+        FWindow->PopupMenu1()->close();
     }
 
 private:
