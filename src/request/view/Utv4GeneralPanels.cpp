@@ -344,6 +344,8 @@ TtvAlt9::TtvAlt9(QWidget *AOwner) : TtvBSection(AOwner)
     tvTEAOR1 = new TtvTEAOR(this);
     tvTEAOR1->setObjectName(QStringLiteral("tvTEAOR1"));
     tvTEAOR1->move(84, 30);
+    // The boxes alone are not printed; here the code is the activity's and prints with it.
+    tvTEAOR1->SetPrintable(true);
     tvMemo1 = new TtvMemo(this);
     tvMemo1->setObjectName(QStringLiteral("tvMemo1"));
     tvMemo1->setGeometry(84 + tvTEAOR1->width() + 8, 30, 585 - tvTEAOR1->width() - 8, 44);
