@@ -55,9 +55,8 @@ public:
     void UnassignControls() override;
 
     // Shows the element; in the Hungarian layout an address abroad keeps its country and
-    // postal code unseen (ForeignKept) for SaveTo and CopyFrom.
+    // postal code unseen, for SaveTo and CopyFrom.
     void FillFromXMLNode(const IXMLNode &Address);
-    bool ForeignKept() const { return FForeignKept; }
     // The postal code SaveTo writes: the free one when shown or kept, else the framed one.
     QString PostalCode() const;
     void SaveTo(const IXMLNode &Address);
