@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 using namespace tv;
 using namespace tv::shell;
 using namespace tv::test;
@@ -182,8 +185,10 @@ private slots:
                                       u"Lépcsőház"_qs, u"Emelet"_qs, u"Ajtó"_qs}));
     }
 
-    // Filling the list costs the same per profile at 500 profiles as at 4,000 (a quadratic
-    // caption rule took 4 s for 500). Many share a name, so the numbering is exercised.
+    // Filling the list costs about the same per profile at 500 profiles as at 4,000: a
+    // quadratic caption rule (4 s for 500) costs 8 times as much per profile at 4,000, the
+    // sort's logarithm and the caches well under 5 times. The fastest of several rounds is
+    // taken, so a busy machine does not decide. Many share a name: the numbering runs too.
     void ListIsLinearInTheProfiles()
     {
         const auto secondsPerProfile = [](int Count) {
@@ -191,11 +196,14 @@ private slots:
             for (int i = 0; i < Count; ++i)
                 AddProfile(QStringLiteral("Dr. Minta %1").arg(i % (Count / 2)));
             TFrmLawyerHandling form;
-            QElapsedTimer clock;
-            clock.start();
-            for (int round = 0; round < 3; ++round)
+            qint64 fastest = std::numeric_limits<qint64>::max();
+            for (int round = 0; round < 5; ++round) {
+                QElapsedTimer clock;
+                clock.start();
                 form.RefreshCbLawyers();
-            const double perProfile = double(clock.nsecsElapsed()) / 3 / Count;
+                fastest = std::min(fastest, clock.nsecsElapsed());
+            }
+            const double perProfile = double(fastest) / Count;
             [&] {
                 QCOMPARE(form.CbLawyers()->count(), Count);
                 QVERIFY(Entries(form.CbLawyers()).contains(QStringLiteral("Dr. Minta 1 (2)")));
@@ -205,7 +213,7 @@ private slots:
         secondsPerProfile(200); // warm up
         const double small = secondsPerProfile(500);
         const double large = secondsPerProfile(4000);
-        QVERIFY2(large < 3 * small, qPrintable(QStringLiteral("%1 ns at 500, %2 ns at 4000").arg(small).arg(large)));
+        QVERIFY2(large < 5 * small, qPrintable(QStringLiteral("%1 ns at 500, %2 ns at 4000").arg(small).arg(large)));
     }
 
     void EditNeedsTwoPresses()
