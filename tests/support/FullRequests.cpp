@@ -416,6 +416,18 @@ private:
                 return {u"0109123456"_s};
             return {};
         }
+        // What the model wrote itself (the company form's name, a copy) stays as it is.
+        if (H->DefaultValue().isEmpty() && !n.Text().isEmpty())
+            return {};
+        // Two attachments: the founding document in Hungarian, a specimen in English.
+        if (IXMLNode p = n.ParentNode(); p && p.LocalName() == u"Melléklet"_s) {
+            int index = 0;
+            for (IXMLNode s = p.PreviousSibling(); s; s = s.PreviousSibling())
+                index += s.NodeType() == ntElement && s.LocalName() == u"Melléklet"_s;
+            if (name == u"Nyelv"_s)
+                return {index == 0 ? u"magyar"_s : u"angol"_s};
+            return {index == 0 ? u"Létesítő okirat"_s : u"Aláírási címpéldány"_s};
+        }
         // A constant of the form (a title, a number) stays as it is.
         if (H->Mandatory() && !H->DefaultValue().isEmpty() && n.Text() == H->DefaultValue()
             && !QStringList{u"nem"_s, u"igen"_s, u"false"_s, u"true"_s}.contains(H->DefaultValue()))
