@@ -206,6 +206,8 @@ private:
         const int full = apply(true);
         const int empty = apply(false);
         const bool fill = full < empty;
+        if (qEnvironmentVariableIsSet("TV_FULL_DEBUG"))
+            qInfo("group %s %d %d", qPrintable(Top.ParentNode().ParentNode().LocalName()), full, empty);
         apply(fill);
         return fill != filled;
     }
@@ -231,24 +233,29 @@ private:
         return chain.size() >= 2 ? chain[1] : (chain.isEmpty() ? F.Request : chain[0]);
     }
 
+    // The complaints that reach the scope: down through what complains to where each
+    // starts. A mandatory part of something left untouched complains to nobody.
     int Score(TtvNodeHandler *Scope)
     {
-        int score = 0;
-        std::function<void(const IXMLNode &)> walk = [&](const IXMLNode &n) {
-            if (TtvNodeHandler *h = Doc->GetHandler(n))
-                score += Weight(h->State());
-            if (n.NodeType() != ntElement)
-                return;
-            const IXMLNodeList attributes = n.AttributeNodes();
-            for (int i = 0; i < attributes.Count(); ++i)
-                if (TtvNodeHandler *h = Doc->GetHandler(attributes[i]))
-                    score += Weight(h->State());
-            for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
-                if (c.NodeType() == ntElement)
-                    walk(c);
+        std::function<int(TtvNodeHandler *)> walk = [&](TtvNodeHandler *h) {
+            const int own = Weight(h->State());
+            if (own == 0)
+                return 0;
+            int below = 0;
+            const IXMLNode n = h->XMLNode();
+            if (n.NodeType() == ntElement) {
+                const IXMLNodeList attributes = n.AttributeNodes();
+                for (int i = 0; i < attributes.Count(); ++i)
+                    if (TtvNodeHandler *a = Doc->GetHandler(attributes[i]))
+                        below += walk(a);
+                for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
+                    if (c.NodeType() == ntElement)
+                        if (TtvNodeHandler *ch = Doc->GetHandler(c))
+                            below += walk(ch);
+            }
+            return below > 0 ? below : own;
         };
-        walk(Scope->XMLNode());
-        return score;
+        return walk(Scope);
     }
 
     // Every section with sub-entries gets a second one.
@@ -428,6 +435,22 @@ private:
                 return {index == 0 ? u"magyar"_s : u"angol"_s};
             return {index == 0 ? u"Létesítő okirat"_s : u"Aláírási címpéldány"_s};
         }
+        // The VAT declaration: general rules, a community tax number, cash accounting; the
+        // other boxes exclude or need one another.
+        // A direct commercial representation (form 11) may only exclude VAT; a water
+        // management association (15) may choose neither the payment mode nor the exemption,
+        // so it excludes VAT and asks for a community tax number.
+        if (IXMLNode p = n.ParentNode(); p && p.LocalName() == u"ÁfaNyilatkozat"_s && F.FirmTypeID == 11)
+            return name == u"a-pont"_s ? QStringList{u"1"_s} : QStringList();
+        if (IXMLNode p = n.ParentNode(); p && p.LocalName() == u"ÁfaNyilatkozat"_s && F.FirmTypeID == 15)
+            return name == u"a-pont"_s     ? QStringList{u"1"_s}
+                   : name == u"e-pont-8"_s ? QStringList{u"true"_s}
+                                           : QStringList();
+        if (IXMLNode p = n.ParentNode(); p && p.LocalName() == u"ÁfaNyilatkozat"_s)
+            return name == u"a-pont"_s ? QStringList{QString(), u"1"_s}
+                   : QStringList{u"b-pont-1"_s, u"e-pont-8"_s, u"f-pont-penzforgalom"_s}.contains(name)
+                       ? QStringList{u"true"_s, QString()}
+                       : QStringList();
         // A constant of the form (a title, a number) stays as it is.
         if (H->Mandatory() && !H->DefaultValue().isEmpty() && n.Text() == H->DefaultValue()
             && !QStringList{u"nem"_s, u"igen"_s, u"false"_s, u"true"_s}.contains(H->DefaultValue()))
@@ -468,6 +491,8 @@ private:
             return {u"01"_s, QString()};
         if (dynamic_cast<TPénznem *>(H))
             return {u"HUF"_s, u"EUR"_s, QString()};
+        if (auto *c = dynamic_cast<TOrszág *>(H); c && !c->HUAllowed())
+            return {u"FR"_s, QString()};
         if (dynamic_cast<TOrszág *>(H))
             return LivesAbroad(H) && Within(H, u"Személymutató"_s) ? QStringList{u"FR"_s, u"HU"_s, QString()}
                                                                   : QStringList{u"HU"_s, u"FR"_s, QString()};
@@ -498,6 +523,7 @@ private:
             {u"CégiratNyelve"_s, {u"en"_s}},
             {u"Megnevezés"_s, {u"Létesítő okirat"_s}},
             {u"TEÁOR25"_s, {u"6210"_s}},
+            {u"TevékenységiKörMegnevezés"_s, {u"Számítógépes programozás"_s}},
             {u"Főtevékenység"_s, {u"true"_s, u"false"_s}},
             {u"MérlegfordulónapHónap"_s, {u"12"_s}},
             {u"MérlegfordulónapNap"_s, {u"31"_s}},
