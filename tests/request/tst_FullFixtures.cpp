@@ -68,6 +68,26 @@ private slots:
         QVERIFY2(!kept.isEmpty(), "the fixture is missing");
         QVERIFY(made == kept);
     }
+
+    void sameRepresentatives()
+    {
+        const QString out = qEnvironmentVariable("TV_WRITE_FULL");
+        const QString path = (out.isEmpty() ? FDir.path() : out) + u"/change-07-representatives.xml"_s;
+        try {
+            auto f = RepresentativesRequest();
+            SaveFullRequest(*f, path);
+            if (qEnvironmentVariableIsSet("TV_FULL_STATES"))
+                for (const QString &line : OpenStates(*OpenRequest(path)))
+                    qInfo("%s", qPrintable(line));
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        if (!out.isEmpty())
+            return;
+        const QByteArray kept = ReadFile(DataPath(u"request/full/change-07-representatives.xml"_s));
+        QVERIFY2(!kept.isEmpty(), "the fixture is missing");
+        QVERIFY(ReadFile(path) == kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFullFixtures)

@@ -111,11 +111,15 @@ const char *const SAttachmentCrash =
     "opening a request with an attachment crashes in TtvPaper::UpdateDisplay, from a resize during ShowFrame";
 const char *const SFramedPadding = "framed boxes pad short values with blanks and write them back (JelzőSzám \"01\" -> \"01  \")";
 
+const char *const SBindingWrites =
+    "controls write what they show back on binding (an empty CímpéldányCsatolva becomes \"nem\")";
+
 const QHash<QString, TKnownFault> &KnownFaults()
 {
     static const QHash<QString, TKnownFault> faults = [] {
         QHash<QString, TKnownFault> f;
         f.insert(u"registration-17"_s, {u"open"_s, SFramedPadding});
+        f.insert(u"change-07-representatives"_s, {u"open"_s, SBindingWrites});
         f.insert(u"change-17"_s, {u"open"_s, SFramedPadding});
         return f;
     }();
@@ -200,6 +204,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const TFullRequestKind &k : FullRequestKinds())
             QTest::newRow(qPrintable(k.Name)) << k.Name;
+        QTest::newRow("change-07-representatives") << u"change-07-representatives"_s;
     }
     void roundTrip()
     {
@@ -225,8 +230,8 @@ private slots:
             QVERIFY2(passed, child.readAll().right(3000).constData());
             return;
         }
-        TFirmTypeID form = 0;
-        TDocumentType kind = dtNone;
+        TFirmTypeID form = 7;
+        TDocumentType kind = dtChange;
         for (const TFullRequestKind &k : FullRequestKinds())
             if (k.Name == name) {
                 form = k.FirmTypeID;

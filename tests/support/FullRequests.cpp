@@ -588,6 +588,84 @@ std::unique_ptr<TRequestFile> FullRequest(const TFullRequestKind &Kind)
     return file;
 }
 
+namespace {
+
+// The handler of the element reached from Base by local names ("A/B/C"); null when absent.
+TtvNodeHandler *At(TtvDocument *Doc, TtvNodeHandler *Base, const QString &Path)
+{
+    IXMLNode n = Base->XMLNode();
+    for (const QString &name : Path.split(u'/')) {
+        IXMLNode next;
+        for (IXMLNode c = n.FirstChild(); c && !next; c = c.NextSibling())
+            if (c.NodeType() == ntElement && c.LocalName() == name)
+                next = c;
+        if (!next)
+            return nullptr;
+        n = next;
+    }
+    return Doc->GetHandler(n);
+}
+
+void FillPerson(TtvDocument *Doc, TtvNodeHandler *Person, const QString &Name, const QDate &Birth, bool Abroad)
+{
+    SetText(At(Doc, Person, u"Név"_s), Name);
+    SetText(At(Doc, Person, u"SzületésiIdő"_s), Birth.toString(Qt::ISODate));
+    SetText(At(Doc, Person, u"AnyjaNeve"_s), u"Szabó Mária"_s);
+    SetText(At(Doc, Person, u"AdóazonosítóJel"_s), TaxIdFor(Birth));
+    if (Abroad) {
+        if (auto *a = dynamic_cast<TTagoltCím *>(At(Doc, Person, u"KülföldiLakóhely/TagoltCím"_s)))
+            SetAddress(a, Foreign);
+    } else if (auto *a = dynamic_cast<TTagoltCím *>(At(Doc, Person, u"Lakóhely/TagoltCím"_s))) {
+        SetAddress(a, Hungarian);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TRequestFile> RepresentativesRequest()
+{
+    SetVáltozásIdőpontjaMode(0);
+    auto file = NewRequest(dtChange, 7);
+    TtvDocument *doc = file->Document.get();
+    SetText(file->Request->GetAttribute(u"cégjegyzékszám"_s), u"0109123456"_s);
+    // The data sheet: the company and its legal representative.
+    TtvNodeHandler *sheet = At(doc, file->Request, u"Adatlap"_s);
+    SetText(At(doc, sheet, u"Név"_s), u"Minta Kereskedelmi Kft."_s);
+    if (auto *a = dynamic_cast<TTagoltCím *>(At(doc, sheet, u"TagoltCím"_s)))
+        SetAddress(a, Hungarian);
+    TtvNodeHandler *lawyer = At(doc, sheet, u"JogiKépviselőAdatai"_s);
+    SetText(At(doc, lawyer, u"Név"_s), u"Dr. Minta Anna"_s);
+    if (auto *a = dynamic_cast<TTagoltCím *>(At(doc, lawyer, u"TagoltCím"_s)))
+        SetAddress(a, HungarianPlain);
+    SetText(At(doc, lawyer, u"E-mail"_s), u"anna@minta.hu"_s);
+    SetText(At(doc, lawyer, u"KamaraiAzonosítóSzám"_s), u"36061234"_s);
+    TRovat *section = nullptr;
+    for (TtvNodeHandler *h : doc->RegisteredNodes())
+        if (auto *r = dynamic_cast<TRovat *>(h); r && r->XMLNode().LocalName() == u"KépviseletreJogosultak"_s)
+            section = r;
+    if (!section)
+        throw Exception(u"Nincs 13. rovat."_s);
+    while (section->Alrovatok().size() < 8)
+        section->Alrovatok().last()->ContinueAlrovat();
+    static const char16_t *const names[] = {u"Kovács Anna", u"Nagy Péter", u"Tóth Éva", u"Szabó Gábor",
+                                           u"Horváth Judit", u"Varga Márton", u"Kiss Zsófia", u"Molnár Ádám"};
+    for (int i = 0; i < 8; ++i) {
+        TAlrovat *entry = section->Alrovatok()[i];
+        SetText(entry->Sorszám(), QString::number(i + 1));
+        SetText(At(doc, entry, u"Tisztség/VezetőTisztségviselő"_s), u"ügyvezető"_s);
+        SetText(At(doc, entry, u"KépviseletMódja"_s), u"önálló"_s);
+        TtvNodeHandler *person = At(doc, entry, u"TermészetesSzemély/Személymutató"_s);
+        FillPerson(doc, person, QString::fromUtf16(names[i]), QDate(1970 + i, 3 + i, 10 + i), i == 5);
+        if (i == 5)
+            FillPerson(doc, At(doc, entry, u"TermészetesSzemély/KézbesítésiMegbízott/Személymutató"_s),
+                       u"Fekete Lajos"_s, QDate(1965, 11, 2), false);
+        SetText(At(doc, entry, u"Jogviszony/Kezdete"_s), u"2024-03-15"_s);
+        SetText(At(doc, entry, u"VáltozásIdőpontja"_s), u"2025-06-30"_s);
+    }
+    file->Root->State();
+    return file;
+}
+
 void SaveFullRequest(TRequestFile &File, const QString &FileName)
 {
     IXMLNodeList top = File.Document->XMLDocument().ChildNodes();

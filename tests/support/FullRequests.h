@@ -27,6 +27,11 @@ QList<TFullRequestKind> FullRequestKinds();
 // foreign address, delivery agents and minors' representatives, two attachments).
 std::unique_ptr<TRequestFile> FullRequest(const TFullRequestKind &Kind);
 
+// A change request of a Kft whose section 13 holds eight representatives, the sixth
+// living abroad with a delivery agent: a long paper whose frames grow as they bind.
+// Its fixture is request/full/change-07-representatives.xml.
+std::unique_ptr<TRequestFile> RepresentativesRequest();
+
 // Saves as SaveRequest does, with one fixed history line, so that the same request always
 // gives the same bytes. Raises as SaveRequest.
 void SaveFullRequest(TRequestFile &File, const QString &FileName);
