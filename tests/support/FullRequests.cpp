@@ -581,8 +581,6 @@ QList<TFullRequestKind> FullRequestKinds()
 
 std::unique_ptr<TRequestFile> FullRequest(const TFullRequestKind &Kind)
 {
-    // The change-date mode is shared by every request: each starts from the same one.
-    SetVáltozásIdőpontjaMode(0);
     auto file = NewRequest(Kind.Kind, Kind.FirmTypeID);
     TFiller(*file).Run();
     return file;
@@ -624,7 +622,6 @@ void FillPerson(TtvDocument *Doc, TtvNodeHandler *Person, const QString &Name, c
 
 std::unique_ptr<TRequestFile> RepresentativesRequest()
 {
-    SetVáltozásIdőpontjaMode(0);
     auto file = NewRequest(dtChange, 7);
     TtvDocument *doc = file->Document.get();
     SetText(file->Request->GetAttribute(u"cégjegyzékszám"_s), u"0109123456"_s);
