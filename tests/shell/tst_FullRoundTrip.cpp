@@ -217,6 +217,9 @@ private slots:
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(u"TV_ROUNDTRIP_CHILD"_s, u"1"_s);
+            // A crash is reported by its exit; a debugger's stack dump would only cost time.
+            env.insert(u"QTEST_DISABLE_STACK_DUMP"_s, u"1"_s);
+            env.insert(u"QTEST_DISABLE_CORE_DUMP"_s, u"1"_s);
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start(QCoreApplication::applicationFilePath(), {u"roundTrip:"_s + name});
