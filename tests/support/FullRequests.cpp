@@ -451,6 +451,17 @@ private:
                    : QStringList{u"b-pont-1"_s, u"e-pont-8"_s, u"f-pont-penzforgalom"_s}.contains(name)
                        ? QStringList{u"true"_s, QString()}
                        : QStringList();
+        // Five different names to reserve, the first preferred.
+        if (IXMLNode p = n.ParentNode(); p && p.LocalName() == u"Névfoglalás"_s) {
+            static const char16_t *const names[] = {u"Minta Kereskedelmi", u"Példa Szolgáltató", u"Alfa Fejlesztő",
+                                                   u"Béta Tanácsadó", u"Gamma Építő"};
+            int index = 0;
+            for (IXMLNode s = p.PreviousSibling(); s; s = s.PreviousSibling())
+                index += s.NodeType() == ntElement && s.LocalName() == u"Névfoglalás"_s;
+            const QString stem = QString::fromUtf16(names[index % 5]);
+            return {name == u"RövidNév"_s ? stem.section(u' ', 0, 0) + u" Kft."_s
+                                          : stem + u" Korlátolt Felelősségű Társaság"_s};
+        }
         // A constant of the form (a title, a number) stays as it is.
         if (H->Mandatory() && !H->DefaultValue().isEmpty() && n.Text() == H->DefaultValue()
             && !QStringList{u"nem"_s, u"igen"_s, u"false"_s, u"true"_s}.contains(H->DefaultValue()))
