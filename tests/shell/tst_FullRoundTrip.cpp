@@ -226,7 +226,8 @@ private slots:
             QVERIFY(child.waitForFinished(300000));
             const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
             // Any request with an attachment may crash as it opens (where, depends on the
-            // layout): a crash of such a case is that fault, any other failure is not.
+            // layout): a crash of such a case is that fault, any other failure is not. Once
+            // the crash is mended this expectation goes.
             const bool attachment = ReadFile(DataPath(u"request/full/"_s + name + u".xml"_s)).contains("Melléklet>");
             if (!passed && child.exitStatus() == QProcess::CrashExit && attachment)
                 QEXPECT_FAIL("", SAttachmentCrash, Abort);

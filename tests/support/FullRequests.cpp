@@ -206,8 +206,6 @@ private:
         const int full = apply(true);
         const int empty = apply(false);
         const bool fill = full < empty;
-        if (qEnvironmentVariableIsSet("TV_FULL_DEBUG"))
-            qInfo("group %s %d %d", qPrintable(Top.ParentNode().ParentNode().LocalName()), full, empty);
         apply(fill);
         return fill != filled;
     }
