@@ -824,6 +824,10 @@ void TtvNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
 {
     // A freed receiver is dropped without being asked anything.
     Extra().StateChangeNotificationList.Subscribe(StateHandler);
+    // A receiver bound now (a frame scrolled into view) shows the state known, not the
+    // one it showed for another band: no value written by the binding recomputes it.
+    if (StateHandler && FStateValid)
+        StateHandler->SetTVStateAndHint(FState, FStateString);
 }
 
 void TtvNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)
