@@ -290,8 +290,10 @@ void TFramedBoxes::ShowXMLValue(const QString &Text, const QString &Value)
         if (c != u' ' || FValidValues.value(i + 1).contains(u' '))
             any = true;
     }
-    if (!any)
-        back.clear(), withoutFixed.clear();
+    if (!any) {
+        back.clear();
+        withoutFixed.clear();
+    }
     FXMLValueRefused = Text.size() > ColCount() || (back != Value && withoutFixed != Value);
     FUserChanged = false;
     if (FXMLValueRefused)
