@@ -8,6 +8,7 @@
 
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/model/Startup.h"
 #include "core/model/UDocUtils.h"
@@ -22,7 +23,12 @@
 #include "request/view/UVisualFirmDoc.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +170,25 @@ bool FocusFirstControl(TtvPaper &Paper)
     return false;
 }
 
+// A wheel notch at the middle of a widget, as the window system delivers it.
+void WheelAt(QWidget *Target, int Notches)
+{
+    const QPoint local = Target->rect().center();
+    QWheelEvent wheel(local, Target->mapToGlobal(local), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Target, &wheel);
+}
+
+// A field of the paper offering many lines (the street types of an address).
+TtvEditWithList *LongListField(TtvPaper &Paper)
+{
+    for (TtvEditWithList *edit : Paper.viewport()->findChildren<TtvEditWithList *>())
+        if (edit->isVisible() && edit->Lines().size() >= 40 && edit->ButtonVisible()
+            && Paper.viewport()->rect().contains(QRect(edit->mapTo(Paper.viewport(), QPoint(0, 0)), edit->size())))
+            return edit;
+    return nullptr;
+}
+
 } // namespace
 
 class TestPaperScroll final : public QObject
@@ -255,6 +280,70 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        view.StoreCurrentXML();
+    }
+
+    // The shell sets no query of its own: a dialog over the paper is not the main window,
+    // and the wheel over it scrolls the dialog's list, not the paper.
+    void wheelOverADialogStaysInTheDialog()
+    {
+        TtvVisualFirmDoc view;
+        view.resize(1280, 800);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.OpenEmptyRegDocument(7);
+        TtvPaper &paper = *view.Paper();
+        paper.verticalScrollBar()->setValue(400);
+        const int before = paper.verticalScrollBar()->value();
+        QVERIFY(before > 0);
+
+        QDialog dialog(&view);
+        auto *list = new QListWidget(&dialog);
+        for (int i = 0; i < 100; ++i)
+            list->addItem(u"Sor %1"_s.arg(i));
+        (new QVBoxLayout(&dialog))->addWidget(list);
+        const QPoint corner = paper.mapToGlobal(QPoint(100, 100));
+        dialog.setGeometry(QRect(corner, QSize(300, 300)));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QRect(paper.mapToGlobal(QPoint(0, 0)), paper.size())
+                    .contains(list->viewport()->mapToGlobal(list->viewport()->rect().center())));
+        WheelAt(list->viewport(), -3);
+        QCOMPARE(paper.verticalScrollBar()->value(), before);
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        dialog.close();
+        view.StoreCurrentXML();
+    }
+
+    // The open drop-down of a paper field takes the wheel; the paper stays.
+    void wheelOverAnOpenDropDownScrollsTheList()
+    {
+        TtvVisualFirmDoc view;
+        view.resize(1280, 800);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.OpenEmptyRegDocument(7);
+        TtvPaper &paper = *view.Paper();
+        TtvEditWithList *field = nullptr;
+        for (int step = 0; step < 60 && !(field = LongListField(paper)); ++step)
+            paper.VertScrollBy(200);
+        QVERIFY(field);
+        const int before = paper.verticalScrollBar()->value();
+        field->setFocus();
+        field->DropListDown();
+        QComboBox *combo = field->ComboBox();
+        QVERIFY(combo);
+        QAbstractItemView *items = combo->view();
+        QTRY_VERIFY(items->isVisible());
+        QVERIFY(items->verticalScrollBar()->maximum() > 0);
+        const int listBefore = items->verticalScrollBar()->value();
+        WheelAt(items->viewport(), -3);
+        QCOMPARE(paper.verticalScrollBar()->value(), before);
+        QVERIFY(items->verticalScrollBar()->value() > listBefore);
+        combo->hidePopup();
         view.StoreCurrentXML();
     }
 
