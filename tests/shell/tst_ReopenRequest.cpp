@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace tv;
 using namespace tv::shell;
@@ -167,6 +168,37 @@ private slots:
         QVERIFY(!view->IsModified());
         for (const auto &m : FMessages.Messages())
             QVERIFY2(!m.Text.contains(u"sérült"_s), qPrintable(m.Text));
+    }
+
+    // A new request shows its title: the paper stands at its top.
+    void NewRequestOpensAtTheTop_data()
+    {
+        QTest::addColumn<TDocumentType>("kind");
+        QTest::newRow("registration") << dtRegistration;
+        QTest::newRow("change") << dtChange;
+        QTest::newRow("name reservation") << dtReservation;
+    }
+    void NewRequestOpensAtTheTop()
+    {
+        QFETCH(TDocumentType, kind);
+        TForm1 window;
+        window.resize(1280, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        switch (kind) {
+        case dtRegistration: window.ÚjBejegyzés(7); break;
+        case dtChange: window.ÚjVáltozás(7); break;
+        default: window.ÚjCégnévfoglalás(); break;
+        }
+        request::view::TtvVisualFirmDoc *view = RequestView(window);
+        QVERIFY(view && view->tvDocument());
+        QTest::qWait(50);
+        QCOMPARE(view->Paper()->verticalScrollBar()->value(), 0);
+        // The keys of the list still take the paper to the section chosen.
+        QTRY_VERIFY(view->ListView()->hasFocus());
+        QTest::keyClick(view->ListView(), Qt::Key_Down);
+        QVERIFY(view->Paper()->verticalScrollBar()->value() > 0);
+        view->StoreCurrentXML();
     }
 
 private:

@@ -212,8 +212,12 @@ TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
     layout->addWidget(FSplitter);
 
     connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { ScrollToItem(item); });
-    connect(ListView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { ScrollToItem(current); });
+    // The keys of the list move the paper along; an entry chosen for the user (the first
+    // section of a request as it opens) leaves the paper at its top.
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (ListView1->hasFocus())
+            ScrollToItem(current);
+    });
 
     TmrSaveTimer = new TtvSaveTimer(this);
     TmrSaveTimer->setInterval(SaveWarningHiddenInterval);
