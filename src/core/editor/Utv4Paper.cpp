@@ -371,7 +371,7 @@ void TtvPaper::DisplayPass()
     for (TtvStripe *stripe : leaving)
         if (stripe)
             Spare(stripe);
-    RestackChangedBands(displayed);
+    RestackChangedBands(FDisplayed);
     // The tab order follows the bands; only the pairs that are new are linked.
     FTabOrder.removeAll(nullptr);
     // Compared by hand: Qt 6.4's list comparison hands memcmp a null pointer for empty lists.
