@@ -98,34 +98,6 @@ QStringList SectionStates(TtvDocument *Document, TtvNodeHandler *Root)
     return lines;
 }
 
-// Fixtures that still fail for a fault being mended, with the step that fails and the
-// fault. Remove an entry when its mend is in: the case then passes, and an expected
-// failure that passes fails the test.
-struct TKnownFault
-{
-    QString Step; // "open", "save" or "reopen"
-    const char *Reason;
-};
-
-const char *const SAttachmentCrash =
-    "opening a request with an attachment crashes in TtvPaper::UpdateDisplay, from a resize during ShowFrame";
-const char *const SFramedPadding = "framed boxes pad short values with blanks and write them back (JelzőSzám \"01\" -> \"01  \")";
-
-const char *const SBindingWrites =
-    "controls write what they show back on binding (an empty CímpéldányCsatolva becomes \"nem\")";
-
-const QHash<QString, TKnownFault> &KnownFaults()
-{
-    static const QHash<QString, TKnownFault> faults = [] {
-        QHash<QString, TKnownFault> f;
-        f.insert(u"registration-17"_s, {u"open"_s, SFramedPadding});
-        f.insert(u"change-07-representatives"_s, {u"open"_s, SBindingWrites});
-        f.insert(u"change-17"_s, {u"open"_s, SFramedPadding});
-        return f;
-    }();
-    return faults;
-}
-
 } // namespace
 
 class TestFullRoundTrip : public QObject
@@ -209,8 +181,6 @@ private slots:
     void roundTrip()
     {
         QFETCH(QString, name);
-        const TKnownFault known = KnownFaults().value(name);
-        const auto expectFault = [&](const QString &Step) { return known.Step == Step; };
         if (!qEnvironmentVariableIsSet("TV_ROUNDTRIP_CHILD")) {
             // Each case runs alone in a child: a crash ends only its own case, and no case
             // inherits what an earlier one left behind.
@@ -225,12 +195,6 @@ private slots:
             child.start(QCoreApplication::applicationFilePath(), {u"roundTrip:"_s + name});
             QVERIFY(child.waitForFinished(300000));
             const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-            // Any request with an attachment may crash as it opens (where, depends on the
-            // layout): a crash of such a case is that fault, any other failure is not. Once
-            // the crash is mended this expectation goes.
-            const bool attachment = ReadFile(DataPath(u"request/full/"_s + name + u".xml"_s)).contains("Melléklet>");
-            if (!passed && child.exitStatus() == QProcess::CrashExit && attachment)
-                QEXPECT_FAIL("", SAttachmentCrash, Abort);
             QVERIFY2(passed, child.readAll().right(3000).constData());
             return;
         }
@@ -274,8 +238,6 @@ private slots:
         QVERIFY(FMessages.Messages().isEmpty());
         ScrollThrough(doc);
         QTRY_VERIFY(doc->isVisible());
-        if (expectFault(u"open"_s))
-            QEXPECT_FAIL("", known.Reason, Abort);
         {
             const QByteArray d = Difference(Export(doc->tvDocument()), expected);
             QVERIFY2(d.isEmpty(), d.constData());
@@ -286,8 +248,6 @@ private slots:
         // Saved in place (past the question a faulty request asks) and closed.
         FMessages.SetNextAnswer(idOK);
         QVERIFY(FWindow->tvVisualDocument()->SaveFile());
-        if (expectFault(u"save"_s))
-            QEXPECT_FAIL("", known.Reason, Abort);
         {
             const QByteArray d = Difference(WithoutComments(ReadFile(path)), kept);
             QVERIFY2(d.isEmpty(), d.constData());
@@ -303,8 +263,6 @@ private slots:
         QVERIFY2(doc, "the saved request did not open");
         QVERIFY(FMessages.Messages().isEmpty());
         ScrollThrough(doc);
-        if (expectFault(u"reopen"_s))
-            QEXPECT_FAIL("", known.Reason, Abort);
         {
             const QByteArray d = Difference(Export(doc->tvDocument()), expected);
             QVERIFY2(d.isEmpty(), d.constData());
