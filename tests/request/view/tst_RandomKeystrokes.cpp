@@ -1,7 +1,9 @@
-// Random keystrokes over the real paper of a Kft change request and a Kft registration,
-// delivered through the application's exception boundary as the program's own are: no
-// keystroke ends in an error box (an exception that escaped an event handler), and the
-// request still saves. The seed is fixed and the run bounded, so a failure repeats.
+// Random keystrokes over the real paper of a Kft change request, a Kft registration and a
+// saved request whose values a file split by comments and CDATA sections, delivered
+// through the application's exception boundary as the program's own are: no keystroke
+// ends in an error box (an exception that escaped an event handler), and the request
+// still saves, or the save names the field that holds what no file can. The seed is
+// fixed and the run bounded, so a failure repeats.
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -16,6 +18,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -68,6 +71,9 @@ private slots:
         QTest::addColumn<unsigned>("seed");
         QTest::newRow("change request") << int(dtChange) << 20260101u;
         QTest::newRow("registration") << int(dtRegistration) << 20260102u;
+        QTest::newRow("values in pieces") << int(dtNone) << 20260103u;
+        // Refused on open now; opened, its values were read as text at keystrokes.
+        QTest::newRow("values holding elements") << int(dtNone) + 100 << 20260104u;
     }
     void keystrokes()
     {
@@ -80,9 +86,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         if (kind == dtChange)
             view.OpenEmptyChangeDocument(Kft);
-        else
+        else if (kind == dtRegistration)
             view.OpenEmptyRegDocument(Kft);
+        else if (kind == dtNone)
+            QVERIFY(view.OpenFile(SavedInPieces(false)));
+        else if (!view.OpenFile(SavedInPieces(true))) {
+            QCOMPARE(FMessages.Messages().size(), 1);
+            QVERIFY(FMessages.Messages().first().Text.contains(u"sérült"_s));
+            return;
+        }
         QVERIFY(view.tvDocument());
+        QCOMPARE(FMessages.Messages().size(), 0);
 
         std::mt19937 random(seed);
         const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
@@ -95,7 +109,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         int strokes = 0;
-        for (; strokes < 4000 && timer.elapsed() < 20000; ++strokes) {
+        for (; strokes < 4000 && timer.elapsed() < 60000; ++strokes) {
             QWidget *target = QApplication::focusWidget();
             if (!target || pick(25) == 0) {
                 const QList<QWidget *> inputs = Inputs(view.Paper());
@@ -123,12 +137,67 @@ private slots:
                 break;
         }
         QVERIFY2(strokes > 200, qPrintable(QString::number(strokes)));
+        if (view.tvDocument()) {
+            view.SetSaveFileNameQuery([this](const QString &) { return FDir.filePath(u"typed.xml"_s); });
+            FMessages.SetNextAnswer(idOK); // saved although faulty
+            if (!view.SaveFileAs())
+                QVERIFY2(FMessages.Messages().last().Text.contains(u"mezőben"_s),
+                         qPrintable(FMessages.Messages().last().Text));
+        }
         // Every message shown was the program's own: Hungarian, none of the library's texts.
         for (const auto &m : FMessages.Messages())
             QVERIFY2(!m.Text.contains(u"Element"_s) && !m.Text.contains(u"node"_s), qPrintable(m.Text));
     }
 
 private:
+    // A saved change request whose company name, representative's name and every other
+    // filled name hold a comment (or, with Elements, an element), and whose towns are
+    // CDATA sections.
+    QString SavedInPieces(bool Elements)
+    {
+        const QString name = FDir.filePath(Elements ? u"elements.xml"_s : u"pieces.xml"_s);
+        {
+            TtvVisualFirmDoc writer;
+            writer.SetSaveFileNameQuery([&](const QString &) { return name; });
+            writer.OpenEmptyChangeDocument(Kft);
+            const IXMLNode request = writer.tvDocument()->XMLDocument().DocumentElement().FirstChild();
+            int filled = 0;
+            FillNames(request, filled);
+            FMessages.SetNextAnswer(idOK);
+            if (filled == 0 || !writer.SaveFileAs())
+                return QString();
+        }
+        QFile f(name);
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        text.replace(u"Kovács</nev:Név>"_s, Elements ? u"Kovács<nev:Név/> Anna</nev:Név>"_s
+                                                     : u"Kovács<!--megjegyzés--> Anna</nev:Név>"_s);
+        text.replace(u"<tc:Hely>Budapest</tc:Hely>"_s, u"<tc:Hely><![CDATA[Budapest]]></tc:Hely>"_s);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        f.write(text.toUtf8());
+        FMessages.Clear();
+        return name;
+    }
+    static void FillNames(const IXMLNode &Node, int &Filled)
+    {
+        for (IXMLNode c = Node.FirstChild(); c; c = c.NextSibling()) {
+            if (c.NodeType() != ntElement)
+                continue;
+            if (c.LocalName() == u"Név"_s && !c.HasChildNodes()) {
+                c.SetText(u"Kovács"_s);
+                ++Filled;
+            } else if (c.LocalName() == u"Hely"_s && !c.HasChildNodes()) {
+                c.SetText(u"Budapest"_s);
+            } else {
+                FillNames(c, Filled);
+            }
+        }
+    }
+
+    QTemporaryDir FDir;
     TRecordingMessageService FMessages;
 };
 
