@@ -607,10 +607,16 @@ bool TtvVisualFirmDoc::WriteFile()
         SetSaveWarning(false);
         SetTitle(FFilename);
         return true;
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         if (FFileInfoNode)
             FFileInfoNode.SetText(oldBlock);
         ShowFileNotSaveable();
+        return false;
+    } catch (...) {
+        // Not the medium's fault: told as the program's.
+        if (FFileInfoNode)
+            FFileInfoNode.SetText(oldBlock);
+        ReportCurrentException();
         return false;
     }
 }
