@@ -707,8 +707,10 @@ void TForm1::OpenRequestFile(const QString &FileName)
     try {
         if (FtvVisualDocument->OpenKérelem(FileName))
             ShowFrame();
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         ShowFileDamagedOrForeign();
+    } catch (...) {
+        ReportCurrentException(); // a fault of the program, not of the file
     }
 }
 
@@ -722,8 +724,10 @@ void TForm1::OpenModelContractFile(const QString &FileName)
             ShowFrame();
             FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
         }
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         ShowFileDamagedOrForeign();
+    } catch (...) {
+        ReportCurrentException(); // a fault of the program, not of the file
     }
 }
 
@@ -734,13 +738,18 @@ void TForm1::OpenFoundingDocumentFile(const QString &FileName)
     try {
         if (FtvVisualDocument->OpenLO(FileName))
             ShowFrame();
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         ShowFileDamagedOrForeign();
+    } catch (...) {
+        ReportCurrentException(); // a fault of the program, not of the file
     }
 }
 
 void TForm1::ActFileOpenAccept(const QString &FileName)
 {
+    // A file that is gone or cannot be read is told as such, not as damaged.
+    if (!CheckFileReadable(FileName))
+        return;
     TDocumentInformation info;
     GetFileDocumentInformation(FileName, info);
     bool extract = false;

@@ -427,6 +427,17 @@ private slots:
         QVERIFY(!FWindow->tvVisualDocument());
     }
 
+    // A file that is gone (a recent-files entry, say) is told as missing, not as damaged.
+    void OpenMissingFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"eltűnt.xml"_qs);
+        FWindow->ActFileOpenAccept(path);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text, path + u" fájl nem létezik."_qs);
+        QVERIFY(!FWindow->tvVisualDocument());
+    }
+
     // A new request saved through the dialog, closed, and opened again.
     void SaveAndReopen()
     {

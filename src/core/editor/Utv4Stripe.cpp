@@ -200,8 +200,10 @@ bool TtvStripe::Contains(const QWidget *Widget) const
 
 void TtvStripe::FocusChanged(QWidget *Old, QWidget *Now)
 {
-    const bool was = Contains(Old);
+    Q_UNUSED(Old);
+    const bool was = FHoldsFocus;
     const bool is = Contains(Now);
+    FHoldsFocus = is;
     if (!was && is)
         DoEnter();
     else if (was && !is)

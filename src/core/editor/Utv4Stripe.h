@@ -155,6 +155,10 @@ private:
 
     THandlerPointer<TtvNodeHandler> FNodeHandler;
     QMetaObject::Connection FFocusChangeNotification;
+    // Whether the focus was inside the stripe at the last change: the widget that lost
+    // the focus may be gone by the time a stripe hears of it (an earlier listener freed
+    // its frame), so it is never looked at.
+    bool FHoldsFocus = false;
     TPrintable *FPrintSettings = nullptr;
     QList<int> FBreakpointsList;
     TNotifyEvent FOnReceiveFocus;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace tv {
 
@@ -50,6 +51,72 @@ QString MadeFolder(const QString &RelativePath, const QString &Failure)
     if (!QDir().mkpath(folder))
         throw Exception(Failure);
     return folder + QLatin1Char('/');
+}
+
+[[noreturn]] void RaiseUnreadableEntry(const IXMLNode &Element)
+{
+    throw Exception(QStringLiteral("A beállítások egy eleme nem olvasható: <%1>").arg(Element.LocalName()));
+}
+
+bool IsBlankText(const QString &Text)
+{
+    for (const QChar c : Text)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    return true;
+}
+
+// No element holds text beside elements: its readers take it either as a value or as a
+// group of entries.
+void CheckNoMixedContent(const IXMLNode &Element)
+{
+    bool text = false;
+    bool elements = false;
+    for (IXMLNode c = Element.FirstChild(); c; c = c.NextSibling()) {
+        const TNodeType type = c.NodeType();
+        if (type == ntElement) {
+            elements = true;
+            CheckNoMixedContent(c);
+        } else if ((type == ntText || type == ntCData) && !IsBlankText(c.Text())) {
+            text = true;
+        }
+    }
+    if (text && elements)
+        RaiseUnreadableEntry(Element);
+}
+
+// A legal representative's profile holds values, some of them in the groups below.
+void CheckProfile(const IXMLNode &Profile)
+{
+    static const QStringList groups{QStringLiteral("IrodaCíme"), QStringLiteral("Kapcsolat"),
+                                    QStringLiteral("EgyéniBeállítások")};
+    for (IXMLNode field = Profile.FirstChild(); field; field = field.NextSibling()) {
+        if (field.NodeType() != ntElement)
+            continue;
+        if (!groups.contains(field.LocalName())) {
+            if (!field.HoldsTextOnly())
+                RaiseUnreadableEntry(field);
+            continue;
+        }
+        for (IXMLNode value = field.FirstChild(); value; value = value.NextSibling())
+            if (value.NodeType() == ntElement && !value.HoldsTextOnly())
+                RaiseUnreadableEntry(value);
+    }
+}
+
+// An entry that its reader would fail on makes the file unreadable: it is set aside
+// at load rather than stopping the program when the entry is read.
+void CheckSettingsReadable(const IXMLDocument &Document)
+{
+    const IXMLNode root = Document.DocumentElement();
+    CheckNoMixedContent(root);
+    // The profiles, and the stand-in profile that holds the settings of no one.
+    if (const IXMLNode lawyers = root.ChildNodes().FindNode(QStringLiteral("Ügyvédek")))
+        for (IXMLNode l = lawyers.FirstChild(); l; l = l.NextSibling())
+            if (l.NodeType() == ntElement)
+                CheckProfile(l);
+    if (const IXMLNode empty = root.ChildNodes().FindNode(QStringLiteral("ÜresÜgyvéd")))
+        CheckProfile(empty);
 }
 
 } // namespace
@@ -147,6 +214,7 @@ TSettingsLoadResult LoadStoredSettings(const QString &ProgramFolder)
             if (doc.DocumentElement().IsNull() || doc.DocumentElement().NodeName() != RootName())
                 throw Exception(QStringLiteral("A fájl nem a Tarvello beállításait tartalmazza."));
             UpgradeSettings20180905(doc);
+            CheckSettingsReadable(doc); // as the program reads it, upgraded
             s.Document = doc;
         } catch (const std::exception &e) {
             result.Reason = QString::fromUtf8(e.what());

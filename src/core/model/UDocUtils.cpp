@@ -1,5 +1,6 @@
 #include "core/model/UDocUtils.h"
 
+#include "core/model/Utv4Document.h"
 #include "platform/rtl/Exception.h"
 
 #include <bitset>
@@ -173,6 +174,52 @@ void RaiseInvalidXMLElement(const QString &Name)
     if (Name.isEmpty())
         throw EInvalidXMLElement(sInvalidXMLElement.toString());
     throw EInvalidXMLElement(sInvalidXMLElement.toString() + u": <"_s + Name + u'>');
+}
+
+namespace {
+bool IsBlank(const QString &Text)
+{
+    for (const QChar c : Text)
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+            return false;
+    return true;
+}
+
+// Element is claimed by a handler; its children are checked, and their subtrees.
+void CheckClaimedChildren(const IXMLNode &Element)
+{
+    if (Element.HoldsTextOnly())
+        return; // a value (comments and CDATA among its text read as text)
+    for (IXMLNode c = Element.FirstChild(); c; c = c.NextSibling()) {
+        switch (c.NodeType()) {
+        case ntElement:
+            if (!TtvDocument::HandlerOfRaw(c.Raw()))
+                RaiseInvalidXMLElement(c.LocalName());
+            CheckClaimedChildren(c);
+            break;
+        case ntText:
+        case ntCData:
+            // Text beside elements: a text element that holds an element, or text in a
+            // section outside its sub-entries. Blank text is layout.
+            if (!IsBlank(c.Text()))
+                RaiseInvalidXMLElement(Element.LocalName());
+            break;
+        default: break; // comments and instructions are kept where they stand
+        }
+    }
+}
+} // namespace
+
+void CheckEveryElementClaimed(const TtvDocument &Document)
+{
+    const IXMLNode root = Document.XMLDocument().DocumentElement();
+    if (!root)
+        return;
+    // Beside the root's claimed children stand what the open has already told the user
+    // it leaves out (a second request of the file).
+    for (IXMLNode c = root.FirstChild(); c; c = c.NextSibling())
+        if (c.NodeType() == ntElement && TtvDocument::HandlerOfRaw(c.Raw()))
+            CheckClaimedChildren(c);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -46,6 +46,13 @@ void CheckNoMoreChildren(const IXMLNode &Node, int Index);
 // "Hibás XML elem", with ": <Name>" when a name is given.
 [[noreturn]] void RaiseInvalidXMLElement(const QString &Name);
 
+class TtvDocument;
+// The check of a whole model once it is built on a loaded document, for what a model
+// constructor does not look at and a save would drop: raises EInvalidXMLElement for an
+// element below a claimed child of the root that no handler claims, for an element
+// inside a text element, and for text beside elements.
+void CheckEveryElementClaimed(const TtvDocument &Document);
+
 // ---------------------------------------------------------------------------------------
 // Input checks
 

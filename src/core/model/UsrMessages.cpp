@@ -1,6 +1,8 @@
 #include "core/model/UsrMessages.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 
 namespace tv {
 
@@ -351,6 +353,33 @@ bool ConfirmGenerateWithWarnings()
 void ShowFileOpenFailed(const QString &fileName)
 {
     ShowError(fileName + QStringLiteral(" fájl megnyitása sikertelen."));
+}
+
+void ShowFileNotFound(const QString &fileName)
+{
+    ShowError(fileName + QStringLiteral(" fájl nem létezik."));
+}
+
+bool CheckFileReadable(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        ShowFileNotFound(fileName);
+        return false;
+    }
+    QFile file(fileName);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        ShowFileOpenFailed(fileName);
+        return false;
+    }
+    return true;
+}
+
+void ShowFieldNotSaveable(const QString &fieldName)
+{
+    ShowError(QStringLiteral("A fájl nem menthető: a(z) ") + fieldName
+              + QStringLiteral(" mezőben olyan karakter van, amely nem írható fájlba.\r\n"
+                               "Kérjük, javítsa a megjelölt mezőt!"));
 }
 
 void ShowOldSZMFormatNotice()

@@ -126,6 +126,12 @@ void ShowSaveBeforePdfUpload();
 bool ConfirmGenerateWithErrors();
 bool ConfirmGenerateWithWarnings();
 void ShowFileOpenFailed(const QString &fileName);
+void ShowFileNotFound(const QString &fileName);
+// Before a file is looked at: tells the user when the file does not exist or cannot be
+// read (not that it is damaged) and answers false; true when it can be read.
+bool CheckFileReadable(const QString &fileName);
+// A value the file cannot hold (a control character, say) in the field of that name.
+void ShowFieldNotSaveable(const QString &fieldName);
 void ShowOldSZMFormatNotice();
 bool ConfirmDeleteCEO();
 bool ConfirmDeleteAllManagers();

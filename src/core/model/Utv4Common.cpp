@@ -48,7 +48,7 @@ bool IsTextValueNode(const IXMLNode &Node)
     switch (Node.NodeType()) {
     case ntText:
     case ntAttribute: return true;
-    case ntElement: return !Node.HasChildNodes() || Node.IsTextElement();
+    case ntElement: return Node.HoldsTextOnly(); // comments and CDATA among the text too
     default: return false;
     }
 }

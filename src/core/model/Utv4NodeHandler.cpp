@@ -302,9 +302,17 @@ void TtvNodeHandler::XMLInputChanged()
     SetXMLValueFromControl();
 }
 
+namespace {
+// An element that holds text, in one piece or among comments and CDATA sections.
+bool HoldsText(const IXMLNode &Node)
+{
+    return Node.IsTextElement() || (Node.HasChildNodes() && Node.HoldsTextOnly());
+}
+} // namespace
+
 void TtvNodeHandler::SetXMLNodeText(const QString &Value)
 {
-    if (!FXMLNode.IsTextElement() || FXMLNode.TextEquals(Value))
+    if (!HoldsText(FXMLNode) || FXMLNode.TextEquals(Value))
         return;
     FXMLNode.SetText(Value);
     if (FXMLInput)
@@ -329,7 +337,7 @@ void TtvNodeHandler::SetLeafText(const QString &Value)
 bool TtvNodeHandler::Clear()
 {
     const QString &defaultValue = DefaultValue();
-    if (!FXMLNode.IsTextElement() || FXMLNode.TextEquals(defaultValue))
+    if (!HoldsText(FXMLNode) || FXMLNode.TextEquals(defaultValue))
         return false;
     FXMLNode.SetText(defaultValue);
     if (FXMLInput)
@@ -370,7 +378,7 @@ bool TtvNodeHandler::Changed()
     if (FLoading || !FXMLNode)
         return false;
     const TNodeType type = FXMLNode.NodeType();
-    if (type == ntAttribute || FXMLNode.IsTextElement())
+    if (type == ntAttribute || HoldsText(FXMLNode))
         return !FXMLNode.TextEquals(DefaultValue());
     TtvDocument *doc = OwnerDocument();
     const void *raw = FXMLNode.Raw();

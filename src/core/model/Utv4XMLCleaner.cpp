@@ -549,7 +549,7 @@ void TXMLCleaner::CopyChildNodes(TtvDocument *Source, const IXMLNode &SourcePare
             continue;
         }
         const IXMLNode n = SourceParent.ChildNodes().Get(index);
-        // Text travels with its text element; CDATA and instructions stay behind.
+        // Text and CDATA travel with their text element; instructions stay behind.
         if (n.NodeType() == ntComment) {
             const QString text = n.Text();
             NoteCopiedComment(text);
@@ -574,12 +574,43 @@ void TXMLCleaner::CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler
             NoteCopiedText(text);
             element.SetText(text);
         }
+    } else if (first && SourceElement.HoldsTextOnly()) {
+        CopyTextPieces(SourceElement, element);
     } else {
         CopyChildNodes(Source, SourceElement, step, element);
     }
     const void *raw = SourceElement.Raw();
     if (XMLRaw::FirstAttribute(raw) || XMLRaw::HasNamespaceDeclarations(raw))
         CopyAttributes(Source, SourceElement, element);
+}
+
+void TXMLCleaner::CopyTextPieces(const IXMLNode &SourceElement, IXMLNode TargetElement)
+{
+    // A text element whose text is a CDATA section or is split by comments: its text and
+    // CDATA pieces between two comments are written as one text, the comments stay.
+    QString run;
+    const auto flush = [&] {
+        if (!IsBlankText(run)) {
+            NoteCopiedText(run);
+            TargetElement.ChildNodes().Insert(-1, TargetElement.OwnerDocument().CreateTextNode(run));
+        }
+        run.clear();
+    };
+    for (IXMLNode c = SourceElement.FirstChild(); c; c = c.NextSibling()) {
+        switch (c.NodeType()) {
+        case ntText:
+        case ntCData: run += c.Text(); break;
+        case ntComment: {
+            flush();
+            const QString text = c.Text();
+            NoteCopiedComment(text);
+            TargetElement.ChildNodes().Insert(-1, TargetElement.OwnerDocument().CreateComment(text));
+            break;
+        }
+        default: break; // instructions stay behind, as everywhere in the copy
+        }
+    }
+    flush();
 }
 
 void TXMLCleaner::CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement)

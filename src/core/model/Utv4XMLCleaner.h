@@ -120,6 +120,8 @@ private:
     void CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler, int ParentStep, int &StepHint,
                      IXMLNode TargetParent);
     void CopyAttributes(TtvDocument *Source, const IXMLNode &SourceElement, IXMLNode TargetElement);
+    // The text of an element that holds text in more than one piece (CDATA, comments).
+    void CopyTextPieces(const IXMLNode &SourceElement, IXMLNode TargetElement);
     void RemoveUnusedNamespaces(IXMLNode Root);
     // Notes a text the copy takes over: one that a parse would refuse makes the export
     // parse its own serialisation at the end, to fail as a reader would.

@@ -171,6 +171,40 @@ QString TakeQ(xmlChar *s)
     return r;
 }
 
+// A value's UTF-8. A lone surrogate has no UTF-8 form, and the encoder would write "?" in
+// its place, changing the value unseen: it becomes U+FFFF instead, which no XML text may
+// hold either, so that it is refused wherever a character outside XML is.
+QByteArray ValueUtf8(const QString &value)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(value.utf16());
+    const qsizetype n = value.size();
+    qsizetype i = 0;
+    while (i < n && !QChar::isSurrogate(p[i]))
+        ++i;
+    if (i == n)
+        return value.toUtf8();
+    QString fixed = value;
+    for (; i < n; ++i) {
+        if (QChar::isHighSurrogate(p[i]) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]))
+            ++i;
+        else if (QChar::isSurrogate(p[i]))
+            fixed[i] = QChar(0xFFFF);
+    }
+    return fixed.toUtf8();
+}
+
+// Character data: what an element's text is made of.
+bool IsCharacterData(const xmlNode *n)
+{
+    return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE;
+}
+
+// Passed over when an element's text is read.
+bool IsTextMarkup(const xmlNode *n)
+{
+    return n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE;
+}
+
 void SplitName(const QString &name, QByteArray &prefix, QByteArray &local)
 {
     const qsizetype colon = name.indexOf(QLatin1Char(':'));
@@ -504,12 +538,24 @@ QString IXMLNode::Text() const
     }
     xmlNodePtr n = AsNode(FPtr);
     switch (n->type) {
-    case XML_ELEMENT_NODE:
+    case XML_ELEMENT_NODE: {
         if (!n->children)
             return {};
         if (IsTextElement())
             return Q(n->children->content);
-        throw EXMLDocError(QStringLiteral("Element does not contain a single text node"));
+        // Text split by comments or CDATA sections is one value; an element among the
+        // children makes it no text element at all.
+        QByteArray text;
+        for (const xmlNode *c = n->children; c; c = c->next) {
+            if (IsCharacterData(c)) {
+                if (c->content)
+                    text.append(reinterpret_cast<const char *>(c->content));
+            } else if (!IsTextMarkup(c)) {
+                throw EXMLDocError(QStringLiteral("Az elem nem csak szöveget tartalmaz: <%1>").arg(LocalName()));
+            }
+        }
+        return QString::fromUtf8(text);
+    }
     case XML_ATTRIBUTE_NODE:
         if (n->children && !n->children->next && n->children->type == XML_TEXT_NODE)
             return Q(n->children->content);
@@ -546,11 +592,24 @@ bool IXMLNode::TextEquals(const QString &value) const
     return Text() == value;
 }
 
+bool IXMLNode::HoldsTextOnly() const
+{
+    if (!FPtr || FKind != kNode)
+        return false;
+    const xmlNode *n = AsNode(FPtr);
+    if (n->type != XML_ELEMENT_NODE)
+        return false;
+    for (const xmlNode *c = n->children; c; c = c->next)
+        if (!IsCharacterData(c) && !IsTextMarkup(c))
+            return false;
+    return true;
+}
+
 void IXMLNode::SetText(const QString &value) const
 {
     if (!FPtr)
         return;
-    const QByteArray v = value.toUtf8();
+    const QByteArray v = ValueUtf8(value);
     if (FKind == kNs) {
         auto ns = static_cast<xmlNsPtr>(FPtr);
         xmlFree(const_cast<xmlChar *>(ns->href));
@@ -565,6 +624,31 @@ void IXMLNode::SetText(const QString &value) const
     if (n->type == XML_ELEMENT_NODE) {
         if (IsTextElement() && !v.isEmpty()) {
             xmlNodeSetContent(n->children, X(v));
+            return;
+        }
+        if (HoldsTextOnly() && n->children) {
+            // Text among comments: the comments keep their places, the new text stands
+            // where the first piece of the old one stood.
+            xmlNodePtr first = nullptr;
+            for (xmlNodePtr c = n->children, next; c; c = next) {
+                next = c->next;
+                if (!IsCharacterData(c))
+                    continue;
+                if (!first && !v.isEmpty())
+                    first = c;
+                else
+                    FDoc->Detach(c);
+            }
+            if (first && first->type == XML_TEXT_NODE) {
+                xmlNodeSetContent(first, X(v));
+            } else if (first) {
+                // Not through the adding routines: they merge a text node into its neighbours.
+                xmlReplaceNode(first, xmlNewDocText(FDoc->doc, X(v)));
+                FDoc->Detach(first);
+            } else if (!v.isEmpty()) {
+                xmlAddChild(n, xmlNewDocText(FDoc->doc, X(v))); // the last child is no text
+            }
+            FDoc->ChildrenChanged(n);
             return;
         }
         while (n->children)
@@ -714,7 +798,7 @@ void IXMLNode::SetAttribute(const QString &name, const QString &value) const
     }
     QByteArray prefix, local;
     SplitName(name, prefix, local);
-    const QByteArray v = value.toUtf8();
+    const QByteArray v = ValueUtf8(value);
     // Told once the value is in place: a listener may read it.
     const auto changed = qScopeGuard([this, n] { FDoc->Changed(n); });
     FDoc->AttributesChanged(n);
@@ -750,7 +834,7 @@ void IXMLNode::SetAttributes(const QList<std::pair<QString, QString>> &attribute
     }
     QHash<QByteArray, xmlNsPtr> inScope; // prefix → binding found from here
     for (const auto &[name, value] : attributes) {
-        const QByteArray v = value.toUtf8();
+        const QByteArray v = ValueUtf8(value);
         const bool isDeclaration = name == QLatin1String("xmlns") || name.startsWith(QLatin1String("xmlns:"));
         if (isDeclaration) {
             const QByteArray p = name.size() > 5 ? name.mid(6).toUtf8() : QByteArray();
@@ -1633,12 +1717,12 @@ IXMLNode IXMLDocument::CreateComment(const QString &text)
 
 IXMLNode IXMLDocument::CreateTextNode(const QString &text)
 {
-    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewDocText(FDoc->doc, X(text.toUtf8()))));
+    return NodeAccess::Make(FDoc, FDoc->Own(xmlNewDocText(FDoc->doc, X(ValueUtf8(text)))));
 }
 
 IXMLNode IXMLDocument::CreateCDATASection(const QString &text)
 {
-    const QByteArray t = text.toUtf8();
+    const QByteArray t = ValueUtf8(text);
     return NodeAccess::Make(FDoc, FDoc->Own(xmlNewCDataBlock(FDoc->doc, X(t), int(t.size()))));
 }
 

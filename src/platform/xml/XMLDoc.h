@@ -117,12 +117,18 @@ public:
     QString NamespaceURI() const;
 
     // The text of a text element, attribute, text, comment or processing instruction;
-    // "" for an empty element. Raises EXMLDocError for an element with other children.
+    // "" for an empty element. An element's text is that of all its text and CDATA
+    // children, comments and processing instructions passed over. Raises EXMLDocError
+    // for an element that holds an element (see HoldsTextOnly).
     QString Text() const;
+    // An element whose children (if any) are text, CDATA, comments and processing
+    // instructions only: one whose Text() is its value.
+    bool HoldsTextOnly() const;
     // Text() == value, without turning the text into a QString where it is one text node.
     bool TextEquals(const QString &value) const;
-    // Replaces the content of an element by one text node ("" leaves it empty), or
-    // sets the value of any other node.
+    // Replaces the text of an element by one text node ("" leaves none): the comments of
+    // an element that holds only text stay, any other children go. Sets the value of any
+    // other node.
     void SetText(const QString &value) const;
     QString NodeValue() const { return Text(); }
     void SetNodeValue(const QString &value) const { SetText(value); }

@@ -5,6 +5,8 @@
 #include "core/editor/Utv4MemoWithList.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/editor/Utv4Section.h"
+#include "core/editor/Utv4ExceptionBoundary.h"
+#include "core/model/UDocUtils.h"
 #include "core/model/UDocUtilsPacking.h"
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/UsrMessages.h"
@@ -312,6 +314,8 @@ bool TtvVisualFirmDoc::OpenFile(const QString &FileName)
 {
     if (FtvDocument && !CloseDocument())
         return false;
+    if (!CheckFileReadable(FileName))
+        return false;
     TDocumentInformation info;
     GetFileDocumentInformation(FileName, info);
     if (info.DocumentKind == dkUnknown) {
@@ -330,9 +334,14 @@ bool TtvVisualFirmDoc::OpenFile(const QString &FileName)
     } catch (const EInvalidDocumentVersion &) {
         ClearView(); // the chain has told the user
         return false;
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         ClearView();
         ShowFileDamagedOrForeign();
+        return false;
+    } catch (...) {
+        // Not the file's fault: told as the program's.
+        ClearView();
+        ReportCurrentException();
         return false;
     }
     return true;
@@ -357,6 +366,8 @@ void TtvVisualFirmDoc::LoadFile(const QString &FileName)
     ActivateXMLDocument(xml);
     GetFormRoot(FtvDocument.get(), FRoot);
     BuildRequest(info.TVDocumentType, info.FirmTypeID);
+    // What no handler took would be dropped by the next save: such a file is refused.
+    CheckEveryElementClaimed(*FtvDocument);
     FFilename = FileName;
     SetTitle(FileName);
     Activate();
@@ -402,9 +413,13 @@ bool TtvVisualFirmDoc::OpenAndConvertFile(const QString &FileName)
             if (converted)
                 dialog.DeleteUnkept();
         }
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         converted = false;
         cancelled = false;
+    } catch (...) {
+        ClearView();
+        ReportCurrentException();
+        return false;
     }
     if (converted) {
         try {
@@ -418,7 +433,11 @@ bool TtvVisualFirmDoc::OpenAndConvertFile(const QString &FileName)
             Activate();
             // No snapshot: a converted request counts as modified until it is saved.
             return true;
-        } catch (const std::exception &) {
+        } catch (const Exception &) {
+        } catch (...) {
+            ClearView();
+            ReportCurrentException();
+            return false;
         }
     }
     ClearView();
@@ -462,6 +481,57 @@ void TtvVisualFirmDoc::Print(bool PrintingApeh)
 }
 
 // --- saving
+
+namespace {
+// What a parse takes as character data.
+bool IsXMLChars(const QString &Text)
+{
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// The local name of the first element (or attribute) whose value no XML file can hold,
+// "" when there is none.
+QString UnwritableFieldName(const IXMLNode &Node)
+{
+    for (IXMLNode c = Node.FirstChild(); c; c = c.NextSibling()) {
+        switch (c.NodeType()) {
+        case ntElement: {
+            const IXMLNodeList attrs = c.AttributeNodes();
+            for (int i = 0, n = attrs.Count(); i < n; ++i)
+                if (!IsXMLChars(attrs.Get(i).Text()))
+                    return attrs.Get(i).LocalName();
+            if (QString name = UnwritableFieldName(c); !name.isEmpty())
+                return name;
+            break;
+        }
+        case ntText:
+        case ntCData:
+            if (!IsXMLChars(c.Text()))
+                return Node.LocalName();
+            break;
+        default: break;
+        }
+    }
+    return {};
+}
+
+QString UnwritableFieldName(const IXMLDocument &Document)
+{
+    const IXMLNode root = Document.DocumentElement();
+    return root ? UnwritableFieldName(root) : QString();
+}
+
+// A value as the model reads it; "" for an element that holds elements.
+QString ValueText(const IXMLNode &Node)
+{
+    return IsTextValueNode(Node) ? Node.Text() : QString();
+}
+} // namespace
 
 bool TtvVisualFirmDoc::IsFaulty() const
 {
@@ -514,8 +584,15 @@ bool TtvVisualFirmDoc::WriteFile()
             });
             exported = ExportRegistryXML(FtvDocument.get(), clean, QString());
         }
-        if (!exported)
+        if (!exported) {
+            // A field holding what no XML file can (a pasted control character): the
+            // user is told which one, not that the medium is read-only.
+            if (const QString field = UnwritableFieldName(FtvDocument->XMLDocument()); !field.isEmpty()) {
+                ShowFieldNotSaveable(field);
+                return false;
+            }
             throw Exception(QStringLiteral("A kérelem nem exportálható."));
+        }
 
         QStringList history = FHistory;
         AddHistoryLine(HistorySavedText(), history);
@@ -523,8 +600,8 @@ bool TtvVisualFirmDoc::WriteFile()
         QStringDecoder ansi("windows-1250");
         const QString hash = SHA1Hex(ansi(reparsed.SaveToBytes()));
         const TJogiKépviselőAdatai *jk = JogiKépviselőAdatai();
-        const QString saver = jk ? EncodeFileInfoText({jk->Név->XMLNode().Text(), QString(),
-                                                       jk->KamaraiAzonosítóSzám->XMLNode().Text()})
+        const QString saver = jk ? EncodeFileInfoText({ValueText(jk->Név->XMLNode()), QString(),
+                                                       ValueText(jk->KamaraiAzonosítóSzám->XMLNode())})
                                  : EncodeFileInfoText({QString(), QString(), QString()});
         WriteFileInfo(hash, saver, EncodeFileInfoText(history), FFileInfoNode);
         clean.ChildNodes().Add(clean.CreateComment(FFileInfoNode ? FFileInfoNode.Text() : EmptyFileInfoBlock()));
@@ -540,10 +617,16 @@ bool TtvVisualFirmDoc::WriteFile()
         SetSaveWarning(false);
         SetTitle(FFilename);
         return true;
-    } catch (const std::exception &) {
+    } catch (const Exception &) {
         if (FFileInfoNode)
             FFileInfoNode.SetText(oldBlock);
         ShowFileNotSaveable();
+        return false;
+    } catch (...) {
+        // Not the medium's fault: told as the program's.
+        if (FFileInfoNode)
+            FFileInfoNode.SetText(oldBlock);
+        ReportCurrentException();
         return false;
     }
 }

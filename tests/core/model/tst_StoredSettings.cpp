@@ -250,6 +250,46 @@ private slots:
         QCOMPARE(ReadFile(result.MovedAsideTo), original);
     }
 
+    // An entry its reader cannot take (an element where a value belongs, text beside
+    // elements) makes the file unreadable: it is set aside at load, as a damaged file is,
+    // instead of stopping the program when the entry is read. A value split by a comment
+    // is a value.
+    void unreadableEntryIsSetAside_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<bool>("setAside");
+        const QString upgraded = QStringLiteral("<SettingsUpgrades><Upgrade20180905/></SettingsUpgrades>");
+        QTest::newRow("name holds an element")
+            << upgraded + QStringLiteral("<Ügyvédek><Ügyvéd><Neve>Dr. Kiss<b/></Neve></Ügyvéd></Ügyvédek>") << true;
+        QTest::newRow("name is an element only")
+            << upgraded + QStringLiteral("<Ügyvédek><Ügyvéd><Neve><b/></Neve></Ügyvéd></Ügyvédek>") << true;
+        QTest::newRow("office field holds an element")
+            << upgraded
+                   + QStringLiteral("<Ügyvédek><Ügyvéd><IrodaCíme><Város><x/></Város></IrodaCíme></Ügyvéd></Ügyvédek>")
+            << true;
+        QTest::newRow("text beside elements") << upgraded + QStringLiteral("szöveg<Ügyvédek/>") << true;
+        QTest::newRow("name with a comment")
+            << upgraded + QStringLiteral("<Ügyvédek><Ügyvéd><Neve>Dr.<!--m--> Kiss</Neve></Ügyvéd></Ügyvédek>")
+            << false;
+    }
+    void unreadableEntryIsSetAside()
+    {
+        QFETCH(QString, root);
+        QFETCH(bool, setAside);
+        const IXMLDocument doc =
+            IXMLDocument::LoadFromXML(QStringLiteral("<Tarvello>") + root + QStringLiteral("</Tarvello>"));
+        SaveEncipheredXML(doc, SettingsFile(), DataFileKey());
+        const TSettingsLoadResult result = LoadStoredSettings(ProgramFolder());
+        QCOMPARE(!result.MovedAsideTo.isEmpty(), setAside);
+        const IXMLNode lawyers = SettingsDocument().DocumentElement().ChildNodes().FindNode(QStringLiteral("Ügyvédek"));
+        if (setAside) {
+            QVERIFY(result.Reason.contains(QStringLiteral("nem olvasható")));
+            QVERIFY(!lawyers || !lawyers.HasChildNodes());
+        } else {
+            QCOMPARE(lawyers.FirstChild().FirstChild().Text(), QStringLiteral("Dr. Kiss"));
+        }
+    }
+
     void failedSaveKeepsPreviousFile()
     {
         LoadStoredSettings(ProgramFolder());

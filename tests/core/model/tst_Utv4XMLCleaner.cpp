@@ -153,6 +153,7 @@ private slots:
         QTest::newRow("spaced") << QStringLiteral(" x ") << true << false;
         QTest::newRow("control character") << QStringLiteral("a\u0001b") << false << false;
         QTest::newRow("non-character") << QStringLiteral("a\uFFFEb") << false << false;
+        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << false << false;
     }
     void copyReadsBackAsBuilt()
     {
@@ -172,6 +173,39 @@ private slots:
                 QStringLiteral("Név"));
         QVERIFY(név);
         QCOMPARE(!név.HasChildNodes(), empty);
+    }
+
+    // A text element's text reaches the copy however the file split it: a CDATA section is
+    // text, and so is text around a comment, which stays.
+    void textInPiecesIsCopied_data()
+    {
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("cdata") << QStringLiteral("<![CDATA[Minta & Kft]]>") << QStringLiteral("Minta &amp; Kft");
+        QTest::newRow("text and cdata") << QStringLiteral("Minta <![CDATA[Kft]]>") << QStringLiteral("Minta Kft");
+        QTest::newRow("comment") << QStringLiteral("Minta<!--m--> Kft") << QStringLiteral("Minta<!--m--> Kft");
+        QTest::newRow("instruction") << QStringLiteral("Minta<?p q?> Kft") << QStringLiteral("Minta Kft");
+    }
+    void textInPiecesIsCopied()
+    {
+        QFETCH(QString, pieces);
+        QFETCH(QString, copied);
+        Fixture f;
+        const IXMLNode név = f.H(QStringLiteral("Kérelem/Adatlap/Név"))->XMLNode();
+        const IXMLDocument parsed =
+            IXMLDocument::LoadFromXML(QStringLiteral("<Név>") + pieces + QStringLiteral("</Név>"));
+        név.SetText(QString());
+        IXMLDocument source = f.Doc->XMLDocument();
+        for (IXMLNode c = parsed.DocumentElement().FirstChild(); c; c = c.NextSibling())
+            név.ChildNodes().Add(source.ImportNode(c, true));
+        IXMLDocument target;
+        QVERIFY(TXMLCleaner(TestConfig(), TestNamespaces(), TestPaths()).CloneToCleanXMLDocument(f.Doc.get(), target));
+        const IXMLNode copy =
+            target.DocumentElement().FirstChild().ChildNodes().FindNode(QStringLiteral("Adatlap")).ChildNodes().FindNode(
+                QStringLiteral("Név"));
+        QVERIFY(copy);
+        QCOMPARE(copy.XML().section(u'>', 1, -1).section(QStringLiteral("</"), 0, 0), copied);
+        QCOMPARE(target.XML(), IXMLDocument::LoadFromBytes(target.SaveToBytes()).XML());
     }
 
     void schemaLocationNeedsNamespaceAndLocation_data()

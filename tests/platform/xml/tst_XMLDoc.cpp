@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace tv;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -304,6 +305,83 @@ private slots:
         QVERIFY(!b.HasChildNodes());
         kids[1].SetText(QStringLiteral("w"));
         QVERIFY(kids[1].IsTextElement());
+    }
+
+    // An element's text is all of its character data, however the file split it; an
+    // element among the children is no text, and the error says so in the program's words.
+    void textInPieces_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<bool>("textOnly");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << u"<A/>"_s << true << QString();
+        QTest::newRow("cdata") << u"<A><![CDATA[Minta Kft]]></A>"_s << true << u"Minta Kft"_s;
+        QTest::newRow("text and cdata") << u"<A>Kiss <![CDATA[& Társa]]></A>"_s << true << u"Kiss & Társa"_s;
+        QTest::newRow("comment inside") << u"<A>Kiss<!--x--> Péter</A>"_s << true << u"Kiss Péter"_s;
+        QTest::newRow("comment only") << u"<A><!--x--></A>"_s << true << QString();
+        QTest::newRow("instruction") << u"<A>a<?p q?>b</A>"_s << true << u"ab"_s;
+        QTest::newRow("element inside") << u"<A>Kiss és Társa<b/></A>"_s << false << QString();
+        QTest::newRow("element only") << u"<A><b/></A>"_s << false << QString();
+    }
+    void textInPieces()
+    {
+        QFETCH(QString, xml);
+        QFETCH(bool, textOnly);
+        QFETCH(QString, text);
+        const IXMLNode a = IXMLDocument::LoadFromXML(xml).DocumentElement();
+        QCOMPARE(a.HoldsTextOnly(), textOnly);
+        if (textOnly) {
+            QCOMPARE(a.Text(), text);
+            QVERIFY(a.TextEquals(text));
+            return;
+        }
+        try {
+            a.Text();
+            QFAIL("no error");
+        } catch (const EXMLDocError &e) {
+            QCOMPARE(e.Message(), u"Az elem nem csak szöveget tartalmaz: <A>"_s);
+        }
+    }
+
+    // A new value takes the place of the old pieces; comments stay where they were.
+    void settingTextInPiecesKeepsComments()
+    {
+        const IXMLDocument doc = IXMLDocument::LoadFromXML(u"<R><A>Kiss<!--x--> <![CDATA[Péter]]></A><B><![CDATA[c]]></B></R>"_s);
+        const IXMLNode a = doc.DocumentElement().FirstChild();
+        a.SetText(u"Nagy Anna"_s);
+        QCOMPARE(a.Text(), u"Nagy Anna"_s);
+        QCOMPARE(a.XML(), u"<A>Nagy Anna<!--x--></A>"_s);
+        a.SetText(QString());
+        QCOMPARE(a.XML(), u"<A><!--x--></A>"_s);
+        a.SetText(u"új"_s);
+        QCOMPARE(a.XML(), u"<A><!--x-->új</A>"_s);
+        const IXMLNode b = a.NextSibling();
+        b.SetText(u"d"_s);
+        QCOMPARE(b.Text(), u"d"_s);
+        QCOMPARE(doc.SaveToBytes(), IXMLDocument::LoadFromBytes(doc.SaveToBytes()).SaveToBytes());
+    }
+
+    // A lone surrogate has no UTF-8 form: it is kept as a character no XML text may hold,
+    // not turned into "?".
+    void loneSurrogateIsNotAQuestionMark_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("high") << u"a"_s + QChar(0xD800) + u"b"_s << u"a\uFFFFb"_s;
+        QTest::newRow("low at end") << u"ab"_s + QChar(0xDC00) << u"ab\uFFFF"_s;
+        QTest::newRow("pair") << u"a\U0001F600b"_s << u"a\U0001F600b"_s;
+    }
+    void loneSurrogateIsNotAQuestionMark()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        IXMLDocument doc = IXMLDocument::LoadFromXML(u"<A x=\"\"><B/></A>"_s);
+        const IXMLNode b = doc.DocumentElement().FirstChild();
+        b.SetText(value);
+        QCOMPARE(b.Text(), stored);
+        doc.DocumentElement().SetAttribute(u"x"_s, value);
+        QCOMPARE(doc.DocumentElement().Attribute(u"x"_s), stored);
+        QCOMPARE(doc.CreateTextNode(value).Text(), stored);
     }
 
     // TextEquals and HasLocalName answer as Text() == value and LocalName() == name do.
