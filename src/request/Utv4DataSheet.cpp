@@ -173,7 +173,7 @@ TEljárásAdataiVáltozás::TEljárásAdataiVáltozás(ItvXMLHandlerComponent *P
     : TEljárásAdataiBase(ParentHandler, NodeName, Position)
 {
     // A change request needs the date of every change it registers.
-    SetVáltozásIdőpontjaMode(1);
+    SetVáltozásIdőpontjaMode(OwnerDocument(), 1);
     int pos = After(NévfoglalásiHatározat);
     IsmételtBenyújtás = Leaf(this, N::IsmételtBenyújtás, pos, N::Nem);
     pos = After(ÁtalakulásNapja);

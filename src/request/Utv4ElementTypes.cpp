@@ -4,8 +4,10 @@
 #include "core/codelists/Utv4IrszDB.h"
 #include "core/codelists/Utv4XMLChecker.h"
 #include "core/model/UDocUtils.h"
+#include "core/model/Utv4Document.h"
 #include "core/model/Utv4Common.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <array>
@@ -134,7 +136,14 @@ QList<TVáltozásIdőpontja *> &Registry()
     static QList<TVáltozásIdőpontja *> list;
     return list;
 }
-std::uint8_t GMode = 0;
+// The change-date mode of each open document that set one; a document that goes takes
+// its entry with it, so a later document at the same address starts at 0.
+QHash<const TtvDocument *, std::uint8_t> &Modes()
+{
+    // Never freed: a document may go after the statics at program end.
+    static auto *modes = new QHash<const TtvDocument *, std::uint8_t>;
+    return *modes;
+}
 
 } // namespace
 
@@ -429,28 +438,34 @@ TVáltozásIdőpontja::~TVáltozásIdőpontja()
 void TVáltozásIdőpontja::DoQueryState()
 {
     TDátum::DoQueryState();
+    const std::uint8_t mode = VáltozásIdőpontjaMode(OwnerDocument());
     if (Changed()) {
-        if (State() == tvsOK && GMode == 2)
+        if (State() == tvsOK && mode == 2)
             SetWarning(this, SVáltozásGiven);
-    } else if (GMode == 1) {
+    } else if (mode == 1) {
         SetWarning(this, SVáltozásMissing);
     }
 }
 
-std::uint8_t VáltozásIdőpontjaMode()
+std::uint8_t VáltozásIdőpontjaMode(const TtvDocument *Document)
 {
-    return GMode;
+    return Document ? Modes().value(Document, 0) : 0;
 }
 
-void SetVáltozásIdőpontjaMode(std::uint8_t Value)
+void SetVáltozásIdőpontjaMode(TtvDocument *Document, std::uint8_t Value)
 {
-    if (Value == GMode)
+    if (!Document || Value == VáltozásIdőpontjaMode(Document))
         return;
-    GMode = Value;
+    QHash<const TtvDocument *, std::uint8_t> &modes = Modes();
+    if (!modes.contains(Document))
+        QObject::connect(Document, &QObject::destroyed, [Document] { Modes().remove(Document); });
+    modes.insert(Document, Value);
     // By index: a refresh further up may free handlers, which leave the list themselves.
     QList<TVáltozásIdőpontja *> &list = Registry();
     for (qsizetype i = 0; i < list.size(); ++i) {
         TVáltozásIdőpontja *h = list.at(i);
+        if (h->OwnerDocument() != Document)
+            continue;
         h->InvalidateState();
         if (ItvXMLHandlerComponent *parent = h->ParentNode())
             parent->ChildNodeChanged();
@@ -464,7 +479,7 @@ const QList<TVáltozásIdőpontja *> &VáltozásIdőpontjaList()
 
 void InitVáltozásIdőpontjai()
 {
-    GMode = 0;
+    Modes().clear();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -153,14 +153,15 @@ protected:
     void DoQueryState() override;
 };
 
-// Change-date warning mode: 0 no date warnings, 1 a missing change date warns, 2 a given
-// change date warns. Shared by every open request.
-std::uint8_t VáltozásIdőpontjaMode();
-// Stores a different mode and re-evaluates every live change date and its parent.
-void SetVáltozásIdőpontjaMode(std::uint8_t Value);
+// Change-date warning mode of a document: 0 no date warnings (every document starts so),
+// 1 a missing change date warns, 2 a given change date warns.
+std::uint8_t VáltozásIdőpontjaMode(const TtvDocument *Document);
+// Stores a different mode for the document and re-evaluates its live change dates and
+// their parents.
+void SetVáltozásIdőpontjaMode(TtvDocument *Document, std::uint8_t Value);
 // The live change-date handlers in creation order (not owned).
 const QList<TVáltozásIdőpontja *> &VáltozásIdőpontjaList();
-// Program start: mode 0.
+// Program start: every document at mode 0.
 void InitVáltozásIdőpontjai();
 
 // ---------------------------------------------------------------------------------------

@@ -223,7 +223,6 @@ private slots:
 
     void changeProcedureDataWarnsOfMissingChangeDates()
     {
-        SetVáltozásIdőpontjaMode(0);
         Doc d(QStringLiteral("<R><EljárásAdatai><OnlineEljárás>nem</OnlineEljárás>"
                              "<KftJegyzettTőke>nem</KftJegyzettTőke></EljárásAdatai></R>"),
               dtChange);
@@ -231,12 +230,12 @@ private slots:
         QCOMPARE(ChildLocalNames(data->XMLNode()),
                  Split("NévfoglalásiHatározat IsmételtBenyújtás ÁtalakulásNapja RtTőzsdeiBevezetésCsakTőkeemelés "
                        "KftJegyzettTőke RtTőzsdeiBevezetés RtTőzsdeiBevezetésIgazolása OnlineEljárás"));
-        QCOMPARE(int(VáltozásIdőpontjaMode()), 1);
+        QCOMPARE(int(VáltozásIdőpontjaMode(data->OwnerDocument())), 1);
+        QVERIFY(data->OwnerDocument());
         // "nem" is the flags' unchanged value.
         QVERIFY(!data->Changed());
         Type(data->KftJegyzettTőke, QStringLiteral("igen"));
         QVERIFY(data->Changed());
-        SetVáltozásIdőpontjaMode(0);
     }
 
     void applicantAsLegalPerson_data()

@@ -441,12 +441,23 @@ private slots:
             return QList<int>{int(missing->State()), int(given->State()), int(e->State()), int(s->State())};
         };
         QCOMPARE(states(), (QList<int>{tvsOK, tvsOK, tvsIrrelevant, tvsOK}));
+        // Another open document of the same shape, which keeps its own mode.
+        Doc other(QStringLiteral("<R><S><Alrovat sorszám=\"1\"><Név>A</Név></Alrovat></S></R>"), dtRegistration);
+        int otherPos = 0;
+        auto *otherS = tvNew<TRovat>(other.Root(), QStringLiteral("S"), cls, otherPos);
+        QCOMPARE(VáltozásIdőpontjaList().size(), 4);
 
-        SetVáltozásIdőpontjaMode(1);
+        SetVáltozásIdőpontjaMode(d.D.get(), 1);
         QCOMPARE(states(), (QList<int>{tvsWarning, tvsOK, tvsIrrelevant, tvsWarning}));
         QCOMPARE(missing->StateString(), SVáltozásMissing);
+        QCOMPARE(int(VáltozásIdőpontjaMode(d.D.get())), 1);
+        QCOMPARE(int(VáltozásIdőpontjaMode(other.D.get())), 0);
+        QCOMPARE(otherS->State(), tvsOK);
+        QCOMPARE(otherS->Alrovatok().at(0)->State(), tvsOK);
+        other.D.reset();
+        QCOMPARE(VáltozásIdőpontjaList().size(), 3);
 
-        SetVáltozásIdőpontjaMode(2);
+        SetVáltozásIdőpontjaMode(d.D.get(), 2);
         QCOMPARE(states(), (QList<int>{tvsOK, tvsWarning, tvsIrrelevant, tvsWarning}));
         QCOMPARE(given->StateString(), SVáltozásGiven);
 
@@ -455,7 +466,7 @@ private slots:
         date->SetXMLNodeText(QStringLiteral("2024-13-01"));
         QCOMPARE(date->State(), tvsError);
 
-        SetVáltozásIdőpontjaMode(0);
+        SetVáltozásIdőpontjaMode(d.D.get(), 0);
         QCOMPARE(missing->State(), tvsOK);
         d.D.reset();
         QVERIFY(VáltozásIdőpontjaList().isEmpty());

@@ -887,6 +887,41 @@ private slots:
         QCOMPARE(clean.ChildNodes().Get(1).Text(), u"type=\"text/xsl\" href=\"Stylesheet\""_s);
     }
 
+    // The change-date warning is the change request's own: a registration made after one
+    // was opened, or beside it, has no such warning, and the change request keeps it.
+    void changeDateWarningStaysWithTheChangeRequest()
+    {
+        TKeyboard keys;
+        const auto foreignName = [&keys](TRequestFile &f) {
+            TAlrovat_04 *sub = nullptr;
+            for (TtvNodeHandler *h : f.Document->RegisteredNodes())
+                if (!sub)
+                    sub = dynamic_cast<TAlrovat_04 *>(h);
+            if (sub) {
+                keys.Type(sub->Név, u"Minta Trading Ltd."_s);
+                keys.Type(sub->Nyelv, u"en"_s);
+            }
+            return sub;
+        };
+        {
+            auto first = NewRequest(dtChange, KftForm());
+            TAlrovat_04 *sub = foreignName(*first);
+            QVERIFY(sub);
+            QCOMPARE(sub->VáltozásIdőpontja->State(), tvsWarning);
+            QCOMPARE(sub->VáltozásIdőpontja->StateString(), u"A változás időpontjának hiánya elutasításhoz vezethet."_s);
+        }
+        auto registration = NewRequest(dtRegistration, KftForm());
+        TAlrovat_04 *registered = foreignName(*registration);
+        QVERIFY(registered);
+        QCOMPARE(registered->State(), tvsOK);
+        auto change = NewRequest(dtChange, KftForm());
+        TAlrovat_04 *changed = foreignName(*change);
+        QVERIFY(changed);
+        QCOMPARE(changed->VáltozásIdőpontja->State(), tvsWarning);
+        QCOMPARE(registered->State(), tvsOK);
+        QVERIFY(registered->VáltozásIdőpontja->State() != tvsWarning);
+    }
+
     void personListsFollowTheSections()
     {
         auto f = NewRequest(dtRegistration, KftForm());

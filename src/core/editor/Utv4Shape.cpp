@@ -4,6 +4,12 @@
 
 namespace tv {
 
+namespace {
+
+constexpr qreal cMaxCornerRadius = 12;
+
+} // namespace
+
 tvShape::tvShape(QWidget *Parent) : QWidget(Parent), FPen(Qt::black, 1), FBrush(Qt::NoBrush)
 {
     resize(65, 65);
@@ -48,7 +54,9 @@ void tvShape::PaintShape(QPainter &Painter, const QSize &Size) const
         break;
     case stRoundRect:
     case stRoundSquare: {
-        const qreal radius = qMin(r.width(), r.height()) / 8;
+        // The corners grow with a small box but stop at a title band's, so that a tall
+        // panel's box stays a rectangle and does not turn into an oval.
+        const qreal radius = qMin(qMin(r.width(), r.height()) / 8, cMaxCornerRadius);
         Painter.setRenderHint(QPainter::Antialiasing);
         Painter.drawRoundedRect(r, radius, radius);
         break;

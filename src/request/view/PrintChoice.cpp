@@ -371,6 +371,10 @@ TtvStripe *TfrmPrintPageChoice::MakePrintFrame(TStripeReference *Reference)
     frame->setParent(this);
     Reference->RestoreStripeTo(frame);
     frame->AssignControls();
+    // A title band is bound to no handler: its title comes from the request's kind,
+    // whether it heads a group or is printed as a band of its own.
+    if (auto *header = qobject_cast<TtvFejlec *>(frame))
+        header->SetDocumentType(FtvDocument->DocumentType());
     // Just above the client area: shown, so that it can paint, but out of sight.
     frame->move(0, -(frame->height() + 1));
     frame->show();
@@ -442,8 +446,6 @@ void TfrmPrintPageChoice::PrintGroupHeader(const QString &ClassName, bool &Heade
         return;
     FHeaderFrame = MakePrintFrame(ref);
     ref->RestoreStripe();
-    if (auto *header = qobject_cast<TtvFejlec *>(FHeaderFrame))
-        header->SetDocumentType(FtvDocument->DocumentType());
     if (auto *cegf = qobject_cast<TtvFejlecCegf *>(FHeaderFrame))
         if (auto *shown = qobject_cast<TtvFejlecCegf *>(ref->Stripe()); shown && shown->tvLblSubTitle)
             cegf->SetSubTitle(shown->tvLblSubTitle->text());

@@ -248,6 +248,7 @@ void TtvAddress::SetNodeHandler(ItvXMLHandlerComponent *Value)
     if (Value && !FTypeIsSet)
         throw Exception(QStringLiteral("Nincs beállítva a cím típusa!"));
     TtvStripe::SetNodeHandler(Value);
+    FForeignKept = false;
     if (!Value)
         return;
     auto *cím = dynamic_cast<TTagoltCím *>(Value->GetComponent());
@@ -320,6 +321,17 @@ void TtvAddress::FillFromXMLNode(const IXMLNode &Address)
     const QList<TtvEdit *> boxes = NineBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i)
         boxes[i]->SetText(ChildText(Address, sAddressChildren[i + 2]));
+    // The Hungarian layout cannot show an address abroad; its hidden country and free
+    // postal code keep what was read, so that saving and copying pass them on.
+    FForeignKept = IsHungarianLayout() && IsForeignAddressNode(Address);
+}
+
+QString TtvAddress::PostalCode() const
+{
+    if (!tvEdit1->isHidden())
+        return tvEdit1->text();
+    const QString framed = tvZipNoHandler1->GetXMLValue();
+    return FForeignKept && framed.isEmpty() ? tvEdit1->text() : framed;
 }
 
 void TtvAddress::SaveTo(const IXMLNode &Address)
@@ -329,9 +341,9 @@ void TtvAddress::SaveTo(const IXMLNode &Address)
         IXMLNode c = ChildNamed(Address, name);
         children.append(c.IsNull() ? Address.AddChild(name) : c);
     }
-    if (!tvEditWithList1->isHidden())
+    if (!tvEditWithList1->isHidden() || FForeignKept)
         children[0].SetText(tvEditWithList1->text());
-    children[1].SetText(!tvEdit1->isHidden() ? tvEdit1->text() : tvZipNoHandler1->GetXMLValue());
+    children[1].SetText(PostalCode());
     const QList<TtvEdit *> boxes = NineBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i)
         children[i + 2].SetText(boxes[i]->text());
@@ -341,11 +353,10 @@ void TtvAddress::CopyFrom(TtvAddress *Source)
 {
     if (!Source)
         return;
-    if (!tvEditWithList1->isHidden() && !Source->tvEditWithList1->isHidden())
+    if (!tvEditWithList1->isHidden() && (!Source->tvEditWithList1->isHidden() || Source->FForeignKept))
         tvEditWithList1->SetText(Source->tvEditWithList1->text());
     if (!tvEdit1->isHidden())
-        tvEdit1->SetText(!Source->tvEdit1->isHidden() ? Source->tvEdit1->text()
-                                                      : Source->tvZipNoHandler1->GetXMLValue());
+        tvEdit1->SetText(Source->PostalCode());
     if (!tvZipNoHandler1->isHidden() && !Source->tvZipNoHandler1->isHidden())
         tvZipNoHandler1->SetXMLValue(Source->tvZipNoHandler1->GetXMLValue());
     CopyNineFrom(Source);
@@ -361,6 +372,7 @@ void TtvAddress::CopyNineFrom(const TtvAddress *Source)
 
 void TtvAddress::Clear()
 {
+    FForeignKept = false;
     tvEditWithList1->SetText(QString());
     tvEdit1->SetText(QString());
     tvZipNoHandler1->SetXMLValue(QString());

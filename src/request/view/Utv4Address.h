@@ -54,7 +54,11 @@ public:
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void UnassignControls() override;
 
+    // Shows the element; in the Hungarian layout an address abroad keeps its country and
+    // postal code unseen, for SaveTo and CopyFrom.
     void FillFromXMLNode(const IXMLNode &Address);
+    // The postal code SaveTo writes: the free one when shown or kept, else the framed one.
+    QString PostalCode() const;
     void SaveTo(const IXMLNode &Address);
     void CopyFrom(TtvAddress *Source);
     // Copies the nine boxes from "Hely" to "Ajtó".
@@ -106,6 +110,7 @@ private:
     int FZipToken = -1;
     TAddressTypeSet FAddressType = atBoth;
     bool FTypeIsSet = false;
+    bool FForeignKept = false;
     int FPlaceRight = 0;
 };
 

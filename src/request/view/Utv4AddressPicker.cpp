@@ -4,6 +4,7 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4ZipNoHandler.h"
 #include "core/model/UDocUtils.h"
+#include "request/Utv4ElementTypes.h"
 #include "request/view/UDialogService.h"
 
 #include <QCollator>
@@ -248,10 +249,18 @@ void LaunchAddressPicker(TtvAddress *Address)
         const TtvAddress *chosen = picker->tvAddress1;
         if (!Address->tvEditWithList1->isHidden())
             Address->tvEditWithList1->SetText(chosen->tvEditWithList1->text());
-        if (!Address->tvEdit1->isHidden())
-            Address->tvEdit1->SetText(chosen->tvEdit1->text());
-        else
-            Address->tvZipNoHandler1->SetXMLValue(chosen->tvZipNoHandler1->GetXMLValue());
+        // The picker's free postal code holds the element's text in either layout.
+        const QString zip = chosen->tvEdit1->text();
+        if (!Address->tvEdit1->isHidden()) {
+            Address->tvEdit1->SetText(zip);
+        } else {
+            Address->tvZipNoHandler1->SetXMLValue(zip);
+            // A code the four boxes cannot show as it stands still reaches the request
+            // whole, where its check tells what is wrong with it.
+            if (Address->tvZipNoHandler1->GetXMLValue() != zip)
+                if (TTagoltCím *cím = Address->TagoltCím())
+                    cím->Irsz->SetLeafText(zip);
+        }
         Address->CopyNineFrom(chosen);
     }
 }

@@ -293,7 +293,10 @@ TtvAdatlap1V4::TtvAdatlap1V4(QWidget *AOwner) : TtvDataSheetSection(AOwner, 42, 
 TtvAdatlap1V5::TtvAdatlap1V5(QWidget *AOwner) : TtvDataSheetSection(AOwner, 58, s1V5)
 {
     tvCheckBox1 = static_cast<TtvCheckBox *>(Control("tvCheckBox1"));
-    tvCheckBox1->SetOnCheckChanged([this](QObject *) { SetVáltozásIdőpontjaMode(tvCheckBox1->Checked() ? 2 : 1); });
+    tvCheckBox1->SetOnCheckChanged([this](QObject *) {
+        if (TtvNodeHandler *handler = NodeHandler())
+            SetVáltozásIdőpontjaMode(handler->OwnerDocument(), tvCheckBox1->Checked() ? 2 : 1);
+    });
 }
 
 TtvAdatlap1V6::TtvAdatlap1V6(QWidget *AOwner) : TtvDataSheetSection(AOwner, 84, s1V6) {}

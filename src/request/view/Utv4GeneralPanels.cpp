@@ -48,6 +48,7 @@ const TtvPanelRow sAlt4[] = {
      {84, 8, 585, 18}},
     {K::Memo, "tvMemo1", "", {84, 28, 585, 64}, "Név"},
     {K::Label, "tvLabel3", "Idegen nyelv megnevezése (ISO 639-1 szabvány szerint):", {84, 100, 430, 18}},
+    {K::EditWithList, "tvEditWithList1", "", {520, 97, 50, 22}, "Nyelv", 2},
 };
 
 const TtvPanelRow sAlt8[] = {
@@ -212,10 +213,8 @@ void TtvAlt3::FreeChangeBlock()
 
 TtvAlt4::TtvAlt4(QWidget *AOwner) : TtvAltBase(AOwner, "4/", 183, sAlt4, 143)
 {
-    auto *language = new TtvEditWithList(this);
-    language->setObjectName(QStringLiteral("tvEditWithList1"));
-    language->setGeometry(520, 97, 50, 22);
-    language->setMaxLength(2);
+    // The drop-down shows the languages' names and writes their codes.
+    auto *language = static_cast<TtvEditWithList *>(Control("tvEditWithList1"));
     language->SetButtonVisible(true);
     QStringList codes;
     static const QRegularExpression code(QStringLiteral("\\[([a-z]{2})\\]\\s*$"));
@@ -345,6 +344,8 @@ TtvAlt9::TtvAlt9(QWidget *AOwner) : TtvBSection(AOwner)
     tvTEAOR1 = new TtvTEAOR(this);
     tvTEAOR1->setObjectName(QStringLiteral("tvTEAOR1"));
     tvTEAOR1->move(84, 30);
+    // The boxes alone are not printed; here the code is the activity's and prints with it.
+    tvTEAOR1->SetPrintable(true);
     tvMemo1 = new TtvMemo(this);
     tvMemo1->setObjectName(QStringLiteral("tvMemo1"));
     tvMemo1->setGeometry(84 + tvTEAOR1->width() + 8, 30, 585 - tvTEAOR1->width() - 8, 44);

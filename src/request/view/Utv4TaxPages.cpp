@@ -240,9 +240,8 @@ void TtvAdatlap8C::AssignControls()
 void TtvAdatlap8C::MakeNonFillable()
 {
     tvCheckBox1->SetOnClick([](QObject *) { ShowNotFillableForForm(); });
-    const TCheckEvent refuse = [](QObject *, bool &AllowChange) { AllowChange = false; };
-    tvCheckBox1->SetOnCheckedTrue(refuse);
-    tvCheckBox1->SetOnCheckedFalse(refuse);
+    // The box cannot be ticked; a tick the file holds can still be taken away.
+    tvCheckBox1->SetOnCheckedTrue([](QObject *, bool &AllowChange) { AllowChange = false; });
 }
 
 void TtvAdatlap8C::UnassignControls()

@@ -145,6 +145,43 @@ private slots:
         QCOMPARE(memo->toPlainText(), QStringLiteral("ő"));
     }
 
+    // A rounded box keeps straight sides however large it is: its corners stay small,
+    // so a tall panel's box is no oval.
+    void roundedBoxKeepsItsSides_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("title band") << QSize(605, 91);
+        QTest::newRow("names panel") << QSize(605, 835);
+        QTest::newRow("left band") << QSize(75, 835);
+    }
+    void roundedBoxKeepsItsSides()
+    {
+        QFETCH(QSize, size);
+        tvShape shape;
+        shape.SetShape(stRoundRect);
+        shape.SetBrush(Qt::NoBrush);
+        shape.resize(size);
+        QImage page(size, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter p(&page);
+            shape.PrintTo(&p, 0, 0);
+        }
+        const auto dark = [&](int X, int Y) { return qGray(page.pixel(X, Y)) < 160; };
+        // The four sides are drawn from 16 pixels off each corner.
+        for (int x = 16; x < size.width() - 16; x += 4) {
+            QVERIFY2(dark(x, 0), qPrintable(QStringLiteral("top at %1").arg(x)));
+            QVERIFY2(dark(x, size.height() - 1), qPrintable(QStringLiteral("bottom at %1").arg(x)));
+        }
+        for (int y = 16; y < size.height() - 16; y += 4) {
+            QVERIFY2(dark(0, y), qPrintable(QStringLiteral("left at %1").arg(y)));
+            QVERIFY2(dark(size.width() - 1, y), qPrintable(QStringLiteral("right at %1").arg(y)));
+        }
+        // Still rounded: the corner pixel itself is blank.
+        QVERIFY(!dark(0, 0));
+        QVERIFY(!dark(size.width() - 1, size.height() - 1));
+    }
+
     void panelPrintsOnlyPrintableChildren()
     {
         TtvPanel panel;

@@ -10,6 +10,7 @@
 #include "core/model/Utv4Rovat.h"
 #include "request/RequestStartup.h"
 #include "request/Utv4DataSheet.h"
+#include "request/Utv4Alrovatok.h"
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4Request.h"
 #include "request/view/PrintChoice.h"
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -462,6 +464,49 @@ private slots:
         const QString page = pages.first().trimmed();
         QVERIFY2(page.startsWith(QStringLiteral("Cégbejegyzési kérelem")), qPrintable(page.left(80)));
         QVERIFY(page.contains(QStringLiteral("Általános adatok")));
+    }
+
+    // The name reservation's title band prints its title, and the names' panel follows.
+    void nameReservationPrintsItsTitle()
+    {
+        FView->OpenEmptyNameResDocument();
+        FView->StoreCurrentXML();
+        ScriptPrint([](TfrmPrintPageChoice &Choice) {
+            TickOnly(Choice, {QStringLiteral("Névfoglalási kérelem"), QStringLiteral("Cégjegyzékszám"),
+                              QStringLiteral("A (leendő) cég lefoglalni kívánt elnevezése")});
+        });
+        FView->Print();
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QFile::copy(FPdf, qEnvironmentVariable("TV_SHOT_DIR") + QStringLiteral("/namereservation.pdf"));
+        QCOMPARE(ClassNames(FPrinted).first(), QStringLiteral("TtvFejlec"));
+        QVERIFY(ClassNames(FPrinted).contains(QStringLiteral("TtvNevfogl1")));
+        const QStringList pages = PdfTexts(FPdf);
+        QVERIFY(!pages.isEmpty());
+        const QString first = pages.first().trimmed();
+        QVERIFY2(first.startsWith(QStringLiteral("Névfoglalási kérelem")), qPrintable(first.left(80)));
+        QCOMPARE(PagesWith(pages, QStringLiteral("Első helyen megjelölt elnevezés")).size(), 1);
+    }
+
+    // The activity's code prints, as the frame shows it.
+    void activityCodePrints()
+    {
+        FView->OpenEmptyRegDocument(7);
+        TAlrovat_09 *activity = nullptr;
+        for (TtvNodeHandler *h : FView->tvDocument()->RegisteredNodes())
+            if (!activity)
+                activity = dynamic_cast<TAlrovat_09 *>(h);
+        QVERIFY(activity);
+        activity->TEÁOR25->SetXMLNodeText(QStringLiteral("0111"));
+        FView->StoreCurrentXML();
+        ScriptPrint([](TfrmPrintPageChoice &Choice) { TickOnly(Choice, {QStringLiteral("9 - Tevékenység")}); });
+        FView->Print();
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QFile::copy(FPdf, qEnvironmentVariable("TV_SHOT_DIR") + QStringLiteral("/activity.pdf"));
+        const QStringList pages = PdfTexts(FPdf);
+        QCOMPARE(pages.size(), 1);
+        QString page = pages.first();
+        page.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(page.contains(QStringLiteral("0111'25")), qPrintable(page));
     }
 
     void declarationPrintShowsOnlyThePrinterDialog()

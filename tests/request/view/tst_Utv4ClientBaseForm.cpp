@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace tv;
 using namespace Qt::Literals::StringLiterals;
 
@@ -391,6 +393,59 @@ private slots:
         QCOMPARE(FMessages.Messages().last().Text, u"Ez a nem természetes személy már szerepel az adatbázisban."_s);
         QTest::mouseClick(again.Button2, Qt::LeftButton);
         QCOMPARE(ClientBaseDocument().DocumentElement().ChildNodes().Count(), 1);
+    }
+
+    // An entry with a residence or seat abroad, opened for editing and accepted twice
+    // unchanged, is stored as it was: the Hungarian layout keeps the foreign fields.
+    void aForeignAddressSurvivesAnUnchangedEdit_data()
+    {
+        QTest::addColumn<bool>("firm");
+        QTest::newRow("person") << false;
+        QTest::newRow("firm") << true;
+    }
+    void aForeignAddressSurvivesAnUnchangedEdit()
+    {
+        QFETCH(bool, firm);
+        const QString address = u"<TagoltCím><Ország>FR</Ország><Irsz>75008</Irsz><Hely>Paris</Hely><Ker/>"
+                                "<Terület>Faubourg</Terület><Jelleg/><Hsz>12</Hsz><Épület/><Lépcsőház/><Szint/>"
+                                "<Ajtó/></TagoltCím>"_s;
+        const QString entry =
+            firm ? u"<Cégmutató><CégAzonosító><Cégjegyzékszám/><NyilvántartásiSzám/><KülföldiNyilvántartásiSzám/>"
+                   "<KülföldiNyilvántartóHatóságNeve/><EUID/><NincsEUID/><Név>Külhoni SARL</Név>%1"
+                   "<Adószám/><KülföldiAdószám>FR9</KülföldiAdószám><Ország>FR</Ország><NincsAdószám/>"
+                   "</CégAzonosító></Cégmutató>"_s.arg(address)
+                 : u"<Személymutató><Név>Külhoni Kata</Név><SzületésiIdő>1980-01-02</SzületésiIdő>"
+                   "<SzületésiHely>Lyon</SzületésiHely><AnyjaNeve>Anya</AnyjaNeve><AdóazonosítóJel/>"
+                   "<KülföldiAdóazonosítóJel/><Ország/><Lakóhely>%1</Lakóhely><KülföldiLakóhely><TagoltCím><Ország/>"
+                   "<Irsz/><Hely/><Ker/><Terület/><Jelleg/><Hsz/><Épület/><Lépcsőház/><Szint/><Ajtó/></TagoltCím>"
+                   "</KülföldiLakóhely></Személymutató>"_s.arg(address);
+        const IXMLDocument seed = IXMLDocument::LoadFromXML(entry);
+        ClientBaseDocument().DocumentElement().ChildNodes().Add(
+            ClientBaseDocument().ImportNode(seed.DocumentElement(), true));
+        SaveClientBase();
+        std::unique_ptr<TtvClientBaseFormBase> form;
+        if (firm)
+            form = std::make_unique<TtvClientBaseNTForm>();
+        else
+            form = std::make_unique<TtvClientBaseForm>();
+        form->SetEditModeChoice();
+        form->show();
+        form->tvEditWithList1->setText(form->tvEditWithList1->Lines().at(0));
+        ClickOK(*form);
+        QCOMPARE(form->Mode(), bfmEditEdit);
+        ClickOK(*form);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Accepted));
+        const IXMLDocument onDisk = LoadEncipheredXML(ClientBaseFileName(), DataFileKey());
+        IXMLNode stored = onDisk.DocumentElement().FirstChild();
+        stored = firm ? stored.ChildNodes().FindNode(u"CégAzonosító"_s)
+                      : stored.ChildNodes().FindNode(u"Lakóhely"_s);
+        stored = stored.ChildNodes().FindNode(u"TagoltCím"_s);
+        QCOMPARE(stored.ChildNodes().FindNode(u"Ország"_s).Text(), u"FR"_s);
+        QCOMPARE(stored.ChildNodes().FindNode(u"Irsz"_s).Text(), u"75008"_s);
+        QCOMPARE(stored.ChildNodes().FindNode(u"Hely"_s).Text(), u"Paris"_s);
+        QCOMPARE(stored.ChildNodes().FindNode(u"Terület"_s).Text(), u"Faubourg"_s);
+        QCOMPARE(stored.ChildNodes().FindNode(u"Hsz"_s).Text(), u"12"_s);
     }
 
     void screenshot()

@@ -230,7 +230,7 @@ private slots:
         TVáltozásIdőpontja *given = VáltozásIdőpontjaList().last();
         QVERIFY(empty != given);
         given->SetXMLNodeText(u"2026-01-15"_s);
-        SetVáltozásIdőpontjaMode(1);
+        SetVáltozásIdőpontjaMode(file->Document.get(), 1);
         const TtvState emptyBefore = empty->State();
         const TtvState givenBefore = given->State();
         QWidget host;
@@ -242,11 +242,11 @@ private slots:
         QTest::mouseClick(frame->tvCheckBox1, Qt::LeftButton, {}, frame->tvCheckBox1->GlyphArea().center());
         QVERIFY(frame->tvCheckBox1->Checked());
         QCOMPARE(change->Adatlap->EljárásAdatai->ÁtalakulásNapja->XMLNode().Text(), u"igen"_s);
-        QCOMPARE(int(VáltozásIdőpontjaMode()), 2);
+        QCOMPARE(int(VáltozásIdőpontjaMode(file->Document.get())), 2);
         QVERIFY(empty->State() != emptyBefore);
         QVERIFY(given->State() != givenBefore);
         QTest::mouseClick(frame->tvCheckBox1, Qt::LeftButton, {}, frame->tvCheckBox1->GlyphArea().center());
-        QCOMPARE(int(VáltozásIdőpontjaMode()), 1);
+        QCOMPARE(int(VáltozásIdőpontjaMode(file->Document.get())), 1);
         QCOMPARE(empty->State(), emptyBefore);
         QCOMPARE(given->State(), givenBefore);
     }

@@ -4,8 +4,10 @@
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Date.h"
+#include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/editor/Utv4Section.h"
 #include "core/editor/Utv4TEAOR.h"
@@ -17,6 +19,9 @@
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4GeneralPanels.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +73,21 @@ T *SubEntry(TRequestFile &File)
 void ClickBox(TtvCheckBox *Box)
 {
     QTest::mouseClick(Box, Qt::LeftButton);
+}
+
+// Opens the drop-down of an edit with its button and clicks the line that reads Line.
+void PickLine(TtvEditWithList *Edit, const QString &Line)
+{
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, Edit->ButtonRect().center());
+    QComboBox *cb = Edit->ComboBox();
+    QVERIFY(cb);
+    QTRY_VERIFY(cb->view()->isVisible());
+    const int row = cb->findText(Line);
+    QVERIFY(row >= 0);
+    QAbstractItemView *view = cb->view();
+    view->scrollTo(cb->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cb->model()->index(row, 0)).center());
+    QTRY_VERIFY(!Edit->ComboBox());
 }
 
 } // namespace
@@ -267,6 +287,57 @@ private slots:
         QCOMPARE(frame.SectionNodeHandler(), activity->ParentNode());
         frame.UnassignControls();
         QCOMPARE(activity->TEÁOR25->XMLInputControl(), nullptr);
+    }
+
+    // The language picked in section 4 is the sub-entry's "Nyelv": it is saved and
+    // satisfies the mandatory check.
+    void ForeignNameLanguageIsSaved_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("registration") << int(dtRegistration);
+        QTest::newRow("change") << int(dtChange);
+    }
+    void ForeignNameLanguageIsSaved()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto file = NewRequest(TDocumentType(kind), KftForm());
+        auto *sub = SubEntry<TAlrovat_04>(*file);
+        QVERIFY(sub);
+        TtvAlt4 frame;
+        frame.SetNodeHandler(sub);
+        frame.AssignControls();
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        auto *language = frame.findChild<TtvEditWithList *>(u"tvEditWithList1"_s);
+        QVERIFY(language);
+        QCOMPARE(sub->Nyelv->XMLInputControl(), static_cast<ItvXMLInputControl *>(language));
+
+        TypeText(frame.findChild<QWidget *>(u"tvMemo1"_s), u"Minta Trading Ltd."_s);
+        QCOMPARE(sub->Név->XMLNode().Text(), u"Minta Trading Ltd."_s);
+        QCOMPARE(sub->Nyelv->State(), tvsError); // mandatory while empty
+        // A change request numbers its sub-entries.
+        if (kind == dtChange)
+            TypeText(frame.tvNumEdit1.data(), u"1"_s);
+        PickLine(language, u"angol [en]"_s);
+        QCOMPARE(language->text(), u"en"_s);
+        QCOMPARE(sub->Nyelv->XMLNode().Text(), u"en"_s);
+        QVERIFY(sub->Nyelv->State() != tvsError);
+        QVERIFY2(sub->State() != tvsError, qPrintable(sub->StateString()));
+        QVERIFY(file->Document->IsDocumentModified());
+        frame.UnassignControls();
+        QCOMPARE(sub->Nyelv->XMLInputControl(), nullptr);
+
+        const QString name = dir.filePath(u"r.xml"_s);
+        SaveRequest(*file, name);
+        auto reopened = OpenRequest(name);
+        auto *again = SubEntry<TAlrovat_04>(*reopened);
+        QVERIFY(again);
+        QCOMPARE(again->Név->XMLNode().Text(), u"Minta Trading Ltd."_s);
+        QCOMPARE(again->Nyelv->XMLNode().Text(), u"en"_s);
+        QVERIFY(again->State() != tvsError);
     }
 
     // Ticking "Törölve:" and unticking it again leaves the sub-entry as it was: "false",

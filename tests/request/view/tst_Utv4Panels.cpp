@@ -420,6 +420,53 @@ private slots:
         TtvAddress::SetLaunchPicker(nullptr);
     }
 
+    // The picked address arrives with its postal code as it stands, whatever its length,
+    // in the framed and in the free postal code alike.
+    void PickedPostalCodeArrivesWhole_data()
+    {
+        QTest::addColumn<bool>("hungarian");
+        QTest::addColumn<QString>("zip");
+        for (const bool hungarian : {true, false})
+            for (const QString &zip : {u"7621"_s, u"762"_s, u"76211"_s})
+                QTest::addRow("%s %s", hungarian ? "framed" : "free", qPrintable(zip)) << hungarian << zip;
+    }
+    void PickedPostalCodeArrivesWhole()
+    {
+        QFETCH(bool, hungarian);
+        QFETCH(QString, zip);
+        auto file = NewRequest(dtRegistration, KftForm());
+        auto *cím = FindHandler<TTagoltCím>(*file);
+        QVERIFY(cím);
+        TtvDocument contract(IXMLDocument::LoadFromXML(
+            u"<Szerződés><TagoltCím><Ország/><Irsz>%1</Irsz><Hely>Sopron</Hely><Terület>Fő</Terület></TagoltCím>"
+            "</Szerződés>"_s.arg(zip)));
+        SetAddressPickerSecondXML(&contract);
+        InstallAddressPicker();
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard guard(dialogs);
+        TtvAddress address;
+        if (hungarian)
+            address.SetHungarian();
+        else
+            address.SetMixedForeignHungarian();
+        address.SetNodeHandler(cím);
+        address.show();
+        dialogs.Answer([&](QDialog &d) {
+            auto *p = qobject_cast<TtvAddressDualPicker *>(&d);
+            if (!p)
+                return int(QDialog::Rejected);
+            p->tvEditWithList2->setText(p->tvEditWithList2->Lines().value(0));
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(address.Button1, Qt::LeftButton);
+        QVERIFY(dialogs.Exhausted());
+        QCOMPARE(cím->Hely->XMLNode().Text(), u"Sopron"_s);
+        QCOMPARE(cím->Irsz->XMLNode().Text(), zip);
+        address.UnassignControls();
+        SetAddressPickerSecondXML(nullptr);
+        TtvAddress::SetLaunchPicker(nullptr);
+    }
+
     void SecondDocumentReferenceIsGuarded()
     {
         auto *doc = new TtvDocument(IXMLDocument::LoadFromXML(u"<R/>"_s));

@@ -330,20 +330,25 @@ private slots:
     void theUpperRuleOfTheCopy_data()
     {
         QTest::addColumn<bool>("foreignUpper");
-        QTest::addColumn<bool>("hungarianPicked");
+        QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("town");
         QTest::addColumn<QString>("country");
-        QTest::newRow("Hungarian residence, country emptied") << true << true << u"Pécs"_s << QString();
-        QTest::newRow("foreign only, into the residence") << true << false << u"Wien"_s << u"AT"_s;
-        QTest::newRow("upper address only") << false << true << u"Pécs"_s << QString();
+        QTest::addColumn<QString>("zip");
+        const QString pecs = Address({}, u"7621"_s, u"Pécs"_s);
+        QTest::newRow("Hungarian residence, country emptied") << true << pecs << u"Pécs"_s << QString() << u"7621"_s;
+        QTest::newRow("foreign only, into the residence") << true << QString() << u"Wien"_s << u"AT"_s << u"1010"_s;
+        QTest::newRow("upper address only") << false << pecs << u"Pécs"_s << QString() << u"7621"_s;
+        // The picker shows a residence abroad in its Hungarian layout; it arrives as stored.
+        QTest::newRow("foreign residence kept") << true << Address(u"FR"_s, u"75008"_s, u"Paris"_s) << u"Paris"_s
+                                                << u"FR"_s << u"75008"_s;
     }
     void theUpperRuleOfTheCopy()
     {
         QFETCH(bool, foreignUpper);
-        QFETCH(bool, hungarianPicked);
+        QFETCH(QString, home);
         QFETCH(QString, town);
         QFETCH(QString, country);
-        const QString home = hungarianPicked ? Address({}, u"7621"_s, u"Pécs"_s) : QString();
+        QFETCH(QString, zip);
         const QString foreign = Address(u"AT"_s, u"1010"_s, u"Wien"_s);
         AddToClientBase(Person(u"Címes Cecília"_s, {}, home, foreign));
         auto file = NewRequest(dtRegistration, Kft());
@@ -364,10 +369,41 @@ private slots:
         const IXMLNode residence = member->TermészetesSzemély->Személymutató->Lakóhely->TagoltCím->XMLNode();
         QCOMPARE(At(residence, u"Hely"_s).Text(), town);
         QCOMPARE(At(residence, u"Ország"_s).Text(), country);
+        QCOMPARE(At(residence, u"Irsz"_s).Text(), zip);
         QCOMPARE(At(member->TermészetesSzemély->XMLNode(), u"Személymutató/AdóazonosítóJel"_s).Text(), u"8123456789"_s);
         // With the lower address dropped, nothing is copied into it.
         const IXMLNode lower = member->TermészetesSzemély->Személymutató->KülföldiLakóhely->TagoltCím->XMLNode();
         QCOMPARE(At(lower, u"Hely"_s).Text(), foreignUpper ? QString() : u"Wien"_s);
+        stripe.UnassignControls();
+    }
+
+    // A firm seated abroad: the picker's Hungarian seat keeps its country and postal code.
+    void aForeignSeatArrivesAsStored()
+    {
+        AddToClientBase(u"<Cégmutató><CégAzonosító><Cégjegyzékszám/><NyilvántartásiSzám/>"
+                        "<KülföldiNyilvántartásiSzám>RCS 1</KülföldiNyilvántartásiSzám><KülföldiNyilvántartóHatóságNeve/>"
+                        "<EUID/><NincsEUID/><Név>Külhoni SARL</Név>%1<Adószám/><KülföldiAdószám>FR9</KülföldiAdószám>"
+                        "<Ország>FR</Ország><NincsAdószám/></CégAzonosító></Cégmutató>"_s.arg(
+                            Address(u"FR"_s, u"75008"_s, u"Paris"_s, u"Faubourg"_s)));
+        auto file = NewRequest(dtRegistration, Kft());
+        auto *member = FindHandler<TAlrovat_09_01>(file->Request, file->Request->XMLNode());
+        TtvNemTermSzemelyX stripe;
+        stripe.SetNodeHandler(member->Cégmutató);
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard guard(dialogs);
+        dialogs.Answer([](QDialog &D) {
+            auto &picker = dynamic_cast<TtvFirmPicker &>(D);
+            for (const QString &line : picker.tvEDBPersons->Lines())
+                if (line.startsWith(u"Külhoni"_s))
+                    picker.tvEDBPersons->setText(line);
+            return int(QDialog::Accepted);
+        });
+        stripe.LaunchFirmPicker();
+        const IXMLNode seat = At(member->Cégmutató->CégAzonosító->XMLNode(), u"TagoltCím"_s);
+        QCOMPARE(At(seat, u"Hely"_s).Text(), u"Paris"_s);
+        QCOMPARE(At(seat, u"Ország"_s).Text(), u"FR"_s);
+        QCOMPARE(At(seat, u"Irsz"_s).Text(), u"75008"_s);
+        QCOMPARE(At(seat, u"Terület"_s).Text(), u"Faubourg"_s);
         stripe.UnassignControls();
     }
 

@@ -91,6 +91,31 @@ private slots:
         page.UnassignControls();
     }
 
+    // A form that may not choose it still lets a tick the file holds be taken away, but
+    // not be put back.
+    void KivaBoxUnticksWhereNotFillable()
+    {
+        auto file = NewRequest(dtRegistration, TFirmTypeID(9));
+        TAdatlapBejegyzés *sheet = DataSheet(*file);
+        QVERIFY(sheet);
+        sheet->ÁFANyilatkozat->i_pont->SetLeafText(u"X"_s);
+        QWidget host;
+        TtvAdatlap8C &page = *new TtvAdatlap8C(&host);
+        page.SetNodeHandler(sheet);
+        page.AssignControls();
+        page.show();
+        QVERIFY(ShowActive(host));
+        QVERIFY(page.tvCheckBox1->Checked());
+        QTest::mouseClick(page.tvCheckBox1, Qt::LeftButton);
+        QVERIFY(!page.tvCheckBox1->Checked());
+        QCOMPARE(sheet->ÁFANyilatkozat->i_pont->XMLNode().Text(), QString());
+        QTest::mouseClick(page.tvCheckBox1, Qt::LeftButton);
+        QVERIFY(!page.tvCheckBox1->Checked());
+        QCOMPARE(sheet->ÁFANyilatkozat->i_pont->XMLNode().Text(), QString());
+        QCOMPARE(FMessages.Messages().last().Text, u"Ez az elem ennél a cégformánál nem kitölthető."_s);
+        page.UnassignControls();
+    }
+
     void ForeignCurrencyBoxes()
     {
         auto file = NewRequest(dtRegistration, TFirmTypeID(4));
