@@ -2,7 +2,8 @@
 <!-- The web preview of a request: the request's kind and company name, then every
      section under its number and title (taken from the section's own "rovat" and
      "fejléc" attributes, which the request model writes on every section), and below
-     each the filled elements, labelled by their names split into words. Elements are
+     each the filled elements, labelled by their names split into words or, where a name
+     is no text for a reader, by the paper's caption; switches read "Igen" or "Nem". Elements are
      matched by local name, so the form's namespace does not matter. This is the
      program's own rendering, not the registry's form. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
@@ -102,15 +103,81 @@
         <xsl:otherwise>
           <div class="adat">
             <span class="cimke"><xsl:call-template name="label"/>: </span>
-            <span class="ertek"><xsl:value-of select="."/></span>
+            <span class="ertek"><xsl:call-template name="value"/></span>
           </div>
         </xsl:otherwise>
       </xsl:choose>
     </xsl:if>
   </xsl:template>
 
-  <xsl:template name="label">
+  <!-- A value as the paper shows it: a switch as "Igen" or "Nem", a ticked box of the
+       paper (an element with a caption below) as "Igen", anything else as it stands. -->
+  <xsl:template name="value">
+    <xsl:variable name="v" select="normalize-space(.)"/>
+    <xsl:variable name="caption">
+      <xsl:call-template name="caption">
+        <xsl:with-param name="name" select="local-name()"/>
+      </xsl:call-template>
+    </xsl:variable>
     <xsl:choose>
+      <xsl:when test="$v = 'true' or $v = 'igen'">Igen</xsl:when>
+      <xsl:when test="$v = 'false' or $v = 'nem'">Nem</xsl:when>
+      <xsl:when test="string($caption) != ''">Igen</xsl:when>
+      <xsl:otherwise><xsl:value-of select="."/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
+  <!-- The paper's caption of an element whose name is no text for a reader: the tick
+       boxes of the tax declarations. Empty for every other name. -->
+  <xsl:template name="caption">
+    <xsl:param name="name"/>
+    <xsl:choose>
+      <xsl:when test="$name = 'i-pont'">A kisadózó vállalkozások tételes adójáról és a kisvállalati adóról szóló 2012. évi CXLVII. törvény 19. § (9) bekezdése alapján bejelentkezünk a kisvállalati adó hatálya alá</xsl:when>
+      <xsl:when test="$name = 'm-pont-1'">A társasági adó fizetési kötelezettségünket az adóévben amerikai dollárban teljesítjük. (USD)</xsl:when>
+      <xsl:when test="$name = 'm-pont-2'">A társasági adó fizetési kötelezettségünket az adóévben euróban teljesítjük. (EUR)</xsl:when>
+      <xsl:when test="$name = 'g-pont-1'">Az Áfa tv. 89/A §-ában meghatározott adóraktár üzemeltetőjeként járunk el.</xsl:when>
+      <xsl:when test="$name = 'g-pont-2'">Az Áfa tv. 96. §-a szerinti közvetett vámjogi képviselőként járunk el.</xsl:when>
+      <xsl:when test="$name = 'b-pont-1'">Az áfafizetési kötelezettséget az általános szabályok alapján állapítjuk meg.</xsl:when>
+      <xsl:when test="$name = 'b-pont-G'">Viszonteladóként ezen tevékenységünkre az Áfa tv. XVI/2. alfejezetének rendelkezéseit alkalmazzuk.</xsl:when>
+      <xsl:when test="$name = 'b-pont-H'">Viszonteladóként ezen tevékenységünk egészére nem alkalmazzuk az Áfa tv. XVI/2. alfejezetének rendelkezéseit.</xsl:when>
+      <xsl:when test="$name = 'b-pont-I'">Az adó összegének megállapítása érdekében a globális nyilvántartáson alapuló módszert alkalmazzuk.</xsl:when>
+      <xsl:when test="$name = 'b-pont-J'">Műalkotásnak, gyűjteménydarabnak, vagy régiségnek a viszonteladó általi közvetlen importja esetében, illetve műalkotás annak alkotójától, vagy az alkotó jogutódjától történő közvetlen beszerzése esetében a termék értékesítésének adóalapját az Áfa tv. 217. §-a alapján állapítjuk meg.</xsl:when>
+      <xsl:when test="$name = 'b-pont-K'">Az áfafizetési kötelezettséget a nyilvános árverés szervezőjére vonatkozó különös szabályok alapján állapítjuk meg.</xsl:when>
+      <xsl:when test="$name = 'b-pont-L'">Az áfafizetési kötelezettséget az utazásszervezési szolgáltatásra vonatkozó egyedi nyilvántartáson alapuló módszer alapján állapítjuk meg.</xsl:when>
+      <xsl:when test="$name = 'b-pont-M'">Befektetési arany más adóalany részére történő értékesítését adókötelessé tesszük.</xsl:when>
+      <xsl:when test="$name = 'b-pont-R'">Befektetési aranyat értékesítő fél nevében és javára folytatott közvetítői tevékenységünket adókötelessé tesszük.</xsl:when>
+      <xsl:when test="$name = 'b-pont-N'">Az áfafizetési kötelezettséget a mezőgazdasági kompenzációs rendszer helyett az általános áfa-fizetési szabályok szerint állapítjuk meg.</xsl:when>
+      <xsl:when test="$name = 'b-pont-S'">A lakóingatlannak nem minősülő ingatlan (ingatlanrész) bérbeadása, haszonbérbeadása tevékenységünkre adómentesség helyett az általános szabályok szerinti adókötelessé tételt választjuk.</xsl:when>
+      <xsl:when test="$name = 'b-pont-T'">A lakóingatlannak minősülő és lakóingatlannak nem minősülő ingatlan (ingatlanrész) bérbeadása, haszonbérbe adása tevékenységünkre adómentesség helyett az általános szabályok szerinti adókötelessé tételt választjuk.</xsl:when>
+      <xsl:when test="$name = 'b-pont-V'">A lakóingatlannak nem minősülő egyes beépített ingatlan (ingatlanrész) és az ehhez tartozó földrészlet értékesítése, illetve az egyes beépítetlen ingatlan (ingatlanrész) értékesítése tevékenységükre az adómentesség helyett az általános szabályok szerinti adókötelessé tételt választjuk.</xsl:when>
+      <xsl:when test="$name = 'b-pont-P'">A lakóingatlannak minősülő és a lakóingatlannak nem minősülő egyes beépített ingatlan (ingatlanrész) és az ehhez tartozó földrészlet értékesítése, illetve az egyes beépítetlen ingatlan (ingatlanrész) értékesítése tevékenységünkre az adómentesség helyett az általános szabályok szerinti adókötelessé tételt választjuk.</xsl:when>
+      <xsl:when test="$name = 'c-pont-6'">Kizárólag közérdekű, vagy egyéb sajátos jellegére tekintettel adómentes tevékenységet folytatunk.</xsl:when>
+      <xsl:when test="$name = 'c-pont-2'">Alanyi adómentességet választunk.</xsl:when>
+      <xsl:when test="$name = 'c-pont-7'">Az Áfa tv. XIV. fejezete alapján mezőgazdasági tevékenységnek minősülő tevékenységet folytatunk és a kompenzációs felár megtéríttetésére tartunk igényt.</xsl:when>
+      <xsl:when test="$name = 'c-pont-8'">Mezőgazdasági kompenzációs rendszer mellett alanyi adómentességet választunk.</xsl:when>
+      <xsl:when test="$name = 'c-pont-5'">Lemondunk a mezőgazdasági kompenzációs rendszer alkalmazásáról, és alanyi adómentességet választunk.</xsl:when>
+      <xsl:when test="$name = 'j-pont'">Az adott naptári évben, valamint – amennyiben ilyen termékértékesítést vagy szolgáltatásnyújtást teljesítettünk – az adott naptári évet megelőző naptári évben a távolról is nyújtható szolgáltatásaink és/vagy Közösségen belüli távértékesítéseink ellenértéke együttesen a 10.000 eurónak megfelelő pénzösszeget nem haladja meg, de a szolgáltatást igénybevevő nem adóalany letelepedési helye (lakóhelye vagy szokásos tartózkodási helye) vagy a termék rendeltetés helye szerinti adózást alkalmazzuk.</xsl:when>
+      <xsl:when test="$name = 'j-pont-2'">Az adott naptári évben, valamint – amennyiben ilyen termékértékesítést vagy szolgáltatásnyújtást teljesítettünk – az adott naptári évet megelőző naptári évben a távolról is nyújtható szolgáltatásaink és/vagy Közösségen belüli távértékesítéseink ellenértéke együttesen a 10.000 eurónak megfelelő pénzösszeget meghaladta.</xsl:when>
+      <xsl:when test="$name = 'e-pont-1'">Kereskedelmi kapcsolatot kívánunk létesíteni az EK más tagállamában illetőséggel bíró adóalannyal.</xsl:when>
+      <xsl:when test="$name = 'e-pont-8'">Kizárólag adólevonásra nem jogosító tevékenységet folytatunk, vagy alanyi adómentességet választottunk, illetve kizárólag mezőgazdasági tevékenységet folytató, különleges jogállású áfaalanynak vagy nem adóalany jogi személynek minősülünk és az adóévben az EK más tagállamában általunk beszerzett termék ellenértéke a 10.000 eurónak megfelelő pénzösszeget meghaladja.</xsl:when>
+      <xsl:when test="$name = 'e-pont-9'">Kizárólag adólevonásra nem jogosító tevékenységet folytatunk, vagy alanyi adómentességet választottunk, illetve kizárólag mezőgazdasági tevékenységet folytató, különleges jogállású áfaalanynak vagy nem adóalany jogi személynek minősülünk és az adóévben az EK más tagállamában általunk beszerzett termék ellenértéke a 10.000 eurónak megfelelő pénzösszeget nem haladja meg, de a belföldi áfafizetési kötelezettséget választjuk.</xsl:when>
+      <xsl:when test="$name = 'e-pont-7'">Kizárólag adólevonásra nem jogosító tevékenységet folytatunk, vagy alanyi adómentességet választottunk, illetve kizárólag mezőgazdasági tevékenységet folytató, különleges jogállású áfaalanynak minősülünk, közösségi adószámmal nem rendelkezünk és az EK más tagállamában illetősséggel bíró adóalanynak szolgáltatást nyújtunk, illetve tőle szolgáltatást igénybe veszünk.</xsl:when>
+      <xsl:when test="$name = 'k-pont-1'">Termék értékesítése, szolgáltatás nyújtása, valamint termék Közösségen belüli beszerzése esetében, a külföldi pénznemben kifejezett adóalap forintra történő átszámításához az MNB által hivatalosan közzétett árfolyamot alkalmazzuk.</xsl:when>
+      <xsl:when test="$name = 'k-pont-2'">Termék értékesítése, szolgáltatás nyújtása, valamint termék Közösségen belüli beszerzése esetében, a külföldi pénznemben kifejezett adóalap forintra történő átszámításához az EKB által hivatalosan közzétett árfolyamot alkalmazzuk.</xsl:when>
+      <xsl:when test="$name = 'f-pont-penzforgalom'">Az Áfa-törvény XIII/A. fejezete szerinti pénzforgalmi elszámolást választjuk.</xsl:when>
+    </xsl:choose>
+  </xsl:template>
+
+  <xsl:template name="label">
+    <xsl:variable name="caption">
+      <xsl:call-template name="caption">
+        <xsl:with-param name="name" select="local-name()"/>
+      </xsl:call-template>
+    </xsl:variable>
+    <xsl:choose>
+      <xsl:when test="string($caption) != ''">
+        <xsl:value-of select="$caption"/>
+      </xsl:when>
       <xsl:when test="local-name() = 'Alrovat' and normalize-space(@sorszám) != ''">
         <xsl:value-of select="normalize-space(@sorszám)"/>
         <xsl:text>. alrovat</xsl:text>
@@ -132,6 +199,13 @@
       <xsl:choose>
         <xsl:when test="$c = '_'"><xsl:text> </xsl:text></xsl:when>
         <xsl:when test="$prev != '' and contains($upper, $c) and contains($lower, $prev)">
+          <xsl:text> </xsl:text>
+          <xsl:value-of select="translate($c, $upper, $lower)"/>
+        </xsl:when>
+        <!-- The last capital of a run that starts a word: "AHonlapon" is "a honlapon",
+             "EUIDNélkül" "EUID nélkül". -->
+        <xsl:when test="$prev != '' and contains($upper, $c) and contains($upper, $prev)
+                        and substring($name, 2, 1) != '' and contains($lower, substring($name, 2, 1))">
           <xsl:text> </xsl:text>
           <xsl:value-of select="translate($c, $upper, $lower)"/>
         </xsl:when>

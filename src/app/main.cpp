@@ -10,6 +10,7 @@
 #include "request/view/RequestViewStartup.h"
 #include "shell/UMainWindow.h"
 #include "shell/UStartupCheck.h"
+#include "shell/UTVHost.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
         if (qtTexts.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtTexts);
+        // A ".TV_HOSTNAME" file beside the program names the service host of this installation.
+        tv::shell::LoadServerHostName(QCoreApplication::applicationDirPath());
         tv::TQtMessageService messages;
         tv::SetMessageService(&messages);
         tv::StartUpEditor();
@@ -65,6 +68,7 @@ int main(int argc, char *argv[])
         tv::ReleaseStoredSettings();
         tv::ShutDownEditor();
         tv::SetMessageService(nullptr);
+        tv::shell::ClearServerHostName();
     }
     tv::ShutDownCodeLists();
     tv::ShutDown();

@@ -16,6 +16,7 @@ class TShellLauncher
 {
 public:
     virtual ~TShellLauncher() = default;
+    // False when no program could be started for it.
     virtual bool OpenURL(const QString &URL) = 0;
 };
 

@@ -64,12 +64,11 @@ bool TtvContractView::SaveFileAs()
 {
     if (!FFile)
         return false;
-    QString name = request::DialogService().GetSaveFileName(this, QString(), FFile->FileName,
-                                                           QStringLiteral("XML file-ok (*.xml)"));
+    const QString name = request::DialogService().GetSaveFileName(this, QString(), FFile->FileName,
+                                                                 QStringLiteral("XML file-ok (*.xml)"),
+                                                                 QStringLiteral("xml"));
     if (name.isEmpty())
         return false;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".xml");
     try {
         contract::SaveSZMFile(*FFile, name);
     } catch (const std::exception &) {

@@ -48,6 +48,18 @@ QString ChildText(const IXMLNode &Parent, const QString &Name)
     return c ? NodeText(c) : QString();
 }
 
+// The service's own error text, or Fallback when it sends none: a refused step always
+// says what happened.
+QString ServiceError(const IXMLNode &Root, const QString &Fallback)
+{
+    const QString text = ChildText(Root, QStringLiteral("TarvelloError")).trimmed();
+    return text.isEmpty() ? Fallback : text;
+}
+
+const QString sSectionListError = QStringLiteral("Rovatlista hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+const QString sPriceOfferError = QStringLiteral("Árajánlat hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+const QString sExtractError = QStringLiteral("Kiadmány hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+
 } // namespace
 
 QString EncodeFormValue(const QString &Value)
@@ -73,7 +85,7 @@ bool ParseSectionListReply(const QByteArray &Reply, QByteArray &Target, QString 
         const IXMLNode root = doc.DocumentElement();
         if (root && root.NodeName() == QLatin1String("Valasz")) {
             if (ChildElement(root, QStringLiteral("TarvelloError"))) {
-                Message = ChildText(root, QStringLiteral("TarvelloError"));
+                Message = ServiceError(root, sSectionListError);
                 return false;
             }
             Target = Reply;
@@ -81,7 +93,7 @@ bool ParseSectionListReply(const QByteArray &Reply, QByteArray &Target, QString 
         }
     } catch (const std::exception &) {
     }
-    Message = QStringLiteral("Rovatlista hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+    Message = sSectionListError;
     return false;
 }
 
@@ -92,17 +104,18 @@ bool ParsePriceOfferReply(const QByteArray &Reply, QString &OfferId, QString &Of
         const IXMLNode root = doc.DocumentElement();
         if (root && root.NodeName() == QLatin1String("Valasz")) {
             if (ChildElement(root, QStringLiteral("TarvelloError"))) {
-                Message = ChildText(root, QStringLiteral("TarvelloError"));
+                Message = ServiceError(root, sPriceOfferError);
                 return false;
             }
             OfferId = ChildText(root, QStringLiteral("Azonosito")).trimmed();
             OfferText = ChildText(root, QStringLiteral("Arajanlat"));
-            Message.clear();
+            // An offer without its identifier cannot be accepted.
+            Message = OfferId.isEmpty() ? sPriceOfferError : QString();
             return !OfferId.isEmpty();
         }
     } catch (const std::exception &) {
     }
-    Message = QStringLiteral("Árajánlat hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+    Message = sPriceOfferError;
     return false;
 }
 
@@ -116,12 +129,12 @@ bool ParseExtractReply(const QByteArray &Reply, QByteArray &Target, QString &Mes
             return true;
         }
         if (root && root.NodeName() == QLatin1String("Valasz")) {
-            Message = ChildText(root, QStringLiteral("TarvelloError"));
+            Message = ServiceError(root, sExtractError);
             return false;
         }
     } catch (const std::exception &) {
     }
-    Message = QStringLiteral("Kiadmány hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+    Message = sExtractError;
     return false;
 }
 

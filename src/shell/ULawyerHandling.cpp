@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,7 @@ IXMLNode NewLawyer(const IXMLNode &Lawyers)
     const IXMLNode lawyer = Lawyers.AddChild(sLawyer);
     for (const TFieldSpec &f : FieldSpecs)
         FieldElement(lawyer, f);
+    lawyer.ChildNodes().GetOrCreate(sPersonal);
     return lawyer;
 }
 
@@ -265,12 +267,25 @@ void TFrmLawyerHandling::RefreshCbLawyers()
     FCbLawyers->clear();
     FEntries.clear();
     const IXMLNode lawyers = LawyersNode();
+    // The captions of LawyerCaption, from one pass that counts the names and a second that
+    // numbers the repeated ones, so that the list is built in time linear in the profiles.
     QList<std::pair<QString, IXMLNode>> entries;
     if (lawyers) {
         const IXMLNodeList list = lawyers.ChildNodes();
-        for (int i = 0; i < list.Count(); ++i)
-            if (list.Get(i).NodeName() == sLawyer)
-                entries.append({LawyerCaption(list.Get(i)), list.Get(i)});
+        QHash<QString, int> sameName;
+        for (int i = 0; i < list.Count(); ++i) {
+            const IXMLNode l = list.Get(i);
+            if (l.NodeName() != sLawyer)
+                continue;
+            const IXMLNode n = l.ChildNodes().FindNode(QStringLiteral("Neve"));
+            const QString name = n ? n.Text() : QString();
+            ++sameName[name];
+            entries.append({name, l});
+        }
+        QHash<QString, int> position;
+        for (auto &e : entries)
+            if (sameName.value(e.first) > 1)
+                e.first += QStringLiteral(" (") + QString::number(++position[e.first]) + QStringLiteral(")");
     }
     // A profile that went from the settings cannot stay current.
     if (FXMLNode && std::none_of(entries.cbegin(), entries.cend(), [this](const auto &e) { return e.second == FXMLNode; }))

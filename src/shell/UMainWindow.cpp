@@ -8,11 +8,13 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "request/view/UDialogService.h"
+#include "shell/ShellIcons.h"
 #include "shell/ShellSeams.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UPreview.h"
 #include "shell/UProgramOptions.h"
+#include "shell/UTVHost.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 #include "shell/Utv4TransPanel.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,11 +32,14 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace tv::shell {
 
@@ -114,7 +120,7 @@ const TActionSpec ActionSpecs[] = {
      TEnableRule::Always},
     {u"ActClientsLoad", u"Adatbázis betöltése", u"Kimentett ügyfelek adatainak betöltése", nullptr, -1,
      TEnableRule::Always},
-    {u"ActOnlineDownload", u"&Cégkivonat letöltése", u"Cégkivonat letöltése és mentése", nullptr, 7,
+    {u"ActOnlineDownload", u"&Cégbizonyítvány letöltése", u"Cégbizonyítvány letöltése és mentése", nullptr, 7,
      TEnableRule::Lawyer},
     {u"ActOnlineNew", u"Ú&j változásbejegyzés...", u"Új változásbejegyzés online dokumentumból", nullptr, 8,
      TEnableRule::NoRequestAndLawyer},
@@ -258,28 +264,42 @@ const TMenuEntry MenuEntries[] = {
     {1, u"&Névjegy"},
 };
 
+// The commands' pictures (the indexes of the action list's images).
 QIcon ImageIcon(int Image)
 {
-    QStyle *s = QApplication::style();
     switch (Image) {
-    case 0: return s->standardIcon(QStyle::SP_FileIcon);
-    case 1: return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case 2: return s->standardIcon(QStyle::SP_DialogOpenButton);
-    case 3: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case 4: return s->standardIcon(QStyle::SP_DialogCloseButton);
-    case 5: return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    case 6: return s->standardIcon(QStyle::SP_ArrowDown);
-    case 7: return s->standardIcon(QStyle::SP_DriveNetIcon);
-    case 8: return s->standardIcon(QStyle::SP_FileDialogNewFolder);
-    case 9: return s->standardIcon(QStyle::SP_ArrowRight);
-    case 43: return s->standardIcon(QStyle::SP_DialogCancelButton);
+    case 0: return CommandIcon(QStringLiteral("document-new"));
+    case 1: return CommandIcon(QStringLiteral("document-save"));
+    case 2: return CommandIcon(QStringLiteral("document-open"));
+    case 3: return CommandIcon(QStringLiteral("document-print"));
+    case 4: return CommandIcon(QStringLiteral("process-stop"));
+    case 5: return CommandIcon(QStringLiteral("document-print-preview"));
+    case 6: return CommandIcon(QStringLiteral("edit-paste"));
+    case 7: return CommandIcon(QStringLiteral("network-receive"));
+    case 8: return CommandIcon(QStringLiteral("internet-web-browser"));
+    case 9: return CommandIcon(QStringLiteral("x-office-address-book"));
+    case 43: return CommandIcon(QStringLiteral("system-log-out"));
     default: return QIcon();
     }
 }
 
 } // namespace
 
-TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), FArgs(Args)
+namespace {
+
+// Command-line paths against the folder the program was started in, so that the document
+// and the recent-files list keep a name that holds wherever the program goes next.
+QStringList AbsolutePaths(const QStringList &Args)
+{
+    QStringList paths;
+    for (const QString &arg : Args)
+        paths.append(arg.isEmpty() ? arg : QDir::cleanPath(QFileInfo(arg).absoluteFilePath()));
+    return paths;
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList &Args, QWidget *Parent) : QMainWindow(Parent), FArgs(AbsolutePaths(Args))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QApplication::applicationName().isEmpty() ? QStringLiteral("Tarvello")
@@ -460,6 +480,27 @@ void TForm1::BuildToolBar()
     row->addWidget(FCbLawyers);
     bar->addWidget(pnl);
     bar->addAction(Action(QStringLiteral("ActLawyerLoad")));
+    // The legend of the state icons, shown under the button while it is open.
+    auto *legend = new QToolButton(bar);
+    legend->setObjectName(QStringLiteral("BitBtn1"));
+    legend->setIcon(CommandIcon(QStringLiteral("dialog-information")));
+    legend->setText(QStringLiteral("Ikonok jelentése"));
+    legend->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    legend->setFocusPolicy(Qt::NoFocus);
+    legend->setToolTip(QStringLiteral("Az állapotjelző ikonok jelentése"));
+    legend->setStatusTip(legend->toolTip());
+    FPopupMenu1 = new QMenu(this);
+    FPopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto *picture = new QLabel(FPopupMenu1);
+    picture->setObjectName(QStringLiteral("miIconExplanation"));
+    picture->setPixmap(StateIconLegend());
+    picture->setStyleSheet(QStringLiteral("background: white;"));
+    auto *item = new QWidgetAction(FPopupMenu1);
+    item->setDefaultWidget(picture);
+    FPopupMenu1->addAction(item);
+    connect(legend, &QToolButton::clicked, this,
+            [this, legend] { FPopupMenu1->popup(legend->mapToGlobal(legend->rect().bottomLeft())); });
+    bar->addWidget(legend);
     auto *spacer = new TtvTransPanel(bar);
     spacer->setObjectName(QStringLiteral("PnlSpacer"));
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -807,17 +848,19 @@ void TForm1::ActFilePrintAPEHExecute()
 
 void TForm1::ClientsSave()
 {
-    QString target = request::DialogService().GetSaveFileName(this, QString(), QStringLiteral("Ügyfelek.dat"),
-                                                             QStringLiteral("dat file-ok (*.dat)"));
+    const QString target = request::DialogService().GetSaveFileName(
+        this, QString(), QStringLiteral("Ügyfelek.dat"), QStringLiteral("dat file-ok (*.dat)"), QStringLiteral("dat"));
     if (target.isEmpty())
         return;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".dat");
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(ClientBaseFileName()).absoluteFilePath())
         return;
-    if (QFile::exists(target))
-        QFile::remove(target);
-    if (!QFile::copy(ClientBaseFileName(), target))
+    // Written beside the target and put in its place only when complete: a copy that fails
+    // leaves the file the user chose to replace as it was.
+    QFile source(ClientBaseFileName());
+    QSaveFile file(target);
+    const bool copied = source.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly)
+                        && file.write(source.readAll()) == source.size() && file.commit();
+    if (!copied)
         ShowReadOnlyNotSaveable();
 }
 
@@ -846,6 +889,7 @@ void TForm1::ShapeClicked(int Number)
     case 7: Action(QStringLiteral("ActFileImport"))->trigger(); break;
     case 8: FoundingItem(2)->trigger(); break;
     case 9: FoundingItem(1)->trigger(); break;
+    case 10: ShellLauncher()->OpenURL(QStringLiteral("https://") + ServerHostName() + QStringLiteral("/")); break;
     default: break;
     }
 }

@@ -70,6 +70,8 @@ public:
     TtvVisualDocument *tvVisualDocument() const { return FtvVisualDocument; }
     TfmeWizard *fmeWizard1() const { return FWizard; }
     QComboBox *CbLawyers() const { return FCbLawyers; }
+    // The legend of the state icons, which the tool bar's "BitBtn1" opens.
+    QMenu *PopupMenu1() const { return FPopupMenu1; }
     QLabel *VersionPanel() const { return FVersionPanel; }
     TTopInfoPanel *pnlTopInfoPanel() const { return FInfoPanel; }
 
@@ -112,6 +114,8 @@ public:
     void ActFileWebPreviewExecute();
     void ActOnlineDownloadExecute();
     void ActOnlineNewExecute();
+    // Asks where the downloaded extract goes; false when cancelled.
+    bool ActOnlineSaveAsExecute();
     // The online save dialog's file name (empty after a cancel), as the import reads it.
     QString OnlineSaveFileName() const { return FOnlineSaveFileName; }
     void ShapeClicked(int Number);
@@ -172,7 +176,6 @@ private:
     void FillModelContractCounterSigner();
     void BindOnlineActions();
     void BindClientActions();
-    bool ActOnlineSaveAsExecute();
 
     // UMainWindowNotices.cpp
     void BuildPeriphery();
@@ -206,6 +209,7 @@ private:
     TWorkPanel *FPanel1 = nullptr;
     TTopInfoPanel *FInfoPanel = nullptr;
     QComboBox *FCbLawyers = nullptr;
+    QMenu *FPopupMenu1 = nullptr;
     QLabel *FVersionPanel = nullptr;
     std::unique_ptr<TFrmLawyerHandling> FFrmLawyerHandling;
     std::unique_ptr<TDelayedPoster> FDelayedPoster;

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
 #include <QTabWidget>
@@ -216,7 +217,7 @@ void TForm1::LoadRecentFiles()
 
 void TForm1::AddRecentFile(const QString &FileName)
 {
-    FMRUFiles1->Add(FileName);
+    FMRUFiles1->Add(QDir::cleanPath(QFileInfo(FileName).absoluteFilePath()));
     try {
         FMRUFiles1->SaveToIni(MRUFileName(), QStringLiteral("MRU"));
     } catch (...) {

@@ -51,10 +51,8 @@ void TForm1::ActFileWebPreviewExecute()
 
 bool TForm1::ActOnlineSaveAsExecute()
 {
-    QString name = request::DialogService().GetSaveFileName(this, QString(), FOnlineSaveFileName,
-                                                            QStringLiteral("XML dokumentumok (*.xml)"));
-    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".xml");
+    const QString name = request::DialogService().GetSaveFileName(
+        this, QString(), FOnlineSaveFileName, QStringLiteral("XML dokumentumok (*.xml)"), QStringLiteral("xml"));
     // A cancelled save leaves nothing to import.
     FOnlineSaveFileName = name;
     return !name.isEmpty();

@@ -337,8 +337,13 @@ void TPreviewLauncher::PreviewHtml(const QByteArray &Html)
         return;
     }
     FTimer->Start(30000);
-    ShellLauncher()->OpenURL(QStringLiteral("http://127.0.0.1:") + QString::number(FPreviewServer->ServerPort())
-                             + path);
+    if (!ShellLauncher()->OpenURL(QStringLiteral("http://127.0.0.1:") + QString::number(FPreviewServer->ServerPort())
+                                  + path)) {
+        // Nobody will fetch the page: the next preview need not wait for the time-out.
+        FTimer->Stop();
+        FreeServer();
+        ShowError(QStringLiteral("A böngésző nem indítható el, ezért a webes előnézet nem jeleníthető meg."));
+    }
 }
 
 void TPreviewLauncher::ServerFinished()

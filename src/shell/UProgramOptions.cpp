@@ -18,24 +18,40 @@ namespace {
 const QString On = QStringLiteral("Bekapcsolva");
 const QString Off = QStringLiteral("Kikapcsolva");
 
-IXMLNode Options()
-{
-    return SettingsDocument().DocumentElement().ChildNodes().GetOrCreate(QStringLiteral("ProgramBeállításai"));
-}
+const QString sProgramSettings = QStringLiteral("ProgramBeállításai");
 
+// For the writers: the option's element, created when missing.
 IXMLNode Option(const QString &Name)
 {
-    return Options().ChildNodes().GetOrCreate(Name);
+    return SettingsDocument().DocumentElement().ChildNodes().GetOrCreate(sProgramSettings).ChildNodes().GetOrCreate(
+        Name);
 }
 
-// Normalises a switch whose default is Default and returns whether it is on.
+// For the readers, which leave a settings document without the option as it is: null when
+// it is missing.
+IXMLNode FindOption(const QString &Name)
+{
+    const IXMLDocument doc = SettingsDocument();
+    const IXMLNode root = doc ? doc.DocumentElement() : IXMLNode();
+    const IXMLNode options = root ? root.ChildNodes().FindNode(sProgramSettings) : IXMLNode();
+    return options ? options.ChildNodes().FindNode(Name) : IXMLNode();
+}
+
+QString OptionText(const QString &Name)
+{
+    const IXMLNode node = FindOption(Name);
+    return node ? node.Text() : QString();
+}
+
+// Whether a switch whose default is Default is on. A stored text that is neither switch
+// value is rewritten in its normalised form; a missing element stays missing.
 bool ReadSwitch(const QString &Name, bool Default)
 {
-    const IXMLNode node = Option(Name);
+    const IXMLNode node = FindOption(Name);
     const QString other = Default ? Off : On;
-    const bool on = node.Text() == other ? !Default : Default;
+    const bool on = node && node.Text() == other ? !Default : Default;
     const QString text = on ? On : Off;
-    if (node.Text() != text)
+    if (node && node.Text() != text)
         node.SetText(text);
     return on;
 }
@@ -48,7 +64,7 @@ void StoreSwitch(const QString &Name, const QAction *Item)
 
 bool Exists(const QString &Name)
 {
-    return Options().ChildNodes().FindNode(Name).IsNull() == false;
+    return !FindOption(Name).IsNull();
 }
 
 const QString AutoUpdate = QStringLiteral("AutomatikusFrissítés");
@@ -124,17 +140,17 @@ void HideDataProtectionNotice()
 
 QString ReadUpdatedVersion()
 {
-    return Option(QStringLiteral("FrissítettVerzió")).Text();
+    return OptionText(QStringLiteral("FrissítettVerzió"));
 }
 
 QString ReadUpdaterFilePath()
 {
-    return Option(QStringLiteral("FrissítőFájlHelye")).Text();
+    return OptionText(QStringLiteral("FrissítőFájlHelye"));
 }
 
 QString ReadUpdaterFileHash()
 {
-    return Option(QStringLiteral("FrissítőFájlHash")).Text();
+    return OptionText(QStringLiteral("FrissítőFájlHash"));
 }
 
 QString PendingInstallerIfAutoUpdate(const QAction *AutoUpdateItem)

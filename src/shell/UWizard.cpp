@@ -1,5 +1,7 @@
 #include "shell/UWizard.h"
 
+#include "shell/ShellIcons.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,21 +14,28 @@ struct TShapeLayout
 {
     QRect Rect;
     const char16_t *Caption;
+    const char16_t *Icon;  // the command's icon
+    const char16_t *Badge; // the company form written on it, where the icon is shared
 };
 
 // Positions of the click areas on the picture; the picture draws each step under its area.
 const TShapeLayout ShapeLayouts[] = {
-    {{61, 79, 99, 121}, u"Megnyitás"},
-    {{177, 79, 145, 121}, u"Új változásbejegyzés online"},
-    {{70, 229, 85, 96}, u"Kft bejegyzése"},
-    {{173, 229, 114, 96}, u"Kft változás"},
-    {{369, 229, 82, 96}, u"Bt bejegyzése"},
-    {{474, 229, 106, 96}, u"Bt változás"},
-    {{338, 79, 142, 121}, u"Cégadatok importálása"},
-    {{61, 328, 99, 96}, u"Kft szerződésminta"},
-    {{359, 328, 99, 96}, u"Bt szerződésminta"},
-    {{489, 79, 99, 121}, u"Weboldal"},
+    {{61, 79, 99, 121}, u"Megnyitás", u"document-open", nullptr},
+    {{177, 79, 145, 121}, u"Új változásbejegyzés online", u"internet-web-browser", nullptr},
+    {{70, 229, 85, 96}, u"Kft bejegyzése", u"document-new", u"Kft"},
+    {{173, 229, 114, 96}, u"Kft változás", u"accessories-text-editor", u"Kft"},
+    {{369, 229, 82, 96}, u"Bt bejegyzése", u"document-new", u"Bt"},
+    {{474, 229, 106, 96}, u"Bt változás", u"accessories-text-editor", u"Bt"},
+    {{338, 79, 142, 121}, u"Cégadatok importálása", u"edit-paste", nullptr},
+    {{61, 328, 99, 96}, u"Kft szerződésminta", u"x-office-document", u"Kft"},
+    {{359, 328, 99, 96}, u"Bt szerződésminta", u"x-office-document", u"Bt"},
+    {{489, 79, 99, 121}, u"Weboldal", u"text-html", nullptr},
 };
+
+QRect ShapeIconRect(const QRect &Shape)
+{
+    return QRect(Shape.center().x() - 22, Shape.top() + 10, 44, 52);
+}
 
 // A click area: a dotted white frame that greys while the mouse is over it.
 class TShapeArea final : public QWidget
@@ -88,6 +97,11 @@ QWidget *TfmeWizard::Shape(int Number) const
     return Number >= 1 && Number <= FShapes.size() ? FShapes[Number - 1] : nullptr;
 }
 
+QRect TfmeWizard::IconRect(int Number) const
+{
+    return Number >= 1 && Number <= int(std::size(ShapeLayouts)) ? ShapeIconRect(ShapeLayouts[Number - 1].Rect) : QRect();
+}
+
 void TfmeWizard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -110,17 +124,24 @@ void TfmeWizard::paintEvent(QPaintEvent *)
     QFont caption = font();
     caption.setPixelSize(11);
     p.setFont(caption);
+    QFont badge = font();
+    badge.setPixelSize(11);
+    badge.setBold(true);
     for (const TShapeLayout &l : ShapeLayouts) {
-        const QRect icon = QRect(l.Rect.center().x() - 22, l.Rect.top() + 10, 44, 52);
-        QLinearGradient sheet(icon.topLeft(), icon.bottomRight());
-        sheet.setColorAt(0, Qt::white);
-        sheet.setColorAt(1, QColor(0xE6, 0xE9, 0xF0));
-        p.setPen(QColor(0x8A, 0x93, 0xA8));
-        p.setBrush(sheet);
-        p.drawRoundedRect(icon, 4, 4);
-        p.setPen(QColor(0x15, 0x1B, 0x9B));
-        for (int y = icon.top() + 12; y < icon.bottom() - 6; y += 8)
-            p.drawLine(icon.left() + 8, y, icon.right() - 8, y);
+        const QRect icon = ShapeIconRect(l.Rect);
+        const QRect picture(icon.center().x() - 16, icon.top() + 6, 32, 32);
+        p.drawPixmap(picture, CommandIcon(QString::fromUtf16(l.Icon)).pixmap(32, 32));
+        if (l.Badge) {
+            // Registration, change and contract of a Kft and of a Bt share their icons.
+            const QRect tag(icon.left() + 2, picture.bottom() + 2, icon.width() - 4, 13);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x9B, 0x1B, 0x15));
+            p.drawRoundedRect(tag, 3, 3);
+            p.setFont(badge);
+            p.setPen(Qt::white);
+            p.drawText(tag, Qt::AlignCenter, QString::fromUtf16(l.Badge));
+            p.setFont(caption);
+        }
         p.setPen(QColor(0x20, 0x20, 0x20));
         p.drawText(QRect(l.Rect.left() + 2, icon.bottom() + 4, l.Rect.width() - 4, l.Rect.bottom() - icon.bottom() - 6),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf16(l.Caption));

@@ -18,6 +18,8 @@ public:
     QLabel *Label1() const { return FLabel1; }
     // The click area (1..10).
     QWidget *Shape(int Number) const;
+    // Where the click area's icon is drawn, in the page's coordinates.
+    QRect IconRect(int Number) const;
 
 Q_SIGNALS:
     // A click area was released over (any mouse button).

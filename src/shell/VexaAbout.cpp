@@ -120,6 +120,9 @@ TfrmVexaAbout::TfrmVexaAbout(QWidget *Owner)
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setText(LinkText(QString(), QStringLiteral("licenc.htm"), QStringLiteral("Licencfeltételek")));
     connect(Label7, &QLabel::linkActivated, this, &TfrmVexaAbout::Label7LinkClick);
+    // Licence terms are offered only where an installation ships them beside the program.
+    Label7->setVisible(
+        QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("licenc.htm"))).isFile());
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -21,9 +21,10 @@ public:
         Opened.append(URL);
         if (OnOpen)
             OnOpen(URL);
-        return true;
+        return Result;
     }
     QStringList Opened;
+    bool Result = true; // false: as if no program could be started
     std::function<void(const QString &)> OnOpen;
 };
 

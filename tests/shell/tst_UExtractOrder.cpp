@@ -238,7 +238,10 @@ private slots:
         QTest::addColumn<TFakeReply>("reply");
         QTest::addColumn<QString>("message");
         QTest::newRow("malformed offer") << Xml("<Valasz><Azonosito>") << QStringLiteral("Árajánlat hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
-        QTest::newRow("blank identifier") << Xml("<Valasz><Azonosito>  </Azonosito><Arajanlat>x</Arajanlat></Valasz>") << QString();
+        QTest::newRow("blank identifier") << Xml("<Valasz><Azonosito>  </Azonosito><Arajanlat>x</Arajanlat></Valasz>")
+                                          << QStringLiteral("Árajánlat hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+        QTest::newRow("empty service error") << Xml("<Valasz><TarvelloError/></Valasz>")
+                                             << QStringLiteral("Árajánlat hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
         QTest::newRow("service error")
             << Xml(QStringLiteral("<Valasz><TarvelloError>Nincs egyenleg.</TarvelloError></Valasz>").toUtf8())
             << QStringLiteral("Nincs egyenleg.");
@@ -299,7 +302,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("message");
-        QTest::newRow("answer without error") << QByteArray("<Valasz/>") << false << QString();
+        QTest::newRow("answer without error") << QByteArray("<Valasz/>") << false
+                                              << QStringLiteral("Kiadmány hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
         QTest::newRow("service error")
             << QStringLiteral("<Valasz><TarvelloError>Hiba.</TarvelloError></Valasz>").toUtf8() << false << QStringLiteral("Hiba.");
         QTest::newRow("other root") << QByteArray("<x/>") << false << QStringLiteral("Kiadmány hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
@@ -316,6 +320,49 @@ private slots:
         QCOMPARE(ParseExtractReply(reply, target, text), ok);
         QCOMPARE(text, message);
         QCOMPARE(target, ok ? reply : QByteArray());
+    }
+
+    // Every refused reply of the three steps gives a message to show: the service's own text,
+    // or the step's when the service sends an empty one or none.
+    void RefusalsSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        const QString sections = QStringLiteral("Rovatlista hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+        const QString offer = QStringLiteral("Árajánlat hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+        const QString extract = QStringLiteral("Kiadmány hiba. Kérjük, jelezze az Ügyfélszolgálaton!");
+        const QByteArray empty = "<Valasz><TarvelloError/></Valasz>";
+        const QByteArray blank = "<Valasz><TarvelloError> \r\n</TarvelloError></Valasz>";
+        const QByteArray own = QStringLiteral("<Valasz><TarvelloError>Nincs ilyen cég.</TarvelloError></Valasz>").toUtf8();
+        QTest::newRow("sections, empty error") << QStringLiteral("sections") << empty << sections;
+        QTest::newRow("sections, blank error") << QStringLiteral("sections") << blank << sections;
+        QTest::newRow("sections, own error") << QStringLiteral("sections") << own << QStringLiteral("Nincs ilyen cég.");
+        QTest::newRow("offer, empty error") << QStringLiteral("offer") << empty << offer;
+        QTest::newRow("offer, no identifier") << QStringLiteral("offer") << QByteArray("<Valasz><Arajanlat>1200 Ft</Arajanlat></Valasz>")
+                                              << offer;
+        QTest::newRow("offer, own error") << QStringLiteral("offer") << own << QStringLiteral("Nincs ilyen cég.");
+        QTest::newRow("extract, empty error") << QStringLiteral("extract") << empty << extract;
+        QTest::newRow("extract, no error") << QStringLiteral("extract") << QByteArray("<Valasz/>") << extract;
+        QTest::newRow("extract, own error") << QStringLiteral("extract") << own << QStringLiteral("Nincs ilyen cég.");
+    }
+    void RefusalsSayWhatHappened()
+    {
+        QFETCH(QString, step);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        QString text;
+        QByteArray target;
+        QString id, offer;
+        bool ok = true;
+        if (step == QStringLiteral("sections"))
+            ok = ParseSectionListReply(reply, target, text);
+        else if (step == QStringLiteral("offer"))
+            ok = ParsePriceOfferReply(reply, id, offer, text);
+        else
+            ok = ParseExtractReply(reply, target, text);
+        QVERIFY(!ok);
+        QCOMPARE(text, message);
     }
 
     void NoExternalEntityIsLoaded()

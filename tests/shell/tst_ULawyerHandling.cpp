@@ -6,11 +6,15 @@
 #include "shell/ULawyerHandling.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
 
 using namespace tv;
 using namespace tv::shell;
@@ -155,6 +159,61 @@ private slots:
             QCOMPARE(form.Field(u"Neve"_qs)->text(), field == u"Neve"_qs ? value : u"Dr. Új Ügyvéd"_qs);
             QCOMPARE(LawyersNode().ChildNodes().Count(), 1);
         }
+    }
+
+    // A profile added through the dialog holds every element a stored profile has, in order.
+    void AddedProfileIsComplete()
+    {
+        TFrmLawyerHandling form;
+        form.SetMode(fmAdd);
+        form.PrepareShow();
+        form.show();
+        Fill(form, Complete);
+        QTest::mouseClick(form.BtnOK(), Qt::LeftButton);
+        QCOMPARE(LawyersNode().ChildNodes().Count(), 1);
+        const IXMLNode added = LawyersNode().ChildNodes().Get(0);
+        QStringList names;
+        for (int i = 0; i < added.ChildNodes().Count(); ++i)
+            names.append(added.ChildNodes().Get(i).NodeName());
+        QCOMPARE(names, QStringList({u"Neve"_qs, u"MunkáltatóNeve"_qs, u"IrodaCíme"_qs, u"Kapcsolat"_qs,
+                                     u"KamaraiAzonosítóSzám"_qs, u"EgyéniBeállítások"_qs}));
+        QStringList office;
+        const IXMLNode address = added.ChildNodes().FindNode(u"IrodaCíme"_qs);
+        for (int i = 0; i < address.ChildNodes().Count(); ++i)
+            office.append(address.ChildNodes().Get(i).NodeName());
+        QCOMPARE(office, QStringList({u"Irányítószám"_qs, u"Város"_qs, u"Utca"_qs, u"Házszám"_qs, u"Épület"_qs,
+                                      u"Lépcsőház"_qs, u"Emelet"_qs, u"Ajtó"_qs}));
+    }
+
+    // Filling the list costs about the same per profile at 500 profiles as at 4,000: a
+    // quadratic caption rule (4 s for 500) costs 8 times as much per profile at 4,000, the
+    // sort's logarithm and the caches well under 5 times. The fastest of several rounds is
+    // taken, so a busy machine does not decide. Many share a name: the numbering runs too.
+    void ListIsLinearInTheProfiles()
+    {
+        const auto secondsPerProfile = [](int Count) {
+            LawyersNode().ChildNodes().Clear();
+            for (int i = 0; i < Count; ++i)
+                AddProfile(QStringLiteral("Dr. Minta %1").arg(i % (Count / 2)));
+            TFrmLawyerHandling form;
+            qint64 fastest = std::numeric_limits<qint64>::max();
+            for (int round = 0; round < 5; ++round) {
+                QElapsedTimer clock;
+                clock.start();
+                form.RefreshCbLawyers();
+                fastest = std::min(fastest, clock.nsecsElapsed());
+            }
+            const double perProfile = double(fastest) / Count;
+            [&] {
+                QCOMPARE(form.CbLawyers()->count(), Count);
+                QVERIFY(Entries(form.CbLawyers()).contains(QStringLiteral("Dr. Minta 1 (2)")));
+            }();
+            return perProfile;
+        };
+        secondsPerProfile(200); // warm up
+        const double small = secondsPerProfile(500);
+        const double large = secondsPerProfile(4000);
+        QVERIFY2(large < 5 * small, qPrintable(QStringLiteral("%1 ns at 500, %2 ns at 4000").arg(small).arg(large)));
     }
 
     void EditNeedsTwoPresses()

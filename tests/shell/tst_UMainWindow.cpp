@@ -1,3 +1,4 @@
+#include "ShellFakes.h"
 #include "TestSupport.h"
 
 #include "core/clients/ClientBase.h"
@@ -21,7 +22,9 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Stripe.h"
 #include "contract/SZMFiles.h"
+#include "shell/MRUfiles.h"
 #include "shell/UContractView.h"
+#include "shell/UTVHost.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
@@ -44,7 +47,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QWidgetAction>
 
 using namespace tv;
 using namespace tv::shell;
@@ -194,6 +200,8 @@ private slots:
         QCOMPARE(FWindow->Action(u"ActFileSave"_qs)->shortcut(), QKeySequence(u"Ctrl+S"_qs));
         QCOMPARE(FWindow->Action(u"ActFileClose"_qs)->shortcut(), QKeySequence(u"Ctrl+F4"_qs));
         QCOMPARE(FWindow->Action(u"ActFileOpen"_qs)->statusTip(), u"Megnyitás"_qs);
+        QCOMPARE(FWindow->Action(u"ActOnlineDownload"_qs)->text(), u"&Cégbizonyítvány letöltése"_qs);
+        QCOMPARE(FWindow->Action(u"ActOnlineDownload"_qs)->statusTip(), u"Cégbizonyítvány letöltése és mentése"_qs);
         // Registration offers no Tag 1, 6, 9 or 13; neither submenu has a Tag 12.
         for (int tag : {1, 6, 9, 12, 13})
             QVERIFY(!FWindow->CompanyFormItem(true, tag));
@@ -583,6 +591,32 @@ private slots:
         QVERIFY(FMessages.Messages().isEmpty());
         QVERIFY(dialogs.Shown.isEmpty());
     }
+    // A relative path is taken against the folder the program started in, and the document
+    // and the recent-files list keep it absolute, whatever folder the process is in later.
+    void StartWithRelativePath()
+    {
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        const QString path = dir.filePath(u"kérelem.xml"_qs);
+        {
+            TForm1 first;
+            first.ÚjBejegyzés(7);
+            dialogs.AnswerFile(path);
+            FMessages.SetNextAnswer(idOK);
+            QVERIFY(first.tvVisualDocument()->SaveFile());
+        }
+        FMessages.Clear();
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        TForm1 window({u"./kérelem.xml"_qs});
+        QVERIFY(QDir::setCurrent(previous));
+        window.show();
+        QTRY_VERIFY(window.tvVisualDocument() && window.tvVisualDocument()->IsTVDocumentOpen());
+        QCOMPARE(window.tvVisualDocument()->tvVisualFirmDoc()->FileName(), path);
+        QCOMPARE(window.MRUFiles1()->Files().value(0), path);
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
     void StartWithoutPath()
     {
         request::TScriptedDialogService dialogs;
@@ -696,6 +730,110 @@ private slots:
         QCOMPARE(FMessages.Messages().size(), 1);
     }
 
+    // Every save dialog asks about the file it will write: "Minta" typed while "Minta.xml"
+    // exists is a question, No leaves the file alone, Yes replaces it.
+    void SaveAsAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("request") << u"request"_qs << u"xml"_qs;
+        QTest::newRow("model contract") << u"contract"_qs << u"xml"_qs;
+        QTest::newRow("online download") << u"online"_qs << u"xml"_qs;
+        QTest::newRow("client base") << u"clients"_qs << u"dat"_qs;
+    }
+    void SaveAsAsksBeforeReplacing()
+    {
+        QFETCH(QString, caller);
+        QFETCH(QString, suffix);
+        LoadClientBase();
+        SaveClientBase();
+        QTemporaryDir dir;
+        const QString typed = dir.filePath(u"Minta"_qs);
+        const QString target = typed + u'.' + suffix;
+        Write(dir, QFileInfo(target).fileName(), "régi");
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        if (caller == u"request"_qs) {
+            FWindow->ÚjBejegyzés(7);
+        } else if (caller == u"contract"_qs) {
+            FWindow->PrepareForModelContract();
+            QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        }
+        const auto save = [&] {
+            if (caller == u"online"_qs)
+                return FWindow->ActOnlineSaveAsExecute();
+            if (caller == u"clients"_qs) {
+                FWindow->Action(u"ActClientsSave"_qs)->trigger();
+                return true;
+            }
+            FMessages.SetNextAnswer(idOK); // an incomplete request may be saved
+            return FWindow->tvVisualDocument()->SaveFileAs();
+        };
+        // No goes back to the dialog, which is then cancelled.
+        dialogs.AnswerFile(typed);
+        dialogs.AnswerOverwrite(false);
+        dialogs.AnswerFile(QString());
+        save();
+        QCOMPARE(dialogs.OverwriteAsked, QStringList{target});
+        QCOMPARE(ReadFile(target), QByteArray("régi"));
+        QVERIFY(dialogs.Exhausted());
+        if (caller == u"online"_qs)
+            QVERIFY(FWindow->OnlineSaveFileName().isEmpty());
+
+        dialogs.AnswerFile(typed);
+        dialogs.AnswerOverwrite(true);
+        QVERIFY(save());
+        QCOMPARE(dialogs.OverwriteAsked, QStringList({target, target}));
+        QVERIFY(dialogs.Exhausted());
+        if (caller == u"online"_qs) {
+            QCOMPARE(FWindow->OnlineSaveFileName(), target);
+        } else {
+            QVERIFY(ReadFile(target) != QByteArray("régi"));
+            if (caller == u"clients"_qs)
+                QCOMPARE(ReadFile(target), ReadFile(ClientBaseFileName()));
+            else
+                QCOMPARE((caller == u"request"_qs ? FWindow->tvVisualDocument()->tvVisualFirmDoc()
+                                                  : FWindow->tvVisualDocument()->tvVisualSZMDoc())
+                             ->FileName(),
+                         target);
+        }
+    }
+
+    // A Save As that fails keeps the document under the name it had.
+    void FailedSaveAsKeepsTheName_data()
+    {
+        QTest::addColumn<QString>("caller");
+        QTest::newRow("request") << u"request"_qs;
+        QTest::newRow("model contract") << u"contract"_qs;
+    }
+    void FailedSaveAsKeepsTheName()
+    {
+        QFETCH(QString, caller);
+        QTemporaryDir dir;
+        request::TScriptedDialogService dialogs;
+        const request::TDialogServiceGuard guard(dialogs);
+        if (caller == u"request"_qs) {
+            FWindow->ÚjBejegyzés(7);
+        } else {
+            FWindow->PrepareForModelContract();
+            QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
+        }
+        TtvDocumentView *view = caller == u"request"_qs ? FWindow->tvVisualDocument()->tvVisualFirmDoc()
+                                                        : FWindow->tvVisualDocument()->tvVisualSZMDoc();
+        const QString first = dir.filePath(u"első.xml"_qs);
+        dialogs.AnswerFile(first);
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(FWindow->tvVisualDocument()->SaveFileAs());
+        QCOMPARE(view->FileName(), first);
+        FMessages.Clear();
+        dialogs.AnswerFile(dir.filePath(u"nincs/második.xml"_qs));
+        FMessages.SetNextAnswer(idOK);
+        FMessages.SetNextAnswer(idOK);
+        QVERIFY(!FWindow->tvVisualDocument()->SaveFileAs());
+        QVERIFY(!FMessages.Messages().isEmpty()); // the save failure is told
+        QCOMPARE(view->FileName(), first);
+    }
+
     // Each client-base command runs the dialog of its kind in its mode.
     void ClientDialogs_data()
     {
@@ -736,6 +874,70 @@ private slots:
         QTest::mouseClick(FWindow->fmeWizard1()->Shape(5), Qt::LeftButton);
         QVERIFY(FWindow->tvVisualDocument());
         QCOMPARE(GetCompanyForm(FWindow->tvVisualDocument()->tvVisualFirmDoc()->XMLDocument()), TFirmTypeID(4));
+    }
+
+    // The tenth tile opens the maker's site on the host of the installation.
+    void WebsiteTile()
+    {
+        TRecordingLauncher launcher;
+        SetShellLauncher(&launcher);
+        FWindow->show();
+        QTest::mouseClick(FWindow->fmeWizard1()->Shape(10), Qt::LeftButton);
+        SetShellLauncher(nullptr);
+        QCOMPARE(launcher.Opened, QStringList{u"https://"_qs + ServerHostName() + u"/"_qs});
+    }
+
+    // Each tile draws an icon of its own: no two of the ten look alike.
+    void StartTilesTellTheirCommandsApart()
+    {
+        TfmeWizard *page = FWindow->fmeWizard1();
+        const QImage picture = page->grab().toImage();
+        QList<QImage> icons;
+        for (int n = 1; n <= 10; ++n)
+            icons.append(picture.copy(page->IconRect(n)));
+        for (int a = 0; a < icons.size(); ++a)
+            for (int b = a + 1; b < icons.size(); ++b)
+                QVERIFY2(icons[a] != icons[b], qPrintable(u"tiles %1 and %2"_qs.arg(a + 1).arg(b + 1)));
+    }
+
+    // The tool bar's commands show the icons compiled into the program, each its own.
+    void ToolBarIcons()
+    {
+        QList<QImage> compiled;
+        const QDir icons(u":/icons/16"_qs);
+        for (const QString &name : icons.entryList(QDir::Files))
+            compiled.append(QImage(icons.filePath(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(compiled.size() >= 10);
+        auto *bar = FWindow->findChild<QToolBar *>(u"ToolBar1"_qs);
+        QVERIFY(bar);
+        QList<QImage> shown;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction *>(a))
+                continue;
+            const QImage image = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(compiled.contains(image), qPrintable(a->objectName()));
+            QVERIFY2(!shown.contains(image), qPrintable(a->objectName()));
+            shown.append(image);
+        }
+        QCOMPARE(shown.size(), 9);
+    }
+
+    // The button after the representative's commands opens the legend of the state icons.
+    void StateIconLegend()
+    {
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+        auto *button = FWindow->findChild<QToolButton *>(u"BitBtn1"_qs);
+        QVERIFY(button && button->isVisible());
+        auto *bar = FWindow->findChild<QToolBar *>(u"ToolBar1"_qs);
+        const int lawyerLoad = int(bar->actions().indexOf(FWindow->Action(u"ActLawyerLoad"_qs)));
+        QCOMPARE(bar->widgetForAction(bar->actions().value(lawyerLoad + 1)), button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(FWindow->PopupMenu1()->isVisible());
+        auto *picture = FWindow->PopupMenu1()->findChild<QLabel *>(u"miIconExplanation"_qs);
+        QVERIFY(picture && picture->isVisible());
+        QVERIFY(picture->pixmap().height() >= 3 * 16);
+        FWindow->PopupMenu1()->close();
     }
 
 private:

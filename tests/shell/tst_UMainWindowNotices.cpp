@@ -581,8 +581,9 @@ private slots:
         QVERIFY(!Flasher()->FlashingEnabled());
         FWindow->OptionItem(u"&Villogó hibajelzés"_qs)->trigger();
         QCOMPARE(StoredOption(u"VillogóHibajelzés"_qs), u"Bekapcsolva"_qs);
-        QCOMPARE(StoredOption(u"AutomatikusFrissítés"_qs), u"Bekapcsolva"_qs);
-        QCOMPARE(StoredOption(u"TEÁORNyomtatásaSzerződésmintára"_qs), u"Kikapcsolva"_qs);
+        // Showing the options at start wrote nothing: the others are still at their defaults.
+        QCOMPARE(StoredOption(u"AutomatikusFrissítés"_qs), u"<none>"_qs);
+        QCOMPARE(StoredOption(u"TEÁORNyomtatásaSzerződésmintára"_qs), u"<none>"_qs);
         QVERIFY(Flasher()->FlashingEnabled());
         FWindow->OptionItem(u"&Automatikus programfrissítés"_qs)->trigger();
         QCOMPARE(StoredOption(u"AutomatikusFrissítés"_qs), u"Kikapcsolva"_qs);

@@ -13,6 +13,7 @@
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4PersonTypes.h"
 #include "request/Utv4Request.h"
+#include "platform/rtl/Resources.h"
 #include "shell/UPreview.h"
 
 #include <libxml/HTMLparser.h>
@@ -229,6 +230,30 @@ private slots:
         QCOMPARE(FLauncher.Opened.size(), 2);
     }
 
+    // A browser that cannot be started is told at once, the page is no longer served, and
+    // the next preview need not wait for the thirty seconds.
+    void BrowserThatDoesNotStartIsToldAtOnce()
+    {
+        TPreviewLauncher launcher;
+        int changes = 0;
+        launcher.OnAvailableChanged = [&] { ++changes; };
+        FLauncher.Result = false;
+        launcher.PreviewHtml(Page);
+        FLauncher.Result = true;
+        QCOMPARE(FLauncher.Opened.size(), 1);
+        QVERIFY(launcher.Available());
+        QCOMPARE(changes, 2);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text,
+                 QStringLiteral("A böngésző nem indítható el, ezért a webes előnézet nem jeleníthető meg."));
+        QCOMPARE(FMessages.Messages().first().Icon, miError);
+        const TOpened opened = Parse(FLauncher.Opened.last());
+        QVERIFY(Get(opened.Port, opened.Path)->Status() != 200);
+        launcher.PreviewHtml(Page);
+        QCOMPARE(FLauncher.Opened.size(), 2);
+        QVERIFY(!launcher.Available());
+    }
+
     void OversizedRequestGets404()
     {
         TPreviewLauncher launcher;
@@ -375,7 +400,12 @@ private slots:
                     leaf = false;
                     visit(c);
                 }
-            const QString value = leaf && n.IsTextElement() ? n.Text().simplified() : QString();
+            QString value = leaf && n.IsTextElement() ? n.Text().simplified() : QString();
+            // Switches read as the paper says them.
+            if (value == u"true" || value == u"igen")
+                value = QStringLiteral("Igen");
+            else if (value == u"false" || value == u"nem")
+                value = QStringLiteral("Nem");
             if (leaf && !value.isEmpty() && !text.contains(value))
                 missing << n.LocalName() + QStringLiteral("=") + value;
         };
@@ -396,6 +426,29 @@ private slots:
             QVERIFY(src.open(QIODevice::WriteOnly));
             src.write(xml.SaveToBytes(TXMLIndent::Indented));
         }
+    }
+
+    // A reader sees the paper's words: switches as "Igen" or "Nem", the tax declarations'
+    // tick boxes under their captions, never the element names or the stored codes.
+    void ReaderSeesCaptionsAndSwitches()
+    {
+        const QByteArray xml = QStringLiteral(
+            "<Kérelmek><CégbejegyzésiKérelem><Adatlap>"
+            "<ÁfaNyilatkozat rovat='' fejléc='Nyilatkozat a NAV számára'><k-pont-1>X</k-pont-1><b-pont-G>G</b-pont-G>"
+            "<i-pont>X</i-pont></ÁfaNyilatkozat>"
+            "<Elérhetőség rovat='45' fejléc='A cég elektronikus elérhetősége'>"
+            "<KözvetlenKözleményAHonlapon>igen</KözvetlenKözleményAHonlapon><EUIDNélkül>true</EUIDNélkül>"
+            "<Kiskorú>false</Kiskorú></Elérhetőség>"
+            "</Adatlap></CégbejegyzésiKérelem></Kérelmek>").toUtf8();
+        const QString text = PageText(RenderPreviewHtmlWith(xml, LoadCompressedResource(QStringLiteral("Stylesheet"))));
+        for (const char *raw : {"k-pont", "b-pont", "i-pont", "true", "false", ": X", ": G"})
+            QVERIFY2(!text.contains(QLatin1String(raw)), raw);
+        for (const QString &shown :
+             {QStringLiteral("az MNB által hivatalosan közzétett árfolyamot alkalmazzuk.: Igen"),
+              QStringLiteral("Viszonteladóként ezen tevékenységünkre az Áfa tv. XVI/2. alfejezetének"),
+              QStringLiteral("Közvetlen közlemény a honlapon: Igen"), QStringLiteral("EUID nélkül: Igen"),
+              QStringLiteral("Kiskorú: Nem")})
+            QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" | ") + text));
     }
 
     void PreviewDocumentOpensTheRenderedRequest()

@@ -9,10 +9,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <functional>
 
 using namespace tv;
 using namespace tv::shell;
@@ -89,10 +92,46 @@ private slots:
         QVERIFY(!teaor.isChecked());
         QVERIFY(!flashing.isChecked());
         QCOMPARE(Stored(QStringLiteral("AutomatikusFrissítés")), QStringLiteral("<none>"));
+        // Reading a default writes nothing: the options stay missing until a switch is stored.
         SaveStoredSettings();
-        QCOMPARE(Stored(QStringLiteral("AutomatikusFrissítés")), QStringLiteral("Bekapcsolva"));
+        QCOMPARE(Stored(QStringLiteral("AutomatikusFrissítés")), QStringLiteral("<none>"));
+        QCOMPARE(Stored(QStringLiteral("VillogóHibajelzés")), QStringLiteral("<none>"));
+        QCOMPARE(Stored(QStringLiteral("TEÁORNyomtatásaSzerződésmintára")), QStringLiteral("<none>"));
+        StoreFlashingSetting(&flashing);
         QCOMPARE(Stored(QStringLiteral("VillogóHibajelzés")), QStringLiteral("Kikapcsolva"));
-        QCOMPARE(Stored(QStringLiteral("TEÁORNyomtatásaSzerződésmintára")), QStringLiteral("Kikapcsolva"));
+    }
+
+    // Every reader leaves a settings document without options exactly as it was.
+    void ReadingCreatesNothing_data()
+    {
+        QTest::addColumn<QString>("reader");
+        for (const char *r : {"AutoUpdateEnabled", "ShowAutoUpdateSetting", "ShowFlashingSetting", "ShowPrintTEAORSetting",
+                              "WelcomeWindowEnabled", "DataProtectionNoticeEnabled", "ReadUpdatedVersion",
+                              "ReadUpdaterFilePath", "ReadUpdaterFileHash", "PendingInstallerIfAutoUpdate"})
+            QTest::newRow(r) << QString::fromLatin1(r);
+    }
+    void ReadingCreatesNothing()
+    {
+        QFETCH(QString, reader);
+        const QString before = SettingsDocument().XML();
+        QAction item;
+        item.setCheckable(true);
+        item.setChecked(true);
+        const QHash<QString, std::function<void()>> readers = {
+            {QStringLiteral("AutoUpdateEnabled"), [] { QVERIFY(AutoUpdateEnabled()); }},
+            {QStringLiteral("ShowAutoUpdateSetting"), [&] { ShowAutoUpdateSetting(&item); }},
+            {QStringLiteral("ShowFlashingSetting"), [&] { ShowFlashingSetting(&item); }},
+            {QStringLiteral("ShowPrintTEAORSetting"), [&] { ShowPrintTEAORSetting(&item); }},
+            {QStringLiteral("WelcomeWindowEnabled"), [] { QVERIFY(WelcomeWindowEnabled()); }},
+            {QStringLiteral("DataProtectionNoticeEnabled"), [] { QVERIFY(DataProtectionNoticeEnabled()); }},
+            {QStringLiteral("ReadUpdatedVersion"), [] { QVERIFY(ReadUpdatedVersion().isEmpty()); }},
+            {QStringLiteral("ReadUpdaterFilePath"), [] { QVERIFY(ReadUpdaterFilePath().isEmpty()); }},
+            {QStringLiteral("ReadUpdaterFileHash"), [] { QVERIFY(ReadUpdaterFileHash().isEmpty()); }},
+            {QStringLiteral("PendingInstallerIfAutoUpdate"), [&] { QVERIFY(PendingInstallerIfAutoUpdate(&item).isEmpty()); }},
+        };
+        readers.value(reader)();
+        QCOMPARE(SettingsDocument().XML(), before);
+        QVERIFY(Options(SettingsDocument()).IsNull());
     }
 
     void ExactComparison_data()
@@ -140,8 +179,7 @@ private slots:
         QVERIFY(DataProtectionNoticeEnabled());
         SaveStoredSettings();
         QCOMPARE(Stored(QStringLiteral("ÜdvözlőAblakRejtése")), QStringLiteral("<none>"));
-        QVERIFY(!Options(LoadEncipheredXML(SettingsFileName(), DataFileKey())).IsNull());
-        QVERIFY(!Options(SettingsDocument()).HasChildNodes());
+        QVERIFY(Options(LoadEncipheredXML(SettingsFileName(), DataFileKey())).IsNull());
         HideWelcomeWindow();
         QVERIFY(!WelcomeWindowEnabled());
         QVERIFY(DataProtectionNoticeEnabled());

@@ -141,6 +141,9 @@ private slots:
         TfrmVexaAbout about;
         QCOMPARE(PlainText(about.Label7), QStringLiteral("Licencfeltételek"));
         QVERIFY(about.Label7->y() > about.Label5->y());
+        // No licence file is shipped here: no link is shown for it.
+        about.show();
+        QVERIFY(!about.Label7->isVisible());
         Q_EMIT about.Label7->linkActivated(Href(about.Label7));
         QVERIFY(FLauncher.Opened.isEmpty());
     }

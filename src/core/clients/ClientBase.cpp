@@ -139,8 +139,9 @@ void ImportClientBase(const QString &FileName)
     try {
         const IXMLDocument imported = LoadEncipheredXML(FileName, DataFileKey());
         const IXMLNode root = imported.DocumentElement();
-        if (!root)
-            throw Exception(QStringLiteral("Üres ügyfél-adatbázis"));
+        // As at loading: another data file under the same key (the settings) deciphers too.
+        if (!root || root.NodeName() != RootName())
+            throw Exception(QStringLiteral("A fájl nem ügyféladatbázis."));
         for (IXMLNode entry = root.FirstChild(); entry; entry = entry.NextSibling()) {
             const QString name = entry.LocalName();
             if ((name == PersonName() || name == FirmName()) && IsNewClientEntry(entry))

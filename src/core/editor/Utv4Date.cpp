@@ -65,7 +65,8 @@ void TtvDate::resizeEvent(QResizeEvent *e)
 
 void TtvDate::SetXMLValue(const QString &Value)
 {
-    TFramedBoxes::SetXMLValue(QStringLiteral("  ") + Value);
+    // The first two boxes lie under the check box.
+    ShowXMLValue(QStringLiteral("  ") + Value, Value);
     SyncCheckbox();
 }
 

@@ -19,7 +19,9 @@ TtvDateSimple::TtvDateSimple(QWidget *AOwner) : TFramedBoxes(AOwner)
 QString TtvDateSimple::GetXMLValue()
 {
     const QString value = TFramedBoxes::GetXMLValue();
-    if (!FRunningOnChange)
+    // Reading reports what the user typed; a value set from the node (shown as it was,
+    // with the separators added, or refused) stays in the node until the user types.
+    if (!FRunningOnChange && UserChanged())
         Change();
     return value;
 }

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -46,10 +47,23 @@ TtvEdit::TtvEdit(QWidget *AOwner) : QLineEdit(AOwner)
     setPalette(pal);
     ApplyBackground(FColor);
     // Typing, pasting and undo; text set from code is reported by SetText.
-    GuardedConnect(this, &QLineEdit::textEdited, this, [this] {
-        if (!FLoading)
-            NotifyTextChanged();
-    });
+    GuardedConnect(this, &QLineEdit::textEdited, this, [this] { TextEdited(); });
+}
+
+void TtvEdit::TextEdited()
+{
+    if (FInputFilter) {
+        const QString typed = text();
+        const QString kept = FInputFilter(typed);
+        if (kept != typed) {
+            // The caret stays after what the user typed, as far as the filter kept it.
+            const int cursor = int(FInputFilter(typed.left(cursorPosition())).size());
+            setText(kept);
+            setCursorPosition(std::min(cursor, int(kept.size())));
+        }
+    }
+    if (!FLoading)
+        NotifyTextChanged();
 }
 
 TtvEdit::~TtvEdit()
@@ -89,6 +103,8 @@ void TtvEdit::SetXMLValue(const QString &Value)
 {
     // A text longer than the edit may hold is not cut to size: the node keeps it whole.
     FXMLValueRefused = Value.size() > maxLength();
+    FSettingXMLValue = true;
+    const auto done = qScopeGuard([this] { FSettingXMLValue = false; });
     SetText(FXMLValueRefused ? QString() : Value);
 }
 

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include <functional>
+
 namespace tv {
 
 class TdmHighlighter;
@@ -40,6 +42,8 @@ public:
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
     bool XMLValueRefused() const override { return FXMLValueRefused; }
+    // Inside SetXMLValue: the text changes because a value is shown, not typed or picked.
+    bool SettingXMLValue() const { return FSettingXMLValue; }
     QString XMLValue() { return GetXMLValue(); }
     bool XMLError() const { return FXMLError; }
     int SubscriberCount() const { return int(FTextChangeNotificationList.Count()); }
@@ -48,6 +52,11 @@ public:
     virtual void SetText(const QString &Value);
     // Pastes the clipboard text the way this edit takes pasted text.
     virtual void PasteFromClipboard();
+
+    // What the user types or pastes passes through the filter (which may drop or change
+    // characters) before the handlers hear of it; a value set from code is shown as it is.
+    using TInputFilter = std::function<QString(const QString &Text)>;
+    void SetInputFilter(TInputFilter Filter) { FInputFilter = std::move(Filter); }
 
     bool TrimXMLText() const { return FTrimXMLText; }
     void SetTrimXMLText(bool Value) { FTrimXMLText = Value; }
@@ -128,6 +137,10 @@ protected:
     void NotifyTextChanged() { FTextChangeNotificationList.TextChanged(); }
 
 private:
+    // The user's edit, through the input filter, then reported.
+    void TextEdited();
+    TInputFilter FInputFilter;
+    bool FSettingXMLValue = false;
     void ApplyBackground(const QColor &Value);
     void BorderChanged() { update(); }
     void DrawBaseLine(QPainter &p, const QColor &Color, const QRect &Rect) const;

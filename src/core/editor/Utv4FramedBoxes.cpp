@@ -261,44 +261,55 @@ QString TFramedBoxes::GetXMLValue()
     return any ? r : QString();
 }
 
-namespace {
-
-// The characters that carry a value: no blanks, no separators the fixed boxes add.
-QString Essence(const QString &S, const QList<QChar> &FixedXMLChars)
-{
-    QString r;
-    for (const QChar c : S)
-        if (c != u' ' && !FixedXMLChars.contains(c))
-            r += c;
-    return r;
-}
-
-} // namespace
-
 void TFramedBoxes::SetXMLValue(const QString &Value)
 {
-    QString s = Value;
+    ShowXMLValue(Value, Value);
+}
+
+void TFramedBoxes::ShowXMLValue(const QString &Text, const QString &Value)
+{
+    QString s = Text;
     if (s.size() != ColCount())
         FitText(s);
     FilterText(s);
-    // Laying a value out over the boxes may add the separators of the fixed boxes; a
-    // value that loses a character on the way (one a box refuses, or one too many) is
-    // not shown in part: the boxes stay empty and the node keeps it.
-    QList<QChar> fixed;
-    for (int i = 0; i < ColCount(); ++i)
-        if (IsFixed(i) && !FFixedCellValues[i].isNull())
-            fixed.append(FFixedCellValues[i]);
-    QString laidOut;
-    for (int i = 0; i < ColCount() && i < s.size(); ++i)
-        if (!IsFixed(i))
-            laidOut += s.at(i);
-    FXMLValueRefused = Value.size() > ColCount() || Essence(Value, fixed) != Essence(laidOut, fixed);
+    // What the boxes would give back, box by box. A value is shown only when they give it
+    // back as it stands, or with no more than the separators of the fixed boxes added in
+    // their places; any other (too short, too long, a character a box refuses, a separator
+    // in the wrong place) leaves the boxes empty and the node keeps it.
+    QString back, withoutFixed;
+    bool any = false;
+    for (int i = 0; i < ColCount(); ++i) {
+        if (IsFixed(i)) {
+            if (!FFixedCellValues[i].isNull())
+                back += FFixedCellValues[i];
+            continue;
+        }
+        const QChar c = i < s.size() ? s.at(i) : QChar(u' ');
+        back += c;
+        withoutFixed += c;
+        if (c != u' ' || FValidValues.value(i + 1).contains(u' '))
+            any = true;
+    }
+    if (!any) {
+        back.clear();
+        withoutFixed.clear();
+    }
+    FXMLValueRefused = Text.size() > ColCount() || (back != Value && withoutFixed != Value);
+    FUserChanged = false;
     if (FXMLValueRefused)
         s = QString(ColCount(), u' ');
     // The boxes change as one value: the handlers hear of it once.
     ++FChangeSuppressed;
     SetCellsFromText(s);
     --FChangeSuppressed;
+    Change();
+}
+
+void TFramedBoxes::UserChange()
+{
+    // What the user typed replaces what the node held.
+    FXMLValueRefused = false;
+    FUserChanged = true;
     Change();
 }
 
@@ -335,7 +346,7 @@ void TFramedBoxes::PasteFromClipboard()
     const int first = FirstEditableCol();
     FSelStart = FSelEnd = first;
     SetCurrentCol(first);
-    Change();
+    UserChange();
     update();
 }
 
@@ -523,7 +534,7 @@ void TFramedBoxes::keyPressEvent(QKeyEvent *e)
         const int lo = qMin(FSelStart, FSelEnd);
         FSelStart = FSelEnd = lo;
         SetCurrentCol(lo);
-        Change();
+        UserChange();
     } else if (key == Qt::Key_Backspace) {
         const bool several = FSelStart != FSelEnd;
         const int lo = qMin(FSelStart, FSelEnd);
@@ -533,7 +544,7 @@ void TFramedBoxes::keyPressEvent(QKeyEvent *e)
             FSelStart = FSelEnd = to;
             SetCurrentCol(to);
         }
-        Change();
+        UserChange();
     } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
         const int to = key == Qt::Key_Left ? PrevEditable(FCol) : NextEditable(FCol);
         if (shift) {
@@ -566,7 +577,7 @@ void TFramedBoxes::keyPressEvent(QKeyEvent *e)
         const int next = c < ColCount() - 1 ? NextEditable(c) : c;
         FSelStart = FSelEnd = next;
         SetCurrentCol(next);
-        Change();
+        UserChange();
         update();
         e->accept();
         return;

@@ -136,6 +136,11 @@ public:
 protected:
     // Tells the subscribed handlers and OnChange that the value changed.
     virtual void Change();
+    // Lays Text over the boxes as the value Value: shown when the boxes give Value back
+    // (or Value lacks only the fixed boxes' separators), else refused.
+    void ShowXMLValue(const QString &Text, const QString &Value);
+    // A key or a paste changed the boxes since the value was last set.
+    bool UserChanged() const { return FUserChanged; }
 
     void paintEvent(QPaintEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -161,6 +166,8 @@ private:
     void ClearSelection();
     void UpdateSelEnds();
     void ApplySelection();
+    // A change made by a key or a paste.
+    void UserChange();
 
     int FBorderLineWidth = 1;
     int FSelStart = 0;
@@ -180,6 +187,7 @@ private:
     TNotifyEvent FOnChange;
     bool FXMLError = false;
     bool FXMLValueRefused = false;
+    bool FUserChanged = false;
     QString FHintNoXMLError;
     QList<QChar> FValues;
     std::bitset<MaxColCount> FFixedCells;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -91,6 +92,8 @@ void TtvMemo::SetXMLValue(const QString &Value)
     // Line breaks of any form become the memo's lines.
     QString text = Value;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    FSettingXMLValue = true;
+    const auto done = qScopeGuard([this] { FSettingXMLValue = false; });
     // The text it already has, with no edit to forget (undo steps, selection, caret or view
     // moved, modified mark): rebuilding the document would change nothing but the time a
     // pooled frame takes to rebind. The change is still signalled, as setPlainText does.

@@ -41,6 +41,8 @@ public:
     void ShowXMLError(bool Show, const QString &Text) override;
     QString GetXMLValue() override;
     void SetXMLValue(const QString &Value) override;
+    // Inside SetXMLValue: the text changes because a value is shown, not typed.
+    bool SettingXMLValue() const { return FSettingXMLValue; }
     bool XMLError() const { return FXMLError; }
     bool TrimXMLText() const { return FTrimXMLText; }
     void SetTrimXMLText(bool Value) { FTrimXMLText = Value; }
@@ -144,6 +146,7 @@ private:
     THeightChangeEvent FOnHeightChanged;
     TNotifyEvent FAfterVáltozott;
     bool FLoading = false;
+    bool FSettingXMLValue = false;
     bool FDestroying = false;
 };
 

@@ -160,9 +160,8 @@ void TtvNodeHandler::SetXMLNode(const IXMLNode &Value)
     FPendingDisplayAll = true;
     NoteStateToPassParent();
     InvalidateDisplayTreeAbove();
+    // Binding shows the value; only a key or a pick in the control changes it.
     SetControlValueFromXML();
-    if (!FtvXMLInputControl || !FtvXMLInputControl->XMLValueRefused())
-        SetXMLValueFromControl();
 }
 
 void TtvNodeHandler::SetXMLInput(bool Value)
@@ -226,10 +225,9 @@ void TtvNodeHandler::SetXMLInputControl(ItvXMLInputControl *Value)
     Value->FBoundHandlers.push_back(this);
     Value->TextChangeNotification(this);
     FXMLInput = true;
+    // The control shows the node's value; what it would make of it (a normalised form, a
+    // default of its own) reaches the node only when the user changes the control.
     SetControlValueFromXML();
-    // A value the control normalises is stored normalised; one it refused stays as it is.
-    if (FtvXMLInputControl && !FtvXMLInputControl->XMLValueRefused())
-        SetXMLValueFromControl();
     UpdateErrorDisplay();
 }
 
@@ -836,6 +834,10 @@ void TtvNodeHandler::StateChangeNotification(IStateHandler *StateHandler)
 {
     // A freed receiver is dropped without being asked anything.
     Extra().StateChangeNotificationList.Subscribe(StateHandler);
+    // A receiver bound now (a frame scrolled into view) shows the state known, not the
+    // one it showed for another band: no value written by the binding recomputes it.
+    if (StateHandler && FStateValid)
+        StateHandler->SetTVStateAndHint(FState, FStateString);
 }
 
 void TtvNodeHandler::RemoveStateChangeNotification(IStateHandler *StateHandler)

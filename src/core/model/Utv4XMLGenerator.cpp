@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace tv {
 
@@ -143,11 +144,16 @@ void TtvParentedInputNH::SetControlValueFromXML()
         return;
     if (auto *popup = dynamic_cast<IPopupExtendable *>(XMLInputControl()))
         popup->SetExtendedPopup(true);
+    // The mark shown is the node's: the control telling of it writes nothing back.
+    FShowingMark = true;
+    const auto restore = qScopeGuard([this] { FShowingMark = false; });
     tracker->SetVáltozott(Változott && ReadsAsTrue(Változott->XMLNode().Text()));
 }
 
 void TtvParentedInputNH::SetXMLValueFromControl()
 {
+    if (FShowingMark)
+        return;
     TtvParentedNodeHandler::SetXMLValueFromControl();
     auto *tracker = dynamic_cast<IChangeTracker *>(XMLInputControl());
     if (!tracker || SettingControlValue() || !Változott)

@@ -71,6 +71,9 @@ public:
     void SetXMLValueFromControl() override;
 
     TtvParentedNodeHandler *Változott = nullptr;
+
+private:
+    bool FShowingMark = false;
 };
 
 // A date element ("yyyy-MM-dd").

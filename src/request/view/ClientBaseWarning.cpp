@@ -113,7 +113,7 @@ TfrmClientBaseWarning::TfrmClientBaseWarning(QWidget *Parent)
 
     Label2 = MakeLabel(this,
                        u"A Tarvello beépített ügyfél-adatbázissal rendelkezik. Az adatbázis olyan titkosítást "
-                       "tartalmaz, melynek célja, hogy tartalmát a Tarvelloon keresztül lehessen megtekinteni."_s,
+                       "tartalmaz, melynek célja, hogy tartalmát a Tarvellón keresztül lehessen megtekinteni."_s,
                        12);
     Label2->setWordWrap(true);
     Label2->setGeometry(24, 124, 574, 58);

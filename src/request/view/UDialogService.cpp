@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tv::request {
 
@@ -29,9 +30,25 @@ QString TDialogService::GetOpenFileName(QWidget *Parent, const QString &Caption,
 }
 
 QString TDialogService::GetSaveFileName(QWidget *Parent, const QString &Caption, const QString &Dir,
-                                        const QString &Filter)
+                                        const QString &Filter, const QString &DefaultSuffix)
 {
-    return QFileDialog::getSaveFileName(Parent, Caption, Dir, Filter);
+    QFileDialog dialog(Parent, Caption, Dir, Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(DefaultSuffix);
+    // A native dialog asks about replacing the name as typed and gets the suffix only after
+    // it has closed; Qt's own adds it first.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString WithDefaultSuffix(const QString &Name, const QString &DefaultSuffix)
+{
+    if (Name.isEmpty() || DefaultSuffix.isEmpty() || QFileInfo(Name).fileName().contains(u'.'))
+        return Name;
+    return Name + u'.' + DefaultSuffix;
 }
 
 TDialogService &DialogService()
@@ -75,9 +92,21 @@ QString TScriptedDialogService::GetOpenFileName(QWidget *, const QString &Captio
     return NextFile(Caption);
 }
 
-QString TScriptedDialogService::GetSaveFileName(QWidget *, const QString &Caption, const QString &, const QString &)
+QString TScriptedDialogService::GetSaveFileName(QWidget *, const QString &Caption, const QString &, const QString &,
+                                                const QString &DefaultSuffix)
 {
-    return NextFile(Caption);
+    for (;;) {
+        const QString name = WithDefaultSuffix(NextFile(Caption), DefaultSuffix);
+        if (name.isEmpty() || !QFileInfo::exists(name))
+            return name;
+        OverwriteAsked.append(name);
+        if (FOverwriteAnswers.empty())
+            throw Exception(QStringLiteral("No scripted answer for replacing \"%1\".").arg(name));
+        const bool replace = FOverwriteAnswers.front();
+        FOverwriteAnswers.pop_front();
+        if (replace)
+            return name;
+    }
 }
 
 } // namespace tv::request

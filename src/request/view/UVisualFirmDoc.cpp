@@ -46,6 +46,8 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace tv::request::view {
 
 namespace {
@@ -220,7 +222,8 @@ TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
 
     FUpgradeService = [](const IXMLDocument &Document) { return upgrade::UpgradeTVDocument(Document); };
     FSaveFileNameQuery = [this](const QString &Suggested) {
-        return DialogService().GetSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"));
+        return DialogService().GetSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"),
+                                              QStringLiteral("xml"));
     };
     HandleEvents(true);
 }
@@ -478,13 +481,15 @@ bool TtvVisualFirmDoc::SaveFileAs()
         return false;
     if (IsFaulty() && !ConfirmSaveFaultyDocument())
         return false;
-    QString name = FSaveFileNameQuery ? FSaveFileNameQuery(FFilename) : QString();
+    const QString name = FSaveFileNameQuery ? FSaveFileNameQuery(FFilename) : QString();
     if (name.isEmpty())
         return false;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".xml");
-    FFilename = name;
-    return WriteFile();
+    // A save that fails keeps the document under the name it had.
+    const QString previous = std::exchange(FFilename, name);
+    if (WriteFile())
+        return true;
+    FFilename = previous;
+    return false;
 }
 
 bool TtvVisualFirmDoc::WriteFile()

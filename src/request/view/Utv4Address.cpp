@@ -93,6 +93,8 @@ TtvAddress::TtvAddress(QWidget *AOwner) : TtvStripe(AOwner)
     Button1->setStyleSheet(QStringLiteral("text-align: right;"));
     tvEditWithList1 = Make<TtvEditWithList>(this, "tvEditWithList1", QRect(125, 0, 50, 22), "Országkód");
     tvEditWithList1->setMaxLength(2);
+    // A country code in capitals ("DE"), whatever case it is typed in.
+    tvEditWithList1->SetInputFilter([](const QString &Text) { return Text.toUpper(); });
     tvEditWithList1->SetButtonVisible(true);
     tvZipNoHandler1 = Make<TtvZipNoHandler>(this, "tvZipNoHandler1", QRect(125, 0, 80, 25), "Irányítószám");
     tvZipNoHandler1->Loaded();

@@ -370,7 +370,11 @@ TtvMellekletNyelv::TtvMellekletNyelv(QWidget *AOwner) : TtvMellekletBase(AOwner)
     tvEditWithList1->SetReadOnly(true);
     tvEditWithList1->SetButtonVisible(true);
     // The box tells its handler after its text signal: the row reports once the value is in.
-    connect(tvEditWithList1, &QLineEdit::textChanged, this, [this] { FireDataChange(); }, Qt::QueuedConnection);
+    // A language shown from the file is no change of the row.
+    connect(tvEditWithList1, &QLineEdit::textChanged, this, [this] {
+        if (!tvEditWithList1->SettingXMLValue())
+            QMetaObject::invokeMethod(this, [this] { FireDataChange(); }, Qt::QueuedConnection);
+    });
     SetBaseListResourceName(QStringLiteral("att_com"));
 }
 
@@ -527,9 +531,8 @@ void TtvAdatlap6::AssignControls()
             AddAttachmentRow(handler);
         }
     }
+    // The count is written when the user changes an attachment, not when the rows bind.
     tvXMLLabel1->setText(QString::number(CountAttachments()));
-    if (MellékletekSzáma)
-        MellékletekSzáma->SetXMLValueFromControl();
     SetSectionNodeHandler(list);
     list->StateChangeNotification(tvStatusThumbnail1);
     RecalcAttachmentsHeight();
@@ -580,8 +583,12 @@ int TtvAdatlap6::CountAttachments() const
 
 void TtvAdatlap6::MellekletChange(TtvMellekletBase *Sender)
 {
-    tvXMLLabel1->setText(QString::number(CountAttachments()));
-    if (MellékletekSzáma)
+    const int count = CountAttachments();
+    tvXMLLabel1->setText(QString::number(count));
+    // The count is written when the user changes an attachment, not when a row shows one;
+    // no count is no attachment, so an empty count stays empty until there is one.
+    const bool shown = Sender && Sender->tvMemoWithList1->SettingXMLValue();
+    if (MellékletekSzáma && !shown && (count > 0 || !MellékletekSzáma->XMLNode().Text().isEmpty()))
         MellékletekSzáma->SetXMLValueFromControl();
     if (!Sender || !FMellékletek)
         return;

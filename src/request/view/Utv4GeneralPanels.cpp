@@ -421,7 +421,12 @@ void TtvAlt10::FreeChangeBlock()
     resize(width(), std::max(minimumHeight(), Bottom(tvDate1) + 4));
 }
 
-TtvAlt11::TtvAlt11(QWidget *AOwner) : TtvAltBase(AOwner, "11/", 124, sAlt11, 88) {}
+TtvAlt11::TtvAlt11(QWidget *AOwner) : TtvAltBase(AOwner, "11/", 124, sAlt11, 88)
+{
+    // The currency is a code in capitals ("HUF"), whatever case it is typed in.
+    if (auto *currency = qobject_cast<TtvEdit *>(Control("tvEdit1")))
+        currency->SetInputFilter([](const QString &Text) { return Text.toUpper(); });
+}
 
 void TtvAlt11::FreeChangeBlock()
 {

@@ -1,7 +1,6 @@
 #include "request/view/Utv4TermSzemelyAdo.h"
 
 #include "core/editor/Utv4Edit.h"
-#include "core/editor/Utv4ExceptionBoundary.h"
 
 namespace tv {
 
@@ -20,14 +19,9 @@ QString FilterTaxNumberText(const QString &Text, int MaxLength)
 void InstallTaxNumberFilter(TtvEdit *Edit, int MaxLength)
 {
     Edit->setMaxLength(32767);
-    GuardedConnect(Edit, &QLineEdit::textChanged, Edit, [Edit, MaxLength](const QString &Text) {
-        const QString kept = FilterTaxNumberText(Text, MaxLength);
-        if (kept == Text)
-            return;
-        const int cursor = int(FilterTaxNumberText(Text.left(Edit->cursorPosition()), MaxLength).size());
-        Edit->SetText(kept);
-        Edit->setCursorPosition(cursor);
-    });
+    // Only what the user types or pastes is filtered: a value read from the file is shown
+    // as it stands, so that what the model says of it can be seen and mended.
+    Edit->SetInputFilter([MaxLength](const QString &Text) { return FilterTaxNumberText(Text, MaxLength); });
 }
 
 } // namespace tv

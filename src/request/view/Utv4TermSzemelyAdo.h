@@ -20,8 +20,8 @@ inline constexpr int cFirmTaxNumberLength = 11;
 
 QString FilterTaxNumberText(const QString &Text, int MaxLength);
 // The edit's own length limit is lifted, as it would cut a pasted text before its
-// letters and spaces are dropped; the filter keeps to MaxLength instead. The filtered
-// text is set as code sets it, so that a bound edit writes it into its element.
+// letters and spaces are dropped; the filter keeps to MaxLength instead. What the user
+// types or pastes is filtered; a value shown from the file is not.
 void InstallTaxNumberFilter(TtvEdit *Edit, int MaxLength);
 
 } // namespace tv

@@ -149,6 +149,36 @@ private slots:
         QVERIFY(QFile::exists(text));
     }
 
+    // A file that deciphers but is no client base is refused as loading refuses it: the
+    // damaged-file message, nothing merged, the base file unchanged.
+    void importRefusesAForeignRoot_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("foreign root") << QStringLiteral("<Foo><Személymutató><Név>Idegen</Név></Személymutató></Foo>");
+        QTest::newRow("settings file") << QStringLiteral("<Tarvello><Személymutató><Név>Idegen</Név></Személymutató></Tarvello>");
+    }
+    void importRefusesAForeignRoot()
+    {
+        QFETCH(QString, xml);
+        SaveEntryToClientBase(Person(QStringLiteral("A")));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("idegen.dat"));
+        SaveEncipheredXML(IXMLDocument::LoadFromXML(xml), file, DataFileKey());
+        const QByteArray before = [&] {
+            QFile f(ClientBaseFileName());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        FMessages.Clear();
+        ImportClientBase(file);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QVERIFY(FMessages.Messages().last().Text.startsWith(QStringLiteral("A megnyitni kívánt fájl sérült")));
+        QCOMPARE(EntryNames(), QStringList{QStringLiteral("A")});
+        QFile after(ClientBaseFileName());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+
     void unreadableFileIsPutAsideAndReported_data()
     {
         QTest::addColumn<QByteArray>("content"); // raw bytes, or enciphered XML after "xml:"

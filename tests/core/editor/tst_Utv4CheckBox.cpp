@@ -52,8 +52,9 @@ private slots:
         TtvCheckBox *box = NewYesNo(&window);
         QVERIFY(tv::test::ShowActive(window));
         f.H(QStringLiteral("B"))->SetXMLInputControl(box);
-        // Binding stores the box's own form of the empty value.
-        QCOMPARE(f.Text(QStringLiteral("B")), QStringLiteral("nem"));
+        // Binding shows the empty value unticked and stores nothing.
+        QVERIFY(!box->Checked());
+        QCOMPARE(f.Text(QStringLiteral("B")), QString());
         f.Propagations = 0;
         QTest::mouseClick(box, Qt::LeftButton, {}, box->GlyphArea().center());
         QCOMPARE(box->State(), cbChecked);

@@ -181,14 +181,16 @@ private slots:
         QTest::addColumn<bool>("dashed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("xml");
-        QTest::newRow("short") << "12" << false << "12__" << "12  ";
-        // A value the boxes cannot take whole is not shown in part.
+        // A value the boxes cannot give back as it stands is not shown in part: too short,
+        // a letter, too long.
+        QTest::newRow("short refused") << "12" << false << "____" << "";
+        QTest::newRow("blanks kept") << "1 3 " << false << "1_3_" << "1 3 ";
         QTest::newRow("letters refused") << "12ab" << false << "____" << "";
         QTest::newRow("exact") << "1234" << false << "1234" << "1234";
         QTest::newRow("too long") << "123456" << false << "____" << "";
         QTest::newRow("empty") << "" << false << "____" << "";
         QTest::newRow("without dash") << "1234" << true << "12-34" << "1234";
-        QTest::newRow("dash skipped") << "12" << true << "12-__" << "12  ";
+        QTest::newRow("dashed, short refused") << "12" << true << "__-__" << "";
     }
     void xmlValue()
     {
@@ -219,12 +221,12 @@ private slots:
 
     void bindingShowsTheNodeAndSettingReportsOnce()
     {
-        TDocFixture d(QStringLiteral("<A><B>56</B></A>"));
+        TDocFixture d(QStringLiteral("<A><B>56 8</B></A>"));
         TFramedBoxes b;
         int changes = 0;
         b.SetOnChange([&](QObject *s) { QCOMPARE(s, &b); ++changes; });
         d.H(QStringLiteral("B"))->SetXMLInputControl(&b);
-        QCOMPARE(Shown(b), QStringLiteral("56__"));
+        QCOMPARE(Shown(b), QStringLiteral("56_8"));
         QCOMPARE(b.SubscriberCount(), 1);
         changes = 0;
         b.SetXMLValue(QStringLiteral("1234"));

@@ -104,6 +104,59 @@ private slots:
             QCOMPARE(date->IsChecked(), !value.isEmpty());
     }
 
+    // Bound to an element, the boxes show a value only when they give it back as it
+    // stands (a date may lack the separators they add); any other stays in the element,
+    // the boxes empty. Reading the boxes never writes the element.
+    void boundValuesStayAsTheyAre_data()
+    {
+        QTest::addColumn<TMaker>("make");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("readBack"); // empty: refused
+        QTest::newRow("month short") << Make<TtvTwoBoxes>() << QStringLiteral("7") << QString();
+        QTest::newRow("month full") << Make<TtvTwoBoxes>() << QStringLiteral("07") << QStringLiteral("07");
+        QTest::newRow("month over-long") << Make<TtvTwoBoxes>() << QStringLiteral("123") << QString();
+        QTest::newRow("month blanks") << Make<TtvTwoBoxes>() << QStringLiteral(" 7") << QStringLiteral(" 7");
+        QTest::newRow("registration short") << Make<TtvFirmRegNo>() << QStringLiteral("010912345") << QString();
+        QTest::newRow("registration full") << Make<TtvFirmRegNo>() << QStringLiteral("0109123456")
+                                           << QStringLiteral("0109123456");
+        QTest::newRow("registration with separators") << Make<TtvFirmRegNo>() << QStringLiteral("01-09-123456")
+                                                      << QString();
+        QTest::newRow("registration over-long") << Make<TtvFirmRegNo>() << QStringLiteral("01091234567") << QString();
+        QTest::newRow("simple date short") << Make<TtvDateSimple>() << QStringLiteral("1980-05") << QString();
+        QTest::newRow("simple date full") << Make<TtvDateSimple>() << QStringLiteral("1980-05-12")
+                                          << QStringLiteral("1980-05-12");
+        QTest::newRow("simple date without separators") << Make<TtvDateSimple>() << QStringLiteral("19800512")
+                                                        << QStringLiteral("1980-05-12");
+        QTest::newRow("simple date separators misplaced") << Make<TtvDateSimple>() << QStringLiteral("1980-5-12")
+                                                          << QString();
+        QTest::newRow("simple date over-long") << Make<TtvDateSimple>() << QStringLiteral("1980-05-123") << QString();
+        QTest::newRow("date short") << Make<TtvDate>() << QStringLiteral("1980-05") << QString();
+        QTest::newRow("date full") << Make<TtvDate>() << QStringLiteral("1980-05-12") << QStringLiteral("1980-05-12");
+        QTest::newRow("date over-long") << Make<TtvDate>() << QStringLiteral("1980-05-12 ") << QString();
+        QTest::newRow("activity short") << Make<TtvTEAOR>() << QStringLiteral("011") << QString();
+        QTest::newRow("activity full") << Make<TtvTEAOR>() << QStringLiteral("0111") << QStringLiteral("0111");
+    }
+    void boundValuesStayAsTheyAre()
+    {
+        QFETCH(TMaker, make);
+        QFETCH(QString, value);
+        QFETCH(QString, readBack);
+        TDocFixture f(QStringLiteral("<A><V>%1</V></A>").arg(value));
+        QWidget window;
+        TFramedBoxes *boxes = make(&window);
+        f.H(QStringLiteral("V"))->SetXMLInputControl(boxes);
+        QCOMPARE(boxes->XMLValueRefused(), readBack.isEmpty());
+        QCOMPARE(boxes->GetXMLValue().trimmed().isEmpty() ? QString() : boxes->GetXMLValue(), readBack);
+        if (readBack.isEmpty()) {
+            for (int i = 0; i < boxes->ColCount(); ++i)
+                QVERIFY2(boxes->IsFixed(i) || boxes->Value(i).isNull(), qPrintable(Shown(boxes)));
+        }
+        QCOMPARE(f.Text(QStringLiteral("V")), value);
+        // Letting go of the boxes writes nothing either.
+        f.H(QStringLiteral("V"))->SetXMLInputControl(nullptr);
+        QCOMPARE(f.Text(QStringLiteral("V")), value);
+    }
+
     void dateLayout()
     {
         TtvDate date;

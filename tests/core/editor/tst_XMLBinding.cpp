@@ -181,9 +181,10 @@ private slots:
         QTest::addColumn<QString>("node");
         QTest::addColumn<QString>("nodeAfter");
         QTest::addColumn<QString>("shows");
+        // Binding only shows: the node keeps its text, whatever form the control gives it.
 
         QTest::newRow("edit") << TMaker([] { return Edit(); }) << "abc" << "abc" << "abc";
-        QTest::newRow("edit, blanks trimmed") << TMaker([] { return Edit(); }) << " abc " << "abc" << " abc ";
+        QTest::newRow("edit, blanks trimmed") << TMaker([] { return Edit(); }) << " abc " << " abc " << " abc ";
         QTest::newRow("edit, longer than the maximum") << TMaker([] { return Edit(3); }) << "abcd" << "abcd" << "";
         QTest::newRow("edit, empty") << TMaker([] { return Edit(); }) << "" << "" << "";
         QTest::newRow("number") << TMaker([] { return NumEdit(false); }) << "12" << "12" << "12";
@@ -192,7 +193,7 @@ private slots:
         QTest::newRow("number, point without decimals") << TMaker([] { return NumEdit(false); }) << "1.5" << "1.5"
                                                         << "";
         QTest::newRow("amount") << TMaker([] { return NumEdit(true); }) << "1.5" << "1.5" << "1,5";
-        QTest::newRow("amount, blanks trimmed") << TMaker([] { return NumEdit(true); }) << " 1.5 " << "1.5"
+        QTest::newRow("amount, blanks trimmed") << TMaker([] { return NumEdit(true); }) << " 1.5 " << " 1.5 "
                                                 << "1,5";
         QTest::newRow("amount, empty") << TMaker([] { return NumEdit(true); }) << "" << "" << "";
         QTest::newRow("memo") << TMaker(Memo) << "egy\nkettő" << "egy\nkettő" << "egy\nkettő";
@@ -202,10 +203,10 @@ private slots:
         QTest::newRow("date") << TMaker(Date) << "2024-03-15" << "2024-03-15" << "[x]2024-03-15";
         QTest::newRow("date, dotted") << TMaker(Date) << "2024.03.15" << "2024.03.15" << "[ ]";
         QTest::newRow("check box") << TMaker(CheckBox) << "nem" << "nem" << "unticked";
-        QTest::newRow("check box, empty") << TMaker(CheckBox) << "" << "nem" << "unticked";
+        QTest::newRow("check box, empty") << TMaker(CheckBox) << "" << "" << "unticked";
         QTest::newRow("check box, unknown") << TMaker(CheckBox) << "talán" << "talán" << "unticked";
         QTest::newRow("radio") << TMaker(Radio) << "b" << "b" << "-b";
-        QTest::newRow("radio, empty") << TMaker(Radio) << "" << "0" << "--";
+        QTest::newRow("radio, empty") << TMaker(Radio) << "" << "" << "--";
         QTest::newRow("radio, unknown") << TMaker(Radio) << "c" << "c" << "--";
     }
     void bindingNeverWritesTheOldText()

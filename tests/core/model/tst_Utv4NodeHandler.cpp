@@ -107,7 +107,14 @@ private slots:
         {
             void SetXMLValue(const QString &) override { Value = QStringLiteral("norm"); }
         } norm;
-        e->SetXMLInputControl(&norm); // ... then the control's XML value back to the node
+        // ... and nothing back: what the control would make of the value is not stored.
+        const QString before = e->XMLNode().Text();
+        e->SetXMLInputControl(&norm);
+        QCOMPARE(norm.Value, QStringLiteral("norm"));
+        QCOMPARE(e->XMLNode().Text(), before);
+        QCOMPARE(changes, 0);
+        // A change in the control is the user's: it is stored.
+        e->XMLInputChanged();
         QCOMPARE(e->XMLNode().Text(), QStringLiteral("norm"));
         QCOMPARE(changes, 1);
         // XMLInput stays on while a control is bound; unbinding hides the border.

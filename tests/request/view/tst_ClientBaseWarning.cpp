@@ -24,7 +24,7 @@ private slots:
         QCOMPARE(form.size(), QSize(622, 375));
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form.Label1->text(), u"Tájékoztatás"_s);
-        QVERIFY(form.Label2->text().endsWith(u"a Tarvelloon keresztül lehessen megtekinteni."_s));
+        QVERIFY(form.Label2->text().endsWith(u"a Tarvellón keresztül lehessen megtekinteni."_s));
         QVERIFY(form.Label3->text().endsWith(u"a kimentett állományok védelme a Felhasználóra hárul."_s));
         QCOMPARE(form.Label4->text(), u"Tarvello 4.26"_s);
         QCOMPARE(form.Label5->text(), u"Tarvello 4.26"_s);

@@ -1,3 +1,4 @@
+#include "LayoutChecks.h"
 #include "TestSupport.h"
 
 #include "core/codelists/Utv4CodeLists.h"
@@ -248,11 +249,10 @@ private slots:
         QVERIFY(!view.tvDocument());
     }
 
-    // With TV_SHOT_DIR set, saves a picture of the dialog with a section opened and ticked.
+    // The dialog with a section opened and ticked shows every caption whole and no control
+    // on another; with TV_SHOT_DIR set, its picture is saved there.
     void picture()
     {
-        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
-            QSKIP("TV_SHOT_DIR not set");
         TConverted c;
         TFrmConvertGUI dialog(nullptr, c.Request);
         dialog.show();
@@ -262,7 +262,10 @@ private slots:
         dialog.ToggleEntry(members->child(0));
         dialog.TVDoc->topLevelItem(0)->child(1)->setExpanded(true);
         QTest::qWait(200);
-        QVERIFY(dialog.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/extract.png"_s));
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(dialog.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/extract.png"_s));
+        const QStringList faults = test::ClippedCaptions(&dialog) + test::OverlappingControls(&dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private:

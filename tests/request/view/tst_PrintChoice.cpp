@@ -496,7 +496,8 @@ private slots:
             if (!activity)
                 activity = dynamic_cast<TAlrovat_09 *>(h);
         QVERIFY(activity);
-        activity->TEÁOR25->SetXMLNodeText(QStringLiteral("0111"));
+        // The element is still empty: opening wrote nothing into it.
+        activity->TEÁOR25->SetLeafText(QStringLiteral("0111"));
         FView->StoreCurrentXML();
         ScriptPrint([](TfrmPrintPageChoice &Choice) { TickOnly(Choice, {QStringLiteral("9 - Tevékenység")}); });
         FView->Print();

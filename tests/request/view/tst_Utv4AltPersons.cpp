@@ -84,6 +84,8 @@ struct TRepresentatives
             At(i)->AdjustTaxIdNeeded(true);
             At(i)->AdjustBirthdateNeeded(true);
         }
+        // As the view does after every change: the states are read again.
+        File->Root->State();
     }
     TAlrovat_13 *At(int i) const { return static_cast<TAlrovat_13 *>(Rovat->Alrovatok().at(i)); }
     TSzemélymutató *Person(int i) const { return At(i)->TermészetesSzemély->Személymutató; }

@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(page.CountAttachments(), 2);
         QCOMPARE(page.tvXMLLabel1->text(), u"2"_s);
-        QCOMPARE(sheet->Mellékletek->MellékletekSzáma->XMLNode().Text(), u"2"_s);
+        // Binding shows the count and writes nothing; a change of an attachment writes it.
+        QCOMPARE(sheet->Mellékletek->MellékletekSzáma->XMLNode().Text(), QString());
         QCOMPARE(rows.at(0)->NodeHandler(), static_cast<TtvNodeHandler *>(first));
         QCOMPARE(rows.at(0)->tvMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
         QCOMPARE(rows.at(1)->tvEditWithList1->text(), u"angol"_s);

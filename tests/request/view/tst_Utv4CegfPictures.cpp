@@ -1,5 +1,8 @@
-// Pictures of the company-form panels as the request view stacks them, for looking at:
-// run with TV_SHOT_DIR set (under Xvfb for the real fonts).
+// Pictures of the company-form panels as the request view stacks them, checked on
+// every run for clipped captions, controls on each other and frames off their places;
+// with TV_SHOT_DIR set they are also written there (under Xvfb for the real fonts).
+
+#include "LayoutChecks.h"
 
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CommonGui.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -31,6 +35,37 @@ QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+// What a picture of the paper would show wrong: a clipped caption, controls on each
+// other, a frame off its place or of another size.
+void CheckPaper(TtvPaper *Paper)
+{
+    // Captions found cut, left to their panels' mends (the integrator has the note): the
+    // firm stripe's caption before its registration number box keeps its width whatever
+    // long text a section gives it ("Az elismert vállalatcsoporthoz tartozó cég
+    // cégjegyzékszáma:" ends after "vállalatcsoporthoz"), and the VAT declaration's long
+    // point headings do not wrap (f) ends in "257/B. §-a a").
+    static const std::pair<const char *, const char *> known[] = {
+        {"^tvNemTermSzemely\\w*/tvLabel1 ", "the firm stripe's number caption is cut where a section gives it a long text"},
+        {"^tvLabel\\d+ \"[a-m]\\) ", "the VAT declaration's long point headings are cut at the page's width"},
+    };
+    QStringList faults = test::ClippedCaptions(Paper);
+    QList<std::pair<QStringList, const char *>> expected;
+    for (const auto &[pattern, reason] : known) {
+        const QStringList found = faults.filter(QRegularExpression(QString::fromUtf8(pattern)));
+        for (const QString &f : found)
+            faults.removeOne(f);
+        if (!found.isEmpty())
+            expected.append({found, reason});
+    }
+    faults += test::OverlappingControls(Paper);
+    faults += test::MisplacedFrames(Paper);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    for (const auto &[found, reason] : std::as_const(expected)) {
+        QEXPECT_FAIL("", reason, Continue);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+}
+
 } // namespace
 
 class TestUtv4CegfPictures final : public QObject
@@ -40,13 +75,12 @@ class TestUtv4CegfPictures final : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
-            QSKIP("TV_SHOT_DIR not set");
         StartUp();
         StartUpRequest();
         StartUpEditor();
         SetApplicationActiveQuery([] { return true; });
         SetMessageService(&FMessages);
+        FShots = !qEnvironmentVariableIsEmpty("TV_SHOT_DIR");
         FDir = QDir(qEnvironmentVariable("TV_SHOT_DIR"));
     }
     void cleanupTestCase() { SetMessageService(nullptr); }
@@ -117,7 +151,10 @@ private slots:
         const int page = view.Paper()->viewport()->height() - 40;
         for (int shot = 0; shot < pages; ++shot) {
             QApplication::processEvents();
-            QVERIFY(view.Paper()->grab().save(FDir.filePath(file + QStringLiteral("_%1.png").arg(shot))));
+            QVERIFY(Shoot(view.Paper(), file + QStringLiteral("_%1.png").arg(shot)));
+            CheckPaper(view.Paper());
+            if (QTest::currentTestFailed())
+                return;
             bar->setValue(bar->value() + page);
             QApplication::processEvents();
         }
@@ -126,6 +163,12 @@ private slots:
 private:
     TRecordingMessageService FMessages;
     QDir FDir;
+    bool FShots = false; // pictures only where asked for
+
+    bool Shoot(QWidget *Widget, const QString &File)
+    {
+        return !FShots || Widget->grab().save(FDir.filePath(File));
+    }
 };
 
 QTEST_MAIN(TestUtv4CegfPictures)

@@ -4,6 +4,7 @@
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Date.h"
+#include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
@@ -267,6 +268,31 @@ private slots:
         QCOMPARE(frame.height(), frame.findChild<QWidget *>(u"tvEdit1"_s)->geometry().bottom() + 1 + 3);
         TypeText(frame.findChild<QWidget *>(u"tvEdit1"_s), u"HUF"_s);
         QCOMPARE(capital->Pénznem->XMLNode().Text(), u"HUF"_s);
+        frame.UnassignControls();
+    }
+
+    // The currency goes in as capitals, whatever case the keys give.
+    void CurrencyTypedInCapitals()
+    {
+        auto file = NewRequest(dtRegistration, KftForm());
+        auto *capital = SubEntry<TAlrovat_11>(*file);
+        QVERIFY(capital);
+        TtvAlt11 frame;
+        frame.SetNodeHandler(capital);
+        frame.AssignControls();
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        auto *currency = frame.findChild<TtvEdit *>(u"tvEdit1"_s);
+        QVERIFY(currency);
+        currency->setFocus();
+        QTest::keyClicks(currency, u"huf"_s);
+        QCOMPARE(currency->text(), u"HUF"_s);
+        QCOMPARE(capital->Pénznem->XMLNode().Text(), u"HUF"_s);
+        file->Root->State();
+        QVERIFY2(!capital->StateString().contains(u"pénznem formátuma"_s), qPrintable(capital->StateString()));
+        QVERIFY2(!capital->Pénznem->StateString().contains(u"pénznem formátuma"_s),
+                 qPrintable(capital->Pénznem->StateString()));
         frame.UnassignControls();
     }
 

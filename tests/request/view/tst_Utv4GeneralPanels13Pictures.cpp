@@ -1,5 +1,8 @@
-// Pictures of the general-data panels 13 to 64 on the request paper, for looking at: run
-// with TV_SHOT_DIR set (under Xvfb for the real fonts).
+// Pictures of the general-data panels 13 to 64 on the request paper, checked on every run
+// for clipped captions, controls on each other and frames off their places; with
+// TV_SHOT_DIR set they are also written there (under Xvfb for the real fonts).
+
+#include "LayoutChecks.h"
 
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CommonGui.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -39,6 +43,37 @@ void Type(TtvNodeHandler *Handler, const QString &Text)
     Handler->ChildNodeChanged();
 }
 
+// What a picture of the paper would show wrong: a clipped caption, controls on each
+// other, a frame off its place or of another size.
+void CheckPaper(TtvPaper *Paper)
+{
+    // Captions found cut, left to their panels' mends (the integrator has the note): the
+    // firm stripe's caption before its registration number box keeps its width whatever
+    // long text a section gives it ("Az elismert vállalatcsoporthoz tartozó cég
+    // cégjegyzékszáma:" ends after "vállalatcsoporthoz"), and the VAT declaration's long
+    // point headings do not wrap (f) ends in "257/B. §-a a").
+    static const std::pair<const char *, const char *> known[] = {
+        {"^tvNemTermSzemely\\w*/tvLabel1 ", "the firm stripe's number caption is cut where a section gives it a long text"},
+        {"^tvLabel\\d+ \"[a-m]\\) ", "the VAT declaration's long point headings are cut at the page's width"},
+    };
+    QStringList faults = test::ClippedCaptions(Paper);
+    QList<std::pair<QStringList, const char *>> expected;
+    for (const auto &[pattern, reason] : known) {
+        const QStringList found = faults.filter(QRegularExpression(QString::fromUtf8(pattern)));
+        for (const QString &f : found)
+            faults.removeOne(f);
+        if (!found.isEmpty())
+            expected.append({found, reason});
+    }
+    faults += test::OverlappingControls(Paper);
+    faults += test::MisplacedFrames(Paper);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    for (const auto &[found, reason] : std::as_const(expected)) {
+        QEXPECT_FAIL("", reason, Continue);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+}
+
 } // namespace
 
 class TestUtv4GeneralPanels13Pictures final : public QObject
@@ -48,13 +83,12 @@ class TestUtv4GeneralPanels13Pictures final : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
-            QSKIP("TV_SHOT_DIR not set");
         StartUp();
         StartUpRequest();
         StartUpEditor();
         SetApplicationActiveQuery([] { return true; });
         SetMessageService(&FMessages);
+        FShots = !qEnvironmentVariableIsEmpty("TV_SHOT_DIR");
         FDir = QDir(qEnvironmentVariable("TV_SHOT_DIR"));
     }
     void cleanupTestCase() { SetMessageService(nullptr); }
@@ -83,7 +117,10 @@ private slots:
         QVERIFY(entry);
         view.ScrollToItem(entry);
         QApplication::processEvents();
-        QVERIFY(view.Paper()->grab().save(FDir.filePath(file)));
+        QVERIFY(Shoot(view.Paper(), file));
+        CheckPaper(view.Paper());
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // A representative in a change request: an "egyéb:" office, a person with a signing
@@ -122,16 +159,28 @@ private slots:
         QVERIFY(entry);
         view.ScrollToItem(entry);
         QApplication::processEvents();
-        QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("change_alt13_top.png"))));
+        QVERIFY(Shoot(view.Paper(), QStringLiteral("change_alt13_top.png")));
+        CheckPaper(view.Paper());
+        if (QTest::currentTestFailed())
+            return;
         QScrollBar *bar = view.Paper()->verticalScrollBar();
         bar->setValue(bar->value() + 800);
         QApplication::processEvents();
-        QVERIFY(view.Paper()->grab().save(FDir.filePath(QStringLiteral("change_alt13_bottom.png"))));
+        QVERIFY(Shoot(view.Paper(), QStringLiteral("change_alt13_bottom.png")));
+        CheckPaper(view.Paper());
+        if (QTest::currentTestFailed())
+            return;
     }
 
 private:
     TRecordingMessageService FMessages;
     QDir FDir;
+    bool FShots = false; // pictures only where asked for
+
+    bool Shoot(QWidget *Widget, const QString &File)
+    {
+        return !FShots || Widget->grab().save(FDir.filePath(File));
+    }
 };
 
 QTEST_MAIN(TestUtv4GeneralPanels13Pictures)

@@ -245,6 +245,41 @@ private slots:
         QCOMPARE(cím->Jelleg->XMLInputControl(), nullptr);
     }
 
+    // The country code goes in as capitals, whatever case the keys give; a code the file
+    // holds in lower case is shown as it stands and stays so until the user types.
+    void CountryCodeTypedInCapitals()
+    {
+        auto file = NewRequest(dtRegistration, KftForm());
+        auto *cím = FindHandler<TTagoltCím>(*file);
+        QVERIFY(cím);
+        cím->Ország->XMLNode().SetText(u"at"_s);
+        QWidget host;
+        auto *address = new TtvAddress(&host);
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        address->SetForeign();
+        address->SetNodeHandler(cím);
+        QCOMPARE(address->tvEditWithList1->text(), u"at"_s);
+        QCOMPARE(cím->Ország->XMLNode().Text(), u"at"_s);
+        address->tvEditWithList1->setFocus();
+        address->tvEditWithList1->selectAll();
+        QTest::keyClicks(address->tvEditWithList1, u"de"_s);
+        QCOMPARE(address->tvEditWithList1->text(), u"DE"_s);
+        QCOMPARE(cím->Ország->XMLNode().Text(), u"DE"_s);
+        file->Root->State();
+        QVERIFY2(!cím->Ország->StateString().contains(u"Az országkód nem megfelelő"_s),
+                 qPrintable(cím->Ország->StateString()));
+        // Typed in the middle, the caret stays after the typed letter.
+        address->tvEditWithList1->setCursorPosition(1);
+        QTest::keyClick(address->tvEditWithList1, Qt::Key_Backspace);
+        QTest::keyClicks(address->tvEditWithList1, u"k"_s);
+        QCOMPARE(address->tvEditWithList1->text(), u"KE"_s);
+        QCOMPARE(address->tvEditWithList1->cursorPosition(), 1);
+        QCOMPARE(cím->Ország->XMLNode().Text(), u"KE"_s);
+        address->UnassignControls();
+    }
+
     void SaveToNewElementCreatesElevenChildren()
     {
         TtvAddress address;

@@ -78,6 +78,27 @@ private slots:
         tax->SetXMLInputControl(nullptr);
     }
 
+    // A value from the file is shown as it stands and stays in its element; what the
+    // user types next is filtered.
+    void aBoundValueIsShownUnfiltered()
+    {
+        auto doc = std::make_unique<TtvDocument>(
+            IXMLDocument::LoadFromXML(u"<Személymutató><AdóazonosítóJel>Példa 510</AdóazonosítóJel></Személymutató>"_s));
+        TtvNodeHandler *tax = doc->RegisterNode(doc->XMLDocument().DocumentElement().FirstChild());
+        TtvEdit edit;
+        InstallTaxNumberFilter(&edit, cPersonTaxIdLength);
+        tax->SetXMLInputControl(&edit);
+        QCOMPARE(edit.text(), u"Példa 510"_s);
+        QCOMPARE(tax->XMLNode().Text(), u"Példa 510"_s);
+        edit.show();
+        edit.setFocus();
+        edit.end(false);
+        test::TypeText(&edit, u"7"_s);
+        QCOMPARE(edit.text(), u"5107"_s);
+        QCOMPARE(tax->XMLNode().Text(), u"5107"_s);
+        tax->SetXMLInputControl(nullptr);
+    }
+
     void typingLeavesTheCursorWhereTheUserTyped()
     {
         TtvEdit edit;
