@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QHash>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -132,6 +133,15 @@ TtvStripe *TtvPaper::InsertStripeOfClassAfter(TtvStripeClass StripeClass, TtvStr
                                               ItvXMLHandlerComponent *NodeHandler)
 {
     return InsertStripeOfClassAfter(StripeClass, FStripeReferenceList.StripeReferenceOf(After), NodeHandler, true);
+}
+
+QList<TtvStripe *> TtvPaper::TabOrder() const
+{
+    QList<TtvStripe *> frames;
+    for (const QPointer<TtvStripe> &stripe : FTabOrder)
+        if (stripe)
+            frames.append(stripe);
+    return frames;
 }
 
 int TtvPaper::IndexOfReference(const TStripeReference *Reference) const
@@ -289,6 +299,25 @@ void TtvPaper::UpdateDisplay()
 {
     if (!UpdateEnabled() || Destroying())
         return;
+    // A frame shown or bound in a pass may change its height (its controls lay out on their
+    // first show, a growing memo, added sheets) and report it at once: the bands are then
+    // re-stacked, and the display is brought up to date by another pass instead of an update
+    // inside this one.
+    if (FInDisplayUpdate) {
+        FDisplayAgain = true;
+        return;
+    }
+    const QScopedValueRollback inUpdate(FInDisplayUpdate, true);
+    for (int pass = 0; pass < MaxDisplayPasses; ++pass) {
+        FDisplayAgain = false;
+        DisplayPass();
+        if (!FDisplayAgain || Destroying())
+            break;
+    }
+}
+
+void TtvPaper::DisplayPass()
+{
     QList<TStripeReference *> old;
     old.swap(FDisplayed);
     const auto take = [&](TStripeReference *Reference) {
@@ -319,34 +348,68 @@ void TtvPaper::UpdateDisplay()
     std::stable_sort(FDisplayed.begin(), FDisplayed.end(), [](const TStripeReference *a, const TStripeReference *b) {
         return a->Position().y() < b->Position().y();
     });
+    // What binds and shows a frame may reach the paper again: the pass walks its own list.
+    const QList<TStripeReference *> displayed = FDisplayed;
     QList<TtvStripe *> tabOrder;
-    tabOrder.reserve(FDisplayed.size());
-    for (TStripeReference *reference : std::as_const(FDisplayed)) {
+    tabOrder.reserve(displayed.size());
+    for (TStripeReference *reference : displayed) {
+        if (!FDisplayed.contains(reference))
+            continue;
         if (!reference->Stripe()) {
             TtvStripe *stripe = TakeStripe(reference->StripeClass(), reference->NodeHandler());
             reference->SetStripe(stripe);
             reference->RestoreStripe();
             FStripeReferenceList.ReferenceStripe(reference);
         }
-        TtvStripe *stripe = reference->Stripe();
-        tabOrder.append(stripe);
-        reference->DisplayStripe(QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
+        if (TtvStripe *stripe = reference->Stripe()) {
+            tabOrder.append(stripe);
+            reference->DisplayStripe(
+                QPoint(DisplayedLeftPositionOf(reference), DisplayedTopPositionOf(reference)));
+        }
     }
     const QList<QPointer<TtvStripe>> leaving = std::exchange(FLeaving, {});
     for (TtvStripe *stripe : leaving)
         if (stripe)
             Spare(stripe);
+    RestackChangedBands(FDisplayed);
     // The tab order follows the bands; only the pairs that are new are linked.
+    FTabOrder.removeAll(nullptr);
     // Compared by hand: Qt 6.4's list comparison hands memcmp a null pointer for empty lists.
-    if (!std::equal(tabOrder.cbegin(), tabOrder.cend(), FTabOrder.cbegin(), FTabOrder.cend())) {
+    if (!std::equal(tabOrder.cbegin(), tabOrder.cend(), FTabOrder.cbegin(), FTabOrder.cend(),
+                    [](const TtvStripe *a, const QPointer<TtvStripe> &b) { return a == b.data(); })) {
         QHash<TtvStripe *, TtvStripe *> followed;
         for (int i = 1; i < FTabOrder.size(); ++i)
             followed.insert(FTabOrder.at(i - 1), FTabOrder.at(i));
         for (int i = 1; i < tabOrder.size(); ++i)
             if (followed.value(tabOrder.at(i - 1)) != tabOrder.at(i))
                 QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
-        FTabOrder = tabOrder;
+        FTabOrder.clear();
+        for (TtvStripe *stripe : std::as_const(tabOrder))
+            FTabOrder.append(stripe);
     }
+}
+
+void TtvPaper::RestackChangedBands(const QList<TStripeReference *> &Displayed)
+{
+    // A frame bound in the pass may have changed its height before its band listened (it
+    // is bound before it is hooked to its reference): the bands below it still stand where
+    // its old height put them.
+    int from = -1;
+    for (const TStripeReference *reference : Displayed) {
+        const int i = IndexOfReference(reference);
+        if (i < 0 || i + 1 >= FStripeReferenceList.Count())
+            continue;
+        const TStripeReference *next = FStripeReferenceList.Items(i + 1);
+        if (next->Position().y() != reference->Position().y() + reference->Size().height()
+            && (from < 0 || i < from))
+            from = i;
+    }
+    if (from < 0)
+        return;
+    FStripeReferenceList.AlignElementsBelow(from);
+    SetPaperHeight(TotalStripeHeight() + FPadding.top() + FPadding.bottom());
+    PlacePaper();
+    FDisplayAgain = true;
 }
 
 // ---------------------------------------------------------------------------------

@@ -71,6 +71,8 @@ public:
     int IndexOfReference(const TStripeReference *Reference) const;
     // Frames the pool keeps shown out of sight for the next bands of their classes.
     int SpareFrameCount() const { return int(FSpare.size()); }
+    // The frames in the tab order the paper last linked, top to bottom.
+    QList<TtvStripe *> TabOrder() const;
 
 protected:
     // Tab and Backtab see no spare frame.
@@ -88,16 +90,26 @@ private:
     // A frame no band took: kept shown out of sight, or hidden.
     void Spare(TtvStripe *Stripe);
     void HideSpareFrames();
+    // One pass of the display update.
+    void DisplayPass();
+    // Re-stacks the bands below a displayed band whose height changed unreported.
+    void RestackChangedBands(const QList<TStripeReference *> &Displayed);
+
+    // A frame that changes its height at every pass (it should not) stops the passes here.
+    static constexpr int MaxDisplayPasses = 8;
 
     TFocusedStripeReferences FFocusedStripeReferences;
     TStripeReferenceList FStripeReferenceList;
     TStripePool FStripePool;
     QList<TStripeReference *> FDisplayed;
-    QList<TtvStripe *> FTabOrder;
+    // Frames the pool frees read as none.
+    QList<QPointer<TtvStripe>> FTabOrder;
     QList<QPointer<TtvStripe>> FLeaving;
     QList<QPointer<TtvStripe>> FSpare;
     QMargins FPadding{0, 0, 0, 0};
     TDisplayCounters FCounters;
+    bool FInDisplayUpdate = false;
+    bool FDisplayAgain = false;
 };
 
 } // namespace tv

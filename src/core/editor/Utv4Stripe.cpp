@@ -1,6 +1,7 @@
 #include "core/editor/Utv4Stripe.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Paper.h"
 #include "platform/rtl/Exception.h"
 
 #include <QApplication>
@@ -75,15 +76,19 @@ void TtvStripe::UnassignControls()
 void TtvStripe::IncreaseHeightBy(int Delta)
 {
     QWidget *parent = parentWidget();
+    // The request paper places its frames at their bands' positions: it re-stacks the bands
+    // below when told, and a frame shown there out of sight for later is no band's.
+    auto *paper = parent ? qobject_cast<TtvPaper *>(parent->parentWidget()) : nullptr;
+    const bool placedByPaper = paper && paper->viewport() == parent;
     // The controls of the parent that lie below this stripe make room (or close up).
-    if (parent)
+    if (parent && !placedByPaper)
         ShiftAnchoredControls(parent, y() + height(), Delta);
     resize(width(), height() + Delta);
     if (auto *parentStripe = qobject_cast<TtvStripe *>(parent))
         parentStripe->IncreaseHeightBy(Delta);
-    else if (auto *paper = dynamic_cast<IRealStripePaper *>(parent)) {
-        paper->AlignPaper();
-        paper->ForceRepairStripePosition();
+    else if (auto *realPaper = dynamic_cast<IRealStripePaper *>(parent)) {
+        realPaper->AlignPaper();
+        realPaper->ForceRepairStripePosition();
     } else
         DoStripeAlignment();
 }

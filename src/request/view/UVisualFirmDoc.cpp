@@ -1,6 +1,7 @@
 #include "request/view/UVisualFirmDoc.h"
 
 #include "core/editor/StateIconItems.h"
+#include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4MemoWithList.h"
 #include "core/editor/Utv4Paper.h"
 #include "core/editor/Utv4Section.h"
@@ -213,8 +214,12 @@ TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
     layout->addWidget(FSplitter);
 
     connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { ScrollToItem(item); });
-    connect(ListView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { ScrollToItem(current); });
+    // The keys of the list move the paper along; an entry chosen for the user (the first
+    // section of a request as it opens) leaves the paper at its top.
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (ListView1->hasFocus())
+            ScrollToItem(current);
+    });
 
     TmrSaveTimer = new TtvSaveTimer(this);
     TmrSaveTimer->setInterval(SaveWarningHiddenInterval);
@@ -849,7 +854,9 @@ bool TtvVisualFirmDoc::EventsIgnored() const
     }
     if (FMainWindowActive)
         return !FMainWindowActive();
-    return QApplication::activeWindow() == nullptr || !isVisible();
+    // Without a query of its own the view asks whether its main window is the active one.
+    QWidget *main = MainWindow() ? MainWindow() : window();
+    return QApplication::activeWindow() != main || !isVisible();
 }
 
 bool TtvVisualFirmDoc::eventFilter(QObject *Watched, QEvent *Event)
@@ -881,11 +888,15 @@ bool TtvVisualFirmDoc::HandleWheel(QObject *Watched, QEvent *Event)
     auto *widget = qobject_cast<QWidget *>(Watched);
     if (!widget || !isVisible() || EventsIgnored())
         return false;
+    // The wheel belongs to what is under the mouse: an open drop-down list, a dialog lying
+    // over the paper, a window of their own.
+    if (QApplication::activePopupWidget() || widget->window() != window())
+        return false;
     auto *wheel = static_cast<QWheelEvent *>(Event);
     const QPoint global = wheel->globalPosition().toPoint();
     const QRect paper(FPaper->mapToGlobal(QPoint(0, 0)), FPaper->size());
     const QRect list(ListView1->mapToGlobal(QPoint(0, 0)), ListView1->size());
-    if (paper.contains(global)) {
+    if (paper.contains(global) && (widget == FPaper || FPaper->isAncestorOf(widget))) {
         // The angle delta in Windows' units: 120 per notch.
         const bool shift = wheel->modifiers().testFlag(Qt::ShiftModifier);
         int raw = wheel->angleDelta().y();

@@ -57,6 +57,26 @@ public:
     TtvEdit *Név = nullptr;
 };
 
+// A band that grows by Grow as it is bound, as a section with added rows does.
+class TGrowingBand : public TBand
+{
+public:
+    TV_STRIPE_CLASS(TGrowingBand)
+    using TBand::TBand;
+    void AssignControls() override
+    {
+        TBand::AssignControls();
+        if (Grow && height() == 100)
+            IncreaseHeightBy(Grow);
+    }
+    void UnassignControls() override
+    {
+        TBand::UnassignControls();
+        resize(width(), 100);
+    }
+    static inline int Grow = 0;
+};
+
 // A band that keeps its frame when it leaves the view.
 class TKeptBand : public TBand
 {
@@ -606,6 +626,56 @@ private slots:
         QCOMPARE(f.Ref(3)->Position().y(), belowBand);
         QCOMPARE(f.Paper->PaperHeight(), paperHeight);
         TMemoBand::Nested = false;
+    }
+
+    // A frame freed while the paper has it in its tab order (a continuation band that goes)
+    // leaves no trace there.
+    void freedFrameLeavesTheTabOrder()
+    {
+        TPaperFixture f(10);
+        TBand *frame = f.Frame(2);
+        QVERIFY(frame);
+        QVERIFY(f.Paper->TabOrder().contains(frame));
+        const void *freed = frame;
+        TStripeReference *reference = f.Ref(2);
+        frame->UnassignControls();
+        f.Paper->StripeReferenceList().DereferenceStripe(frame);
+        reference->SetStripe(nullptr);
+        f.Paper->StripePool().FreeStripe(frame);
+        f.Paper->RemoveStripeReference(reference);
+        for (const TtvStripe *s : f.Paper->TabOrder())
+            QVERIFY(static_cast<const void *>(s) != freed);
+        f.Paper->UpdateDisplay();
+        const QList<TtvStripe *> order = f.Paper->TabOrder();
+        QCOMPARE(order.size(), f.Paper->DisplayedStripeReferences().size());
+        for (int i = 0; i < order.size(); ++i) {
+            QCOMPARE(order.at(i)->parentWidget(), f.Paper->viewport());
+            QCOMPARE(order.at(i), f.Paper->DisplayedStripeReferences().at(i)->Stripe());
+        }
+    }
+
+    // A frame that changes its height while it is bound, before its band listens to it:
+    // the bands below move to make room at once.
+    void heightChangedWhileBindingRestacksTheBandsBelow()
+    {
+        TPaperFixture f(40);
+        const int top = f.Ref(20)->Position().y();
+        TStripeReference *growing = f.Paper->InsertStripeReferenceOfClassAfter(TGrowingBand::StaticStripeClass(),
+                                                                               f.Ref(19), f.Ref(19)->NodeHandler(),
+                                                                               true);
+        f.Paper->AutoAdjustPaperSize();
+        QVERIFY(!growing->Stripe());
+        // What it shows has changed meanwhile: bound again, it grows.
+        TGrowingBand::Grow = 60;
+        f.ScrollTo(top - 100);
+        QVERIFY(growing->Stripe());
+        QCOMPARE(growing->Stripe()->height(), 160);
+        const int index = f.Paper->IndexOfReference(growing);
+        QCOMPARE(f.Ref(index + 1)->Position().y(), growing->Position().y() + 160);
+        QCOMPARE(f.Frame(index + 1)->y(), f.Paper->DisplayedTopPositionOf(f.Ref(index + 1)));
+        QVERIFY(!f.Frame(index + 1)->geometry().intersects(growing->Stripe()->geometry()));
+        QCOMPARE(f.Paper->PaperHeight(), f.Paper->TotalStripeHeight());
+        TGrowingBand::Grow = 0;
     }
 
     void heightChangeRestacksTheBandsBelow()
