@@ -1,5 +1,6 @@
 #include "core/model/StoredSettings.h"
 
+#include "core/model/UDocUtils.h"
 #include "core/model/VerString.h"
 
 #include "core/model/StoredSettingsUpgrade.h"
@@ -58,14 +59,6 @@ QString MadeFolder(const QString &RelativePath, const QString &Failure)
     throw Exception(QStringLiteral("A beállítások egy eleme nem olvasható: <%1>").arg(Element.LocalName()));
 }
 
-bool IsBlankText(const QString &Text)
-{
-    for (const QChar c : Text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            return false;
-    return true;
-}
-
 // No element holds text beside elements: its readers take it either as a value or as a
 // group of entries.
 void CheckNoMixedContent(const IXMLNode &Element)
@@ -77,7 +70,7 @@ void CheckNoMixedContent(const IXMLNode &Element)
         if (type == ntElement) {
             elements = true;
             CheckNoMixedContent(c);
-        } else if ((type == ntText || type == ntCData) && !IsBlankText(c.Text())) {
+        } else if ((type == ntText || type == ntCData) && !IsBlankXMLText(c.Text())) {
             text = true;
         }
     }

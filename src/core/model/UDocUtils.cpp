@@ -176,14 +176,25 @@ void RaiseInvalidXMLElement(const QString &Name)
     throw EInvalidXMLElement(sInvalidXMLElement.toString() + u": <"_s + Name + u'>');
 }
 
-namespace {
-bool IsBlank(const QString &Text)
+bool IsBlankXMLText(QStringView Text)
 {
     for (const QChar c : Text)
         if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
             return false;
     return true;
 }
+
+bool IsXMLCharacterData(QStringView Text)
+{
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+namespace {
 
 // Element is claimed by a handler; its children are checked, and their subtrees.
 void CheckClaimedChildren(const IXMLNode &Element)
@@ -201,7 +212,7 @@ void CheckClaimedChildren(const IXMLNode &Element)
         case ntCData:
             // Text beside elements: a text element that holds an element, or text in a
             // section outside its sub-entries. Blank text is layout.
-            if (!IsBlank(c.Text()))
+            if (!IsBlankXMLText(c.Text()))
                 RaiseInvalidXMLElement(Element.LocalName());
             break;
         default: break; // comments and instructions are kept where they stand

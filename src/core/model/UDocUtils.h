@@ -53,6 +53,12 @@ class TtvDocument;
 // inside a text element, and for text beside elements.
 void CheckEveryElementClaimed(const TtvDocument &Document);
 
+// Text a parse drops as blank: spaces, tabs and line ends only.
+bool IsBlankXMLText(QStringView Text);
+// Text an XML file can hold as character data: no control character but tab and line ends,
+// no U+FFFE or U+FFFF.
+bool IsXMLCharacterData(QStringView Text);
+
 // ---------------------------------------------------------------------------------------
 // Input checks
 

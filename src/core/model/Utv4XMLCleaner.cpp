@@ -1,5 +1,6 @@
 #include "core/model/Utv4XMLCleaner.h"
 
+#include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
 #include "platform/rtl/Exception.h"
@@ -327,29 +328,10 @@ IXMLDocument Reparsed(const IXMLDocument &Doc)
     return IXMLDocument::LoadFromBytes(Doc.SaveToBytes());
 }
 
-// Text that a parse drops (blank text is not kept on load).
-bool IsBlankText(const QString &Text)
-{
-    for (const QChar c : Text)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            return false;
-    return true;
-}
-
-bool IsXMLText(const QString &Text)
-{
-    for (const QChar c : Text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
-            return false;
-    }
-    return true;
-}
-
 // What a parse refuses in a comment besides characters outside XML.
 bool IsXMLComment(const QString &Text)
 {
-    return IsXMLText(Text) && !Text.contains(QLatin1String("--")) && !Text.endsWith(u'-');
+    return IsXMLCharacterData(Text) && !Text.contains(QLatin1String("--")) && !Text.endsWith(u'-');
 }
 
 } // namespace
@@ -448,7 +430,7 @@ bool TXMLCleaner::CloneToCleanXMLDocument(TtvDocument *Source, IXMLDocument &Tar
 
 void TXMLCleaner::NoteCopiedText(const QString &Text)
 {
-    if (FReadsBack && !IsXMLText(Text))
+    if (FReadsBack && !IsXMLCharacterData(Text))
         FReadsBack = false;
 }
 
@@ -570,7 +552,7 @@ void TXMLCleaner::CopyElement(TtvDocument *Source, TtvNodeHandler *SourceHandler
     const IXMLNode first = SourceElement.FirstChild();
     if (first && first.NodeType() == ntText && !first.NextSibling()) {
         // A text element: its one child is the text.
-        if (const QString text = first.Text(); !IsBlankText(text)) {
+        if (const QString text = first.Text(); !IsBlankXMLText(text)) {
             NoteCopiedText(text);
             element.SetText(text);
         }
@@ -590,7 +572,7 @@ void TXMLCleaner::CopyTextPieces(const IXMLNode &SourceElement, IXMLNode TargetE
     // CDATA pieces between two comments are written as one text, the comments stay.
     QString run;
     const auto flush = [&] {
-        if (!IsBlankText(run)) {
+        if (!IsBlankXMLText(run)) {
             NoteCopiedText(run);
             TargetElement.ChildNodes().Insert(-1, TargetElement.OwnerDocument().CreateTextNode(run));
         }

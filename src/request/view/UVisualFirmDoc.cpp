@@ -483,17 +483,6 @@ void TtvVisualFirmDoc::Print(bool PrintingApeh)
 // --- saving
 
 namespace {
-// What a parse takes as character data.
-bool IsXMLChars(const QString &Text)
-{
-    for (const QChar c : Text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF)
-            return false;
-    }
-    return true;
-}
-
 // The local name of the first element (or attribute) whose value no XML file can hold,
 // "" when there is none.
 QString UnwritableFieldName(const IXMLNode &Node)
@@ -503,7 +492,7 @@ QString UnwritableFieldName(const IXMLNode &Node)
         case ntElement: {
             const IXMLNodeList attrs = c.AttributeNodes();
             for (int i = 0, n = attrs.Count(); i < n; ++i)
-                if (!IsXMLChars(attrs.Get(i).Text()))
+                if (!IsXMLCharacterData(attrs.Get(i).Text()))
                     return attrs.Get(i).LocalName();
             if (QString name = UnwritableFieldName(c); !name.isEmpty())
                 return name;
@@ -511,7 +500,7 @@ QString UnwritableFieldName(const IXMLNode &Node)
         }
         case ntText:
         case ntCData:
-            if (!IsXMLChars(c.Text()))
+            if (!IsXMLCharacterData(c.Text()))
                 return Node.LocalName();
             break;
         default: break;
