@@ -7,7 +7,7 @@
 // program: open (load, chain, bind, validate, snapshot) against a bare parse of the model
 // document (BM_BareParseModel), the export against a bare serialise of it
 // (BM_BareSerialiseModel), and a keystroke in the last member's name through to the root's
-// state. Targets: 3 x, 3 x and 20 us.
+// state. Targets: 3 x, 3 x and 20 us; one parse per open ("parses").
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "founding/FoundingFiles.h"
@@ -178,13 +178,18 @@ void BM_BareSerialiseModel(benchmark::State &state)
 }
 BENCHMARK(BM_BareSerialiseModel)->Unit(benchmark::kMillisecond);
 
+// Counts the documents libxml2 makes: one per parse.
+int Documents = 0;
+void CountDocument(xmlNodePtr Node)
+{
+    if (Node->type == XML_DOCUMENT_NODE)
+        ++Documents;
+}
+
 std::unique_ptr<TFoundingFile> OpenSaved()
 {
-    IXMLDocument xml = IXMLDocument::LoadFromFile(SavedPath);
     TDocumentInformation info;
-    GetDocumentInformation(xml, info);
-    const bool upgraded = upgrade::UpgradeLODocument(xml);
-    return BindFoundingDocument(xml, info, upgraded);
+    return OpenFoundingFile(SavedPath, info);
 }
 
 // Seconds of one run of Body.
@@ -222,6 +227,12 @@ void BM_OpenKft200(benchmark::State &state)
     state.counters["handlers"] = double(handlers);
     if (base < 1e300)
         state.counters["xModelParse"] = seconds / base;
+    // Parses of the file by one open (target: 1).
+    const xmlRegisterNodeFunc previous = xmlRegisterNodeDefault(CountDocument);
+    Documents = 0;
+    OpenSaved().reset();
+    xmlRegisterNodeDefault(previous);
+    state.counters["parses"] = double(Documents);
 }
 BENCHMARK(BM_OpenKft200)->Unit(benchmark::kMillisecond);
 

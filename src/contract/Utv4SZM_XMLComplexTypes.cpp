@@ -26,6 +26,7 @@ TFelsorolásBase::TFelsorolásBase(ItvXMLHandlerComponent *Parent, int &Position
                                  TAlrovatClass AlrovatClass, const QString &Name)
     : TtvParentedNodeHandler(Parent, Name, Position), FAlrovatNodeName(AlrovatNodeName), FAlrovatClass(AlrovatClass)
 {
+    WatchOwnNode();
     LoadAlrovatok();
 }
 
@@ -88,6 +89,7 @@ TAlrovat *TFelsorolásBase::AddAlrovat(int Index)
     XMLNode().AddChild(FAlrovatNodeName, childIndex);
     TAlrovat *item = CreateItem(childIndex);
     FAlrovatok.insert(Index, item);
+    ItemNodeChanged();
     SorszámUpdate();
     ChildNodeChanged();
     return item;
@@ -102,6 +104,7 @@ void TFelsorolásBase::RemoveAlrovat(TAlrovat *Alrovat)
 {
     if (!FAlrovatok.removeOne(Alrovat))
         return;
+    ItemNodeChanged();
     RemoveChild(Alrovat);
     ChildNodeChanged();
 }
@@ -115,36 +118,70 @@ void TFelsorolásBase::Discontinue(TAlrovat *Alrovat)
         RemoveAlrovat(FAlrovatok.at(i));
 }
 
+bool TFelsorolásBase::NumbersInPlace() const
+{
+    return FNumbersInPlace && FNumberedFrom == FSorszámKezdete && FNumberedNode == XMLNode().Raw();
+}
+
+void TFelsorolásBase::ItemNodeChanged()
+{
+    FNumbersInPlace = false;
+    FDuplicatesFlagged = false;
+}
+
+void TFelsorolásBase::OwnNodeChanged()
+{
+    ItemNodeChanged();
+}
+
 void TFelsorolásBase::SorszámUpdate()
 {
-    for (TAlrovat *item : std::as_const(FAlrovatok)) {
-        TtvParentedNodeHandler *sorszám = item->Sorszám();
-        const QString number = QString::number(item->IndexOfXMLNode() + FSorszámKezdete);
-        // Written only when the position moved: a state read renumbers, and rewriting an
-        // unchanged number would only disturb what others wrote over it (joint signatories).
-        if (sorszám->DefaultValue() != number || !sorszám->Mandatory()) {
-            sorszám->MakeConstant(number);
-            if (sorszám->XMLInputControl())
-                sorszám->SetControlValueFromXML();
+    // With the numbers in place every item's number is its default and mandatory
+    // already, so the walk would write nothing.
+    if (!NumbersInPlace()) {
+        for (TAlrovat *item : std::as_const(FAlrovatok)) {
+            TtvParentedNodeHandler *sorszám = item->Sorszám();
+            const QString number = QString::number(item->IndexOfXMLNode() + FSorszámKezdete);
+            // Written only when the position moved: a state read renumbers, and rewriting an
+            // unchanged number would only disturb what others wrote over it (joint signatories).
+            if (sorszám->DefaultValue() != number || !sorszám->Mandatory()) {
+                sorszám->MakeConstant(number);
+                if (sorszám->XMLInputControl())
+                    sorszám->SetControlValueFromXML();
+            }
         }
+        // The writes above told of themselves; what the handler below writes tells again.
+        FNumbersInPlace = true;
+        FNumberedFrom = FSorszámKezdete;
+        FNumberedNode = XMLNode().Raw();
     }
     if (FAfterSorszámUpdate)
         FAfterSorszámUpdate(this);
 }
 
-bool TFelsorolásBase::FindDuplicateSorszám(const TAlrovat *Alrovat) const
-{
-    const QString number = Alrovat->Sorszám()->XMLNode().Text();
-    for (const TAlrovat *other : FAlrovatok)
-        if (other != Alrovat && other->Sorszám()->XMLNode().Text() == number)
-            return true;
-    return false;
-}
-
 void TFelsorolásBase::UpdateDuplicateFlags()
 {
-    for (TAlrovat *item : std::as_const(FAlrovatok))
-        item->SetDuplikált(FindDuplicateSorszám(item));
+    if (FDuplicatesFlagged)
+        return;
+    // An item is a duplicate when another holds the same number text.
+    QList<QString> numbers;
+    numbers.reserve(FAlrovatok.size());
+    QHash<QString, int> counts;
+    counts.reserve(FAlrovatok.size());
+    for (const TAlrovat *item : std::as_const(FAlrovatok)) {
+        numbers.append(item->Sorszám()->XMLNode().Text());
+        ++counts[numbers.last()];
+    }
+    for (qsizetype i = 0; i < FAlrovatok.size(); ++i)
+        FAlrovatok.at(i)->SetDuplikált(counts.value(numbers.at(i)) > 1);
+    FDuplicatesFlagged = true;
+}
+
+void TSZMListItem::OwnNodeChanged()
+{
+    TAlrovat::OwnNodeChanged();
+    if (auto *list = dynamic_cast<TFelsorolásBase *>(ParentNode()))
+        list->ItemNodeChanged();
 }
 
 void TFelsorolásBase::UpdateState()

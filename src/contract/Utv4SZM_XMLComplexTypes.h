@@ -64,14 +64,18 @@ public:
     // Removes every item after Alrovat.
     void Discontinue(TAlrovat *Alrovat);
     void SorszámUpdate();
+    // An item's element or one of its attributes changed (its number, its mark).
+    void ItemNodeChanged();
 
 protected:
     void UpdateState() override;
+    // Items added, removed or moved.
+    void OwnNodeChanged() override;
 
 private:
+    bool NumbersInPlace() const;
     void LoadAlrovatok();
     TAlrovat *CreateItem(int &ChildIndex);
-    bool FindDuplicateSorszám(const TAlrovat *Alrovat) const;
     void UpdateDuplicateFlags();
 
     QList<TAlrovat *> FAlrovatok; // registered with the document, which owns them
@@ -79,6 +83,14 @@ private:
     TAlrovatClass FAlrovatClass = nullptr;
     int FSorszámKezdete = 1;
     THandlerNotifyEvent FAfterSorszámUpdate;
+    // What the last renumbering and the last duplicate check left stands while no item
+    // was added, removed or moved, no item's element or attributes changed and the start
+    // is the same: a state read then touches no item (a keystroke in the last of
+    // thousands costs what one in a short list does).
+    const void *FNumberedNode = nullptr;
+    int FNumberedFrom = 0;
+    bool FNumbersInPlace = false;
+    bool FDuplicatesFlagged = false;
 };
 
 template<typename T>
@@ -106,6 +118,10 @@ public:
         : TAlrovat(Parent, NodeName, Position)
     {
     }
+
+protected:
+    // Its list renumbers and checks again.
+    void OwnNodeChanged() override;
 };
 
 // ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/model/Utv4XMLGenerator.h"
 #include "core/model/VerString.h"
+#include "upgrade/UpgradeLODoc.h"
 
 namespace tv::founding {
 
@@ -58,6 +59,25 @@ std::unique_ptr<TFoundingFile> NewFoundingDocument(TLOType ALOType)
     file->Document->SetTitle(NewDocumentTitle(ALOType));
     Activate(*file);
     return file;
+}
+
+bool FoundingVersionChain(const IXMLDocument &Document)
+{
+    return upgrade::UpgradeLODocument(Document);
+}
+
+std::unique_ptr<TFoundingFile> OpenFoundingFile(const QString &FileName, TDocumentInformation &Info,
+                                               const TFoundingUpgrade &Upgrade)
+{
+    // GetFileDocumentInformation would parse the file a second time.
+    ClearDocumentInformation(Info);
+    const IXMLDocument xml = IXMLDocument::LoadFromFile(FileName);
+    GetDocumentInformation(xml, Info);
+    Info.FileName = FileName;
+    if (Info.DocumentKind != dkLétesítőOkirat)
+        return nullptr;
+    const bool upgraded = Upgrade ? Upgrade(xml) : false;
+    return BindFoundingDocument(xml, Info, upgraded);
 }
 
 std::unique_ptr<TFoundingFile> BindFoundingDocument(const IXMLDocument &Doc, const TDocumentInformation &Info,

@@ -1,9 +1,8 @@
 #pragma once
 
-// New, bind and save of a founding document without its view: what the view does with the
-// model, in its order. Everything here raises and shows no box; the view words the
-// failures. Loading a file and running the version chain are the caller's (the chain
-// lives in the upgrade library, which this one does not link).
+// New, open, bind and save of a founding document without its view: what the view does
+// with the model, in its order. Everything here raises and shows no box (but the version
+// chain's own boxes); the view words the failures.
 
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
@@ -13,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #ifndef Q_MOC_RUN
@@ -34,6 +34,18 @@ QString NewDocumentTitle(TLOType ALOType);
 // A new, empty document of the type, validated once; it counts as modified until saved.
 // Raises "A dokumentum típusát meg kell adni." for tlotUnknown.
 std::unique_ptr<TFoundingFile> NewFoundingDocument(TLOType ALOType);
+
+// Brings an older document up to this version in place; true when it changed anything.
+using TFoundingUpgrade = std::function<bool(const IXMLDocument &Document)>;
+// The founding-document version chain (UpgradeLODocument).
+bool FoundingVersionChain(const IXMLDocument &Document);
+
+// Opens FileName with one parse: its document information is read from the loaded
+// document, the version chain runs on it and the model binds it. Info tells what the file
+// is; for anything but a founding document (dkUnknown: damaged or foreign) nothing is
+// opened and the result is null. Raises what loading, the chain and binding raise.
+std::unique_ptr<TFoundingFile> OpenFoundingFile(const QString &FileName, TDocumentInformation &Info,
+                                               const TFoundingUpgrade &Upgrade = FoundingVersionChain);
 
 // Binds a loaded (and upgraded) document, validates it once and, when the chain changed
 // nothing, takes it as the saved state. On failure the document is freed and the

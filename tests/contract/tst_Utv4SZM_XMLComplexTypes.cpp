@@ -5,6 +5,7 @@
 
 #include "SZMTestSupport.h"
 
+#include <QHash>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -155,6 +156,65 @@ private slots:
         QVERIFY(!n);
         for (int i = 0; i < list->AlrovatCount(); ++i)
             QVERIFY(!list->GetAlrovat(i)->Duplikált());
+    }
+
+    // A long list keeps what its last renumbering and duplicate check left until an item
+    // is added, removed or moved, or an item's number is written: after each step the
+    // numbers and flags are those a walk over every item gives.
+    void longListRenumbering()
+    {
+        constexpr int count = 8000;
+        ListFixture f(Items(QStringList(count, u"5"_s)));
+        TFelsorolásBase *list = f.Base();
+        const auto expect = [&](int first, const QHash<int, QString> &typed = {}) {
+            QStringList numbers;
+            for (int i = 0; i < list->AlrovatCount(); ++i)
+                numbers << typed.value(i, QString::number(first + i));
+            if (f.Numbers() != numbers)
+                return false;
+            QHash<QString, int> counts;
+            for (const QString &n : numbers)
+                ++counts[n];
+            for (int i = 0; i < list->AlrovatCount(); ++i) {
+                TAlrovat *item = list->GetAlrovat(i);
+                const bool duplicate = counts.value(numbers.at(i)) > 1;
+                if (item->Duplikált() != duplicate)
+                    return false;
+                if (duplicate && item->StateString() != u"Az alrovat sorszám nem egyedi."_s)
+                    return false;
+            }
+            return true;
+        };
+        list->State();
+        QVERIFY(expect(1));
+        list->ContinueAlrovat(list->GetAlrovat(3999));
+        QCOMPARE(list->GetAlrovat(4000)->Sorszám()->XMLNode().Text(), u"4001"_s);
+        list->State();
+        QVERIFY(expect(1));
+        list->RemoveAlrovat(list->GetAlrovat(0));
+        QVERIFY(expect(2)); // removing renumbers nothing until the next state read
+        list->State();
+        QVERIFY(expect(1));
+        // A number written over the renumbering's: it stays, and both holders are duplicates.
+        TtvNodeHandler *last = list->GetAlrovat(count - 1)->Sorszám();
+        IXMLNode number = last->XMLNode();
+        number.SetText(u"3"_s);
+        last->ChildNodeChanged();
+        list->State();
+        QVERIFY(expect(1, {{count - 1, u"3"_s}}));
+        QCOMPARE(list->State(), tvsError);
+        number.SetText(QString::number(count));
+        last->ChildNodeChanged();
+        list->State();
+        QVERIFY(expect(1));
+        // A keystroke in an item changes no number.
+        SetText(f.List->GetAlrovat(count - 1)->Név, u"új név"_s);
+        list->State();
+        QVERIFY(expect(1));
+        QCOMPARE(f.Names().last(), u"új név"_s);
+        list->SetSorszámKezdete(4);
+        list->SorszámUpdate();
+        QVERIFY(expect(4));
     }
 
     void loadedMandatoryMarks()

@@ -9,6 +9,9 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ZStream.h"
 
+#include <libxml/globals.h>
+#include <libxml/tree.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -36,6 +39,21 @@ QStringList ChildNames(const IXMLNode &Node)
             names.append(n.LocalName());
     return names;
 }
+
+// Counts the documents libxml2 makes while it lives: one per parse.
+int GDocuments = 0;
+void CountDocument(xmlNodePtr Node)
+{
+    if (Node->type == XML_DOCUMENT_NODE)
+        ++GDocuments;
+}
+struct TParseCounter
+{
+    TParseCounter() : Previous(xmlRegisterNodeDefault(CountDocument)) { GDocuments = 0; }
+    ~TParseCounter() { xmlRegisterNodeDefault(Previous); }
+    int Parses() const { return GDocuments; }
+    xmlRegisterNodeFunc Previous;
+};
 
 QDateTime At(int Hour, int Minute, int Second)
 {
@@ -307,6 +325,57 @@ private slots:
             QCOMPARE(e.Message(), message);
         }
         QCOMPARE(DocumentList().Count(), open);
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // Opening a file parses it once: its document information comes from the loaded
+    // document. Only the chain's reload of a 4.25.1 document parses the rewritten text.
+    void openingParsesOnce_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("parses");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("Kft of this version") << u"founding/kft-filled.xml"_s << int(dkLétesítőOkirat) << 1 << false;
+        QTest::newRow("Zrt of this version") << u"founding/zrt-filled.xml"_s << int(dkLétesítőOkirat) << 1 << false;
+        QTest::newRow("Kft of 4.25.1, reloaded by the chain")
+            << u"founding/kft-4.25.1-model.xml"_s << int(dkLétesítőOkirat) << 2 << true;
+        QTest::newRow("a model contract") << u"contract/kft.xml"_s << int(dkSzerződésminta) << 1 << false;
+    }
+    void openingParsesOnce()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, kind);
+        QFETCH(int, parses);
+        QFETCH(bool, modified);
+        const QString name = test::DataPath(fixture);
+        {
+            // What the counter counts: reading the information from the file is a parse.
+            TParseCounter counter;
+            TDocumentInformation info;
+            GetFileDocumentInformation(name, info);
+            QCOMPARE(counter.Parses(), 1);
+        }
+        TParseCounter counter;
+        TDocumentInformation info;
+        auto file = OpenFoundingFile(name, info);
+        QCOMPARE(counter.Parses(), parses);
+        QCOMPARE(int(info.DocumentKind), kind);
+        QCOMPARE(info.FileName, name);
+        if (kind != dkLétesítőOkirat) {
+            QVERIFY(!file);
+            return;
+        }
+        QVERIFY(file);
+        QCOMPARE(file->Filename, name);
+        QCOMPARE(file->Document->IsDocumentModified(), modified);
+        // The same model as loading, upgrading and binding by hand.
+        bool upgraded = false;
+        auto byHand = test::OpenFoundingFile(name, &upgraded);
+        QCOMPARE(upgraded, modified);
+        QCOMPARE(file->LOType, byHand->LOType);
+        QCOMPARE(file->LétesítőOkirat->State(), byHand->LétesítőOkirat->State());
+        QCOMPARE(file->Document->XMLDocument().XML(), byHand->Document->XMLDocument().XML());
         QVERIFY(FMessages.Messages().isEmpty());
     }
 

@@ -801,8 +801,17 @@ void TtvNodeHandler::ApplyDisplaysStatus(bool Value)
     // With the value of the last pass, only the child noted since can differ.
     const void *pending = std::exchange(FPendingDisplayChild, nullptr);
     TtvDocument *doc = OwnerDocument();
-    const bool visitAll = std::exchange(FPendingDisplayAll, false) || Value != FLastPassValue
-                       || (doc && doc->HasUnslottedHandlers());
+    bool visitAll = std::exchange(FPendingDisplayAll, false) || (doc && doc->HasUnslottedHandlers());
+    // The other value changes only what a child in error displays. When the last
+    // computation saw none in warning or error, only a child noted since can be one: the
+    // value a handler's own computation sets and the one the pass above gives it may
+    // differ on every keystroke, and a walk over thousands of children each time would
+    // cost the whole list.
+    const void *pendingState = nullptr;
+    if (!visitAll && Value != FLastPassValue) {
+        visitAll = !FNoNotableChildren || FPendingStateAll;
+        pendingState = FPendingStateChild;
+    }
     FLastPassValue = Value;
     auto restore = qScopeGuard([this] { FPendingDisplayAll = true; });
     const auto visit = [Value](TtvNodeHandler *h) {
@@ -813,9 +822,10 @@ void TtvNodeHandler::ApplyDisplaysStatus(bool Value)
     };
     if (visitAll) {
         ForEachChildHandler(visit);
-    } else if (pending) {
-        if (TtvNodeHandler *h = RawHandler(pending); h && h->PassParent() == this)
-            visit(h);
+    } else {
+        for (const void *p : {pending, pendingState})
+            if (TtvNodeHandler *h = p ? RawHandler(p) : nullptr; h && h->PassParent() == this)
+                visit(h);
     }
     restore.dismiss();
 }

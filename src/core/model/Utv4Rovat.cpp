@@ -3,6 +3,7 @@
 #include "core/model/Utv4Document.h"
 
 #include <QHash>
+#include <QScopedValueRollback>
 
 namespace tv {
 
@@ -59,6 +60,10 @@ void TAlrovat::SetSorszámozott(bool Value)
     else
         FSorszám->SetMandatory(false);
     FSorszámozott = Value;
+    if (FRovat)
+        FRovat->FNumbersInPlace = false;
+    // Whoever numbers it hears of it as of a change of its attributes.
+    OwnNodeChanged();
 }
 
 bool TAlrovat::IsDeleted() const
@@ -103,8 +108,8 @@ void TAlrovat::Discontinue()
 
 void TAlrovat::OwnNodeChanged()
 {
-    if (FRovat && FSorszám && FRovat->FNumbersCounted)
-        FRovat->NumberChanged(this);
+    if (FRovat && FSorszám && FListed)
+        FRovat->AlrovatNodeChanged(this);
 }
 
 void TAlrovat::DoQueryState()
@@ -182,28 +187,37 @@ void TRovat::InitAlrovatok()
 
 TAlrovat *TRovat::AddAlrovat(int Position)
 {
-    // Counted again below, with the new sub-entry: only its own number when the others
-    // keep theirs.
-    const bool counted = FNumbersCounted;
-    FNumbersCounted = false;
+    // The new sub-entry is counted and numbered once it is in the list; until then its
+    // number changes are not the section's. The others keep their numbers and counts:
+    // loading a section of n sub-entries costs n steps, not n squared.
     int position = Position;
     TAlrovat *a = FAlrovatClass->Create(this, position);
     MakeContinuedMandatory();
     a->SetMandatory(Mandatory());
     FAlrovatok.append(a);
+    a->FListed = true;
     bool renumbered = false;
     if (a->Sorszámozott() && NumbersSubEntries(DocumentType())) {
-        a->Sorszám()->MakeConstant(QString::number(FAlrovatok.size()));
-        SorszámUpdate();
-        renumbered = true;
+        const bool othersInPlace = FNumbersInPlace && FNumberedFrom == StartingNodeNumber;
+        {
+            const QScopedValueRollback<bool> renumbering(FRenumbering, true);
+            a->Sorszám()->MakeConstant(QString::number(FAlrovatok.size()));
+        }
+        if (othersInPlace) {
+            const QScopedValueRollback<bool> renumbering(FRenumbering, true);
+            NumberOne(a, int(FAlrovatok.size()) - 1);
+        } else {
+            SorszámUpdate();
+            renumbered = true;
+        }
     }
-    if (counted && !renumbered) {
+    if (FNumbersCounted && !renumbered) {
         a->FNumberKey = a->Sorszám()->XMLNode().Text().toCaseFolded();
+        a->FNumberCounted = true;
         const int count = ++FNumberCounts[a->FNumberKey];
         a->SetDuplikált(count > 1);
         if (count == 2)
             SetDuplicateFlags(a->FNumberKey);
-        FNumbersCounted = true;
     } else {
         CheckDuplicates();
     }
@@ -235,6 +249,7 @@ TAlrovat *TRovat::InsertNewAlrovat(int Position)
         FAlrovatok.insert(Position, a);
     else
         FAlrovatok.append(a);
+    a->FListed = true;
     SorszámUpdate();
     CheckDuplicates();
     if (OnAlrovatAdded)
@@ -249,11 +264,33 @@ TAlrovat *TRovat::ContinueAlrovat(TAlrovat *Alrovat)
 
 void TRovat::RemoveAlrovat(TAlrovat *Alrovat)
 {
-    FNumbersCounted = false;
-    FAlrovatok.removeOne(Alrovat);
+    if (const qsizetype i = FAlrovatok.indexOf(Alrovat); i >= 0) {
+        FAlrovatok.removeAt(i);
+        Alrovat->FListed = false;
+        // Only the sub-entries after it move up.
+        if (i != FAlrovatok.size())
+            FNumbersInPlace = false;
+        if (FNumbersCounted && Alrovat->FNumberCounted)
+            ForgetNumber(Alrovat);
+        else
+            FNumbersCounted = false;
+    }
     RemoveChild(Alrovat);
-    CheckDuplicates();
+    if (!FNumbersCounted)
+        CheckDuplicates();
     RestoreOriginalMandatory();
+}
+
+void TRovat::ForgetNumber(TAlrovat *Alrovat)
+{
+    Alrovat->FNumberCounted = false;
+    const auto it = FNumberCounts.find(Alrovat->FNumberKey);
+    if (it == FNumberCounts.end())
+        return;
+    if (--*it <= 0)
+        FNumberCounts.erase(it);
+    else if (*it == 1)
+        SetDuplicateFlags(Alrovat->FNumberKey);
 }
 
 void TRovat::Discontinue(TAlrovat *Alrovat)
@@ -294,13 +331,33 @@ void TRovat::SorszámUpdate()
 {
     if (!NumbersSubEntries(DocumentType()))
         return;
-    for (int i = 0; i < FAlrovatok.size(); ++i) {
-        TAlrovat *a = FAlrovatok.at(i);
-        if (!a->Sorszámozott())
-            continue;
-        a->Sorszám()->MakeConstant(QString::number(i + StartingNodeNumber + 1));
-        a->Sorszám()->SetControlValueFromXML();
+    FNumbersInPlace = false;
+    {
+        const QScopedValueRollback<bool> renumbering(FRenumbering, true);
+        for (int i = 0; i < FAlrovatok.size(); ++i)
+            NumberOne(FAlrovatok.at(i), i);
     }
+    FNumbersInPlace = true;
+    FNumberedFrom = StartingNodeNumber;
+}
+
+void TRovat::NumberOne(TAlrovat *Alrovat, int Index)
+{
+    if (!Alrovat->Sorszámozott())
+        return;
+    Alrovat->Sorszám()->MakeConstant(QString::number(Index + StartingNodeNumber + 1));
+    Alrovat->Sorszám()->SetControlValueFromXML();
+}
+
+void TRovat::AlrovatNodeChanged(TAlrovat *Alrovat)
+{
+    // The renumbering writes each number as text and default alike: a number that
+    // differs from its default was written by someone else.
+    if (FNumbersInPlace && !FRenumbering && Alrovat->Sorszámozott()
+        && !Alrovat->Sorszám()->XMLNode().TextEquals(Alrovat->Sorszám()->DefaultValue()))
+        FNumbersInPlace = false;
+    if (FNumbersCounted && Alrovat->FNumberCounted)
+        NumberChanged(Alrovat);
 }
 
 void TRovat::InvalidateState()
@@ -320,6 +377,7 @@ void TRovat::CheckDuplicates()
     FNumberCounts.reserve(FAlrovatok.size());
     for (TAlrovat *a : std::as_const(FAlrovatok)) {
         a->FNumberKey = a->Sorszám()->XMLNode().Text().toCaseFolded();
+        a->FNumberCounted = true;
         ++FNumberCounts[a->FNumberKey];
     }
     for (TAlrovat *a : std::as_const(FAlrovatok))

@@ -97,6 +97,9 @@ private:
     THandlerPointer<TtvParentedNodeHandler> FSorszám;
     bool FDuplikált = false;
     bool FSorszámozott = false;
+    // In its section's list, and its number in the section's counts (FNumberKey).
+    bool FListed = false;
+    bool FNumberCounted = false;
     friend class TRovat;
     // The number as the section last counted it, case-folded.
     QString FNumberKey;
@@ -153,11 +156,22 @@ protected:
 private:
     friend class TAlrovat;
     int AlrovatElementCount() const;
+    // Gives one sub-entry its number as SorszámUpdate would; the others keep theirs.
+    void NumberOne(TAlrovat *Alrovat, int Index);
+    // A listed sub-entry's element or attributes changed.
+    void AlrovatNodeChanged(TAlrovat *Alrovat);
+    void ForgetNumber(TAlrovat *Alrovat);
 
     QList<TAlrovat *> FAlrovatok;
     // How many sub-entries hold each number (case-folded), as last counted.
     QHash<QString, int> FNumberCounts;
     bool FNumbersCounted = false;
+    // Every numbered sub-entry holds what SorszámUpdate last gave it, counted from
+    // FNumberedFrom: adding one at the end then numbers only the new one. Cleared by any
+    // number the renumbering did not write and by every change of the list but an append.
+    bool FNumbersInPlace = false;
+    bool FRenumbering = false;
+    int FNumberedFrom = 0;
     int FAlrovatEgység = 1;
     TAlrovatClass FAlrovatClass = nullptr;
     int FElsőAlrovatEgység = 1;

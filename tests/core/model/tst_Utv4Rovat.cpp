@@ -5,6 +5,7 @@
 
 #include "FakeControls.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <memory>
@@ -58,6 +59,34 @@ struct Section
     std::unique_ptr<TtvDocument> D;
     TRovat *S;
 };
+
+// The stored sub-entries, numbered as given.
+QString SubEntries(const QStringList &numbers)
+{
+    QString xml;
+    for (const QString &n : numbers)
+        xml += QStringLiteral("<Alrovat sorszám=\"%1\"><Név>x</Név></Alrovat>").arg(n);
+    return xml;
+}
+
+// The duplicate flags and numbers the counted paths keep, against a count from scratch.
+void CompareWithScratch(const Section &s, bool numbered)
+{
+    QHash<QString, int> counts;
+    for (TAlrovat *a : s.S->Alrovatok())
+        ++counts[a->Sorszám()->XMLNode().Text().toCaseFolded()];
+    for (qsizetype i = 0; i < s.S->Alrovatok().size(); ++i) {
+        TAlrovat *a = s.S->Alrovatok().at(i);
+        const bool duplicate = counts.value(a->Sorszám()->XMLNode().Text().toCaseFolded()) > 1;
+        if (a->Duplikált() != duplicate)
+            QFAIL(qPrintable(QStringLiteral("sub-entry %1 (%2): flag %3").arg(i).arg(a->Sorszám()->XMLNode().Text()).arg(a->Duplikált())));
+        if (duplicate)
+            QCOMPARE(a->State(), tvsError);
+    }
+    if (numbered && s.D->DocumentType() == dtRegistration)
+        for (qsizetype i = 0; i < s.S->Alrovatok().size(); ++i)
+            QCOMPARE(s.S->Alrovatok().at(i)->Sorszám()->XMLNode().Text(), QString::number(i + 1));
+}
 
 } // namespace
 
@@ -169,6 +198,64 @@ private slots:
             QCOMPARE(s.S->State(), expected);
             if (expected == tvsError)
                 QCOMPARE(s.At(0)->StateString(), QStringLiteral("Az alrovat sorszám nem egyedi."));
+        }
+    }
+
+    // Loading counts each number once and continuing counts only the new sub-entry:
+    // after each step the flags are those of a count from scratch, and in a registration
+    // the numbers run from 1 in list order.
+    void countedNumbersEqualACountFromScratch_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("steps");
+        QStringList many;
+        for (int i = 0; i < 3000; ++i)
+            many << QString::number(i % 1000);
+        const QStringList mixed{QStringLiteral("3"), QStringLiteral("a"), QStringLiteral("A"), QString(),
+                                QStringLiteral(" 3"), QString(), QStringLiteral("7"), QStringLiteral("3")};
+        QTest::newRow("change, mixed") << int(dtChange) << mixed
+                                       << QStringLiteral("state;continue;type 8 7;type 6 x;remove 0;remove 7;"
+                                                         "insert 2;type 2 a;discontinue 4;state");
+        QTest::newRow("change, 3000 with threefold numbers")
+            << int(dtChange) << many << QStringLiteral("state;type 2999 new;continue;type 3000 new;remove 1000");
+        QTest::newRow("registration, mixed") << int(dtRegistration) << mixed
+                                             << QStringLiteral("state;continue;continue;insert 3;remove 0;"
+                                                               "continue;remove 8;continue;discontinue 2;continue");
+        QTest::newRow("registration, 3000") << int(dtRegistration) << many
+                                            << QStringLiteral("state;continue;remove 1500;continue;insert 0;state");
+    }
+    void countedNumbersEqualACountFromScratch()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, steps);
+        Section s(TDocumentType(type), SubEntries(stored));
+        QCOMPARE(s.S->Alrovatok().size(), stored.size());
+        CompareWithScratch(s, true);
+        for (const QString &step : steps.split(QLatin1Char(';'))) {
+            const QStringList parts = step.split(QLatin1Char(' '));
+            const int arg = parts.size() > 1 ? parts.at(1).toInt() : 0;
+            if (parts.at(0) == QLatin1String("state"))
+                s.S->State();
+            else if (parts.at(0) == QLatin1String("continue"))
+                s.S->Alrovatok().last()->ContinueAlrovat();
+            else if (parts.at(0) == QLatin1String("insert"))
+                s.S->ContinueAlrovat(s.At(arg));
+            else if (parts.at(0) == QLatin1String("remove"))
+                s.S->RemoveAlrovat(s.At(arg));
+            else if (parts.at(0) == QLatin1String("discontinue"))
+                s.At(arg)->Discontinue();
+            else if (parts.at(0) == QLatin1String("type")) {
+                tv::test::TFakeInputControl edit;
+                s.At(arg)->Sorszám()->SetXMLInputControl(&edit);
+                edit.Type(parts.at(2));
+                s.At(arg)->Sorszám()->SetXMLInputControl(nullptr);
+            }
+            // A removal leaves the numbers as they are until the next addition.
+            CompareWithScratch(s, parts.at(0) == QLatin1String("continue") || parts.at(0) == QLatin1String("insert"));
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("after ") + step));
         }
     }
 
