@@ -200,10 +200,12 @@ void FitCaption(TtvStripe *Stripe, TtvLabel *Label, const QString &Text)
     Stripe->IncreaseHeightBy(growth);
 }
 
-// A box whose wrapped caption takes more lines than its height grows to them; the controls
-// below it and the stripe likewise.
+// A box whose wrapped caption takes more lines than its height grows to them: upwards into
+// the free room above it as far as that goes (the stripe keeps its height), the rest
+// downwards, the controls below it and the stripe growing by as much.
 void FitBoxCaption(TtvStripe *Stripe, TtvCheckBox *Box)
 {
+    constexpr int cRowGap = 6;
     // The caption is drawn a pixel inside its area.
     const QRect area = Box->LabelArea().adjusted(1, 1, -1, -1);
     const int lines = Box->fontMetrics()
@@ -212,9 +214,17 @@ void FitBoxCaption(TtvStripe *Stripe, TtvCheckBox *Box)
     const int growth = lines - area.height();
     if (growth <= 0)
         return;
-    Stripe->MoveControlsVerticallyFromPos(Box->y() + Box->height(), growth);
-    Box->resize(Box->width(), Box->height() + growth);
-    Stripe->IncreaseHeightBy(growth);
+    int above = 0;
+    for (QWidget *w : Stripe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != Box && !w->isHidden() && w->y() + w->height() <= Box->y())
+            above = std::max(above, w->y() + w->height());
+    const int up = std::clamp(Box->y() - above - cRowGap, 0, growth);
+    const int down = growth - up;
+    if (down > 0)
+        Stripe->MoveControlsVerticallyFromPos(Box->y() + Box->height(), down);
+    Box->setGeometry(Box->x(), Box->y() - up, Box->width(), Box->height() + growth);
+    if (down > 0)
+        Stripe->IncreaseHeightBy(down);
 }
 
 TAddressTypeSet Accepted(TAddressTypeSet Types)

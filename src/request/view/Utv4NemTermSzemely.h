@@ -205,7 +205,7 @@ public:
 
     explicit TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner = nullptr);
     // For the panel that names the firm's role: the no-identifier box's caption, the box as
-    // wide as the stripe and as tall as the lines it takes, the stripe growing with it.
+    // wide as the stripe and as tall as the lines it takes (into the free room above it first).
     void SetNoTaxIdCaption(const QString &Text);
 
     TtvCheckBox *tvCheckBox2 = nullptr;
