@@ -18,6 +18,7 @@ namespace {
 
 using K = TtvPanelControl;
 using C = TtvContinueInRegistration;
+using H = TtvRegistrationHeight;
 
 // The four-line choice of sections 63 and 64 takes the height its lines need; the rows
 // below it and the panel grow with it.
@@ -39,7 +40,6 @@ void FitLongChoice(TtvStripe *Panel)
     choice->resize(choice->width(), choice->height() + growth);
     Panel->IncreaseHeightBy(growth);
 }
-using H = TtvRegistrationHeight;
 
 // --- Registration shapes
 

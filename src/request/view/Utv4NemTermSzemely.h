@@ -229,8 +229,6 @@ public:
     TMegbízottak Megbízottak() const { return FSheets->Megbízottak; }
     TCégmutató *Cégmutató() const;
     TtvAgentSheets *AgentSheets() const { return FSheets; }
-    // As that of TtvNemTermSzemely.
-    void SetRegNoCaption(const QString &Text);
 
     TtvLabel *tvLabel1 = nullptr;
     TtvFirmRegNo *tvFirmRegNo1 = nullptr;
@@ -266,8 +264,6 @@ public:
     TMegbízottak Megbízottak() const { return FSheets->Megbízottak; }
     TCégmutató *Cégmutató() const;
     TtvAgentSheets *AgentSheets() const { return FSheets; }
-    // As that of TtvNemTermSzemely.
-    void SetRegNoCaption(const QString &Text);
 
     TtvLabel *tvLabel6 = nullptr;
     TtvMemo *tvMemo1 = nullptr;
