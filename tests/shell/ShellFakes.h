@@ -3,7 +3,14 @@
 // Stand-ins for the shell's seams: a launcher that records what it was asked to open,
 // and a clock whose timers fire only when the test moves time on.
 
+#include "core/editor/EditorStartup.h"
+#include "core/model/Startup.h"
+#include "core/model/StoredSettings.h"
+#include "core/model/UsrMessages.h"
+#include "request/RequestStartup.h"
+#include "request/view/RequestViewStartup.h"
 #include "shell/ShellSeams.h"
+#include "shell/UMainWindowServices.h"
 
 #include <QList>
 #include <QStringList>
@@ -76,5 +83,31 @@ private:
     qint64 FNow = 0;
     QList<TTimer *> FTimers;
 };
+
+// The units a main window needs, started, and its services set so that showing one starts
+// no update check, welcome window or notice; messages go to Messages.
+inline void StartUpMainWindowTest(tv::TMessageService *Messages)
+{
+    tv::StartUp();
+    tv::request::StartUpRequest();
+    tv::StartUpEditor();
+    tv::request::StartUpRequestView();
+    tv::SetMessageService(Messages);
+    tv::shell::SetUpdateThreadFactory([](QObject *) { return nullptr; });
+    tv::shell::SetWelcomeWindowFactory([](QWidget *) { return tv::shell::TStartWindow(); });
+    tv::shell::SetDataProtectionNoticeFactory([](QWidget *) { return tv::shell::TStartWindow(); });
+    tv::LoadStoredSettings();
+}
+
+inline void ShutDownMainWindowTest()
+{
+    tv::SetMessageService(nullptr);
+    tv::shell::SetUpdateThreadFactory({});
+    tv::shell::SetWelcomeWindowFactory({});
+    tv::shell::SetDataProtectionNoticeFactory({});
+    tv::ReleaseStoredSettings();
+    tv::ShutDownEditor();
+    tv::ShutDown();
+}
 
 } // namespace tv::test

@@ -3,6 +3,7 @@
 // every band binds its frames, saved, closed and opened again. Neither opening, binding
 // nor saving may change a value or a state.
 #include "FullRequests.h"
+#include "ShellFakes.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -135,26 +136,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(UseTemporaryHome(FHome));
-        StartUp();
-        request::StartUpRequest();
-        StartUpEditor();
-        request::StartUpRequestView();
-        SetMessageService(&FMessages);
-        SetUpdateThreadFactory([](QObject *) { return nullptr; });
-        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
-        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
-        LoadStoredSettings();
+        StartUpMainWindowTest(&FMessages);
     }
     void cleanupTestCase()
     {
         FWindow.reset();
-        SetMessageService(nullptr);
-        SetUpdateThreadFactory({});
-        SetWelcomeWindowFactory({});
-        SetDataProtectionNoticeFactory({});
-        ReleaseStoredSettings();
-        ShutDownEditor();
-        ShutDown();
+        ShutDownMainWindowTest();
     }
     void init()
     {

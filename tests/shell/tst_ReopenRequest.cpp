@@ -1,6 +1,7 @@
 // A request saved with an attachment opens again by every way the main window opens a
 // file: the recent-files entry, the Open dialog and the command line.
 
+#include "ShellFakes.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -72,25 +73,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(UseTemporaryHome(FHome));
-        StartUp();
-        request::StartUpRequest();
-        StartUpEditor();
-        request::StartUpRequestView();
-        SetMessageService(&FMessages);
-        SetUpdateThreadFactory([](QObject *) { return nullptr; });
-        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
-        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
-        LoadStoredSettings();
+        StartUpMainWindowTest(&FMessages);
     }
     void cleanupTestCase()
     {
-        SetMessageService(nullptr);
-        SetUpdateThreadFactory({});
-        SetWelcomeWindowFactory({});
-        SetDataProtectionNoticeFactory({});
-        ReleaseStoredSettings();
-        ShutDownEditor();
-        ShutDown();
+        ShutDownMainWindowTest();
     }
 
     void AttachmentSurvivesReopening_data()

@@ -152,26 +152,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(UseTemporaryHome(FHome));
-        StartUp();
-        request::StartUpRequest();
-        StartUpEditor();
-        request::StartUpRequestView();
-        SetMessageService(&FMessages);
-        // No update check, welcome window or notice while these tests show the window.
-        SetUpdateThreadFactory([](QObject *) { return nullptr; });
-        SetWelcomeWindowFactory([](QWidget *) { return TStartWindow(); });
-        SetDataProtectionNoticeFactory([](QWidget *) { return TStartWindow(); });
-        LoadStoredSettings();
+        StartUpMainWindowTest(&FMessages);
     }
     void cleanupTestCase()
     {
-        SetMessageService(nullptr);
-        SetUpdateThreadFactory({});
-        SetWelcomeWindowFactory({});
-        SetDataProtectionNoticeFactory({});
-        ReleaseStoredSettings();
-        ShutDownEditor();
-        ShutDown();
+        ShutDownMainWindowTest();
     }
     void init()
     {

@@ -217,7 +217,9 @@ void TtvMellekletBase::AddFormSpecificItems(QStringList &, TFirmTypeID) {}
 
 void TtvMellekletBase::MemoChanged()
 {
-    if (tvMemoWithList1->document()->isModified() && !FApplying) {
+    // Only typing opens the suggestions: a name the row is shown with is none (the memo's
+    // document reads as modified while its text is replaced).
+    if (tvMemoWithList1->document()->isModified() && !FApplying && !tvMemoWithList1->SettingXMLValue()) {
         QStringList lines;
         LoadBaseList(lines);
         if (NodeHandler())

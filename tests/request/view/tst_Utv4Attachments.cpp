@@ -296,6 +296,8 @@ private slots:
         QCOMPARE(rows.at(0)->tvMemoWithList1->toPlainText(), u"Létesítő okirat"_s);
         QCOMPARE(rows.at(1)->tvEditWithList1->text(), u"magyar"_s);
         QCOMPARE(page.tvXMLLabel1->text(), u"1"_s);
+        // A name shown from the file is no typing: no suggestions open over the paper.
+        QVERIFY(!rows.at(0)->ListBox1->isVisible());
 
         rows.at(1)->tvMemoWithList1->setFocus();
         TypeText(rows.at(1)->tvMemoWithList1, u"Aláírási címpéldány"_s);
