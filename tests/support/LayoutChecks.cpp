@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace tv::test {
 
@@ -81,8 +82,18 @@ QStringList ClippedCaptions(QWidget *Root)
     }
     for (QWidget *w : Root->findChildren<QWidget *>()) {
         auto *box = dynamic_cast<TCRBase *>(w);
-        if (!box || !Shown(w, Root) || box->Caption().isEmpty() || box->WordWrap())
+        if (!box || !Shown(w, Root) || box->Caption().isEmpty())
             continue;
+        if (box->WordWrap()) {
+            // The caption is drawn a pixel inside its area, its lines centred in the height.
+            const QRect area = box->LabelArea().adjusted(1, 1, -1, -1);
+            const QFontMetrics fm = w->fontMetrics();
+            const int need = fm.boundingRect(QRect(0, 0, std::max(1, area.width()), 100000), Qt::TextWordWrap,
+                                             box->Caption()).height() - fm.descent();
+            if (need > area.height() + Slack)
+                faults << u"%1 \"%2\" needs height %3, has %4"_s.arg(Name(w), box->Caption()).arg(need).arg(area.height());
+            continue;
+        }
         const int need = w->fontMetrics().horizontalAdvance(box->Caption());
         if (need > box->LabelArea().width() + Slack)
             faults << u"%1 \"%2\" needs %3, has %4"_s.arg(Name(w), box->Caption()).arg(need).arg(box->LabelArea().width());
@@ -134,6 +145,14 @@ QStringList MisplacedFrames(TtvPaper *Paper)
                 faults << u"%1 and %2 overlap"_s.arg(QString::fromLatin1(shown[i]->metaObject()->className()),
                                                      QString::fromLatin1(shown[j]->metaObject()->className()));
     return faults;
+}
+
+void CheckPaper(TtvPaper *Paper)
+{
+    QStringList faults = ClippedCaptions(Paper);
+    faults += OverlappingControls(Paper);
+    faults += MisplacedFrames(Paper);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 } // namespace tv::test

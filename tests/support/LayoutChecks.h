@@ -24,5 +24,7 @@ QStringList OverlappingControls(QWidget *Root);
 // The bands the paper shows in its view: no two overlap, and each frame stands where its
 // reference puts it, as large as the reference says.
 QStringList MisplacedFrames(TtvPaper *Paper);
+// All three on the paper: fails the running test with every fault found.
+void CheckPaper(TtvPaper *Paper);
 
 } // namespace tv::test

@@ -183,8 +183,7 @@ TtvAlt13::TtvAlt13(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc13)
                          QStringLiteral("A képviseletre jogosult külföldi közteherviselési azonosítóval nem rendelkezik:"));
     tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1 =
         ControlAs<TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito>("tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1");
-    WidenNoIdentifierBox(
-        tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1, tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1->tvCheckBox2,
+    tvNemTermSzemelyXAdoNincsKulfoldiAzonosito1->SetNoTaxIdCaption(
         QStringLiteral("A képviseletre jogosult szervezet külföldi közteherviselési azonosítóval nem rendelkezik:"));
     // The firm may start on a new page.
     ControlAs<TtvLabel>("tvLabel7")->SetMightBreakBefore(true);
@@ -252,7 +251,7 @@ void TtvAlt13::tvCheckBox8CheckChanged()
 TtvAlt14::TtvAlt14(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc14)
 {
     tvNemTermSzemelyX1 = ControlAs<TtvNemTermSzemelyX>("tvNemTermSzemelyX1");
-    tvNemTermSzemelyX1->tvLabel1->setText(QStringLiteral("A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"));
+    tvNemTermSzemelyX1->SetRegNoCaption(QStringLiteral("A könyvvizsgáló gazdálkodó szervezet cégjegyzékszáma:"));
     tvNemTermSzemelyX1->tvCheckBox3->SetCaption(QStringLiteral("A gazdálkodó szervezet EUID-val nem rendelkezik:"));
     tvTermSzemelyXAdoNincsKulfoldiAzonosito1 =
         ControlAs<TtvTermSzemelyXAdoNincsKulfoldiAzonosito>("tvTermSzemelyXAdoNincsKulfoldiAzonosito1");
@@ -335,13 +334,13 @@ void TtvAlt15::AfterBinding()
 TtvAlt47::TtvAlt47(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc47)
 {
     tvNemTermSzemely1 = ControlAs<TtvNemTermSzemely>("tvNemTermSzemely1");
-    tvNemTermSzemely1->tvLabel1->setText(QStringLiteral("Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"));
+    tvNemTermSzemely1->SetRegNoCaption(QStringLiteral("Az elismert vállalatcsoporthoz tartozó cég cégjegyzékszáma:"));
 }
 
 TtvAlt52::TtvAlt52(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc52)
 {
     tvNemTermSzemely1 = ControlAs<TtvNemTermSzemely>("tvNemTermSzemely1");
-    tvNemTermSzemely1->tvLabel1->setText(
+    tvNemTermSzemely1->SetRegNoCaption(
         QStringLiteral("Az összevont éves beszámoló készítésébe bevont cég cégjegyzékszáma:"));
 }
 

@@ -20,6 +20,27 @@ using K = TtvPanelControl;
 using C = TtvContinueInRegistration;
 using H = TtvRegistrationHeight;
 
+// The four-line choice of sections 63 and 64 takes the height its lines need; the rows
+// below it and the panel grow with it.
+void FitLongChoice(TtvStripe *Panel)
+{
+    auto *choice = Panel->findChild<TCRBase *>(QStringLiteral("tvRadioButton3"), Qt::FindDirectChildrenOnly);
+    if (!choice)
+        return;
+    // The caption is drawn a pixel inside its area.
+    const QRect area = choice->LabelArea().adjusted(1, 1, -1, -1);
+    const int lines = choice->fontMetrics()
+                          .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap,
+                                        choice->Caption())
+                          .height();
+    const int growth = lines - area.height();
+    if (growth <= 0)
+        return;
+    Panel->MoveControlsVerticallyFromPos(choice->y() + choice->height(), growth);
+    choice->resize(choice->width(), choice->height() + growth);
+    Panel->IncreaseHeightBy(growth);
+}
+
 // --- Registration shapes
 
 const char *const sFreeChangeBlock[] = {"tvLabel11", "tvDate3", "tvCheckBox8"};
@@ -487,8 +508,15 @@ TtvAlt51::TtvAlt51(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc51) {}
 TtvAlt53::TtvAlt53(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc53) {}
 TtvAlt54::TtvAlt54(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc54) {}
 TtvAlt56::TtvAlt56(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc56) {}
-TtvAlt63::TtvAlt63(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc63) {}
-TtvAlt64::TtvAlt64(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc64) {}
+TtvAlt63::TtvAlt63(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc63)
+{
+    FitLongChoice(this);
+}
+
+TtvAlt64::TtvAlt64(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc64)
+{
+    FitLongChoice(this);
+}
 
 TtvAlt50::TtvAlt50(QWidget *AOwner) : TtvAltPanel(AOwner, sDesc50)
 {

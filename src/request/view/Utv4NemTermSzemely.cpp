@@ -13,6 +13,7 @@
 #include "request/view/Utv4PickLines.h"
 #include "request/view/Utv4TermSzemelyAdo.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -183,6 +184,49 @@ TtvAgentSheets *MakeFirmSheets(TtvStripe *Stripe, TtvCheckBox *AgentBox, const T
     return sheets;
 }
 
+// A caption too long for its place wraps; the controls below it move down by the lines it
+// adds, and the stripe (and the frames around it) grow by as much.
+void FitCaption(TtvStripe *Stripe, TtvLabel *Label, const QString &Text)
+{
+    Label->setText(Text);
+    if (Label->fontMetrics().horizontalAdvance(Text) <= Label->contentsRect().width())
+        return;
+    Label->setWordWrap(true);
+    const int growth = Label->heightForWidth(Label->width()) - Label->height();
+    if (growth <= 0)
+        return;
+    Stripe->MoveControlsVerticallyFromPos(Label->y() + Label->height(), growth);
+    Label->resize(Label->width(), Label->height() + growth);
+    Stripe->IncreaseHeightBy(growth);
+}
+
+// A box whose wrapped caption takes more lines than its height grows to them: upwards into
+// the free room above it as far as that goes (the stripe keeps its height), the rest
+// downwards, the controls below it and the stripe growing by as much.
+void FitBoxCaption(TtvStripe *Stripe, TtvCheckBox *Box)
+{
+    constexpr int cRowGap = 6;
+    // The caption is drawn a pixel inside its area.
+    const QRect area = Box->LabelArea().adjusted(1, 1, -1, -1);
+    const int lines = Box->fontMetrics()
+                          .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap, Box->Caption())
+                          .height();
+    const int growth = lines - area.height();
+    if (growth <= 0)
+        return;
+    int above = 0;
+    for (QWidget *w : Stripe->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != Box && !w->isHidden() && w->y() + w->height() <= Box->y())
+            above = std::max(above, w->y() + w->height());
+    const int up = std::clamp(Box->y() - above - cRowGap, 0, growth);
+    const int down = growth - up;
+    if (down > 0)
+        Stripe->MoveControlsVerticallyFromPos(Box->y() + Box->height(), down);
+    Box->setGeometry(Box->x(), Box->y() - up, Box->width(), Box->height() + growth);
+    if (down > 0)
+        Stripe->IncreaseHeightBy(down);
+}
+
 TAddressTypeSet Accepted(TAddressTypeSet Types)
 {
     return Types == atHungarian || Types == atForeign ? Types : atBoth;
@@ -230,6 +274,11 @@ TtvNemTermSzemely::TtvNemTermSzemely(QWidget *AOwner) : TtvStripe(AOwner)
 TCégazonosító *TtvNemTermSzemely::Cégazonosító() const
 {
     return FCégazonosító.data();
+}
+
+void TtvNemTermSzemely::SetRegNoCaption(const QString &Text)
+{
+    FitCaption(this, tvLabel1, Text);
 }
 
 void TtvNemTermSzemely::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -333,6 +382,11 @@ TtvNemTermSzemelyX::TtvNemTermSzemelyX(QWidget *AOwner) : TtvStripe(AOwner)
 TCégmutató *TtvNemTermSzemelyX::Cégmutató() const
 {
     return FCégmutató.data();
+}
+
+void TtvNemTermSzemelyX::SetRegNoCaption(const QString &Text)
+{
+    FitCaption(this, tvLabel1, Text);
 }
 
 void TtvNemTermSzemelyX::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -467,6 +521,13 @@ TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::TtvNemTermSzemelyXAdoNincsKulfoldiA
     tvCheckBox2->SetAlignment(taLeftJustify);
     setTabOrder(tvEditWithList1, tvCheckBox2);
     setTabOrder(tvCheckBox2, tvCheckBox1);
+}
+
+void TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito::SetNoTaxIdCaption(const QString &Text)
+{
+    tvCheckBox2->SetCaption(Text);
+    tvCheckBox2->resize(width() - tvCheckBox2->x(), tvCheckBox2->height());
+    FitBoxCaption(this, tvCheckBox2);
 }
 
 // ---------------------------------------------------------------------------------------

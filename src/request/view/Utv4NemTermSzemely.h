@@ -77,6 +77,9 @@ public:
     TAddressTypeSet AddressType() const { return FAddressType; }
     void SetAddressType(TAddressTypeSet Value) { FAddressType = Value; }
     TCégazonosító *Cégazonosító() const;
+    // For the panel that names the firm's role: the registration number's caption, wrapped
+    // when longer than its place, the stripe growing by the lines it takes.
+    void SetRegNoCaption(const QString &Text);
 
     TtvLabel *tvLabel1 = nullptr;
     TtvFirmRegNo *tvFirmRegNo1 = nullptr;
@@ -133,6 +136,8 @@ public:
     TMegbízottak Megbízottak() const { return FSheets->Megbízottak; }
     TCégmutató *Cégmutató() const;
     TtvAgentSheets *AgentSheets() const { return FSheets; }
+    // As that of TtvNemTermSzemely.
+    void SetRegNoCaption(const QString &Text);
 
     TtvLabel *tvLabel1 = nullptr;
     TtvFirmRegNo *tvFirmRegNo1 = nullptr;
@@ -199,6 +204,9 @@ public:
     TV_STRIPE_CLASS(TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito)
 
     explicit TtvNemTermSzemelyXAdoNincsKulfoldiAzonosito(QWidget *AOwner = nullptr);
+    // For the panel that names the firm's role: the no-identifier box's caption, the box as
+    // wide as the stripe and as tall as the lines it takes (into the free room above it first).
+    void SetNoTaxIdCaption(const QString &Text);
 
     TtvCheckBox *tvCheckBox2 = nullptr;
 };

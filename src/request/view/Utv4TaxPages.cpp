@@ -144,6 +144,17 @@ const TtvPanelRow s8[] = {
     {K::WrapLabel, "tvLabel67", "Ezúton kijelentjük, hogy a pénzforgalmi elszámolás választásának alapjául szolgáló feltételek esetünkben fennállnak.", {37, 2032, 632, 36}},
 };
 
+// A point heading ("f) ...") longer than the page is wide wraps, and the rows below it
+// move down; the others keep their single line.
+void WrapPointHeadings(QWidget *Frame, TtvPanelTable Rows)
+{
+    for (const TtvPanelRow &row : Rows)
+        if (row.Kind == K::BoldLabel && row.Caption[0] != '\0' && row.Caption[1] == ')')
+            if (auto *label = Frame->findChild<QLabel *>(QString::fromLatin1(row.ObjectName), Qt::FindDirectChildrenOnly);
+                label && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                label->setWordWrap(true);
+}
+
 // The company forms that may choose the small-business tax.
 constexpr TFirmTypeID sKivaForms[] = {2, 3, 4, 7, 8, 10, 14, 16, 17, 20};
 
@@ -157,6 +168,7 @@ TtvAdatlap8::TtvAdatlap8(QWidget *AOwner) : TtvSection(AOwner)
         findChild<QLabel *>(QString::fromLatin1(name))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (TtvCheckBox *box : findChildren<TtvCheckBox *>(Qt::FindDirectChildrenOnly))
         box->SetWordWrap(true);
+    WrapPointHeadings(this, s8);
     resize(680, 2069 + FitWrappedCaptions(this, s8));
     tvRadioButtonGroup1 = new TtvRadioButtonGroup(this);
     tvRadioButtonGroup1->setObjectName(QStringLiteral("tvRadioButtonGroup1"));
@@ -215,6 +227,7 @@ TtvAdatlap8C::TtvAdatlap8C(QWidget *AOwner) : TtvSection(AOwner)
     BuildPanel(this, s8C);
     tvCheckBox1 = findChild<TtvCheckBox *>(QStringLiteral("tvCheckBox1"));
     tvCheckBox1->SetWordWrap(true);
+    WrapPointHeadings(this, s8C);
     resize(680, 70 + FitWrappedCaptions(this, s8C));
 }
 
@@ -257,6 +270,7 @@ TtvAdatlap8T::TtvAdatlap8T(QWidget *AOwner) : TtvSection(AOwner)
 {
     resize(680, 86);
     BuildPanel(this, s8T);
+    WrapPointHeadings(this, s8T);
     resize(680, 86 + FitWrappedCaptions(this, s8T));
 }
 

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -33,37 +32,6 @@ QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
 {
     const QList<QTreeWidgetItem *> found = List->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
-}
-
-// What a picture of the paper would show wrong: a clipped caption, controls on each
-// other, a frame off its place or of another size.
-void CheckPaper(TtvPaper *Paper)
-{
-    // Captions found cut, left to their panels' mends (the integrator has the note): the
-    // firm stripe's caption before its registration number box keeps its width whatever
-    // long text a section gives it ("Az elismert vállalatcsoporthoz tartozó cég
-    // cégjegyzékszáma:" ends after "vállalatcsoporthoz"), and the VAT declaration's long
-    // point headings do not wrap (f) ends in "257/B. §-a a").
-    static const std::pair<const char *, const char *> known[] = {
-        {"^tvNemTermSzemely\\w*/tvLabel1 ", "the firm stripe's number caption is cut where a section gives it a long text"},
-        {"^tvLabel\\d+ \"[a-m]\\) ", "the VAT declaration's long point headings are cut at the page's width"},
-    };
-    QStringList faults = test::ClippedCaptions(Paper);
-    QList<std::pair<QStringList, const char *>> expected;
-    for (const auto &[pattern, reason] : known) {
-        const QStringList found = faults.filter(QRegularExpression(QString::fromUtf8(pattern)));
-        for (const QString &f : found)
-            faults.removeOne(f);
-        if (!found.isEmpty())
-            expected.append({found, reason});
-    }
-    faults += test::OverlappingControls(Paper);
-    faults += test::MisplacedFrames(Paper);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    for (const auto &[found, reason] : std::as_const(expected)) {
-        QEXPECT_FAIL("", reason, Continue);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-    }
 }
 
 } // namespace
@@ -152,7 +120,7 @@ private slots:
         for (int shot = 0; shot < pages; ++shot) {
             QApplication::processEvents();
             QVERIFY(Shoot(view.Paper(), file + QStringLiteral("_%1.png").arg(shot)));
-            CheckPaper(view.Paper());
+            test::CheckPaper(view.Paper());
             if (QTest::currentTestFailed())
                 return;
             bar->setValue(bar->value() + page);

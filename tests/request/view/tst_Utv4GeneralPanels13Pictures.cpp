@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -41,37 +40,6 @@ void Type(TtvNodeHandler *Handler, const QString &Text)
     IXMLNode n = Handler->XMLNode();
     n.SetText(Text);
     Handler->ChildNodeChanged();
-}
-
-// What a picture of the paper would show wrong: a clipped caption, controls on each
-// other, a frame off its place or of another size.
-void CheckPaper(TtvPaper *Paper)
-{
-    // Captions found cut, left to their panels' mends (the integrator has the note): the
-    // firm stripe's caption before its registration number box keeps its width whatever
-    // long text a section gives it ("Az elismert vállalatcsoporthoz tartozó cég
-    // cégjegyzékszáma:" ends after "vállalatcsoporthoz"), and the VAT declaration's long
-    // point headings do not wrap (f) ends in "257/B. §-a a").
-    static const std::pair<const char *, const char *> known[] = {
-        {"^tvNemTermSzemely\\w*/tvLabel1 ", "the firm stripe's number caption is cut where a section gives it a long text"},
-        {"^tvLabel\\d+ \"[a-m]\\) ", "the VAT declaration's long point headings are cut at the page's width"},
-    };
-    QStringList faults = test::ClippedCaptions(Paper);
-    QList<std::pair<QStringList, const char *>> expected;
-    for (const auto &[pattern, reason] : known) {
-        const QStringList found = faults.filter(QRegularExpression(QString::fromUtf8(pattern)));
-        for (const QString &f : found)
-            faults.removeOne(f);
-        if (!found.isEmpty())
-            expected.append({found, reason});
-    }
-    faults += test::OverlappingControls(Paper);
-    faults += test::MisplacedFrames(Paper);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    for (const auto &[found, reason] : std::as_const(expected)) {
-        QEXPECT_FAIL("", reason, Continue);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-    }
 }
 
 } // namespace
@@ -118,7 +86,7 @@ private slots:
         view.ScrollToItem(entry);
         QApplication::processEvents();
         QVERIFY(Shoot(view.Paper(), file));
-        CheckPaper(view.Paper());
+        test::CheckPaper(view.Paper());
         if (QTest::currentTestFailed())
             return;
     }
@@ -160,14 +128,14 @@ private slots:
         view.ScrollToItem(entry);
         QApplication::processEvents();
         QVERIFY(Shoot(view.Paper(), QStringLiteral("change_alt13_top.png")));
-        CheckPaper(view.Paper());
+        test::CheckPaper(view.Paper());
         if (QTest::currentTestFailed())
             return;
         QScrollBar *bar = view.Paper()->verticalScrollBar();
         bar->setValue(bar->value() + 800);
         QApplication::processEvents();
         QVERIFY(Shoot(view.Paper(), QStringLiteral("change_alt13_bottom.png")));
-        CheckPaper(view.Paper());
+        test::CheckPaper(view.Paper());
         if (QTest::currentTestFailed())
             return;
     }

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -29,37 +28,6 @@ QTreeWidgetItem *FindEntry(QTreeWidget *List, const QString &Caption)
 {
     const QList<QTreeWidgetItem *> found = List->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
-}
-
-// What a picture of the paper would show wrong: a clipped caption, controls on each
-// other, a frame off its place or of another size.
-void CheckPaper(TtvPaper *Paper)
-{
-    // Captions found cut, left to their panels' mends (the integrator has the note): the
-    // firm stripe's caption before its registration number box keeps its width whatever
-    // long text a section gives it ("Az elismert vállalatcsoporthoz tartozó cég
-    // cégjegyzékszáma:" ends after "vállalatcsoporthoz"), and the VAT declaration's long
-    // point headings do not wrap (f) ends in "257/B. §-a a").
-    static const std::pair<const char *, const char *> known[] = {
-        {"^tvNemTermSzemely\\w*/tvLabel1 ", "the firm stripe's number caption is cut where a section gives it a long text"},
-        {"^tvLabel\\d+ \"[a-m]\\) ", "the VAT declaration's long point headings are cut at the page's width"},
-    };
-    QStringList faults = test::ClippedCaptions(Paper);
-    QList<std::pair<QStringList, const char *>> expected;
-    for (const auto &[pattern, reason] : known) {
-        const QStringList found = faults.filter(QRegularExpression(QString::fromUtf8(pattern)));
-        for (const QString &f : found)
-            faults.removeOne(f);
-        if (!found.isEmpty())
-            expected.append({found, reason});
-    }
-    faults += test::OverlappingControls(Paper);
-    faults += test::MisplacedFrames(Paper);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    for (const auto &[found, reason] : std::as_const(expected)) {
-        QEXPECT_FAIL("", reason, Continue);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-    }
 }
 
 } // namespace
@@ -101,7 +69,7 @@ private slots:
             bar->setValue(y);
             QApplication::processEvents();
             QVERIFY(Shoot(view.Paper(), QStringLiteral("reg_%1.png").arg(shot, 2, 10, QLatin1Char('0'))));
-            CheckPaper(view.Paper());
+            test::CheckPaper(view.Paper());
             if (QTest::currentTestFailed())
                 return;
         }
@@ -121,13 +89,13 @@ private slots:
         view.ScrollToItem(seat);
         QApplication::processEvents();
         QVERIFY(Shoot(view.Paper(), QStringLiteral("change_seat.png")));
-        CheckPaper(view.Paper());
+        test::CheckPaper(view.Paper());
         if (QTest::currentTestFailed())
             return;
         view.Paper()->verticalScrollBar()->setValue(0);
         QApplication::processEvents();
         QVERIFY(Shoot(view.Paper(), QStringLiteral("change_sheet.png")));
-        CheckPaper(view.Paper());
+        test::CheckPaper(view.Paper());
         if (QTest::currentTestFailed())
             return;
     }
