@@ -126,10 +126,8 @@ std::unique_ptr<TRequestFile> OpenRequest(const QString &FileName)
     return file;
 }
 
-void SaveRequest(TRequestFile &File, const QString &FileName)
+IXMLDocument ExportRequest(TRequestFile &File)
 {
-    // The model's file-information comment stays out of the export, and back in place
-    // whatever the export did.
     IXMLNodeList top = File.Document->XMLDocument().ChildNodes();
     const int index = File.FileInfoNode ? top.Remove(File.FileInfoNode) : -1;
     IXMLDocument clean;
@@ -143,18 +141,28 @@ void SaveRequest(TRequestFile &File, const QString &FileName)
     }
     if (!exported)
         throw Exception(QStringLiteral("A kérelem nem exportálható."));
+    return clean;
+}
 
-    AddHistoryLine(HistorySavedText(), File.History);
+void WriteRequest(TRequestFile &File, IXMLDocument &Clean, const QString &FileName, const QString &Saver)
+{
     // The digest is taken over the export as a fresh, white-space-keeping parse writes it,
     // its bytes read as ANSI text.
-    const IXMLDocument reparsed = IXMLDocument::LoadFromBytes(clean.SaveToBytes(), true);
+    const IXMLDocument reparsed = IXMLDocument::LoadFromBytes(Clean.SaveToBytes(), true);
     QStringDecoder ansi("windows-1250");
     const QString hash = SHA1Hex(ansi(reparsed.SaveToBytes()));
-    WriteFileInfo(hash, SaverText(File), EncodeFileInfoText(File.History), File.FileInfoNode);
-    clean.ChildNodes().Add(clean.CreateComment(File.FileInfoNode ? File.FileInfoNode.Text() : EmptyFileInfoBlock()));
-    clean.SaveToFile(FileName);
+    WriteFileInfo(hash, Saver, EncodeFileInfoText(File.History), File.FileInfoNode);
+    Clean.ChildNodes().Add(Clean.CreateComment(File.FileInfoNode ? File.FileInfoNode.Text() : EmptyFileInfoBlock()));
+    Clean.SaveToFile(FileName);
     File.Filename = FileName;
     File.Document->StoreCurrentXML();
+}
+
+void SaveRequest(TRequestFile &File, const QString &FileName)
+{
+    IXMLDocument clean = ExportRequest(File);
+    AddHistoryLine(HistorySavedText(), File.History);
+    WriteRequest(File, clean, FileName, SaverText(File));
 }
 
 } // namespace tv::test

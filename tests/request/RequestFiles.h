@@ -47,6 +47,12 @@ std::unique_ptr<TRequestFile> OpenRequest(const QString &FileName);
 // Writes the clean registry XML with the generator comment and the file-information
 // comment to FileName. Raises tv::Exception when the export fails or writing raises.
 void SaveRequest(TRequestFile &File, const QString &FileName);
+// SaveRequest's two halves. The clean export, with the model's file-information comment kept
+// out of it and put back whatever the export did; raises tv::Exception when it fails.
+IXMLDocument ExportRequest(TRequestFile &File);
+// Clean written to FileName with the information block (digest, Saver, File's history),
+// and File's snapshot taken.
+void WriteRequest(TRequestFile &File, IXMLDocument &Clean, const QString &FileName, const QString &Saver);
 
 // The request element's name of a request kind.
 QString RequestElementName(TDocumentType Kind);

@@ -674,32 +674,12 @@ std::unique_ptr<TRequestFile> RepresentativesRequest()
 
 void SaveFullRequest(TRequestFile &File, const QString &FileName)
 {
-    IXMLNodeList top = File.Document->XMLDocument().ChildNodes();
-    const int index = File.FileInfoNode ? top.Remove(File.FileInfoNode) : -1;
-    IXMLDocument clean;
-    bool exported = false;
-    {
-        const auto restore = qScopeGuard([&] {
-            if (index >= 0)
-                top.Insert(index, File.FileInfoNode);
-        });
-        exported = ExportRegistryXML(File.Document.get(), clean, QString());
-    }
-    if (!exported)
-        throw Exception(u"A kérelem nem exportálható."_s);
+    IXMLDocument clean = ExportRequest(File);
     const QDateTime at(QDate(2026, 1, 5), QTime(10, 0));
     File.History.clear();
     AddHistoryLine(u"Dokumentum létrehozva: "_s + ProgramFileVersion(), File.History, at);
     AddHistoryLine(HistorySavedText(), File.History, at);
-    const IXMLDocument reparsed = IXMLDocument::LoadFromBytes(clean.SaveToBytes(), true);
-    QStringDecoder ansi("windows-1250");
-    const QString hash = SHA1Hex(ansi(reparsed.SaveToBytes()));
-    WriteFileInfo(hash, EncodeFileInfoText({QString(), QString(), QString()}), EncodeFileInfoText(File.History),
-                  File.FileInfoNode);
-    clean.ChildNodes().Add(clean.CreateComment(File.FileInfoNode ? File.FileInfoNode.Text() : EmptyFileInfoBlock()));
-    clean.SaveToFile(FileName);
-    File.Filename = FileName;
-    File.Document->StoreCurrentXML();
+    WriteRequest(File, clean, FileName, EncodeFileInfoText({QString(), QString(), QString()}));
 }
 
 QStringList OpenStates(TRequestFile &File)
