@@ -211,6 +211,16 @@ QRect TCRBase::GlyphArea() const
     return QRect(c.left(), c.top(), g, c.height());
 }
 
+int TCRBase::CaptionOverflow() const
+{
+    // The caption is drawn a pixel inside its area.
+    const QRect area = LabelArea().adjusted(1, 1, -1, -1);
+    const int needed = fontMetrics()
+                           .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap, FCaption)
+                           .height();
+    return needed - area.height();
+}
+
 QRect TCRBase::LabelArea() const
 {
     const QRect c = rect();

@@ -102,6 +102,9 @@ public:
     // The rectangles of the glyph and of the caption in the client area.
     QRect GlyphArea() const;
     QRect LabelArea() const;
+    // How many pixels the caption, wrapped to its area, needs beyond the area's height
+    // (0 or less when it fits).
+    int CaptionOverflow() const;
 
     // Printing, delegated to PrintSettings; the control paints itself as on screen.
     TPrintable *PrintSettings() const { return FPrintSettings; }

@@ -27,13 +27,7 @@ void FitLongChoice(TtvStripe *Panel)
     auto *choice = Panel->findChild<TCRBase *>(QStringLiteral("tvRadioButton3"), Qt::FindDirectChildrenOnly);
     if (!choice)
         return;
-    // The caption is drawn a pixel inside its area.
-    const QRect area = choice->LabelArea().adjusted(1, 1, -1, -1);
-    const int lines = choice->fontMetrics()
-                          .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap,
-                                        choice->Caption())
-                          .height();
-    const int growth = lines - area.height();
+    const int growth = choice->CaptionOverflow();
     if (growth <= 0)
         return;
     Panel->MoveControlsVerticallyFromPos(choice->y() + choice->height(), growth);

@@ -206,12 +206,7 @@ void FitCaption(TtvStripe *Stripe, TtvLabel *Label, const QString &Text)
 void FitBoxCaption(TtvStripe *Stripe, TtvCheckBox *Box)
 {
     constexpr int cRowGap = 6;
-    // The caption is drawn a pixel inside its area.
-    const QRect area = Box->LabelArea().adjusted(1, 1, -1, -1);
-    const int lines = Box->fontMetrics()
-                          .boundingRect(QRect(0, 0, std::max(1, area.width()), 1 << 20), Qt::TextWordWrap, Box->Caption())
-                          .height();
-    const int growth = lines - area.height();
+    const int growth = Box->CaptionOverflow();
     if (growth <= 0)
         return;
     int above = 0;
