@@ -14,7 +14,7 @@
 #include "core/model/UsrMessages.h"
 #include "request/RequestStartup.h"
 #include "request/view/RequestViewStartup.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "shell/UMainWindow.h"
 #include "shell/UMainWindowServices.h"
 #include "shell/UVisualDocument.h"
@@ -122,8 +122,8 @@ QByteArray SaveNewKft(const QString &Folder)
 {
     TForm1 window;
     window.ÚjBejegyzés(7);
-    request::TScriptedDialogService dialogs;
-    const request::TDialogServiceGuard guard(dialogs);
+    tv::TScriptedDialogService dialogs;
+    const tv::TDialogServiceGuard guard(dialogs);
     const QString path = Folder + QStringLiteral("/kft.xml");
     dialogs.AnswerFile(path);
     Messages.SetNextAnswer(idOK); // the request is not complete

@@ -81,11 +81,18 @@ def self_test(root):
             f.write('#pragma once\n')
         with open(os.path.join(tmp, 'src', 'core', 'model', 'M.cpp'), 'w') as f:
             f.write('#include "request/R.h"\n')
+        os.makedirs(os.path.join(tmp, 'src', 'shell'))
+        os.makedirs(os.path.join(tmp, 'src', 'founding_export'))
+        with open(os.path.join(tmp, 'src', 'shell', 'S.h'), 'w') as f:
+            f.write('#pragma once\n')
+        with open(os.path.join(tmp, 'src', 'founding_export', 'E.cpp'), 'w') as f:
+            f.write('#include "shell/S.h"\n')
         faults = check(tmp)
-        if not any('core/model may not include request/R.h' in x for x in faults):
-            print('the planted upward include was not found:', faults)
-            return 1
-    print('planted upward include found')
+        for planted in ('core/model may not include request/R.h', 'founding_export may not include shell/S.h'):
+            if not any(planted in x for x in faults):
+                print('a planted upward include was not found:', planted, faults)
+                return 1
+    print('planted upward includes found')
     return 0
 
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// The seams between the online services and the main window: what opens an address
-// or a file in the desktop's program for it, and the timers the services wait with.
-// The program uses the desktop's; tests install their own.
+// The seams between the online services and the main window: the timers the services
+// wait with (and, from core/editor, what opens an address in the desktop's program).
+// The program uses the real ones; tests install their own.
+
+#include "core/editor/UShellLauncher.h"
 
 #include <QString>
 
@@ -10,19 +12,6 @@
 #include <memory>
 
 namespace tv::shell {
-
-// Opens an address ("https://…", "http://127.0.0.1:…") in the desktop's program for it.
-class TShellLauncher
-{
-public:
-    virtual ~TShellLauncher() = default;
-    // False when no program could be started for it.
-    virtual bool OpenURL(const QString &URL) = 0;
-};
-
-// The installed launcher (not owned); the desktop's until one is installed.
-TShellLauncher *ShellLauncher();
-void SetShellLauncher(TShellLauncher *Launcher);
 
 // A one-shot timer of the injectable time.
 class TShellTimer

@@ -2,7 +2,7 @@
 
 #include "contract/SZMFiles.h"
 #include "core/model/UsrMessages.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -64,7 +64,7 @@ bool TtvContractView::SaveFileAs()
 {
     if (!FFile)
         return false;
-    const QString name = request::DialogService().GetSaveFileName(this, QString(), FFile->FileName,
+    const QString name = tv::DialogService().GetSaveFileName(this, QString(), FFile->FileName,
                                                                  QStringLiteral("XML file-ok (*.xml)"),
                                                                  QStringLiteral("xml"));
     if (name.isEmpty())

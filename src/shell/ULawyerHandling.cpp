@@ -6,7 +6,7 @@
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4ElementTypesExtra.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -236,7 +236,7 @@ int TFrmLawyerHandling::ShowModalInMode(TFrmMode Mode)
 {
     SetMode(Mode);
     PrepareShow();
-    return request::DialogService().Exec(*this);
+    return tv::DialogService().Exec(*this);
 }
 
 QString TFrmLawyerHandling::LawyerCaption(const IXMLNode &Lawyer)

@@ -7,7 +7,7 @@
 #include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "shell/ShellIcons.h"
 #include "shell/ShellSeams.h"
 #include "shell/UDelayedPoster.h"
@@ -800,7 +800,7 @@ void TForm1::ActFileDoImport(const QString &FileName)
 
 void TForm1::FileOpenDialog()
 {
-    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+    const QString name = tv::DialogService().GetOpenFileName(this, QString(), QString(),
                                                                   QStringLiteral("XML dokumentum (*.xml)"));
     if (!name.isEmpty())
         ActFileOpenAccept(name);
@@ -808,7 +808,7 @@ void TForm1::FileOpenDialog()
 
 void TForm1::FileImportDialog()
 {
-    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+    const QString name = tv::DialogService().GetOpenFileName(this, QString(), QString(),
                                                                   QStringLiteral("XML dokumentum (*.xml)"));
     if (!name.isEmpty() && QFileInfo::exists(name))
         ActFileDoImport(name);
@@ -857,7 +857,7 @@ void TForm1::ActFilePrintAPEHExecute()
 
 void TForm1::ClientsSave()
 {
-    const QString target = request::DialogService().GetSaveFileName(
+    const QString target = tv::DialogService().GetSaveFileName(
         this, QString(), QStringLiteral("Ügyfelek.dat"), QStringLiteral("dat file-ok (*.dat)"), QStringLiteral("dat"));
     if (target.isEmpty())
         return;
@@ -875,7 +875,7 @@ void TForm1::ClientsSave()
 
 void TForm1::ClientsLoad()
 {
-    const QString name = request::DialogService().GetOpenFileName(this, QString(), QString(),
+    const QString name = tv::DialogService().GetOpenFileName(this, QString(), QString(),
                                                                   QStringLiteral("dat file-ok (*.dat)"));
     if (!name.isEmpty())
         ImportClientBase(name);

@@ -4,7 +4,7 @@
 #include "shell/UMainWindow.h"
 
 #include "core/editor/Utv4ExceptionBoundary.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/Utv4ClientBaseForm.h"
 #include "request/view/Utv4ClientBaseNTForm.h"
 
@@ -20,7 +20,7 @@ void RunClientBaseDialog(void (TtvClientBaseFormBase::*SetMode)())
 {
     TForm form;
     (form.*SetMode)();
-    request::DialogService().Exec(form);
+    tv::DialogService().Exec(form);
     form.hide();
 }
 

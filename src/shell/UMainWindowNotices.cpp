@@ -9,7 +9,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "request/view/ClientBaseWarning.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "shell/FirstRunAbout.h"
 #include "shell/MRUfiles.h"
 #include "shell/ShellSeams.h"
@@ -336,7 +336,7 @@ void TForm1::WMShowFirstRunAbout(TShellMessage &Message)
     TStartWindow w = CreateWelcomeWindow(this);
     if (!w.Window)
         return;
-    request::DialogService().Exec(*w.Window);
+    tv::DialogService().Exec(*w.Window);
     if (w.KeepShowing && !w.KeepShowing->isChecked())
         HideWelcomeWindow();
     SaveStoredSettings();
@@ -351,7 +351,7 @@ void TForm1::WMShowDataProtectionNotice(TShellMessage &Message)
     if (!w.Window)
         return;
     FWizard->hide();
-    request::DialogService().Exec(*w.Window);
+    tv::DialogService().Exec(*w.Window);
     if (w.KeepShowing && !w.KeepShowing->isChecked())
         HideDataProtectionNotice();
     SaveStoredSettings();

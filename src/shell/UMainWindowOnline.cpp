@@ -6,7 +6,7 @@
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/model/UsrMessages.h"
 #include "request/Utv4Request.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
 #include "shell/UExtractOrder.h"
 #include "shell/ULawyerHandling.h"
@@ -51,7 +51,7 @@ void TForm1::ActFileWebPreviewExecute()
 
 bool TForm1::ActOnlineSaveAsExecute()
 {
-    const QString name = request::DialogService().GetSaveFileName(
+    const QString name = tv::DialogService().GetSaveFileName(
         this, QString(), FOnlineSaveFileName, QStringLiteral("XML dokumentumok (*.xml)"), QStringLiteral("xml"));
     // A cancelled save leaves nothing to import.
     FOnlineSaveFileName = name;
@@ -75,7 +75,7 @@ void TForm1::ActOnlineDownloadExecute()
 void TForm1::ActOnlineNewExecute()
 {
     TfrmDownloadSaveWarning warning(this);
-    request::DialogService().Exec(warning);
+    tv::DialogService().Exec(warning);
     ActOnlineDownloadExecute();
     if (!FOnlineSaveFileName.isEmpty())
         ActFileDoImport(FOnlineSaveFileName);

@@ -2,7 +2,7 @@
 
 #include "core/model/UsrMessages.h"
 #include "request/view/Utv4AddressPicker.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 
 #include <QTabBar>
 #include <QTabWidget>

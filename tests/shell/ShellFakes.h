@@ -20,7 +20,7 @@
 
 namespace tv::test {
 
-class TRecordingLauncher final : public tv::shell::TShellLauncher
+class TRecordingLauncher final : public tv::TShellLauncher
 {
 public:
     bool OpenURL(const QString &URL) override

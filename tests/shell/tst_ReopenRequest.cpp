@@ -12,7 +12,7 @@
 #include "core/model/UsrMessages.h"
 #include "request/RequestStartup.h"
 #include "request/view/RequestViewStartup.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
 #include "request/view/Utv4Attachments.h"
 #include "shell/MRUfiles.h"
@@ -96,8 +96,8 @@ private slots:
         QFETCH(int, way);
         QTemporaryDir dir;
         const QString name = dir.filePath(u"melléklet.xml"_s);
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         FMessages.Clear();
 
         auto window = std::make_unique<TForm1>();

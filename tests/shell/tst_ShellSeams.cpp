@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace tv;
 using namespace tv::shell;
 
 class TestShellSeams : public QObject

@@ -13,10 +13,10 @@
 #include "request/Utv4DataSheet.h"
 #include "request/Utv4ElementTypes.h"
 #include "request/Utv4ElementTypesExtra.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
 #include "request/view/Utv4AddressPicker.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 #include "request/view/Utv4ClientBaseForm.h"
 #include "request/view/Utv4ClientBaseNTForm.h"
 #include "core/editor/Utv4Edit.h"
@@ -336,8 +336,8 @@ private slots:
 
         // Saved and opened again, the name is back in its field.
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         dialogs.AnswerFile(dir.filePath(u"minta.xml"_qs));
         FMessages.SetNextAnswer(idOK);
         QVERIFY(FWindow->tvVisualDocument()->SaveFile());
@@ -427,8 +427,8 @@ private slots:
     void SaveAndReopen()
     {
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         FWindow->ÚjBejegyzés(7);
         const QString path = dir.filePath(u"kérelem.xml"_qs);
         dialogs.AnswerFile(path);
@@ -465,8 +465,8 @@ private slots:
     // Through the request view: the extract becomes a new change request of its company.
     void ImportExtract()
     {
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // keep every entry
         FWindow->ActFileDoImport(DataPath(u"extract/kft.xml"_qs));
         QVERIFY(FWindow->tvVisualDocument() && FWindow->tvVisualDocument()->IsTVDocumentOpen());
@@ -566,8 +566,8 @@ private slots:
     void StartWithPath()
     {
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         {
             TForm1 first;
             first.ÚjBejegyzés(7);
@@ -592,8 +592,8 @@ private slots:
     void StartWithRelativePath()
     {
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         const QString path = dir.filePath(u"kérelem.xml"_qs);
         {
             TForm1 first;
@@ -615,8 +615,8 @@ private slots:
     }
     void StartWithoutPath()
     {
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         FWindow->show();
         QVERIFY(FWindow->WelcomePosted());
         QCOMPARE(FWindow->DelayedPoster()->Count(), 1);
@@ -654,8 +654,8 @@ private slots:
     void ModelContractCountersigned()
     {
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         const QString path = dir.filePath(u"szerződés.xml"_qs);
         FWindow->PrepareForModelContract();
         QVERIFY(FWindow->tvVisualDocument()->OpenEmptySZMDocument(tvSZMKft));
@@ -686,8 +686,8 @@ private slots:
         AddProfile(u"Dr. Minta Anna"_qs);
         FWindow->RefreshLawyerCombo();
         FWindow->UpdateActions();
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         dialogs.Answer([](QDialog &) { return int(QDialog::Accepted); }); // the save warning
         // The company-number dialog of the order is cancelled.
         QTimer cancel;
@@ -715,8 +715,8 @@ private slots:
         LoadClientBase();
         SaveClientBase();
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         dialogs.AnswerFile(dir.filePath(u"ügyfelek"_qs));
         FWindow->Action(u"ActClientsSave"_qs)->trigger();
         QCOMPARE(ReadFile(dir.filePath(u"ügyfelek.dat"_qs)), ReadFile(ClientBaseFileName()));
@@ -747,8 +747,8 @@ private slots:
         const QString typed = dir.filePath(u"Minta"_qs);
         const QString target = typed + u'.' + suffix;
         Write(dir, QFileInfo(target).fileName(), "régi");
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         if (caller == u"request"_qs) {
             FWindow->ÚjBejegyzés(7);
         } else if (caller == u"contract"_qs) {
@@ -806,8 +806,8 @@ private slots:
     {
         QFETCH(QString, caller);
         QTemporaryDir dir;
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         if (caller == u"request"_qs) {
             FWindow->ÚjBejegyzés(7);
         } else {
@@ -849,8 +849,8 @@ private slots:
         QFETCH(bool, natural);
         QFETCH(int, mode);
         LoadClientBase();
-        request::TScriptedDialogService dialogs;
-        const request::TDialogServiceGuard guard(dialogs);
+        tv::TScriptedDialogService dialogs;
+        const tv::TDialogServiceGuard guard(dialogs);
         bool seen = false;
         dialogs.Answer([&](QDialog &Dialog) {
             auto *form = qobject_cast<TtvClientBaseFormBase *>(&Dialog);

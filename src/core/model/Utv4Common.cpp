@@ -65,4 +65,12 @@ QString IntToLetters(int N)
     return negative ? QLatin1Char('-') + s : s;
 }
 
+QString NumberToLetterLabel(int N)
+{
+    QString s;
+    for (qint64 v = N; v > 0; v = (v - 1) / 26)
+        s.prepend(QChar(u'a' + int((v - 1) % 26)));
+    return s;
+}
+
 } // namespace tv

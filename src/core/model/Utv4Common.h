@@ -45,5 +45,8 @@ bool IsTextValueNode(const IXMLNode &Node);
 
 // N in base 26 with the letters a-z as digits ("-" in front when negative): 0 → a, 26 → ba.
 QString IntToLetters(int N);
+// A positive N in bijective base 26, the letters of list labels: 1 → a, 26 → z, 27 → aa,
+// 52 → az; 0 or less gives "".
+QString NumberToLetterLabel(int N);
 
 } // namespace tv

@@ -8,7 +8,7 @@
 #include "core/editor/Utv4Section.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/Utv4Fejlec.h"
 

@@ -1,7 +1,7 @@
 #include "request/view/RequestViewStartup.h"
 
 #include "request/view/Utv4AddressPicker.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 
 namespace tv::request {
 

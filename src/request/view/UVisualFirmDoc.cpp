@@ -27,7 +27,7 @@
 #include "request/view/PrintChoice.h"
 #include "request/view/PrintGroups.h"
 #include "request/view/UPanelClasses.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/USectionLists.h"
 #include "request/view/Utv4Fejlec.h"
 #include "upgrade/UpgradeNamespaces.h"
@@ -232,6 +232,9 @@ TtvVisualFirmDoc::TtvVisualFirmDoc(QWidget *AOwner) : QWidget(AOwner)
         return DialogService().GetSaveFileName(this, QString(), Suggested, QStringLiteral("XML file-ok (*.xml)"),
                                               QStringLiteral("xml"));
     };
+    // A notch of the wheel scrolls half its delta here.
+    FNavigation = new TtvNavigationFilter(this, FPaper, ListView1, 1, 2,
+                                          [this](QWidget *Control) { FPaper->ScrollInView(Control); });
     HandleEvents(true);
 }
 
@@ -404,7 +407,7 @@ bool TtvVisualFirmDoc::OpenAndConvertFile(const QString &FileName)
             IXMLNode request = root.FirstChild();
             while (request && request.NodeType() != ntElement)
                 request = request.NextSibling();
-            const bool attached = FHandlingEvents;
+            const bool attached = FNavigation->Attached();
             HandleEvents(false);
             const auto reattach = qScopeGuard([this, attached] { HandleEvents(attached); });
             TFrmConvertGUI dialog(window(), request);
@@ -470,7 +473,7 @@ void TtvVisualFirmDoc::Print(bool PrintingApeh)
                 add(static_cast<TfrmPrintPageChoice::TGroup>(i), top->child(j));
     }
     dialog.AssignSRList(&FPaper->StripeReferenceList());
-    const bool attached = FHandlingEvents;
+    const bool attached = FNavigation->Attached();
     HandleEvents(false);
     const auto reattach = qScopeGuard([this, attached] { HandleEvents(attached); });
     dialog.SetPrintingApeh(PrintingApeh);
@@ -900,128 +903,6 @@ void TtvVisualFirmDoc::ScrollToReference(const TStripeReference *Reference)
     if (top == TtvPaper::NoPosition)
         return;
     FPaper->VertScrollBy(top);
-}
-
-void TtvVisualFirmDoc::HandleEvents(bool Attach)
-{
-    if (Attach == FHandlingEvents)
-        return;
-    FHandlingEvents = Attach;
-    if (Attach)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool TtvVisualFirmDoc::EventsIgnored() const
-{
-    QWidget *focus = QApplication::focusWidget();
-    for (QWidget *w = focus; w; w = w->parentWidget()) {
-        if (qobject_cast<QComboBox *>(w))
-            return true;
-        if (auto *memo = qobject_cast<TtvMemoWithList *>(w); memo && memo->property("Tag").toInt() == 255)
-            return true;
-        if (w == focus->window())
-            break;
-    }
-    if (FMainWindowActive)
-        return !FMainWindowActive();
-    // Without a query of its own the view asks whether its main window is the active one.
-    QWidget *main = MainWindow() ? MainWindow() : window();
-    return QApplication::activeWindow() != main || !isVisible();
-}
-
-bool TtvVisualFirmDoc::eventFilter(QObject *Watched, QEvent *Event)
-{
-    switch (Event->type()) {
-    case QEvent::Wheel: return HandleWheel(Watched, Event);
-    case QEvent::KeyRelease: return HandleKeyRelease(Event);
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(Event);
-        // The page keys act on release only: their press goes nowhere inside the view.
-        if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) && isVisible() && !EventsIgnored()) {
-            QWidget *focus = QApplication::focusWidget();
-            if (focus && isAncestorOf(focus))
-                return true;
-        }
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !EventsIgnored()) {
-            QWidget *focus = QApplication::focusWidget();
-            if (focus && FPaper->isAncestorOf(focus))
-                FPaper->ScrollInView(focus);
-        }
-        return false;
-    }
-    default: return false;
-    }
-}
-
-bool TtvVisualFirmDoc::HandleWheel(QObject *Watched, QEvent *Event)
-{
-    auto *widget = qobject_cast<QWidget *>(Watched);
-    if (!widget || !isVisible() || EventsIgnored())
-        return false;
-    // The wheel belongs to what is under the mouse: an open drop-down list, a dialog lying
-    // over the paper, a window of their own.
-    if (QApplication::activePopupWidget() || widget->window() != window())
-        return false;
-    auto *wheel = static_cast<QWheelEvent *>(Event);
-    const QPoint global = wheel->globalPosition().toPoint();
-    const QRect paper(FPaper->mapToGlobal(QPoint(0, 0)), FPaper->size());
-    const QRect list(ListView1->mapToGlobal(QPoint(0, 0)), ListView1->size());
-    if (paper.contains(global) && (widget == FPaper || FPaper->isAncestorOf(widget))) {
-        // The angle delta in Windows' units: 120 per notch.
-        const bool shift = wheel->modifiers().testFlag(Qt::ShiftModifier);
-        int raw = wheel->angleDelta().y();
-        if (raw == 0)
-            raw = wheel->angleDelta().x();
-        const int delta = -raw / 2;
-        if (shift)
-            FPaper->HorzScrollBy(delta);
-        else
-            FPaper->VertScrollBy(delta);
-        return true;
-    }
-    if (list.contains(global)) {
-        // Delivered to the list's own viewport, which scrolls the list.
-        return !(widget == ListView1->viewport() || ListView1->isAncestorOf(widget))
-                   ? (QApplication::sendEvent(ListView1->viewport(), Event), true)
-                   : false;
-    }
-    return false;
-}
-
-bool TtvVisualFirmDoc::HandleKeyRelease(QEvent *Event)
-{
-    if (!isVisible() || EventsIgnored())
-        return false;
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !isAncestorOf(focus))
-        return false;
-    auto *key = static_cast<QKeyEvent *>(Event);
-    if (key->isAutoRepeat())
-        return false;
-    const int page = FPaper->viewport()->height() * 3 / 4;
-    const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
-    QScrollBar *bar = FPaper->verticalScrollBar();
-    switch (key->key()) {
-    case Qt::Key_PageUp: FPaper->VertScrollBy(-page); return true;
-    case Qt::Key_PageDown: FPaper->VertScrollBy(page); return true;
-    case Qt::Key_End:
-        if (ctrl) {
-            FPaper->VertScrollBy(bar->maximum() - bar->value());
-            return true;
-        }
-        FPaper->ScrollInView(focus);
-        return false;
-    case Qt::Key_Home:
-        if (ctrl) {
-            FPaper->VertScrollBy(-bar->value());
-            return true;
-        }
-        FPaper->ScrollInView(focus);
-        return false;
-    default: return false;
-    }
 }
 
 } // namespace tv::request::view

@@ -4,6 +4,7 @@
 // section list at its right. It creates, opens, converts, saves, closes and prints the
 // request; the main window drives it through the public operations below.
 
+#include "core/editor/UNavigationFilter.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
 #include "platform/xml/XMLDoc.h"
@@ -129,10 +130,13 @@ public:
     TJogiKépviselőAdatai *JogiKépviselőAdatai() const;
 
     // --- the wheel and key hook over the application, attached from creation
-    void HandleEvents(bool Attach);
-    bool HandlingEvents() const { return FHandlingEvents; }
+    void HandleEvents(bool Attach) { FNavigation->SetAttached(Attach); }
+    bool HandlingEvents() const { return FNavigation->Attached(); }
     // Whether the main window is the active window; until one is set, any active window.
-    void SetMainWindowActiveQuery(std::function<bool()> Query) { FMainWindowActive = std::move(Query); }
+    void SetMainWindowActiveQuery(std::function<bool()> Query)
+    {
+        FNavigation->SetMainWindowActiveQuery(std::move(Query));
+    }
 
     // --- the save reminder. The main window gives it its handler by connecting to the
     // timeout of SaveReminder (which a test's manual clock drives as well) or of SaveTimer.
@@ -160,9 +164,6 @@ public:
 signals:
     void TitleChanged(const QString &Title);
 
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
-
 private:
     void NewDocument(TDocumentType Kind, TFirmTypeID FirmTypeID);
     void LoadFile(const QString &FileName);
@@ -188,10 +189,6 @@ private:
     void AddFormDependentSections(bool Change, TFirmTypeID FirmTypeID);
     void AddNameResSections();
 
-    bool HandleWheel(QObject *Watched, QEvent *Event);
-    bool HandleKeyRelease(QEvent *Event);
-    bool EventsIgnored() const;
-
     QSplitter *FSplitter;
     TtvPaper *FPaper;
     QTreeWidget *ListView1;
@@ -208,8 +205,7 @@ private:
     TVáltozásbejegyzésiKérelem *FVáltozásbejegyzésiKérelem = nullptr;
     QString FFilename;
     QString FTitle;
-    bool FHandlingEvents = false;
-    std::function<bool()> FMainWindowActive;
+    TtvNavigationFilter *FNavigation;
     TSaveFileNameQuery FSaveFileNameQuery;
     TUpgradeService FUpgradeService;
 };

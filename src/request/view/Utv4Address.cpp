@@ -174,6 +174,17 @@ bool TtvAddress::IsHungarianLayout() const
     return !tvZipNoHandler1->isHidden();
 }
 
+QWidget *CreateAddressBand(QWidget *Frame, const TtvPanelRow &Row)
+{
+    auto *address = new TtvAddress(Frame);
+    address->SetTitle(QString::fromUtf8(Row.Caption));
+    if (Row.HungarianOnly)
+        address->SetHungarian();
+    else
+        address->SetMixedForeignHungarian();
+    return address;
+}
+
 void TtvAddress::SetHungarian()
 {
     SetAddressType(atHungarian);

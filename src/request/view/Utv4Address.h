@@ -4,6 +4,7 @@
 // framed postal-code boxes that fill the place and district) or a foreign layout (a
 // country code and a free postal code). Person, firm and section bands embed it.
 
+#include "core/editor/Utv4PanelBuilder.h"
 #include "core/editor/Utv4Stripe.h"
 #include "platform/xml/XMLDoc.h"
 
@@ -32,6 +33,15 @@ constexpr TAddressTypeSet atBoth = atHungarian | atForeign;
 bool IsForeignAddressNode(const IXMLNode &Address);
 // Fills the drop-down of a country box with the country codes.
 void FillAddressCountryList(TtvEditWithList *Edit);
+
+// A panel row's address band, titled Caption; Hungarian and foreign addresses unless
+// HungarianOnly.
+QWidget *CreateAddressBand(QWidget *Frame, const TtvPanelRow &Row);
+constexpr TtvPanelRow AddressRow(const char *ObjectName, const char *Caption, QRect Geometry, const char *Path)
+{
+    return {.Kind = TtvPanelControl::Stripe, .ObjectName = ObjectName, .Caption = Caption, .Geometry = Geometry,
+            .Path = Path, .Factory = &CreateAddressBand};
+}
 
 class TtvAddress : public TtvStripe
 {

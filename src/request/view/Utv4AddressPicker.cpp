@@ -5,7 +5,7 @@
 #include "core/editor/Utv4ZipNoHandler.h"
 #include "core/model/UDocUtils.h"
 #include "request/Utv4ElementTypes.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 
 #include <QCollator>
 #include <QGuiApplication>

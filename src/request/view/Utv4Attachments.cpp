@@ -11,7 +11,7 @@
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/Resources.h"
 #include "request/Utv4DataSheet.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -7,7 +7,7 @@
 
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QRect>
 

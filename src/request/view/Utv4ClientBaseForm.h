@@ -5,7 +5,7 @@
 // with the base saved (the OK paths that close) or reloaded from its file (any other
 // close), so a cancelled run leaves nothing behind, an appended entry included.
 
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 
 #include "platform/xml/XMLDoc.h"
 

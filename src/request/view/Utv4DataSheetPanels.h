@@ -5,7 +5,7 @@
 // the life of the view; what a request kind does not use is freed when they are bound.
 
 #include "request/view/Utv4BSection.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QPointer>
 

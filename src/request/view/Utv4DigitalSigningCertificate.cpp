@@ -3,7 +3,7 @@
 #include "core/editor/Utv4Label.h"
 #include "core/model/UsrMessages.h"
 #include "platform/rtl/CodePage.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // "Folytatás:"); in a registration the block is freed and the frame shrinks.
 
 #include "request/view/Utv4BSection.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QDate>
 #include <QPointer>

@@ -73,7 +73,7 @@ const TtvPanelRow sAlt16[] = {
     {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {360, 133, 309, 20}, "NincsEUID", 0, "true", ""},
     {K::Label, "tvLabel6", "Elnevezése:", {84, 162, 100, 18}},
     {K::Memo, "tvMemo1", "Elnevezése", {84, 182, 585, 48}, "JogelődElnevezése"},
-    {K::Address, "tvAddress1", "Székhelye:", {84, 236, 0, 0}, "TagoltCím"},
+    AddressRow("tvAddress1", "Székhelye:", {84, 236, 0, 0}, "TagoltCím"),
     {K::Label, "tvLabel11", "Az átalakulás, az egyesülés, a szétválás cég által meghatározott időpontja:",
      {84, 338, 585, 18}},
     {K::Date, "tvDate3", "", {84, 360, 0, 0}, "ÁtalakulásDátuma"},
@@ -93,7 +93,7 @@ const TtvPanelRow sAlt22[] = {
     {K::CheckBox, "tvCheckBox3", "A szervezet EUID-val nem rendelkezik:", {360, 133, 309, 20}, "NincsEUID", 0, "true", ""},
     {K::Label, "tvLabel6", "Elnevezése:", {84, 162, 100, 18}},
     {K::Memo, "tvMemo1", "Elnevezése", {84, 182, 585, 48}, "JogutódElnevezése"},
-    {K::Address, "tvAddress1", "Székhelye:", {84, 236, 0, 0}, "TagoltCím"},
+    AddressRow("tvAddress1", "Székhelye:", {84, 236, 0, 0}, "TagoltCím"),
     {K::Label, "tvLabel11", "Az átalakulás, az egyesülés, a szétválás cég által meghatározott időpontja:",
      {84, 338, 585, 18}},
     {K::Date, "tvDate3", "", {84, 360, 0, 0}, "ÁtalakulásDátuma"},
@@ -164,7 +164,7 @@ const TtvPanelRow sAlt50[] = {
     Title("A cég központi ügyintézésének helye:"),
     {.Kind = K::Button, .ObjectName = "Button1", .Caption = "A cég központi ügyintézésének helye:",
      .Geometry = {84, 4, 300, 24}, .Printable = false, .Lines = "Cím bemásolása..."},
-    {K::Address, "tvAddress1", "", {84, 32, 0, 0}, "TagoltCím"},
+    AddressRow("tvAddress1", "", {84, 32, 0, 0}, "TagoltCím"),
 };
 
 const TtvPanelRow sAlt51[] = {
@@ -188,7 +188,7 @@ const TtvPanelRow sAlt54[] = {
     Title("Magyar Állam tulajdonos (tag) esetén a tulajdonosi joggyakorló:"),
     {K::Label, "tvLabel3", "Elnevezése:", {84, 30, 100, 18}},
     {K::Memo, "tvMemo1", "Elnevezése", {84, 50, 585, 48}, "Név"},
-    {K::Address, "tvAddress1", "Székhelye:", {84, 104, 0, 0}, "TagoltCím"},
+    AddressRow("tvAddress1", "Székhelye:", {84, 104, 0, 0}, "TagoltCím"),
 };
 
 const TtvPanelRow sAlt56[] = {
@@ -240,7 +240,7 @@ const TtvPanelRow sAlt56[] = {
          "KülföldiNyilvántartóHatóságNeve"},                                                                    \
         {K::Label, "tvLabel8", "Elnevezése:", {84, 478, 100, 18}},                                              \
         {K::Memo, "tvMemo1", "Elnevezése", {84, 498, 585, 40}, "TársaságElnevezése"},                           \
-        {K::Address, "tvAddress1", "Székhelye:", {84, 544, 0, 0}, "TagoltCím"},                                 \
+        AddressRow("tvAddress1", "Székhelye:", {84, 544, 0, 0}, "TagoltCím"),                                 \
         {K::Label, "tvLabel9", "Társasági formája:", {84, 644, 150, 18}},                                       \
         {K::Memo, "tvMemo3", "Társasági formája", {84, 664, 585, 40}, "TársaságiForma"},                        \
         {K::Label, "tvLabel11",                                                                                 \

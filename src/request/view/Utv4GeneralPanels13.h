@@ -6,7 +6,7 @@
 // shrinks in a registration request, where the change block has no use.
 
 #include "request/view/Utv4BSection.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QList>
 #include <QPair>

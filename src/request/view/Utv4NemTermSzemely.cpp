@@ -10,7 +10,7 @@
 #include "core/model/UDocUtils.h"
 #include "request/Utv4PersonTypes.h"
 #include "request/view/Utv4FirmPicker.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 #include "request/view/Utv4TermSzemelyAdo.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 // so that a derived picker's override stays in force.
 
 #include "request/view/Utv4Address.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 
 #include "platform/xml/XMLDoc.h"
 

@@ -7,7 +7,7 @@
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Stripe.h"
 #include "core/model/UDocUtils.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/Utv4PersonPicker.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "core/editor/Utv4Stripe.h"
 #include "request/view/Utv4Address.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QList>
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4Section.h"
 #include "core/model/UDocUtils.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 
 namespace tv {

@@ -10,7 +10,7 @@
 #include "request/Utv4AlrovatokTag.h"
 #include "request/Utv4PersonTypes.h"
 #include "request/view/Utv4PersonPicker.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 #include "request/view/Utv4TermSzemelyAdo.h"
 
 #include <QPushButton>

@@ -60,6 +60,27 @@ private slots:
         QCOMPARE(IntToLetters(n), letters);
     }
 
+    void numberToLetterLabel_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("1") << 1 << "a";
+        QTest::newRow("26") << 26 << "z";
+        QTest::newRow("27") << 27 << "aa";
+        QTest::newRow("52") << 52 << "az";
+        QTest::newRow("53") << 53 << "ba";
+        QTest::newRow("702") << 702 << "zz";
+        QTest::newRow("703") << 703 << "aaa";
+        QTest::newRow("0") << 0 << "";
+        QTest::newRow("-3") << -3 << "";
+    }
+    void numberToLetterLabel()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, label);
+        QCOMPARE(NumberToLetterLabel(n), label);
+    }
+
     void oneControlTwoHandlers()
     {
         TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<A><B/><C/></A>")));

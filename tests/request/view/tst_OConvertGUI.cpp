@@ -13,7 +13,7 @@
 #include "request/RequestStartup.h"
 #include "request/Utv4Request.h"
 #include "request/view/OConvertGUI.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UVisualFirmDoc.h"
 
 #include <QPushButton>

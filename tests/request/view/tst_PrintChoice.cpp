@@ -14,13 +14,13 @@
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4Request.h"
 #include "request/view/PrintChoice.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/UVisualFirmDoc.h"
 #include "request/view/Utv4CegfFamily.h"
 #include "request/view/Utv4Fejlec.h"
 #include "request/view/Utv4GeneralPanels13.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 #include "request/view/Utv4TaxPages.h"
 
 #include <QPrinter>

@@ -14,7 +14,7 @@
 #include "request/Utv4GeneralData.h"
 #include "request/Utv4Request.h"
 #include "request/view/PrintChoice.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/UPanelClasses.h"
 #include "request/view/UVisualFirmDoc.h"
 

@@ -13,7 +13,7 @@
 #include "request/RequestStartup.h"
 #include "request/view/UVisualFirmDoc.h"
 #include "request/view/Utv4CegfFamily.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/CodePage.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/Utv4DigitalSigningCertificate.h"
 
 #include <QFile>

@@ -393,9 +393,16 @@ private slots:
                 break;
             }
             case TtvPanelControl::Stripe: {
-                // The person and firm stripes' own inputs are the stripes' tests.
                 auto *stripe = dynamic_cast<TtvStripe *>(w);
                 QCOMPARE(stripe->NodeHandler(), static_cast<ItvXMLHandlerComponent *>(HandlerAt(sub, path)));
+                auto *address = dynamic_cast<TtvAddress *>(w);
+                // The person and firm stripes' own inputs are the stripes' tests.
+                if (!address)
+                    break;
+                QCOMPARE(address->AddressType(), atBoth);
+                FocusAndSelectAll(address->tvEdit3);
+                TypeText(address->tvEdit3, u"Fő"_s);
+                QCOMPARE(Text(sub, (path + u"/Terület"_s).toUtf8().constData()), u"Fő"_s);
                 break;
             }
             case TtvPanelControl::Date: {
@@ -418,15 +425,6 @@ private slots:
                 QTRY_VERIFY(w->hasFocus());
                 QTest::keyClicks(w, u"12"_s);
                 QCOMPARE(Text(sub, row.Path), u"12"_s);
-                break;
-            }
-            case TtvPanelControl::Address: {
-                auto *address = static_cast<TtvAddress *>(w);
-                QCOMPARE(address->NodeHandler(), static_cast<ItvXMLHandlerComponent *>(HandlerAt(sub, path)));
-                QCOMPARE(address->AddressType(), atBoth);
-                FocusAndSelectAll(address->tvEdit3);
-                TypeText(address->tvEdit3, u"Fő"_s);
-                QCOMPARE(Text(sub, (path + u"/Terület"_s).toUtf8().constData()), u"Fő"_s);
                 break;
             }
             default:

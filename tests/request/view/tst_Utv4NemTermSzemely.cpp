@@ -1,5 +1,5 @@
 #include "request/view/Utv4NemTermSzemely.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 
 #include "core/clients/ClientBase.h"
 #include "core/model/StoredSettings.h"

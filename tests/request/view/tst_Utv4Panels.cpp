@@ -14,7 +14,7 @@
 #include "platform/rtl/Exception.h"
 #include "request/RequestStartup.h"
 #include "request/Utv4ElementTypes.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4AddressPicker.h"
 #include "request/view/Utv4BSection.h"

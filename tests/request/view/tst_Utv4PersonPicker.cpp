@@ -20,11 +20,11 @@
 #include "core/model/UsrMessages.h"
 #include "request/Utv4AlrovatokTag.h"
 #include "request/Utv4PersonTypes.h"
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 #include "request/view/Utv4FirmPicker.h"
 #include "request/view/Utv4NemTermSzemely.h"
 #include "request/view/Utv4PersonPicker.h"
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 #include "request/view/Utv4TermSzemely.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "request/RequestStartup.h"
 #include "request/Utv4AlrovatokEgyeb.h"
 #include "request/view/Utv4CegfFamily.h"
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 #include "request/view/Utv4Reszveny.h"
 
 #include <QTest>

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace tv::request {
+namespace tv {
 
 class TDialogService
 {
@@ -81,4 +81,4 @@ public:
     TDialogServiceGuard &operator=(const TDialogServiceGuard &) = delete;
 };
 
-} // namespace tv::request
+} // namespace tv

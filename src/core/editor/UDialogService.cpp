@@ -1,4 +1,4 @@
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 
 #include "platform/rtl/Exception.h"
 
@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace tv::request {
+namespace tv {
 
 namespace {
 
@@ -109,4 +109,4 @@ QString TScriptedDialogService::GetSaveFileName(QWidget *, const QString &Captio
     }
 }
 
-} // namespace tv::request
+} // namespace tv

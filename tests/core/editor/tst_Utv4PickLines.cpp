@@ -1,4 +1,4 @@
-#include "request/view/Utv4PickLines.h"
+#include "core/editor/Utv4PickLines.h"
 
 #include "core/model/UDocUtils.h"
 

@@ -1,4 +1,4 @@
-#include "request/view/Utv4PanelBuilder.h"
+#include "core/editor/Utv4PanelBuilder.h"
 
 #include "core/editor/UPrinting.h"
 #include "core/editor/Utv4CheckBox.h"
@@ -16,7 +16,6 @@
 #include "core/editor/Utv4TwoBoxes.h"
 #include "core/editor/Utv4XMLLabel.h"
 #include "core/editor/Utv4ZipNoHandler.h"
-#include "request/view/Utv4Address.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -25,7 +24,7 @@
 
 #include <vector>
 
-namespace tv::request {
+namespace tv {
 
 namespace {
 
@@ -163,15 +162,9 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         w = b;
         break;
     }
-    case TtvPanelControl::Address: {
-        auto *a = new TtvAddress(Frame);
-        a->SetTitle(caption);
-        w = a;
-        break;
-    }
     case TtvPanelControl::Stripe:
-        Q_ASSERT(Row.StripeClass);
-        w = Row.StripeClass->Create(Frame);
+        Q_ASSERT(Row.StripeClass || Row.Factory);
+        w = Row.Factory ? Row.Factory(Frame, Row) : Row.StripeClass->Create(Frame);
         break;
     }
     if (Row.FontSize > 0) {
@@ -196,7 +189,7 @@ ItvXMLInputControl *InputOf(QWidget *Frame, const TtvPanelRow &Row)
 
 TtvStripe *StripeOf(QWidget *Frame, const TtvPanelRow &Row)
 {
-    if (Row.Kind != TtvPanelControl::Address && Row.Kind != TtvPanelControl::Stripe)
+    if (Row.Kind != TtvPanelControl::Stripe)
         return nullptr;
     return dynamic_cast<TtvStripe *>(ChildNamed(Frame, Row.ObjectName));
 }
@@ -406,12 +399,6 @@ void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
         if (!handler)
             continue;
         if (TtvStripe *stripe = StripeOf(Frame, row)) {
-            if (auto *address = dynamic_cast<TtvAddress *>(stripe)) {
-                if (row.HungarianOnly)
-                    address->SetHungarian();
-                else
-                    address->SetMixedForeignHungarian();
-            }
             stripe->SetNodeHandler(handler);
             stripe->AssignControls();
         } else if (ItvXMLInputControl *control = InputOf(Frame, row)) {
@@ -438,4 +425,4 @@ void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
     }
 }
 
-} // namespace tv::request
+} // namespace tv

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace tv::request {
+namespace tv {
 
 enum class TtvPanelControl {
     Label,
@@ -41,11 +41,13 @@ enum class TtvPanelControl {
     RadioGroup,
     RadioButton,
     Button,
-    // An address band, titled Caption; Hungarian and foreign addresses unless HungarianOnly.
-    Address,
-    // An embedded stripe of StripeClass, given the element's handler.
+    // An embedded stripe of StripeClass, or made by Factory, given the element's handler.
     Stripe,
 };
+
+struct TtvPanelRow;
+// Makes a row's control as a child of Frame, for controls of an editor's own library.
+using TtvRowFactory = QWidget *(*)(QWidget *Frame, const TtvPanelRow &Row);
 
 struct TtvPanelRow
 {
@@ -69,6 +71,7 @@ struct TtvPanelRow
     bool Hidden = false;
     bool HungarianOnly = false;
     TtvStripeClass StripeClass = nullptr;
+    TtvRowFactory Factory = nullptr;
 };
 
 using TtvPanelTable = std::span<const TtvPanelRow>;
@@ -99,4 +102,4 @@ void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler);
 // Lets go of every binding AssignPanel made.
 void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler);
 
-} // namespace tv::request
+} // namespace tv

@@ -1,4 +1,4 @@
-#include "request/view/UDialogService.h"
+#include "core/editor/UDialogService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-using namespace tv::request;
+using namespace tv;
 using namespace Qt::StringLiterals;
 
 namespace {
