@@ -10,7 +10,7 @@
 #include "request/view/RequestViewStartup.h"
 #include "shell/UMainWindow.h"
 #include "shell/UStartupCheck.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtTexts);
         // A ".TV_HOSTNAME" file beside the program names the service host of this installation.
-        tv::shell::LoadServerHostName(QCoreApplication::applicationDirPath());
+        tv::net::LoadServerHostName(QCoreApplication::applicationDirPath());
         tv::TQtMessageService messages;
         tv::SetMessageService(&messages);
         tv::StartUpEditor();
@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
         tv::ReleaseStoredSettings();
         tv::ShutDownEditor();
         tv::SetMessageService(nullptr);
-        tv::shell::ClearServerHostName();
+        tv::net::ClearServerHostName();
     }
     tv::ShutDownCodeLists();
     tv::ShutDown();

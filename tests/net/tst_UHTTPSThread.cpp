@@ -2,9 +2,9 @@
 
 #include "core/model/VerString.h"
 #include "platform/rtl/Exception.h"
-#include "shell/UHTTPCOMWrapper.h"
-#include "shell/UHTTPSThread.h"
-#include "shell/UTVHost.h"
+#include "net/UHTTPCOMWrapper.h"
+#include "net/UHTTPSThread.h"
+#include "net/UTVHost.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace tv;
-using namespace tv::shell;
+using namespace tv::net;
 using namespace tv::test;
 
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace tv::shell {
+namespace tv::net {
 
 // The built-in host.
 QString DefaultServerHostName();
@@ -22,4 +22,4 @@ void ClearServerHostName();
 // "Tarvello/" and the program's file version.
 QString UserAgentString();
 
-} // namespace tv::shell
+} // namespace tv::net

@@ -1,4 +1,4 @@
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 
 #include "core/model/VerString.h"
 #include "platform/rtl/CodePage.h"
@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace tv::shell {
+namespace tv::net {
 
 namespace {
 
@@ -70,4 +70,4 @@ QString UserAgentString()
     return QStringLiteral("Tarvello/") + ProgramFileVersion();
 }
 
-} // namespace tv::shell
+} // namespace tv::net

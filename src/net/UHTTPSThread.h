@@ -11,7 +11,7 @@
 
 #include <atomic>
 
-namespace tv::shell {
+namespace tv::net {
 
 enum TParamsType { hptNone, hptPost, hptGet };
 
@@ -67,7 +67,7 @@ public:
 signals:
     // The request is over (emitted on the worker; connect queued). Code is the
     // thread's return value.
-    void Finished(int Code, tv::shell::THTTPSThread *Thread);
+    void Finished(int Code, tv::net::THTTPSThread *Thread);
 
 protected:
     void run() override;
@@ -87,4 +87,4 @@ private:
     THTTPSThreadResult FDetailedResult;
 };
 
-} // namespace tv::shell
+} // namespace tv::net
