@@ -127,7 +127,7 @@ void THTTPSThread::RunRequest()
         wrapper.Headers().SetValue(QStringLiteral("Content-Type"), FContentType);
     wrapper.SetUsername(FUsername);
     wrapper.SetPassword(FPassword);
-    wrapper.SetRequestBody(FParamsString.toUtf8());
+    wrapper.SetRequestBody(FParamsBytes);
     if (FTransferTimeout > 0)
         wrapper.SetTransferTimeout(FTransferTimeout);
     wrapper.SetOnCheckTerminated([this] { return FTerminated.load(); });

@@ -1,8 +1,10 @@
 #pragma once
 
-// The host of the maker's online service and the user-agent text that every request
-// to it carries. The host is read once at start-up: a ".TV_HOSTNAME" file beside the
-// program replaces the built-in one (a build setting, TARVELLO_SERVICE_HOST).
+// The hosts the program talks to, and the user-agent text that every request carries:
+// the maker's online service and the registry portal's document-creation service. Each
+// host is read once at start-up: a file beside the program (".TV_HOSTNAME",
+// ".TV_PORTALHOSTNAME") replaces the built-in one (the build settings
+// TARVELLO_SERVICE_HOST, TARVELLO_PORTAL_HOST).
 
 #include <QString>
 
@@ -18,6 +20,13 @@ void LoadServerHostName(const QString &ProgramFolder = QString());
 QString ServerHostName();
 // Forgets the host (program end).
 void ClearServerHostName();
+
+// The registry portal's host, as the online service's: the file ".TV_PORTALHOSTNAME"
+// read the same way, or the built-in host.
+QString DefaultPortalHostName();
+void LoadPortalHostName(const QString &ProgramFolder = QString());
+QString PortalHostName();
+void ClearPortalHostName();
 
 // "Tarvello/" and the program's file version.
 QString UserAgentString();
