@@ -1,18 +1,28 @@
 // The founding document's PDF from the conversion service, against the fake service: what
 // is sent (the file's bytes, only once the wait window shows), what is saved, the detail of
-// every failure, the files that send nothing, the save that asks again, and the wait
-// window that cannot be dismissed.
+// every failure, the files that send nothing, the save that asks again, the wait window
+// that cannot be dismissed, and the export menu's command with a bound founding document.
 
+#include "BoundLOView.h"
 #include "FakeService.h"
+#include "TestSupport.h"
 
+#include "core/editor/EditorStartup.h"
 #include "core/editor/UDialogService.h"
+#include "core/model/Startup.h"
+#include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "founding_export/UploadWait.h"
 #include "net/UHTTPCOMWrapper.h"
 #include "net/UHTTPSThread.h"
 #include "net/UTVHost.h"
+#include "request/RequestStartup.h"
+#include "shell/UMainWindow.h"
+#include "shell/UMainWindowServices.h"
+#include "shell/UVisualDocument.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -117,6 +127,7 @@ class TestUploadWait : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(UseTemporaryHome(FHome));
         TrustTestCA();
         SetProgramFileVersionForTests(QStringLiteral("4.26.2.0"));
         FService = std::make_unique<TFakeService>();
@@ -392,6 +403,50 @@ private slots:
     // The window: a titled tool window without a close box, on top, fixed, with the wait
     // cursor and its bold line. Escape, closing and another thread's end leave it standing;
     // its own thread's end closes it.
+    // The export menu's command on a saved Kft founding document: the real services post
+    // the file on disk and save the PDF beside it.
+    void MenuCommandWithABoundDocument()
+    {
+        StartUp();
+        request::StartUpRequest();
+        StartUpEditor();
+        LoadStoredSettings();
+        shell::SetUpdateThreadFactory([](QObject *) { return nullptr; });
+        shell::SetWelcomeWindowFactory([](QWidget *) { return shell::TStartWindow(); });
+        shell::SetDataProtectionNoticeFactory([](QWidget *) { return shell::TStartWindow(); });
+        shell::SetViewCreator(shell::TViewKind::FoundingDocument,
+                              [](QWidget *Parent) { return new TBoundLOView(Parent); });
+        const QString path = FDir->filePath(QStringLiteral("alapito.xml"));
+        QVERIFY(QFile::copy(DataPath(QStringLiteral("founding/kft-filled.xml")), path));
+        const QByteArray xml = Read(path);
+        QVERIFY(!xml.isEmpty());
+        {
+            auto window = std::make_unique<shell::TForm1>();
+            window->ActFileOpenAccept(path);
+            QVERIFY(window->tvVisualDocument() && window->tvVisualDocument()->tvVisualLODoc());
+            QAction *pdf = window->Action(QStringLiteral("ActExportGeneratePDF"));
+            QVERIFY(pdf->isEnabled());
+            FMessages.Clear();
+            FService->SetReply("/api/creationDocument", Reply(200, "OK", Pdf));
+            FDialogs->SaveAnswers = {FDir->filePath(QStringLiteral("alapito"))};
+            pdf->trigger();
+            QVERIFY(FMessages.Messages().isEmpty());
+            QCOMPARE(FDialogs->WaitRuns, 1);
+            QCOMPARE(FService->Requests().size(), 1);
+            QCOMPARE(FService->Requests().first().Body, xml);
+            QCOMPARE(FDialogs->Saves.size(), 1);
+            QCOMPARE(Read(FDir->filePath(QStringLiteral("alapito.pdf"))), Pdf);
+            QCOMPARE(Read(path), xml);
+        }
+        shell::SetViewCreator(shell::TViewKind::FoundingDocument, {});
+        shell::SetUpdateThreadFactory({});
+        shell::SetWelcomeWindowFactory({});
+        shell::SetDataProtectionNoticeFactory({});
+        ReleaseStoredSettings();
+        ShutDownEditor();
+        ShutDown();
+    }
+
     void WaitWindowStandsUntilItsRequestEnds()
     {
         TFakeReply stall = Reply(200, "OK", Pdf);
@@ -443,6 +498,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir FHome;
     std::unique_ptr<TFakeService> FService;
     QTemporaryDir FProgramDir;
     TRecordingMessageService FMessages;
