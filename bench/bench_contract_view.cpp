@@ -81,7 +81,7 @@ std::unique_ptr<TtvVisualSZMDoc> OpenView(const QString &Path)
 void BareParse()
 {
     xmlFreeDoc(xmlReadMemory(SavedBytes.constData(), int(SavedBytes.size()), nullptr, nullptr,
-                             XML_PARSE_NONET | XML_PARSE_NOBLANKS));
+                             XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
 }
 
 using TClock = std::chrono::steady_clock;
