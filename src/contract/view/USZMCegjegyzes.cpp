@@ -439,12 +439,14 @@ TV_SZM_SIGNING_PANEL(TtvSZM_cegjegyzes_kft, lKft)
 
 #undef TV_SZM_SIGNING_PANEL
 
-const std::vector<TtvStripeClass> &SZMSigningPanelClasses()
+const std::vector<TtvStripeClass> &SZMSigningClasses()
 {
     static const std::vector<TtvStripeClass> classes{
         TtvSZM_cegjegyzes_bt::StaticStripeClass(),       TtvSZM_cegjegyzes_kkt::StaticStripeClass(),
         TtvSZM_cegjegyzes_zrt::StaticStripeClass(),      TtvSZM_cegjegyzes_egysz_zrt::StaticStripeClass(),
         TtvSZM_cegjegyzes_ec::StaticStripeClass(),       TtvSZM_cegjegyzes_kft::StaticStripeClass(),
+        TtvSZMRS_cegjegyzes_nev::StaticStripeClass(),    TtvSZMRS_cegjegyzes_egyuttes::StaticStripeClass(),
+        TtvSZMRS_cegjegyzes_nev_kft::StaticStripeClass(), TtvSZMRS_cegjegyzes_egyuttes_kft::StaticStripeClass(),
     };
     return classes;
 }

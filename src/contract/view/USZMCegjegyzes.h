@@ -165,7 +165,7 @@ TV_SZM_SIGNING_PANEL(TtvSZM_cegjegyzes_kft)
 
 #undef TV_SZM_SIGNING_PANEL
 
-// The six panels by class name, for the chapter registry.
-const std::vector<TtvStripeClass> &SZMSigningPanelClasses();
+// The six panels, then the four rows, for the registry of panel classes.
+const std::vector<TtvStripeClass> &SZMSigningClasses();
 
 } // namespace tv::contract::view

@@ -1,5 +1,8 @@
 #include "contract/view/USZMCegjegyzes.h"
 
+#include "contract/view/USZMPanelClasses.h"
+#include "contract/view/UVisualSZMDoc.h"
+
 #include "contract/SZMFiles.h"
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 #include "core/editor/Utv4Label.h"
@@ -76,6 +79,8 @@ private slots:
     void kftSignatoryLabelFollowsItsNumber();
     void kftJointGroupHoldsTwoNames();
     void nameButtonFillsTheMemoThroughThePicker();
+    void registeredInPlaceOfTheStandIns();
+    void newBtViewShowsTheSigningChapter();
 };
 
 void TestUSZMCegjegyzes::numberToLetterLabel_data()
@@ -122,8 +127,8 @@ void TestUSZMCegjegyzes::panelsFromOneTable()
     QFETCH(QString, clause2);
     QFETCH(int, singles);
     QFETCH(int, pairs);
-    TPanel p(TtvSZMType(type), SZMSigningPanelClasses().at(index));
-    QCOMPARE(p.Panel->objectName(), QLatin1String(SZMSigningPanelClasses().at(index)->Name));
+    TPanel p(TtvSZMType(type), SZMSigningClasses().at(index));
+    QCOMPARE(p.Panel->objectName(), QLatin1String(SZMSigningClasses().at(index)->Name));
     QCOMPARE(TPanel::LabelOf(p.Panel, "tvLabel1"), clause1);
     const bool kft = type == tvSZMKft;
     QCOMPARE(TPanel::LabelOf(p.Panel, kft ? "tvLabel2" : "tvLabel3"), clause2);
@@ -243,6 +248,39 @@ void TestUSZMCegjegyzes::nameButtonFillsTheMemoThroughThePicker()
     auto *item = static_cast<TAlrovat_Együttes *>(p.Signing->Együttes->GetAlrovat(0));
     QCOMPARE(item->MásikJegyző->XMLNode().Text(), QStringLiteral("Példa Kft. ügyvezető képviseletében Kovács Béla"));
     QCOMPARE(item->EgyikJegyző->XMLNode().Text(), QString());
+}
+
+void TestUSZMCegjegyzes::registeredInPlaceOfTheStandIns()
+{
+    for (TtvStripeClass c : SZMSigningClasses()) {
+        QCOMPARE(SZMPanelClass(QLatin1String(c->Name)), c);
+        QVERIFY(!IsSZMStandInClass(c));
+    }
+    QCOMPARE(SZMSigningClasses().size(), size_t(10));
+}
+
+void TestUSZMCegjegyzes::newBtViewShowsTheSigningChapter()
+{
+    TtvVisualSZMDoc view;
+    view.resize(1000, 700);
+    QVERIFY(view.NewEmptyDocument(tvSZMBt));
+    TtvSZM_cegjegyzes_bt *panel = nullptr;
+    for (TtvStripe *s : view.ChapterPanels())
+        if (auto *p = dynamic_cast<TtvSZM_cegjegyzes_bt *>(s))
+            panel = p;
+    QVERIFY(panel);
+    QCOMPARE(panel->Önálló()->RowCount(), 2);
+    QCOMPARE(panel->Együttes()->RowCount(), 2);
+    QVERIFY(panel->Önálló()->RepeatStripes().at(0)->btnDelete()->isHidden());
+    // A new contract whose lists the panel continued to two items is not a changed one.
+    QVERIFY(!view.IsModified());
+    // Its chapter grows with a third row, and what follows moves down.
+    TtvStripe *chapter = qobject_cast<TtvStripe *>(panel->parentWidget());
+    QVERIFY(chapter);
+    const int height = chapter->height();
+    QTest::mouseClick(panel->Önálló()->RepeatStripes().at(1)->btnAdd(), Qt::LeftButton);
+    QCOMPARE(chapter->height(), height + 34);
+    QVERIFY(view.IsModified());
 }
 
 QTEST_MAIN(TestUSZMCegjegyzes)
