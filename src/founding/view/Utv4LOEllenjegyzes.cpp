@@ -41,6 +41,8 @@ void TtvLOEllenjegyzes::AssignControls()
     if (!FLOEllenjegyzes)
         return;
     FLOEllenjegyzes->SetXMLInputControl(tvmemEllenjegyzes);
+    // Counted as an input from now on: its own errors show on the control.
+    FLOEllenjegyzes->ChildNodeChanged();
     FControlsAssigned = true;
 }
 

@@ -104,6 +104,8 @@ void TtvLOChoiceStripe::AssignControls()
     UpdateChoiceType();
     FElement->SetOnQueryState([this](ItvXMLHandlerComponent *Sender) { HandleQueryState(Sender); });
     FControlsAssigned = true;
+    // The state may have been computed before the hook: its display rule applies now.
+    ShowStatusWhenMandatoryOrChanged(FElement);
     UpdateChoiceError();
 }
 
@@ -153,8 +155,7 @@ void TtvLOChoiceStripe::BranchStripeMade(int, TtvStripe *) {}
 
 void TtvLOChoiceStripe::HandleQueryState(ItvXMLHandlerComponent *Sender)
 {
-    if (Sender)
-        SetStatusDisplayAfterComputation(Sender, Sender->Mandatory() || Sender->Changed());
+    ShowStatusWhenMandatoryOrChanged(Sender);
     UpdateChoiceError();
 }
 
@@ -194,12 +195,15 @@ void TtvLOChoiceStripe::AddBranch(int Branch)
     branch->SetStatusDisplayEnabled(true);
     QPointer<TtvStripe> &slot = FBranchStripes[size_t(Branch)];
     if (!slot) {
-        TtvStripe *stripe = FLayout.Branches[size_t(Branch)].StripeClass->Create(this);
-        stripe->hide();
+        // Made apart and settled at its own height first: what its controls do while it is
+        // built (a memo fitting its height to the font) must not reach this panel twice.
+        TtvStripe *stripe = FLayout.Branches[size_t(Branch)].StripeClass->Create(nullptr);
         BranchStripeMade(Branch, stripe);
-        slot = stripe;
         stripe->resize(width(), stripe->height());
+        stripe->setParent(this);
+        stripe->hide();
         SetAnchors(stripe, akLeft | akTop | akRight);
+        slot = stripe;
         IncreaseHeightBy(stripe->height());
     }
     TtvStripe *stripe = slot.data();

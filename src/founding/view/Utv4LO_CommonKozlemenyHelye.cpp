@@ -58,6 +58,8 @@ void TtvLOCommonKozlemenyHelye::AssignControls()
     if (!FLOKözleményHelye)
         return;
     FLOKözleményHelye->SetXMLInputControl(tvrgKozlemenyHelye);
+    // Counted as an input from now on: its own errors show on the control.
+    FLOKözleményHelye->ChildNodeChanged();
     FControlsAssigned = true;
 }
 

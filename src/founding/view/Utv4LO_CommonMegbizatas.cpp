@@ -71,12 +71,16 @@ void TtvLOCommonMegbizatas::AssignControls()
         return;
     // The radio group and the duration panel.
     AssignRows(FMegbízatás);
-    FMegbízatás->SetStatusDisplayEnabled(FMegbízatás->Mandatory());
+    if (FOwnStatusDisplay)
+        FMegbízatás->SetStatusDisplayEnabled(FMegbízatás->Mandatory());
     FMegbízatás->SetOnQueryState([this](ItvXMLHandlerComponent *Sender) {
-        ShowStatusWhenMandatoryOrChanged(Sender);
+        if (FOwnStatusDisplay)
+            ShowStatusWhenMandatoryOrChanged(Sender);
         UpdateHiba();
     });
     FControlsAssigned = true;
+    if (FOwnStatusDisplay)
+        ShowStatusWhenMandatoryOrChanged(FMegbízatás);
     UpdateHiba();
 }
 
@@ -94,12 +98,6 @@ void TtvLOCommonMegbizatas::UnassignControls()
 void TtvLOCommonMegbizatas::UpdateHiba()
 {
     tvLOCommonMegbizatasIdeje->UpdateHiba();
-}
-
-void ShowStatusWhenMandatoryOrChanged(TtvNodeHandler *Element)
-{
-    if (Element)
-        SetStatusDisplayAfterComputation(Element, Element->Mandatory() || Element->Changed());
 }
 
 } // namespace tv::founding

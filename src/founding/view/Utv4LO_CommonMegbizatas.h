@@ -31,6 +31,11 @@ public:
     void UnassignControls() override;
     // The frames of the duration.
     void UpdateHiba();
+    // Whether the panel switches the mandate's status display itself (the default). A
+    // mandate inside a mandated person follows the person's display instead, which the
+    // person's panel switches for the whole element.
+    bool OwnStatusDisplay() const { return FOwnStatusDisplay; }
+    void SetOwnStatusDisplay(bool Value) { FOwnStatusDisplay = Value; }
     TMegbízatás *Megbízatás() const;
 
     TtvLabel *tvlblMegbizatasTipusa = nullptr;
@@ -42,10 +47,7 @@ public:
 
 private:
     THandlerPointer<TMegbízatás> FMegbízatás;
+    bool FOwnStatusDisplay = true;
 };
-
-// The hook of an optional mandate or mandated person: its status display is on while it is
-// mandatory or holds data, so one that nobody touched shows no errors.
-void ShowStatusWhenMandatoryOrChanged(TtvNodeHandler *Element);
 
 } // namespace tv::founding

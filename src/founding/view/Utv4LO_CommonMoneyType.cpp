@@ -47,11 +47,6 @@ void TtvLOCommonMoneyType::AssignControls()
     if (!FMoneyType)
         return;
     AssignRows(FMoneyType);
-    // The controls show their children's states at once.
-    for (TtvNodeHandler *child : {static_cast<TtvNodeHandler *>(FMoneyType->Számmal),
-                                  static_cast<TtvNodeHandler *>(FMoneyType->Betűvel),
-                                  static_cast<TtvNodeHandler *>(FMoneyType->Pénznem)})
-        child->ChildNodeChanged();
     FControlsAssigned = true;
 }
 

@@ -41,10 +41,6 @@ void TtvLOCommonNumber::AssignControls()
     if (!FNumber)
         return;
     AssignRows(FNumber);
-    // The controls show their children's states at once.
-    for (TtvNodeHandler *child : {static_cast<TtvNodeHandler *>(FNumber->Számmal),
-                                  static_cast<TtvNodeHandler *>(FNumber->Betűvel)})
-        child->ChildNodeChanged();
     FControlsAssigned = true;
 }
 

@@ -23,6 +23,14 @@ TtvLOCommonStripe::TtvLOCommonStripe(QWidget *AOwner, TtvPanelTable Rows, const 
 void TtvLOCommonStripe::AssignRows(TtvNodeHandler *Handler)
 {
     AssignPanel(this, FRows, Handler);
+    // A state computed before the control was bound did not count the handler as an
+    // input, whose own errors show on its control: each bound child reports a change, so
+    // the controls show their states at once.
+    for (const TtvPanelRow &row : FRows)
+        if (*row.Path && row.Kind != TtvPanelControl::Stripe)
+            if (TtvNodeHandler *child = HandlerAt(Handler, QString::fromUtf8(row.Path));
+                child && child->XMLInputControl())
+                child->ChildNodeChanged();
 }
 
 void TtvLOCommonStripe::UnassignRows(TtvNodeHandler *Handler)
@@ -41,6 +49,12 @@ void SetStatusDisplayAfterComputation(TtvNodeHandler *Element, bool Value)
             element->ChildNodeChanged();
         }
     });
+}
+
+void ShowStatusWhenMandatoryOrChanged(TtvNodeHandler *Element)
+{
+    if (Element)
+        SetStatusDisplayAfterComputation(Element, Element->Mandatory() || Element->Changed());
 }
 
 void FollowWithWords(TtvLOCommonStripe *Panel, TtvEdit *Figures, TtvEdit *Words)

@@ -46,6 +46,9 @@ protected:
 // Switches the element's status display to Value once the state computation in progress
 // has finished, when it differs: a hook must not change flags under the computation.
 void SetStatusDisplayAfterComputation(TtvNodeHandler *Element, bool Value);
+// The hook of an optional element (a person, a mandate): its status display is on while it
+// is mandatory or holds data, so one that nobody touched shows no errors.
+void ShowStatusWhenMandatoryOrChanged(TtvNodeHandler *Element);
 
 // Every change of Figures made by the user (typed, pasted, picked; not a value shown from
 // the element) writes the Hungarian words of the number into Words, while Panel's
