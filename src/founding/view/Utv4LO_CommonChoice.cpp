@@ -64,6 +64,11 @@ TtvLOChoiceStripe::TtvLOChoiceStripe(QWidget *AOwner, const TtvLOChoiceLayout &L
     for (int i = 0; i < 2; ++i) {
         auto *button = line->findChild<TtvRadioButton *>(QString::fromLatin1(Layout.Branches[size_t(i)].ButtonName));
         FButtons[size_t(i)] = button;
+        // Each caption stays on one line of the fixed-size radio line.
+        button->SetWordWrap(false);
+        QFont font = button->font();
+        font.setPixelSize(13);
+        button->setFont(font);
         button->SetOnCheckChanged([this](QObject *) {
             if (!FControlsAssigned)
                 return;

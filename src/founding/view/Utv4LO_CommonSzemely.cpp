@@ -14,9 +14,9 @@ TtvLOChoiceLayout SzemelyLayout()
             QRect(0, 0, 374, 25),
             "shpSzemelyTipusHiba",
             "tvrgSzemelyTipus",
-            {{{"tvrbTermeszetesSzemely", "Természetes személy", "1", QRect(6, 3, 160, 19),
+            {{{"tvrbTermeszetesSzemely", "Természetes személy", "1", QRect(4, 3, 166, 19),
                TtvLOCommonTermeszetesSzemely::StaticStripeClass(), &ConfirmDeleteNaturalPerson},
-              {"tvrbCeg", "Nem természetes személy", "2", QRect(176, 3, 192, 19),
+              {"tvrbCeg", "Nem természetes személy", "2", QRect(172, 3, 200, 19),
                TtvLOCommonCegmutato::StaticStripeClass(), &ConfirmDeleteLegalPerson}}}};
 }
 
