@@ -26,8 +26,6 @@ bool Inside(const QWidget *Outer, const QWidget *Widget)
     return false;
 }
 
-constexpr int cLineHeight = 27;
-
 QFont LineFont()
 {
     QFont f(u"Times New Roman"_s);
@@ -40,7 +38,7 @@ QFont LineFont()
 TtvLOAddressInput::TtvLOAddressInput(QWidget *AOwner) : TtvStripe(AOwner)
 {
     setObjectName(u"tvLOAddressInput"_s);
-    resize(600, cLineHeight);
+    resize(600, 27);
     setFont(LineFont());
     tvmemAddress = new TtvMemo(this);
     tvmemAddress->setObjectName(u"tvmemAddress"_s);
@@ -208,16 +206,6 @@ void TtvLOAddressInput::FocusMoved(QWidget *Now)
     if (!edit || !Now || Inside(this, Now) || Inside(edit, Now))
         return;
     FreeAddressEdit();
-}
-
-void TtvLOAddressInput::IncreaseHeightBy(int Delta)
-{
-    // The memo grows or shrinks by Delta from its present height to fit its text.
-    const int wanted = std::max(cLineHeight, tvmemAddress->height() + Delta);
-    if (wanted != height())
-        TtvStripe::IncreaseHeightBy(wanted - height());
-    // A hidden stripe hears of its new size only when shown.
-    tvmemAddress->setGeometry(rect());
 }
 
 void TtvLOAddressInput::resizeEvent(QResizeEvent *Event)

@@ -31,9 +31,6 @@ public:
     // Binds a structured address; any other handler leaves the input unbound.
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void UnassignControls() override;
-    // The line's memo asks for the height of its text; the line never gets lower than
-    // its one-line height, whatever the font's.
-    void IncreaseHeightBy(int Delta) override;
 
     // Empties the bound address, all eleven parts, and the line.
     void Clear();

@@ -378,28 +378,6 @@ private slots:
         QCOMPARE(h.Input->tvmemAddress->toPlainText(), FormatAddressNode(h.Seat()->XMLNode()));
     }
 
-    void theLineKeepsItsHeightForOneLineAndGrowsForMore()
-    {
-        THost h;
-        QVERIFY(h.Show());
-        h.Input->SetNodeHandler(h.Seat());
-        h.Seat()->SetCím(Cím(u"7621"_s, u"Pécs"_s));
-        h.Input->UpdateMemo();
-        QCOMPARE(h.Input->height(), 27);
-        QCOMPARE(h.Input->tvmemAddress->height(), 27);
-        QCOMPARE(h.After->y(), 80);
-        h.Seat()->Terület->SetLeafText(QString(40, u'x') + u' ' + QString(40, u'y') + u' ' + QString(40, u'z'));
-        h.Input->UpdateMemo();
-        QVERIFY(h.Input->height() > 27);
-        QCOMPARE(h.Input->tvmemAddress->height(), h.Input->height());
-        // The control below on the panel makes room.
-        QCOMPARE(h.After->y(), 80 + h.Input->height() - 27);
-        h.Seat()->Terület->SetLeafText(u"Király"_s);
-        h.Input->UpdateMemo();
-        QCOMPARE(h.Input->height(), 27);
-        QCOMPARE(h.Input->tvmemAddress->height(), 27);
-    }
-
     void errorBorderFollowsStatusDisplay()
     {
         THost h;
