@@ -24,7 +24,7 @@
 #include "contract/SZMFiles.h"
 #include "shell/MRUfiles.h"
 #include "shell/UContractView.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
@@ -54,6 +54,7 @@
 
 using namespace tv;
 using namespace tv::shell;
+using namespace tv::net;
 using namespace tv::test;
 
 Q_DECLARE_METATYPE(tv::TDocumentType)
