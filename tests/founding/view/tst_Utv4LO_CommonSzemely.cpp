@@ -348,6 +348,25 @@ private slots:
         QCOMPARE(h.Panel->TermeszetesSzemelyStripe()->tvmemNev->toPlainText(), u"Szabó Béla"_s);
     }
 
+    // A panel freed while bound (its view going first) leaves no hook on the element and no
+    // state receiver behind: the next computation reaches no freed panel. For the sanitizer.
+    void panelFreedWhileBoundLeavesNothingBehind()
+    {
+        TLODocument d;
+        TSzemély *person = MemberPerson(d);
+        FillFirmButNumbers(person->Cégmutató);
+        auto *host = new THostedPanel<TtvLOCommonSzemely>(person);
+        QVERIFY(host->Panel->CegmutatoStripe());
+        delete host->Panel;
+        host->Panel = nullptr;
+        QVERIFY(!person->OnQueryState());
+        person->Cégmutató->NyilvántartásiSzám->SetLeafText(u"12345"_s);
+        person->Cégmutató->Cégjegyzékszám->SetLeafText(u"0109123456"_s);
+        d.Validate();
+        QCOMPARE(person->Cégmutató->State(), tvsError);
+        delete host;
+    }
+
 private:
     QTemporaryDir FHome;
 };
