@@ -1,5 +1,7 @@
 #include "founding/view/ULOPanelRegistry.h"
 
+#include "founding/view/ULOStripes.h"
+
 #include <QHash>
 
 namespace tv::founding::view {
@@ -50,7 +52,8 @@ TtvStripe *CreateLOPanel(const QString &Name)
 
 TtvLOStandInPanel::TtvLOStandInPanel(QWidget *AOwner) : TtvStripe(AOwner)
 {
-    resize(666, 24);
+    resize(LOStripeWidth, 24);
+    SetPaperGround(this);
 }
 
 } // namespace tv::founding::view
