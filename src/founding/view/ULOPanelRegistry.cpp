@@ -21,14 +21,29 @@ QHash<QString, TtvStripeClass> &Registry()
 
 } // namespace
 
-void RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass)
+TtvStripeClass RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass)
 {
+    const TtvStripeClass previous = Registry().value(Name, nullptr);
     Registry().insert(Name, StripeClass);
+    return previous;
 }
 
 void UnregisterLOPanelClass(const QString &Name)
 {
     Registry().remove(Name);
+}
+
+TLOPanelClassOverride::TLOPanelClassOverride(const QString &Name, TtvStripeClass StripeClass)
+    : FName(Name), FPrevious(RegisterLOPanelClass(Name, StripeClass))
+{
+}
+
+TLOPanelClassOverride::~TLOPanelClassOverride()
+{
+    if (FPrevious)
+        RegisterLOPanelClass(FName, FPrevious);
+    else
+        UnregisterLOPanelClass(FName);
 }
 
 TtvStripeClass LOPanelClass(const QString &Name)

@@ -573,8 +573,8 @@ private slots:
     {
         // Meant for the address sanitizer too: stripes left bound to the freed handlers
         // would be read when the next document is shown and closed.
-        RegisterLOPanelClass(u"TtvLOIdoMukodesIdotartama"_s, TRaisingPanel::StaticStripeClass());
-        const auto unregister = qScopeGuard([] { UnregisterLOPanelClass(u"TtvLOIdoMukodesIdotartama"_s); });
+        auto raising = std::make_unique<TLOPanelClassOverride>(u"TtvLOIdoMukodesIdotartama"_s,
+                                                               TRaisingPanel::StaticStripeClass());
         auto view = NewView();
         QVERIFY(!view->NewEmptyDocument(tlotKftTársaságiSzerződés));
         QVERIFY(!view->tvDocument());
@@ -588,7 +588,7 @@ private slots:
         QVERIFY(!view->tvDocument());
         QVERIFY(view->Paper()->Stripes().isEmpty());
         QCOMPARE(view->ListView()->topLevelItemCount(), 0);
-        UnregisterLOPanelClass(u"TtvLOIdoMukodesIdotartama"_s);
+        raising.reset();
         QVERIFY(view->NewEmptyDocument(tlotBtTársaságiSzerződés));
         QCOMPARE(view->ListView()->topLevelItemCount(), 17);
         QCOMPARE(view->Paper()->Stripes().size(), 33);
@@ -644,8 +644,8 @@ private slots:
         auto view = NewView();
         const QString path = SaveNew(*view, tlotKftTársaságiSzerződés, u"normalised.xml"_s);
         QVERIFY(view->CloseDocument());
-        RegisterLOPanelClass(u"TtvLOKonyvvizsgaloKonyvvizsgalo"_s, TNormalisingPanel::StaticStripeClass());
-        const auto unregister = qScopeGuard([] { UnregisterLOPanelClass(u"TtvLOKonyvvizsgaloKonyvvizsgalo"_s); });
+        const TLOPanelClassOverride normalising(u"TtvLOKonyvvizsgaloKonyvvizsgalo"_s,
+                                                TNormalisingPanel::StaticStripeClass());
         QVERIFY2(view->OpenFile(path), Shown(FMessages).constData());
         QVERIFY(!view->IsModified());
     }
