@@ -8,9 +8,8 @@
 
 #include <utility>
 
-namespace tv {
+namespace tv::founding::view {
 
-using namespace tv::founding;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,4 +84,4 @@ void TtvLOIdoMukodesIdotartama::UnassignControls()
     TtvStripe::UnassignControls();
 }
 
-} // namespace tv
+} // namespace tv::founding::view

@@ -5,20 +5,16 @@
 #include "core/editor/Utv4Stripe.h"
 #include "core/model/Utv4HandlerPointer.h"
 
-#ifndef Q_MOC_RUN
 #include "founding/Utv4LOXMLIdo.h"
-#endif
 
 namespace tv {
-
 class TtvCheckBox;
 class TtvDateSimple;
 class TtvInfo;
 class TtvLabel;
+} // namespace tv
 
-namespace founding {
-class TMűködésIdőtartama;
-}
+namespace tv::founding::view {
 
 class TtvLOIdoMukodesIdotartama : public TtvStripe
 {
@@ -43,7 +39,7 @@ public:
 private:
     bool FControlsAssigned = false;
     bool FClearingDate = false;
-    THandlerPointer<founding::TMűködésIdőtartama> FMűködésIdőtartama;
+    THandlerPointer<TMűködésIdőtartama> FMűködésIdőtartama;
 };
 
-} // namespace tv
+} // namespace tv::founding::view

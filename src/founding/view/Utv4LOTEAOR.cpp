@@ -14,9 +14,8 @@
 
 #include <QToolButton>
 
-namespace tv {
+namespace tv::founding::view {
 
-using namespace tv::founding;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +48,17 @@ const TtvPanelRow sFotevekenyseg[] = {
     {.Kind = K::Info, .ObjectName = "tvInfoFotevekenyseg", .Caption = sMainActivityHint, .Geometry = {130, 6, 0, 0}},
     {.Kind = K::Stripe, .ObjectName = "tvLOTKFotevekenyseg", .Geometry = {16, 28, cEditorWidth, cEditorHeight},
      .StripeClass = TtvLOTEAORTevekenysegiKor::StaticStripeClass()},
+};
+
+const TtvPanelRow sTevekenysegiKorok[] = {
+    {.Kind = K::Label, .ObjectName = "tvlblFotevekenyseg", .Caption = "Főtevékenység ", .Geometry = {16, 6, 0, 0}},
+    {.Kind = K::Info, .ObjectName = "tvInfoFotevekenyseg", .Caption = sMainActivityHint, .Geometry = {130, 6, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLOTKFotevekenyseg", .Geometry = {16, 28, cEditorWidth, cEditorHeight},
+     .Path = "Főtevékenység", .StripeClass = TtvLOTEAORTevekenysegiKor::StaticStripeClass()},
+    {.Kind = K::Label, .ObjectName = "tvlblTovabbiTevekenyseg", .Caption = "További tevékenység",
+     .Geometry = {16, 68, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLORSCTovabbiTevekenyseg", .Geometry = {0, 90, 666, 34},
+     .StripeClass = TtvLORepeatStripeContainer::StaticStripeClass()},
 };
 
 template<class T>
@@ -197,6 +207,105 @@ void TtvLOTEAORTevekenysegiKor::LaunchTEAORPicker()
 }
 
 // ---------------------------------------------------------------------------------------
+// TtvLORSTEAORTevekenysegiKor
+
+TtvLORSTEAORTevekenysegiKor::TtvLORSTEAORTevekenysegiKor(QWidget *AOwner) : TtvLORepeatStripe(AOwner)
+{
+    setObjectName(u"tvLORSTEAORTevekenysegiKor"_s);
+    resize(666, cEditorHeight + 3);
+    tvLOTevekenysegiKor = new TtvLOTEAORTevekenysegiKor(this);
+    tvLOTevekenysegiKor->setObjectName(u"tvLOTevekenysegiKor"_s);
+    tvLOTevekenysegiKor->setGeometry(16, 1, cEditorWidth - 16, cEditorHeight);
+}
+
+void TtvLORSTEAORTevekenysegiKor::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLORepeatStripe::SetNodeHandler(Value);
+    FTovábbiTevékenység = dynamic_cast<TTevékenység *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLORSTEAORTevekenysegiKor::AssignControls()
+{
+    TTevékenység *activity = FTovábbiTevékenység;
+    if (!activity)
+        return;
+    tvLOTevekenysegiKor->SetNodeHandler(activity);
+    tvLOTevekenysegiKor->AssignControls();
+    // The row shows its state at once.
+    activity->ChildNodeChanged();
+    tvLOTevekenysegiKor->FillTEAORFromText();
+}
+
+void TtvLORSTEAORTevekenysegiKor::UnassignControls()
+{
+    if (tvLOTevekenysegiKor->NodeHandler())
+        tvLOTevekenysegiKor->UnassignControls();
+    FTovábbiTevékenység = nullptr;
+    TtvLORepeatStripe::UnassignControls();
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOTEAORTevekenysegiKorok
+
+TtvLOTEAORTevekenysegiKorok::TtvLOTEAORTevekenysegiKorok(QWidget *AOwner) : TtvStripe(AOwner)
+{
+    setObjectName(u"tvLOTEAORTevekenysegiKorok"_s);
+    resize(666, 90 + 34 + 6);
+    BuildPanel(this, sTevekenysegiKorok);
+    tvlblFotevekenyseg = Named<TtvLabel>(this, "tvlblFotevekenyseg");
+    tvInfoFotevekenyseg = Named<TtvInfo>(this, "tvInfoFotevekenyseg");
+    tvLOTKFotevekenyseg = Named<TtvLOTEAORTevekenysegiKor>(this, "tvLOTKFotevekenyseg");
+    tvlblTovabbiTevekenyseg = Named<TtvLabel>(this, "tvlblTovabbiTevekenyseg");
+    tvLORSCTovabbiTevekenyseg = Named<TtvLORepeatStripeContainer>(this, "tvLORSCTovabbiTevekenyseg");
+    tvLORSTKTovabbiTevekenyseg = new TtvLORSTEAORTevekenysegiKor(tvLORSCTovabbiTevekenyseg);
+    tvLORSTKTovabbiTevekenyseg->setObjectName(u"tvLORSTKTovabbiTevekenyseg"_s);
+    tvLORSCTovabbiTevekenyseg->SetRSWarningNaming(u"A további tevékenység"_s);
+    tvLORSCTovabbiTevekenyseg->SetOnStripesChanged([this](QObject *) { UpdateFurtherLabel(); });
+    tvLORSCTovabbiTevekenyseg->SetFirstChild(tvLORSTKTovabbiTevekenyseg);
+}
+
+void TtvLOTEAORTevekenysegiKorok::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvStripe::SetNodeHandler(Value);
+    FTevékenységiKörök = dynamic_cast<TTevékenységiKörök *>(Value ? Value->GetComponent() : nullptr);
+    if (TTevékenységiKörök *activities = FTevékenységiKörök) {
+        tvLORSCTovabbiTevekenyseg->SetNamedSequence(activities->TovábbiTevékenység);
+        tvLORSCTovabbiTevekenyseg->SetNodeHandler(activities);
+    }
+}
+
+void TtvLOTEAORTevekenysegiKorok::AssignControls()
+{
+    TTevékenységiKörök *activities = FTevékenységiKörök;
+    if (!activities)
+        return;
+    AssignPanel(this, sTevekenysegiKorok, activities);
+    tvLOTKFotevekenyseg->FillTEAORFromText();
+    tvLORSCTovabbiTevekenyseg->AssignControls();
+    activities->SetOnQueryState([this](ItvXMLHandlerComponent *) { tvLORSCTovabbiTevekenyseg->UpdateButtons(); });
+    tvLORSCTovabbiTevekenyseg->UpdateButtons();
+    UpdateFurtherLabel();
+}
+
+void TtvLOTEAORTevekenysegiKorok::UnassignControls()
+{
+    if (TTevékenységiKörök *activities = FTevékenységiKörök) {
+        activities->SetOnQueryState(nullptr);
+        tvLORSCTovabbiTevekenyseg->UnassignControls();
+        UnassignPanel(this, sTevekenysegiKorok, activities);
+    }
+    FTevékenységiKörök = nullptr;
+    TtvStripe::UnassignControls();
+}
+
+void TtvLOTEAORTevekenysegiKorok::UpdateFurtherLabel()
+{
+    tvlblTovabbiTevekenyseg->setText(tvLORSCTovabbiTevekenyseg->RepeatStripes().size() >= 2
+                                         ? u"További tevékenységek"_s
+                                         : u"További tevékenység"_s);
+}
+
+// ---------------------------------------------------------------------------------------
 // TtvLOTEAORFotevekenyseg
 
 TtvLOTEAORFotevekenyseg::TtvLOTEAORFotevekenyseg(QWidget *AOwner) : TtvStripe(AOwner)
@@ -232,4 +341,4 @@ void TtvLOTEAORFotevekenyseg::UnassignControls()
     TtvStripe::UnassignControls();
 }
 
-} // namespace tv
+} // namespace tv::founding::view

@@ -8,17 +8,20 @@
 #include "core/editor/Utv4TEAORToolbar.h"
 #include "core/model/Utv4HandlerPointer.h"
 #include "founding/Utv4LOXMLTEAOR.h"
+#include "founding/view/ULORepeatStripes.h"
 
 #include <QPointer>
 
 namespace tv {
-
 class TtvInfo;
 class TtvLabel;
 class TtvMemo;
 class TtvTEAOR;
 class TTEAORFiller;
 class tvShape;
+} // namespace tv
+
+namespace tv::founding::view {
 
 // Bound through SetNodeHandler to a TTevékenység, whose text its memo shows.
 class TtvLOTEAORTevekenysegiKor : public TtvStripe
@@ -56,11 +59,59 @@ private:
     void FrameExit();
     void LaunchTEAORPicker();
 
-    THandlerPointer<founding::TTevékenység> FTevékenység;
+    THandlerPointer<TTevékenység> FTevékenység;
     QPointer<TtvTEAORToolbar> FTEAORToolbar;
     // What the request beside the document offers, refreshed on every enter.
     TTEAORSource CJRovat_09;
-    THandlerPointer<founding::TTevékenységiKörök> FTevékenységiKörök;
+    THandlerPointer<TTevékenységiKörök> FTevékenységiKörök;
+};
+
+// One further activity.
+class TtvLORSTEAORTevekenysegiKor : public TtvLORepeatStripe
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLORSTEAORTevekenysegiKor)
+
+    explicit TtvLORSTEAORTevekenysegiKor(QWidget *AOwner = nullptr);
+
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+
+    TtvLOTEAORTevekenysegiKor *tvLOTevekenysegiKor = nullptr;
+
+private:
+    THandlerPointer<TTevékenység> FTovábbiTevékenység;
+};
+
+// The activities of every type but the bailiff's offices.
+class TtvLOTEAORTevekenysegiKorok : public TtvStripe
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLOTEAORTevekenysegiKorok)
+
+    explicit TtvLOTEAORTevekenysegiKorok(QWidget *AOwner = nullptr);
+
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    bool Unassignable() const override { return true; }
+
+    TtvLabel *tvlblFotevekenyseg = nullptr;
+    TtvInfo *tvInfoFotevekenyseg = nullptr;
+    TtvLOTEAORTevekenysegiKor *tvLOTKFotevekenyseg = nullptr;
+    TtvLabel *tvlblTovabbiTevekenyseg = nullptr;
+    TtvLORepeatStripeContainer *tvLORSCTovabbiTevekenyseg = nullptr;
+    TtvLORSTEAORTevekenysegiKor *tvLORSTKTovabbiTevekenyseg = nullptr;
+
+private:
+    void UpdateFurtherLabel();
+
+    THandlerPointer<TTevékenységiKörök> FTevékenységiKörök;
 };
 
 class TtvLOTEAORFotevekenyseg : public TtvStripe
@@ -82,7 +133,7 @@ public:
     TtvLOTEAORTevekenysegiKor *tvLOTKFotevekenyseg = nullptr;
 
 private:
-    THandlerPointer<founding::TTevékenység> FTevékenység;
+    THandlerPointer<TTevékenység> FTevékenység;
 };
 
-} // namespace tv
+} // namespace tv::founding::view

@@ -12,6 +12,7 @@
 
 using namespace tv;
 using namespace tv::founding;
+using namespace tv::founding::view;
 using namespace Qt::StringLiterals;
 
 namespace {

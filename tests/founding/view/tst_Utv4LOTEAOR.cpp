@@ -4,6 +4,7 @@
 #include "core/editor/EditorStartup.h"
 #include "core/editor/UDialogService.h"
 #include "core/editor/Utv4EditWithList.h"
+#include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4PanelBuilder.h"
 #include "core/editor/Utv4TEAOR.h"
@@ -13,6 +14,7 @@
 #include "founding/view/Utv4LOTEAOR.h"
 
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -20,9 +22,11 @@
 
 using namespace tv;
 using namespace tv::founding;
+using namespace tv::founding::view;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(tv::TLOType)
+Q_DECLARE_METATYPE(tv::TtvState)
 
 namespace {
 
@@ -137,6 +141,64 @@ private slots:
         QCOMPARE(h.Editor->tvTEAOR->GetXMLValue(), u"    "_s);
         QCOMPARE(h.Main()->State(), tvsWarning);
         QCOMPARE(h.Main()->StateString(), sUnknown);
+    }
+
+    void chapterShowsTheCodesOfKnownNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<TtvState>("state");
+        QTest::newRow("listed") << sAccounting << u"6920"_s << tvsOK;
+        QTest::newRow("trailing blank") << sAccounting + u' ' << u"    "_s << tvsWarning;
+    }
+    // The chapter shows the code of a stored main or further activity; a name the list
+    // does not hold exactly shows none and is warned.
+    void chapterShowsTheCodesOfKnownNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(TtvState, state);
+        auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        TTevékenységiKörök *activities = ActivitiesOf(*file);
+        activities->Főtevékenység->SetLeafText(name);
+        activities->TovábbiTevékenység->Items(0)->SetLeafText(name);
+        QWidget window;
+        auto *panel = new TtvLOTEAORTevekenysegiKorok(&window);
+        panel->SetNodeHandler(activities);
+        panel->AssignControls();
+        QCOMPARE(panel->tvLOTKFotevekenyseg->tvTEAOR->GetXMLValue(), code);
+        auto *row = static_cast<TtvLORSTEAORTevekenysegiKor *>(panel->tvLORSCTovabbiTevekenyseg->RepeatStripes().value(0));
+        QVERIFY(row);
+        QCOMPARE(row->tvLOTevekenysegiKor->tvTEAOR->GetXMLValue(), code);
+        QCOMPARE(activities->Főtevékenység->State(), state);
+        if (state == tvsWarning)
+            QCOMPARE(activities->Főtevékenység->StateString(), sUnknown);
+    }
+
+    // "További tevékenység" with one row, "További tevékenységek" from two; a code typed
+    // into the new row fills its name.
+    void furtherActivities()
+    {
+        auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        TTevékenységiKörök *activities = ActivitiesOf(*file);
+        QWidget window;
+        auto *panel = new TtvLOTEAORTevekenysegiKorok(&window);
+        panel->SetNodeHandler(activities);
+        panel->AssignControls();
+        QVERIFY(ShowActive(window));
+        QCOMPARE(panel->tvlblTovabbiTevekenyseg->text(), u"További tevékenység"_s);
+        auto *first = static_cast<TtvLORSTEAORTevekenysegiKor *>(panel->tvLORSCTovabbiTevekenyseg->RepeatStripes().value(0));
+        QTest::mouseClick(first->btnAdd, Qt::LeftButton);
+        QCOMPARE(panel->tvLORSCTovabbiTevekenyseg->RepeatStripes().size(), 2);
+        QCOMPARE(activities->TovábbiTevékenység->Count(), 2);
+        QCOMPARE(panel->tvlblTovabbiTevekenyseg->text(), u"További tevékenységek"_s);
+        auto *second = static_cast<TtvLORSTEAORTevekenysegiKor *>(panel->tvLORSCTovabbiTevekenyseg->RepeatStripes().value(1));
+        TtvTEAOR *code = second->tvLOTevekenysegiKor->tvTEAOR;
+        code->setFocus();
+        QTRY_VERIFY(code->hasFocus());
+        QTest::keyClicks(code, u"6210"_s);
+        QCOMPARE(activities->TovábbiTevékenység->Items(1)->XMLNode().Text(), sProgramming);
+        QCOMPARE(activities->TovábbiTevékenység->Items(0)->XMLNode().Text(), QString());
     }
 
     // The bailiff's office's main activity shows no code on loading, until its name is edited.
