@@ -22,8 +22,11 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Stripe.h"
 #include "contract/SZMFiles.h"
+#include "founding/Utv4LOXMLSzerzodesMinta.h"
+#include "founding/view/UVisualLODoc.h"
 #include "shell/MRUfiles.h"
 #include "shell/UContractView.h"
+#include "shell/UFoundingView.h"
 #include "shell/UTVHost.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
@@ -71,16 +74,11 @@ QString Write(const QTemporaryDir &dir, const QString &name, const QByteArray &x
     return path;
 }
 
-TtvStandInView *StandIn(TtvDocumentView *View)
-{
-    return qobject_cast<TtvStandInView *>(View);
-}
-
 // Changes the document as an edit would.
 void Touch(TtvDocumentView *View)
 {
-    if (TtvStandInView *standIn = StandIn(View)) {
-        standIn->Touch();
+    if (auto *lo = dynamic_cast<founding::TLétesítőOkirat *>(View->ModelRoot())) {
+        lo->DocumentTypeElement()->XMLNode().SetAttribute(u"megjegyzés"_qs, u"1"_qs);
         return;
     }
     View->JogiKépviselőAdatai()->Telefon->XMLNode().SetText(u"+36 1 234 5678"_qs);
@@ -503,7 +501,7 @@ private slots:
         QVERIFY(!frame->IsTVDocumentOpen());
         QVERIFY(frame->IsLODocumentOpen());
         QCOMPARE(pc->currentWidget(), frame->TabSheet3());
-        QVERIFY(StandIn(frame->tvVisualLODoc())->HandlesEvents());
+        QVERIFY(qobject_cast<TtvFoundingView *>(frame->tvVisualLODoc())->tvVisualLODoc()->HandlingEvents());
         QVERIFY(!frame->IsTabShown(2));
         QVERIFY(frame->CloseActiveDocument());
         QVERIFY(!request::AddressPickerSecondXML());

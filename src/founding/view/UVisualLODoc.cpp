@@ -442,8 +442,8 @@ void TtvVisualLODoc::ScrollToItem(const QTreeWidgetItem *Item)
     TtvStripe *stripe = StripeOf(Item);
     if (!stripe)
         return;
-    // The stripe's top on the unscrolled paper, less the paper's top padding.
-    const int top = stripe->property("Tag").toInt() - OiletPaperLO->Padding().top();
+    // The stripe's place on the paper, less the paper's top padding.
+    const int top = stripe->property("Tag").toInt() - OiletPaperLO->BorderAroundPaper() - OiletPaperLO->Padding().top();
     OiletPaperLO->SetVScrollPos(std::max(0, top));
     OiletPaperLO->ForceRepairStripePosition();
 }

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(ShowActive(window));
         QCOMPARE(panel->tvlblTovabbiTevekenyseg->text(), u"További tevékenység"_s);
         auto *first = static_cast<TtvLORSTEAORTevekenysegiKor *>(panel->tvLORSCTovabbiTevekenyseg->RepeatStripes().value(0));
-        QTest::mouseClick(first->btnAdd, Qt::LeftButton);
+        QTest::mouseClick(first->btnAdd(), Qt::LeftButton);
         QCOMPARE(panel->tvLORSCTovabbiTevekenyseg->RepeatStripes().size(), 2);
         QCOMPARE(activities->TovábbiTevékenység->Count(), 2);
         QCOMPARE(panel->tvlblTovabbiTevekenyseg->text(), u"További tevékenységek"_s);
