@@ -1,5 +1,8 @@
 #include "founding/view/ULOPanelRegistry.h"
 #include "founding/view/ULOStripes.h"
+#include "founding/view/Utv4LOAltalanos.h"
+#include "founding/view/Utv4LOIdo.h"
+#include "founding/view/Utv4LOTEAOR.h"
 
 namespace tv::founding::view {
 
@@ -17,6 +20,11 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOAlapitoOkiratKezdeteEc", TtvLOAlapitoOkiratKezdeteEc::StaticStripeClass()},
         {"TtvLOAlapitoOkiratKezdeteVhi", TtvLOAlapitoOkiratKezdeteVhi::StaticStripeClass()},
         {"TtvLOAlapitoOkiratKezdeteEvhi", TtvLOAlapitoOkiratKezdeteEvhi::StaticStripeClass()},
+        {"TtvLOAltalanosVHIAltalanosAdatok", TtvLOAltalanosVHIAltalanosAdatok::StaticStripeClass()},
+        {"TtvLOAltalanosAltalanosAdatok", TtvLOAltalanosAltalanosAdatok::StaticStripeClass()},
+        {"TtvLOTEAORTevekenysegiKorok", TtvLOTEAORTevekenysegiKorok::StaticStripeClass()},
+        {"TtvLOTEAORFotevekenyseg", TtvLOTEAORFotevekenyseg::StaticStripeClass()},
+        {"TtvLOIdoMukodesIdotartama", TtvLOIdoMukodesIdotartama::StaticStripeClass()},
     };
 }
 
