@@ -4,8 +4,8 @@
 // - BM_LOViewOpen: load, chain, bind, layout and the first display (budget 500 ms);
 // - BM_LOViewPageDown: Page Down from the top to the bottom, each step with the painting it
 //   leaves to the event loop (budget 1 s in all); counter: steps;
-// - BM_LOViewAddActivity: a further activity added after the last one, through the root's
-//   state to every icon (budget 20 ms).
+// - BM_LOViewAddActivity: the add button of the last further activity's row: the item, its
+//   row, the root's state and every icon (budget 20 ms).
 // Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
 // fastest bare parse.
 #include "core/codelists/Utv4CodeLists.h"
@@ -15,6 +15,7 @@
 #include "core/model/UsrMessages.h"
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LONamedSequence.h"
+#include "founding/view/ULORepeatStripes.h"
 #include "founding/view/UVisualLODoc.h"
 
 #include <benchmark/benchmark.h>
@@ -202,15 +203,25 @@ void BM_LOViewAddActivity(benchmark::State &state)
     }
     view.show();
     QApplication::processEvents();
-    TNamedSequence *activities = view.LétesítőOkirat()->KftTársaságiSzerződés->TevékenységiKörök->TovábbiTevékenység;
+    // The further activities' rows, as the activity panel shows them.
+    TtvLORepeatStripeContainer *rows = nullptr;
+    for (auto *c : view.Paper()->findChildren<TtvLORepeatStripeContainer *>())
+        if (c->RSWarningNaming() == QStringLiteral("A további tevékenység"))
+            rows = c;
+    if (!rows) {
+        state.SkipWithError("no activity rows");
+        return;
+    }
     for (auto _ : state) {
-        activities->AddNewItemAfter(activities->Items(activities->Count() - 1));
+        rows->AddButtonClick(rows->LastChild());
         view.LétesítőOkirat()->State();
+        QApplication::processEvents();
         state.PauseTiming();
-        activities->Delete(activities->Count() - 1);
-        view.LétesítőOkirat()->State();
+        rows->DeleteButtonClick(rows->LastChild());
+        QApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["rows"] = double(rows->RowCount());
 }
 BENCHMARK(BM_LOViewAddActivity)->Unit(benchmark::kMillisecond)->Iterations(20);
 
