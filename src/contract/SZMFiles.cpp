@@ -77,6 +77,7 @@ std::unique_ptr<TSZMFile> OpenSZMFile(const QString &FileName, const TDocumentIn
     file->Root = OpenSZMModel(file->Document.get());
     file->Type = Info.SZMDocumentType;
     file->FileName = FileName;
+    file->Upgraded = upgraded;
     file->Document->SetFilename(FileName);
     file->Document->SetTitle(FileName);
     FinishModel(*file);

@@ -27,6 +27,7 @@ struct TSZMFile
     IXMLNode FileInfoNode;           // the live document's block
     QStringList History;
     QString FileName;                // empty until saved or opened
+    bool Upgraded = false;           // the version chain rewrote it on opening
 };
 
 // Brings an older document up to this version in place; true when it changed anything.

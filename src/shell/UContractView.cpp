@@ -1,24 +1,22 @@
 #include "shell/UContractView.h"
 
 #include "contract/SZMFiles.h"
-#include "core/model/UsrMessages.h"
-#include "core/editor/UDialogService.h"
+#include "contract/Utv4SZM_XMLGenerator.h"
+#include "contract/view/UVisualSZMDoc.h"
 
-#include <QFileInfo>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tv::shell {
 
+using contract::view::TtvVisualSZMDoc;
+
 TtvContractView::TtvContractView(QWidget *Parent) : TtvDocumentView(Parent)
 {
-    setObjectName(QStringLiteral("tvVisualSZMDoc"));
+    setObjectName(QStringLiteral("tvContractView"));
     auto *layout = new QVBoxLayout(this);
-    FLabel = new QLabel(this);
-    FLabel->setAlignment(Qt::AlignCenter);
-    FLabel->setWordWrap(true);
-    layout->addWidget(FLabel);
-    setFocusPolicy(Qt::StrongFocus);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FView = new TtvVisualSZMDoc(this);
+    layout->addWidget(FView);
 }
 
 TtvContractView::~TtvContractView() = default;
@@ -26,121 +24,93 @@ TtvContractView::~TtvContractView() = default;
 bool TtvContractView::NewEmptyDocument(int Kind, TFirmTypeID Form)
 {
     Q_UNUSED(Form);
-    FFile = contract::NewSZMFile(TtvSZMType(Kind));
-    ShowInformation();
-    return true;
+    return FView->NewEmptyDocument(TtvSZMType(Kind)) && FView->tvDocument();
 }
 
 bool TtvContractView::OpenFile(const QString &FileName)
 {
-    if (FFile && !CloseDocument())
-        return false;
-    TDocumentInformation info;
-    GetFileDocumentInformation(FileName, info);
-    if (info.DocumentKind != dkSzerződésminta)
-        return false;
-    FFile = contract::OpenSZMFile(FileName, info);
-    ShowInformation();
-    return true;
+    return FView->OpenFile(FileName);
 }
 
 bool TtvContractView::SaveFile()
 {
-    if (!FFile)
-        return false;
-    if (FFile->FileName.isEmpty())
-        return SaveFileAs();
-    try {
-        contract::SaveSZMFile(*FFile, FFile->FileName);
-    } catch (const std::exception &) {
-        ShowFileNotSaveable();
-        return false;
-    }
-    ShowInformation();
-    return true;
+    return FView->SaveFile();
 }
 
 bool TtvContractView::SaveFileAs()
 {
-    if (!FFile)
-        return false;
-    const QString name = tv::DialogService().GetSaveFileName(this, QString(), FFile->FileName,
-                                                                 QStringLiteral("XML file-ok (*.xml)"),
-                                                                 QStringLiteral("xml"));
-    if (name.isEmpty())
-        return false;
-    try {
-        contract::SaveSZMFile(*FFile, name);
-    } catch (const std::exception &) {
-        ShowFileNotSaveable();
-        return false;
-    }
-    ShowInformation();
-    return true;
+    return FView->SaveFileAs();
 }
 
 bool TtvContractView::CloseDocument()
 {
-    if (!IsDocumentModified()) {
-        FFile.reset();
-        return true;
-    }
-    const QString name = FFile->FileName.isEmpty() ? QStringLiteral("Új szerződésminta")
-                                                   : QFileInfo(FFile->FileName).fileName();
-    switch (AskSaveChanges(name)) {
-    case idYes:
-        if (!SaveFile())
-            return false;
-        break;
-    case idNo: break;
-    default: return false;
-    }
-    FFile.reset();
-    return true;
+    return FView->CloseDocument();
+}
+
+void TtvContractView::Print()
+{
+    FView->Print();
+}
+
+void TtvContractView::HandleEvents(bool Value)
+{
+    FView->HandleEvents(Value);
+}
+
+bool TtvContractView::HandlesEvents() const
+{
+    return FView->HandlingEvents();
 }
 
 IXMLDocument TtvContractView::XMLDocument() const
 {
-    return FFile ? FFile->Document->XMLDocument() : IXMLDocument();
+    return FView->tvDocument() ? FView->tvDocument()->XMLDocument() : IXMLDocument();
 }
 
 TtvDocument *TtvContractView::tvDocument() const
 {
-    return FFile ? FFile->Document.get() : nullptr;
+    return FView->tvDocument();
 }
 
 QString TtvContractView::FileName() const
 {
-    return FFile ? FFile->FileName : QString();
+    return FView->Filename();
 }
 
 bool TtvContractView::IsDocumentModified() const
 {
-    return FFile && FFile->Document->IsDocumentModified();
+    return FView->IsModified();
 }
 
 void TtvContractView::StoreCurrentXML()
 {
-    if (FFile)
-        FFile->Document->StoreCurrentXML();
+    FView->StoreCurrentXML();
+}
+
+void TtvContractView::SetPrintTEAOR(bool Value)
+{
+    FView->SetPrintTEAOR(Value);
+}
+
+void TtvContractView::DocumentInformation(TDocumentInformation &Info) const
+{
+    FView->DocumentInformation(Info);
+}
+
+TtvNodeHandler *TtvContractView::ModelRoot() const
+{
+    return FView->Szerződésminta();
+}
+
+contract::TSZMFile *TtvContractView::File() const
+{
+    return FView->File();
 }
 
 void TtvContractView::FillCounterSigner(const contract::TCounterSigner &CounterSigner)
 {
-    if (FFile && FFile->Root)
-        FFile->Root->FillCounterSigner(CounterSigner);
-}
-
-void TtvContractView::ShowInformation()
-{
-    TDocumentInformation info;
-    GetDocumentInformation(XMLDocument(), info);
-    QString text = QStringLiteral("Szerződésminta\n") + SZMTypeName(FFile ? FFile->Type : tvSZMUndefined);
-    if (!info.FirmIDString.isEmpty())
-        text += QStringLiteral("\n") + info.FirmIDString;
-    if (FFile && !FFile->FileName.isEmpty())
-        text += QStringLiteral("\n") + FFile->FileName;
-    FLabel->setText(text);
+    if (contract::TSzerződésminta *root = FView->Szerződésminta())
+        root->FillCounterSigner(CounterSigner);
 }
 
 TtvDocumentView *CreateContractView(QWidget *Parent)

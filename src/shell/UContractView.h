@@ -1,20 +1,17 @@
 #pragma once
 
-// The model contract's page in the document frame, over the contract model and its
-// files: it creates, opens and saves a model contract, fills in the countersignature and
-// asks the save question once the contract changed. The contract's own paper is not
-// built yet; the page shows which contract is open.
+// The model contract's page in the document frame: the model-contract view itself, driven
+// through the frame's view interface.
 
 #include "shell/UDocumentView.h"
-
-#include <memory>
-
-class QLabel;
 
 namespace tv::contract {
 struct TCounterSigner;
 struct TSZMFile;
 } // namespace tv::contract
+namespace tv::contract::view {
+class TtvVisualSZMDoc;
+}
 
 namespace tv::shell {
 
@@ -25,33 +22,31 @@ public:
     explicit TtvContractView(QWidget *Parent = nullptr);
     ~TtvContractView() override;
 
+    contract::view::TtvVisualSZMDoc *tvVisualSZMDoc() const { return FView; }
+
     bool NewEmptyDocument(int Kind, TFirmTypeID Form) override;
     bool OpenFile(const QString &FileName) override;
     bool OpenAndConvertFile(const QString &) override { return false; }
     bool SaveFile() override;
     bool SaveFileAs() override;
     bool CloseDocument() override;
-    void Print() override {}
-    void HandleEvents(bool Value) override { FHandlesEvents = Value; }
+    void Print() override;
+    void HandleEvents(bool Value) override;
     IXMLDocument XMLDocument() const override;
     QString FileName() const override;
     bool IsDocumentModified() const override;
     void StoreCurrentXML() override;
-    void SetPrintTEAOR(bool Value) override { FPrintTEAOR = Value; }
+    void SetPrintTEAOR(bool Value) override;
     TtvDocument *tvDocument() const override;
+    void DocumentInformation(TDocumentInformation &Info) const override;
+    TtvNodeHandler *ModelRoot() const override;
 
-    bool PrintTEAOR() const { return FPrintTEAOR; }
-    bool HandlesEvents() const { return FHandlesEvents; }
-    contract::TSZMFile *File() const { return FFile.get(); }
+    bool HandlesEvents() const;
+    contract::TSZMFile *File() const;
     void FillCounterSigner(const contract::TCounterSigner &CounterSigner);
 
 private:
-    void ShowInformation();
-
-    std::unique_ptr<contract::TSZMFile> FFile;
-    QLabel *FLabel = nullptr;
-    bool FPrintTEAOR = false;
-    bool FHandlesEvents = true;
+    contract::view::TtvVisualSZMDoc *FView = nullptr;
 };
 
 TtvDocumentView *CreateContractView(QWidget *Parent);

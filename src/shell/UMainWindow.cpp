@@ -5,6 +5,7 @@
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/StoredSettings.h"
+#include "core/model/UpgradeDocCommon.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 #include "core/editor/UDialogService.h"
@@ -14,7 +15,7 @@
 #include "shell/ULawyerHandling.h"
 #include "shell/UPreview.h"
 #include "shell/UProgramOptions.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 #include "shell/Utv4TransPanel.h"
@@ -700,6 +701,25 @@ void TForm1::ÚjLétesítőOkirat(int Tag)
     UpdateActions();
 }
 
+void TForm1::ÚjSzerződésminta(int Tag)
+{
+    {
+        TSuspend s(FActionListSuspended);
+        if (PrepareForModelContract()) {
+            if (FtvVisualDocument->OpenEmptySZMDocument(TtvSZMType(Tag))) {
+                FillModelContractCounterSigner(true);
+                ShowFrame();
+                FtvVisualDocument->tvVisualSZMDoc()->StoreCurrentXML();
+                FtvVisualDocument->tvPageControl1()->setCurrentWidget(FtvVisualDocument->TabSheet2());
+                FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
+            } else {
+                FreeEmptyDocumentFrame();
+            }
+        }
+    }
+    UpdateActions();
+}
+
 void TForm1::OpenRequestFile(const QString &FileName)
 {
     if (!PrepareForRequest())
@@ -707,6 +727,8 @@ void TForm1::OpenRequestFile(const QString &FileName)
     try {
         if (FtvVisualDocument->OpenKérelem(FileName))
             ShowFrame();
+    } catch (const EInvalidDocumentVersion &) {
+        // The version chain has told why the file cannot be opened.
     } catch (const Exception &) {
         ShowFileDamagedOrForeign();
     } catch (...) {
@@ -724,6 +746,8 @@ void TForm1::OpenModelContractFile(const QString &FileName)
             ShowFrame();
             FtvVisualDocument->SZMSetPrintTEAOR(PrintTEAORChecked());
         }
+    } catch (const EInvalidDocumentVersion &) {
+        // The version chain has told why the file cannot be opened.
     } catch (const Exception &) {
         ShowFileDamagedOrForeign();
     } catch (...) {
@@ -738,6 +762,8 @@ void TForm1::OpenFoundingDocumentFile(const QString &FileName)
     try {
         if (FtvVisualDocument->OpenLO(FileName))
             ShowFrame();
+    } catch (const EInvalidDocumentVersion &) {
+        // The version chain has told why the file cannot be opened.
     } catch (const Exception &) {
         ShowFileDamagedOrForeign();
     } catch (...) {
@@ -898,7 +924,7 @@ void TForm1::ShapeClicked(int Number)
     case 7: Action(QStringLiteral("ActFileImport"))->trigger(); break;
     case 8: FoundingItem(2)->trigger(); break;
     case 9: FoundingItem(1)->trigger(); break;
-    case 10: ShellLauncher()->OpenURL(QStringLiteral("https://") + ServerHostName() + QStringLiteral("/")); break;
+    case 10: ShellLauncher()->OpenURL(QStringLiteral("https://") + net::ServerHostName() + QStringLiteral("/")); break;
     default: break;
     }
 }

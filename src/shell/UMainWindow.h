@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QDateTime;
 class QComboBox;
 class QLabel;
 class QLockFile;
@@ -51,6 +52,10 @@ enum class TEnableRule {
     Export,          // the export actions; see UpdateExportActionStates
     Never,           // commands whose service is not here yet
 };
+
+// The counter-signature date of a model contract, in the Hungarian formats whatever the
+// host's locale: "2026. 12. 28. 9:05:07", or with DateOnly "2026. 12. 28.".
+QString CountersignDateText(const QDateTime &At, bool DateOnly);
 
 class TForm1 : public QMainWindow
 {
@@ -100,6 +105,8 @@ public:
     void ÚjVáltozás(int Tag);
     void ÚjCégnévfoglalás();
     void ÚjLétesítőOkirat(int Tag);
+    // A new model contract of the TtvSZMType Tag; no menu item runs it.
+    void ÚjSzerződésminta(int Tag);
     void ActFileOpenAccept(const QString &FileName);
     void ActFileDoImport(const QString &FileName);
     void ActFileSaveExecute();
@@ -173,7 +180,9 @@ private:
     void ClientsLoad();
     bool FormCloseQuery();
     void BindLawyerActions();
-    void FillModelContractCounterSigner();
+    // The chosen representative countersigns the open model contract: dated with the time
+    // on opening, with the date alone in a new one.
+    void FillModelContractCounterSigner(bool DateOnly = false);
     void BindOnlineActions();
     void BindClientActions();
 

@@ -17,6 +17,15 @@
 
 namespace tv::shell {
 
+QString CountersignDateText(const QDateTime &At, bool DateOnly)
+{
+    // Hungarian short date and long time, fixed here: the host's locale must not change
+    // what the contract says.
+    const QLocale c = QLocale::c();
+    const QString date = c.toString(At.date(), QStringLiteral("yyyy. MM. dd."));
+    return DateOnly ? date : date + QLatin1Char(' ') + c.toString(At.time(), QStringLiteral("H:mm:ss"));
+}
+
 IXMLNode TForm1::LawyerNode() const
 {
     return FFrmLawyerHandling ? FFrmLawyerHandling->XMLNode() : IXMLNode();
@@ -79,7 +88,7 @@ void TForm1::ActLawyerLoadExecute()
     UpdateActions();
 }
 
-void TForm1::FillModelContractCounterSigner()
+void TForm1::FillModelContractCounterSigner(bool DateOnly)
 {
     auto *view = FtvVisualDocument ? qobject_cast<TtvContractView *>(FtvVisualDocument->tvVisualSZMDoc()) : nullptr;
     if (!view || LawyerNode().IsNull())
@@ -88,12 +97,8 @@ void TForm1::FillModelContractCounterSigner()
     signer.LawyerName = FFrmLawyerHandling->LawyerName();
     signer.LawyerLocation = FFrmLawyerHandling->Address();
     signer.CountersignLocation = FFrmLawyerHandling->Town().trimmed();
-    if (!signer.CountersignLocation.isEmpty()) {
-        const QLocale locale;
-        const QDateTime now = QDateTime::currentDateTime();
-        signer.CountersignDate = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                 + locale.toString(now.time(), QLocale::LongFormat);
-    }
+    if (!signer.CountersignLocation.isEmpty())
+        signer.CountersignDate = CountersignDateText(QDateTime::currentDateTime(), DateOnly);
     signer.LawyerID = FFrmLawyerHandling->KASZ();
     view->FillCounterSigner(signer);
 }

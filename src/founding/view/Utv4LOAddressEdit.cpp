@@ -28,7 +28,7 @@ constexpr int cEditHeight = 21;
 
 constexpr TtvPanelRow Rows[] = {
     {.Kind = K::EditWithList, .ObjectName = "tvedtwlCimek", .Geometry = {8, 8, 585, cEditHeight}},
-    {.Kind = K::Label, .ObjectName = "lblCim", .Caption = "Cím:", .Geometry = {8, 38, 0, 0}, .FontSize = 11},
+    {.Kind = K::Label, .ObjectName = "lblCim", .Caption = "Cím:", .Geometry = {8, 40, 0, 0}},
     {.Kind = K::EditWithList, .ObjectName = "tvedtwlOrszagkod", .Caption = "Országkód",
      .Geometry = {48, 39, 50, cEditHeight}, .Path = "Ország", .MaxLength = 3},
     {.Kind = K::Label, .ObjectName = "lblDash", .Caption = "–", .Geometry = {100, 42, 0, 0}},
@@ -50,9 +50,9 @@ constexpr TtvPanelRow Rows[] = {
     {.Kind = K::Label, .ObjectName = "lblJelleg", .Caption = "közterület jellege", .Geometry = {498, 70, 0, 0}},
     {.Kind = K::Label, .ObjectName = "lblJellegPelda", .Caption = "(út, utca, tér, stb.)", .Geometry = {498, 82, 0, 0}},
     {.Kind = K::Edit, .ObjectName = "tvedtHsz", .Caption = "Házszám vagy helyrajzi szám",
-     .Geometry = {8, 106, 100, cEditHeight}, .Path = "Hsz", .MaxLength = 50},
-    {.Kind = K::Label, .ObjectName = "lblHsz", .Caption = "házszám,", .Geometry = {111, 103, 0, 0}},
-    {.Kind = K::Label, .ObjectName = "lblHrsz", .Caption = "helyrajzi szám", .Geometry = {111, 115, 0, 0}},
+     .Geometry = {8, 106, 92, cEditHeight}, .Path = "Hsz", .MaxLength = 50},
+    {.Kind = K::Label, .ObjectName = "lblHsz", .Caption = "házszám,", .Geometry = {103, 103, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "lblHrsz", .Caption = "helyrajzi szám", .Geometry = {103, 115, 0, 0}},
     {.Kind = K::Edit, .ObjectName = "tvedtEp", .Caption = "Épület", .Geometry = {185, 106, 60, cEditHeight},
      .Path = "Épület", .MaxLength = 16},
     {.Kind = K::Label, .ObjectName = "lblEp", .Caption = "épület", .Geometry = {248, 109, 0, 0}},
@@ -136,6 +136,12 @@ TtvLOAddressEdit::TtvLOAddressEdit(QWidget *AOwner)
     btnOK = Child<QPushButton>(this, "btnOK");
     btnClear = Child<QPushButton>(this, "btnClear");
     btnCancel = Child<QPushButton>(this, "btnCancel");
+    // The bound controls bring a font of their own; on this form they take the form's.
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->setFont(font());
+    QFont large = font();
+    large.setPixelSize(16);
+    Child<TtvLabel>(this, "lblCim")->setFont(large);
     for (TtvLabel *l : findChildren<TtvLabel *>(Qt::FindDirectChildrenOnly))
         l->adjustSize();
 

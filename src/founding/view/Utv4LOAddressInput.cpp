@@ -44,6 +44,9 @@ TtvLOAddressInput::TtvLOAddressInput(QWidget *AOwner) : TtvStripe(AOwner)
     tvmemAddress->setObjectName(u"tvmemAddress"_s);
     tvmemAddress->setFont(LineFont());
     tvmemAddress->setReadOnly(true);
+    // One line that grows with a long address: nothing to scroll.
+    tvmemAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tvmemAddress->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvmemAddress->setGeometry(rect());
     SetAnchors(tvmemAddress, akLeft | akTop | akRight | akBottom);
     tvmemAddress->SetAutoHeight(true);

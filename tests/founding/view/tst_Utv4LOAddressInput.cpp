@@ -189,6 +189,34 @@ private slots:
         QVERIFY(form.isNull());
     }
 
+    void okHides_aKeyOrDoubleClickOnTheLineShowsAgain_escHides()
+    {
+        THost h;
+        h.Input->SetNodeHandler(h.Seat());
+        QVERIFY(h.Show());
+        QPointer<TtvLOAddressEdit> form = h.TabIn();
+        QVERIFY(form);
+        QTest::mouseClick(form->btnOK, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        h.Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.Window));
+        h.Input->tvmemAddress->setFocus();
+        QApplication::processEvents();
+        // Still the one form, hidden until asked for.
+        QCOMPARE(h.Input->AddressEdit(), form.data());
+        QVERIFY(!form->isVisible());
+        QTest::keyClick(h.Input->tvmemAddress, Qt::Key_A);
+        QVERIFY(form->isVisible());
+        h.Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.Window));
+        h.Input->tvmemAddress->setFocus();
+        QTest::keyClick(h.Input->tvmemAddress, Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QTest::mouseDClick(h.Input->tvmemAddress->viewport(), Qt::LeftButton);
+        QVERIFY(form->isVisible());
+        QCOMPARE(OpenForms().size(), 1);
+    }
+
     void cancelRestoresEveryFieldAndTheElement()
     {
         THost h;
