@@ -160,7 +160,6 @@ void SetOption(const QString &Name, const QString &Value)
     SaveStoredSettings();
 }
 
-// A founding document the stand-in view opens.
 // A founding document as the program saves it.
 void WriteLO(const QString &Path)
 {

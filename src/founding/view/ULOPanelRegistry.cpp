@@ -1,5 +1,7 @@
 #include "founding/view/ULOPanelRegistry.h"
 
+#include "founding/view/ULOStripes.h"
+
 #include <QHash>
 
 namespace tv::founding::view {
@@ -19,14 +21,29 @@ QHash<QString, TtvStripeClass> &Registry()
 
 } // namespace
 
-void RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass)
+TtvStripeClass RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass)
 {
+    const TtvStripeClass previous = Registry().value(Name, nullptr);
     Registry().insert(Name, StripeClass);
+    return previous;
 }
 
 void UnregisterLOPanelClass(const QString &Name)
 {
     Registry().remove(Name);
+}
+
+TLOPanelClassOverride::TLOPanelClassOverride(const QString &Name, TtvStripeClass StripeClass)
+    : FName(Name), FPrevious(RegisterLOPanelClass(Name, StripeClass))
+{
+}
+
+TLOPanelClassOverride::~TLOPanelClassOverride()
+{
+    if (FPrevious)
+        RegisterLOPanelClass(FName, FPrevious);
+    else
+        UnregisterLOPanelClass(FName);
 }
 
 TtvStripeClass LOPanelClass(const QString &Name)
@@ -50,7 +67,8 @@ TtvStripe *CreateLOPanel(const QString &Name)
 
 TtvLOStandInPanel::TtvLOStandInPanel(QWidget *AOwner) : TtvStripe(AOwner)
 {
-    resize(666, 24);
+    resize(LOStripeWidth, 24);
+    SetPaperGround(this);
 }
 
 } // namespace tv::founding::view

@@ -18,10 +18,25 @@ namespace tv::founding::view {
 // (ULOPanelList.cpp); the registry reads it once, on first use.
 std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses();
 
-// Registers (or replaces) the class built for Name.
-void RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass);
-// Forgets a registration (tests that register a class of their own take it back).
+// Registers (or replaces) the class built for Name; answers the class registered before,
+// or null.
+TtvStripeClass RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass);
+// Forgets a registration.
 void UnregisterLOPanelClass(const QString &Name);
+
+// Registers a class for Name while it lives, then puts back what was there (for tests).
+class TLOPanelClassOverride
+{
+public:
+    TLOPanelClassOverride(const QString &Name, TtvStripeClass StripeClass);
+    ~TLOPanelClassOverride();
+    TLOPanelClassOverride(const TLOPanelClassOverride &) = delete;
+    TLOPanelClassOverride &operator=(const TLOPanelClassOverride &) = delete;
+
+private:
+    QString FName;
+    TtvStripeClass FPrevious;
+};
 // The class registered for Name, else the stand-in's.
 TtvStripeClass LOPanelClass(const QString &Name);
 bool IsLOStandIn(TtvStripeClass StripeClass);

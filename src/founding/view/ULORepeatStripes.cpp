@@ -9,6 +9,7 @@ namespace tv::founding::view {
 TtvLORepeatStripe::TtvLORepeatStripe(QWidget *AOwner) : TtvRepeatRowBase(AOwner)
 {
     resize(LOStripeWidth, 34);
+    SetPaperGround(this);
 }
 
 void TtvLORepeatStripe::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -20,6 +21,7 @@ void TtvLORepeatStripe::SetNodeHandler(ItvXMLHandlerComponent *Value)
 TtvLORepeatStripeContainer::TtvLORepeatStripeContainer(QWidget *AOwner) : TtvRepeatContainerBase(AOwner)
 {
     resize(LOStripeWidth, 34);
+    SetPaperGround(this);
     SetBeforeDelete([this](TtvRepeatRowBase *Row) { return ConfirmDelete(Row); });
 }
 

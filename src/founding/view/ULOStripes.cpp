@@ -32,11 +32,20 @@ void CentreWithIcon(QWidget *Icon, TtvLabel *Label, int Width)
 
 } // namespace
 
+void SetPaperGround(QWidget *Stripe)
+{
+    QPalette pal = Stripe->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    Stripe->setPalette(pal);
+    Stripe->setAutoFillBackground(true);
+}
+
 // --- chapter title
 
 TtvLOFejezetCim::TtvLOFejezetCim(QWidget *AOwner) : TtvStripe(AOwner)
 {
     resize(LOStripeWidth, 48);
+    SetPaperGround(this);
     tvStatusThumbnail = new TtvStatusThumbnail(this);
     tvStatusThumbnail->setObjectName(u"tvStatusThumbnail"_s);
     tvStatusThumbnail->setGeometry(0, (48 - 19) / 2, 19, 19);
@@ -76,6 +85,7 @@ QString LOOpeningNotice()
 TtvLOKezdete::TtvLOKezdete(QWidget *AOwner, const TLOOpeningText &Text) : TtvStripe(AOwner)
 {
     resize(LOStripeWidth, Text.Height);
+    SetPaperGround(this);
     // A long heading takes two lines: the taller stripes give it the room.
     const int headingHeight = Text.Height - 99;
     tvlblMinta = new TtvLabel(this);

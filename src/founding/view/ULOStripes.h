@@ -15,6 +15,9 @@ namespace tv::founding::view {
 
 inline constexpr int LOStripeWidth = 666;
 
+// Gives a stripe of the paper the paper's white ground.
+void SetPaperGround(QWidget *Stripe);
+
 class TtvLOFejezetCim : public TtvStripe
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "founding/FoundingFiles.h"
 #include "founding/view/ULOChapterTables.h"
 #include "founding/view/ULOPanelRegistry.h"
+#include "founding/view/ULORepeatStripes.h"
 #include "founding/view/ULOStripes.h"
 #include "founding/view/UVisualLODoc.h"
 
@@ -22,6 +23,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -460,6 +462,52 @@ private slots:
         QVERIFY(!view->tvDocument());
     }
 
+    // --- the site rows of the general data, in the view
+
+    void siteRowsInTheView()
+    {
+        auto view = NewView();
+        QVERIFY(view->NewEmptyDocument(tlotKftTársaságiSzerződés));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        TtvLORepeatStripeContainer *sites = nullptr;
+        for (auto *c : view->Paper()->findChildren<TtvLORepeatStripeContainer *>())
+            if (c->RSWarningNaming() == u"A telephely"_s)
+                sites = c;
+        QVERIFY(sites);
+        const auto row = [&](int I) { return sites->RepeatStripes().at(I); };
+        // One row with only its add button; after adding, both rows have both.
+        QCOMPARE(sites->RepeatStripes().size(), 1);
+        QVERIFY(row(0)->btnAdd()->isVisible());
+        QVERIFY(!row(0)->btnDelete()->isVisible());
+        QTest::mouseClick(row(0)->btnAdd(), Qt::LeftButton);
+        QCOMPARE(sites->RepeatStripes().size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(row(i)->btnAdd()->isVisible() && row(i)->btnDelete()->isVisible());
+        // A filled site asks; No keeps it.
+        auto *first = dynamic_cast<TTagoltCím *>(static_cast<TtvLORepeatStripe *>(row(0))->ParentedNodeHandler());
+        QVERIFY(first && first->TagoltCím);
+        first->TagoltCím->Hely->SetLeafText(u"Szeged"_s);
+        FMessages.SetNextAnswer(idNo);
+        QTest::mouseClick(row(0)->btnDelete(), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text,
+                 u"Figyelem!\r\n\r\nA telephely adatai törlésre kerülnek.\r\nBiztosan tovább szeretne lépni?"_s);
+        QCOMPARE(sites->RepeatStripes().size(), 2);
+        // Three rows, the last untouched: it goes unasked and the new last has the focus.
+        FMessages.Clear();
+        QTest::mouseClick(row(1)->btnAdd(), Qt::LeftButton);
+        QCOMPARE(sites->RepeatStripes().size(), 3);
+        QTest::mouseClick(row(2)->btnDelete(), Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(FMessages.Messages().isEmpty());
+        QCOMPARE(sites->RepeatStripes().size(), 2);
+        QVERIFY(row(1)->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == row(1));
+        // The rows stack; the paper follows the container's height.
+        QCOMPARE(row(1)->y(), row(0)->height());
+    }
+
     // --- navigation
 
     void listBringsTheChapterToTheTop()
@@ -573,8 +621,8 @@ private slots:
     {
         // Meant for the address sanitizer too: stripes left bound to the freed handlers
         // would be read when the next document is shown and closed.
-        RegisterLOPanelClass(u"TtvLOIdoMukodesIdotartama"_s, TRaisingPanel::StaticStripeClass());
-        const auto unregister = qScopeGuard([] { UnregisterLOPanelClass(u"TtvLOIdoMukodesIdotartama"_s); });
+        auto raising = std::make_unique<TLOPanelClassOverride>(u"TtvLOIdoMukodesIdotartama"_s,
+                                                               TRaisingPanel::StaticStripeClass());
         auto view = NewView();
         QVERIFY(!view->NewEmptyDocument(tlotKftTársaságiSzerződés));
         QVERIFY(!view->tvDocument());
@@ -588,7 +636,7 @@ private slots:
         QVERIFY(!view->tvDocument());
         QVERIFY(view->Paper()->Stripes().isEmpty());
         QCOMPARE(view->ListView()->topLevelItemCount(), 0);
-        UnregisterLOPanelClass(u"TtvLOIdoMukodesIdotartama"_s);
+        raising.reset();
         QVERIFY(view->NewEmptyDocument(tlotBtTársaságiSzerződés));
         QCOMPARE(view->ListView()->topLevelItemCount(), 17);
         QCOMPARE(view->Paper()->Stripes().size(), 33);
@@ -644,8 +692,8 @@ private slots:
         auto view = NewView();
         const QString path = SaveNew(*view, tlotKftTársaságiSzerződés, u"normalised.xml"_s);
         QVERIFY(view->CloseDocument());
-        RegisterLOPanelClass(u"TtvLOKonyvvizsgaloKonyvvizsgalo"_s, TNormalisingPanel::StaticStripeClass());
-        const auto unregister = qScopeGuard([] { UnregisterLOPanelClass(u"TtvLOKonyvvizsgaloKonyvvizsgalo"_s); });
+        const TLOPanelClassOverride normalising(u"TtvLOKonyvvizsgaloKonyvvizsgalo"_s,
+                                                TNormalisingPanel::StaticStripeClass());
         QVERIFY2(view->OpenFile(path), Shown(FMessages).constData());
         QVERIFY(!view->IsModified());
     }
