@@ -1,3 +1,4 @@
+#include "PlainDocumentView.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
 
@@ -123,10 +124,10 @@ const QStringList AllStates = {
 
 // A page whose open refuses the file's version, as the version chains do once they have
 // told the user.
-class TRefusingView final : public TtvStandInView
+class TRefusingView final : public tv::test::TPlainDocumentView
 {
 public:
-    explicit TRefusingView(QWidget *Parent) : TtvStandInView(TViewKind::Request, Parent) {}
+    explicit TRefusingView(QWidget *Parent) : TPlainDocumentView(TViewKind::Request, Parent) {}
     bool OpenFile(const QString &) override { throw EInvalidDocumentVersion(); }
 };
 
