@@ -15,6 +15,7 @@
 #include "shell/UVisualDocument.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTest>
@@ -129,6 +130,9 @@ private slots:
         QCOMPARE(Page()->ModelRoot(), static_cast<TtvNodeHandler *>(View()->LétesítőOkirat()));
         QCOMPARE(Page()->tvDocument(), View()->tvDocument());
         QVERIFY(Page()->XMLDocument());
+        // Its page is the current one, and takes the wheel and the keys.
+        QCOMPARE(FWindow->tvVisualDocument()->tvPageControl1()->currentWidget(), FWindow->tvVisualDocument()->TabSheet3());
+        QVERIFY(View()->HandlingEvents());
         // The main window takes the snapshot: an untouched new document closes unasked.
         QVERIFY(!Page()->IsDocumentModified());
         QVERIFY(FWindow->tvVisualDocument()->CloseActiveDocument());

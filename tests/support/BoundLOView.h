@@ -39,8 +39,8 @@ public:
     }
     bool CloseDocument() override { return true; }
     bool OpenAndConvertFile(const QString &) override { return false; }
-    bool SaveFile() override { return true; }
-    bool SaveFileAs() override { return true; }
+    bool SaveFile() override { return false; }
+    bool SaveFileAs() override { return false; }
     void Print() override {}
     void HandleEvents(bool) override {}
     TtvDocument *tvDocument() const override { return FFile ? FFile->Document.get() : nullptr; }
