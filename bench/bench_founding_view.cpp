@@ -41,7 +41,7 @@ using namespace tv;
 //
 // A Kft of 50 members, each with a residence: opening the address form over the seat
 // (the form made, bound, its list filled from every address of the document, shown):
-// under 20 ms. A keystroke in the form's town field, through the element to the line:
+// under 20 ms. A keystroke in the form's street-name field, through the element to the line:
 // under 5 ms. The natural-person picker over a client base of 5,000 persons, shown with
 // both lists filled: under 200 ms.
 
