@@ -1,6 +1,7 @@
 #include "contract/view/UCheckText.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4PanelBuilder.h"
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/Exception.h"
 
@@ -84,6 +85,7 @@ private slots:
     void choiceReachesTheElement();
     void freedMemberLeavesTheGroup();
     void freedGroupLeavesItsMembers();
+    void builtFromPanelRows();
 };
 
 void TestUCheckText::looksAsDesigned()
@@ -344,6 +346,43 @@ void TestUCheckText::freedGroupLeavesItsMembers()
     f.Texts.at(0)->SetChecked(true);
     f.Texts.at(1)->SetChecked(true);
     QCOMPARE(f.States(), (QList<bool>{true, true, false}));
+}
+
+void TestUCheckText::builtFromPanelRows()
+{
+    using K = TtvPanelControl;
+    const TtvPanelRow rows[] = {
+        {.Kind = K::CheckTextGroup, .ObjectName = "grp1", .Geometry = QRect(), .Path = "Mód", .TxtUnchecked = "",
+         .Factory = &MakeCheckTextGroupRow},
+        {.Kind = K::CheckText, .ObjectName = "ct1", .Caption = "a törzsbetétek arányában oszlik meg.",
+         .Geometry = QRect(10, 10, 400, 20), .TxtChecked = "arányos", .Group = "grp1", .Factory = &MakeCheckTextRow},
+        {.Kind = K::CheckText, .ObjectName = "ct2", .Caption = "az alábbi arányban oszlik meg:",
+         .Geometry = QRect(10, 32, 400, 20), .TxtChecked = "eltérő", .Group = "grp1", .Factory = &MakeCheckTextRow},
+        {.Kind = K::CheckText, .ObjectName = "ct3", .Caption = "külön megállapodás szerint.",
+         .Geometry = QRect(10, 54, 400, 20), .TxtChecked = "külön", .Group = "grp1", .Factory = &MakeCheckTextRow,
+         .Flags = rfUnnumbered},
+    };
+    TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<R><Mód>eltérő</Mód></R>")));
+    test::RegisterAll(&doc, doc.XMLDocument().DocumentElement());
+    QWidget frame;
+    BuildPanel(&frame, rows);
+    auto *group = frame.findChild<TtvCheckTextGroup *>(QStringLiteral("grp1"));
+    QVERIFY(group);
+    QCOMPARE(group->CheckTextNames(), QStringLiteral("ct1, ct2, ct3"));
+    auto *ct1 = frame.findChild<TtvCheckText *>(QStringLiteral("ct1"));
+    auto *ct2 = frame.findChild<TtvCheckText *>(QStringLiteral("ct2"));
+    auto *ct3 = frame.findChild<TtvCheckText *>(QStringLiteral("ct3"));
+    QCOMPARE(ct2->NumberingValue(), QStringLiteral("b)"));
+    QCOMPARE(ct1->CaptionRect().left(), ct2->CaptionRect().left());
+    QVERIFY(!ct3->Numbered());
+    QCOMPARE(ct3->CaptionRect().left(), 0);
+    AssignPanel(&frame, rows, doc.DocumentElementHandler());
+    QVERIFY(ct2->Checked());
+    QVERIFY(!ct1->Checked());
+    ct1->SetChecked(true);
+    QCOMPARE(doc.XMLDocument().DocumentElement().ChildNodes().FindNode(QStringLiteral("Mód")).Text(),
+             QStringLiteral("arányos"));
+    UnassignPanel(&frame, rows, doc.DocumentElementHandler());
 }
 
 QTEST_MAIN(TestUCheckText)
