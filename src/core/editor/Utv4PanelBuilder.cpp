@@ -231,6 +231,7 @@ QWidget *MakeOwnControl(QWidget *Frame, const TtvPanelRow &Row)
     case TtvPanelControl::CheckTextGroup:
     case TtvPanelControl::Container:
     case TtvPanelControl::NameButton:
+    case TtvPanelControl::Alternative:
         break;
     }
     return w;
