@@ -67,6 +67,9 @@ enum class TtvPanelControl {
     // the serial letters (rfSerialLetters) or the letters of the item's index
     // (rfIndexLetters); with rfOnlyWithMore hidden while the list holds one item.
     Numbering,
+    // A one-pixel printable line under a label, hidden at start: the underline of an
+    // alternative whose wording a label carries (an alternative's Shows).
+    HiddenUnderline,
     // The coupling of an alternative (the check text named by Group) with what belongs to
     // it: typing a value into Target (trimmed with rfTrimValue) chooses it; choosing it
     // empties the controls named in Clears; the controls named in Shows are visible only

@@ -97,6 +97,7 @@ private slots:
     void unbindingLetsGoOfEverything();
     void numberingFollowsTheItem_data();
     void numberingFollowsTheItem();
+    void hiddenUnderlineStartsHidden();
 };
 
 void TestUtv4PanelBuilder::rowsAreMadeInOrderWithTheirOptions()
@@ -212,6 +213,19 @@ void TestUtv4PanelBuilder::numberingFollowsTheItem()
     auto *label = frame.findChild<TtvLabel *>(QStringLiteral("tvLabel1"));
     QCOMPARE(label->text(), text);
     QCOMPARE(label->isVisible(), visible);
+}
+
+void TestUtv4PanelBuilder::hiddenUnderlineStartsHidden()
+{
+    const TtvPanelRow rows[] = {{.Kind = K::HiddenUnderline, .ObjectName = "tvShape1", .Geometry = QRect(40, 20, 37, 1)}};
+    QWidget frame;
+    BuildPanel(&frame, rows);
+    frame.show();
+    auto *line = frame.findChild<QWidget *>(QStringLiteral("tvShape1"));
+    QVERIFY(line);
+    QCOMPARE(line->geometry(), QRect(40, 20, 37, 1));
+    QVERIFY(!line->isVisible());
+    QVERIFY(dynamic_cast<IPrintable *>(line)->Printable());
 }
 
 QTEST_MAIN(TestUtv4PanelBuilder)
