@@ -1,6 +1,7 @@
 #include "contract/view/UCheckText.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Highlighter.h"
 #include "core/editor/Utv4PanelBuilder.h"
@@ -10,7 +11,9 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -99,6 +102,7 @@ void TtvCheckText::SetChecked(bool Value)
     if (FGroup)
         FGroup->CheckTextChanged();
     update();
+    emit CheckedChanged();
 }
 
 void TtvCheckText::SetCheckedNQ(bool Value)
@@ -113,6 +117,7 @@ void TtvCheckText::SetCheckedNQ(bool Value)
     if (FGroup)
         FGroup->CheckTextChanged();
     update();
+    emit CheckedChanged();
 }
 
 QMenu *TtvCheckText::PopupMenu() const
@@ -449,6 +454,7 @@ void TtvCheckText::SetVáltozott(bool Value)
     if (FAfterVáltozott)
         FAfterVáltozott(this);
     update();
+    emit MarkChanged();
 }
 
 void TtvCheckText::SetExtendedPopup(bool Value)
@@ -685,6 +691,97 @@ QWidget *MakeCheckTextGroupRow(QWidget *Frame, const TtvPanelRow &Row)
         group->SetNumberingPreFix(QString::fromUtf8(Row.Lines));
     if (Row.Caption && *Row.Caption)
         group->SetNumberingPostFix(QString::fromUtf8(Row.Caption));
+    return nullptr;
+}
+
+namespace {
+
+QList<QWidget *> Named(QWidget *Frame, const char *Names)
+{
+    QList<QWidget *> result;
+    if (!Names)
+        return result;
+    for (const QString &name : QString::fromLatin1(Names).split(u',', Qt::SkipEmptyParts))
+        if (auto *w = Frame->findChild<QWidget *>(name.trimmed(), Qt::FindDirectChildrenOnly))
+            result.append(w);
+    return result;
+}
+
+// Emptied as if typed: the element follows.
+void Empty(QWidget *Control)
+{
+    if (auto *edit = qobject_cast<TtvEdit *>(Control))
+        edit->SetText(QString());
+    else if (auto *line = qobject_cast<QLineEdit *>(Control))
+        line->setText(QString());
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(Control))
+        memo->setPlainText(QString());
+}
+
+} // namespace
+
+QWidget *MakeAlternativeRow(QWidget *Frame, const TtvPanelRow &Row)
+{
+    auto *alternative = Row.Group ? Frame->findChild<TtvCheckText *>(QString::fromLatin1(Row.Group),
+                                                                     Qt::FindDirectChildrenOnly)
+                                  : nullptr;
+    if (!alternative)
+        return nullptr;
+    const QList<QPointer<QWidget>> clears = [&] {
+        QList<QPointer<QWidget>> l;
+        for (QWidget *w : Named(Frame, Row.Clears))
+            l.append(w);
+        return l;
+    }();
+    const QList<QPointer<QWidget>> shows = [&] {
+        QList<QPointer<QWidget>> l;
+        for (QWidget *w : Named(Frame, Row.Shows))
+            l.append(w);
+        return l;
+    }();
+    const QList<QPointer<QWidget>> bolds = [&] {
+        QList<QPointer<QWidget>> l;
+        for (QWidget *w : Named(Frame, Row.Bolds))
+            l.append(w);
+        return l;
+    }();
+    const auto follow = [alternative, clears, shows] {
+        const bool checked = alternative->Checked();
+        if (checked)
+            for (const QPointer<QWidget> &w : clears)
+                if (w)
+                    Empty(w);
+        for (const QPointer<QWidget> &w : shows)
+            if (w)
+                w->setVisible(checked);
+    };
+    QObject::connect(alternative, &TtvCheckText::CheckedChanged, alternative, follow);
+    for (const QPointer<QWidget> &w : shows)
+        w->setVisible(alternative->Checked());
+    QObject::connect(alternative, &TtvCheckText::MarkChanged, alternative, [alternative, bolds] {
+        for (const QPointer<QWidget> &w : bolds)
+            if (w) {
+                QFont f = w->font();
+                f.setBold(alternative->Változott());
+                w->setFont(f);
+            }
+    });
+    // A value the user types chooses its alternative; a value shown on binding does not.
+    const bool trim = Row.Flags & rfTrimValue;
+    QPointer<TtvCheckText> guarded(alternative);
+    const auto typed = [guarded, trim](const QString &Text) {
+        if (guarded && !guarded->Checked() && !(trim ? Text.trimmed() : Text).isEmpty())
+            guarded->SetChecked(true);
+    };
+    for (QWidget *target : Named(Frame, Row.Target)) {
+        if (auto *line = qobject_cast<QLineEdit *>(target))
+            QObject::connect(line, &QLineEdit::textEdited, alternative, typed);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+            QObject::connect(memo, &QPlainTextEdit::textChanged, alternative, [memo, typed] {
+                if (memo->hasFocus())
+                    typed(memo->toPlainText());
+            });
+    }
     return nullptr;
 }
 

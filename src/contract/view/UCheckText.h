@@ -95,6 +95,14 @@ public:
     // Toggles the choice, unless a mouse press is only focusing the control.
     virtual void Click();
 
+signals:
+    // After the choice, and after the changed mark, flipped; for the couplings of the
+    // alternative, beside the one OnCheckChanged and AfterVáltozott of the panel.
+    void CheckedChanged();
+    void MarkChanged();
+
+public:
+
     // ItvXMLInputControl
     QObject *GetComponent() override { return this; }
     void TextChangeNotification(ItvXMLHandlerComponent *Handler) override;
@@ -275,5 +283,7 @@ private:
 // TxtUnchecked, its prefix from Lines and its postfix from a non-empty Caption.
 QWidget *MakeCheckTextRow(QWidget *Frame, const TtvPanelRow &Row);
 QWidget *MakeCheckTextGroupRow(QWidget *Frame, const TtvPanelRow &Row);
+// Couples an alternative with its value, as its row says (made after the controls it names).
+QWidget *MakeAlternativeRow(QWidget *Frame, const TtvPanelRow &Row);
 
 } // namespace tv::contract::view

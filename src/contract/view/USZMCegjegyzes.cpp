@@ -87,9 +87,15 @@ TtvPanelTable EgyuttesKftRows()
 
 void ApplyContractFont(QWidget *Row)
 {
-    for (QWidget *w : Row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<TtvLabel *>(w) || qobject_cast<TtvMemo *>(w))
+    for (QWidget *w : Row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<TtvLabel *>(w))
             w->setFont(ContractFont());
+        // A name is one line high: no scroll bar beside it.
+        if (auto *memo = qobject_cast<TtvMemo *>(w)) {
+            memo->setFont(ContractFont());
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    }
 }
 
 QString Utf8(const char *Text)

@@ -20,6 +20,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPen>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QValidator>
@@ -218,6 +219,14 @@ QWidget *MakeOwnControl(QWidget *Frame, const TtvPanelRow &Row)
         Q_ASSERT(Row.StripeClass);
         w = Row.StripeClass->Create(Frame);
         break;
+    case TtvPanelControl::HiddenUnderline: {
+        auto *s = new tvShape(Frame);
+        s->SetPen(QPen(Qt::black));
+        s->SetBrush(QBrush(Qt::black));
+        s->hide();
+        w = s;
+        break;
+    }
     case TtvPanelControl::Numbering: {
         auto *l = new TtvLabel(Frame);
         l->setText(caption);
@@ -231,6 +240,7 @@ QWidget *MakeOwnControl(QWidget *Frame, const TtvPanelRow &Row)
     case TtvPanelControl::CheckTextGroup:
     case TtvPanelControl::Container:
     case TtvPanelControl::NameButton:
+    case TtvPanelControl::Alternative:
         break;
     }
     return w;
@@ -254,8 +264,8 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row, const QRect &Geomet
     ApplyFlags(w, Row);
     if (Row.Hidden)
         w->hide();
-    else if (Frame->isVisible())
-        w->show();
+    else if (Frame->isVisible() && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        w->show(); // unless its maker hid it on purpose
     return w;
 }
 

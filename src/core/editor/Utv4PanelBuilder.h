@@ -67,6 +67,15 @@ enum class TtvPanelControl {
     // the serial letters (rfSerialLetters) or the letters of the item's index
     // (rfIndexLetters); with rfOnlyWithMore hidden while the list holds one item.
     Numbering,
+    // A one-pixel printable line under a label, hidden at start: the underline of an
+    // alternative whose wording a label carries (an alternative's Shows).
+    HiddenUnderline,
+    // The coupling of an alternative (the check text named by Group) with what belongs to
+    // it: typing a value into Target (trimmed with rfTrimValue) chooses it; choosing it
+    // empties the controls named in Clears; the controls named in Shows are visible only
+    // while it is chosen; those named in Bolds are bold while its mark is on. Names are
+    // separated by ",". It makes no object.
+    Alternative,
 };
 
 // Options of a row.
@@ -101,6 +110,7 @@ enum TtvPanelRowFlag : unsigned {
     // Containers: no add and delete buttons.
     rfNoButtons = 1u << 17,
     rfIndexLetters = 1u << 18,
+    rfTrimValue = 1u << 19,
 };
 
 // The agent kinds a person or firm stripe of the request editor offers.
@@ -159,6 +169,10 @@ struct TtvPanelRow
     // Name buttons: the memo they fill, and which picker.
     const char *Target = nullptr;
     int PickerKind = 0;
+    // Alternatives: the controls it empties, shows and makes bold.
+    const char *Clears = nullptr;
+    const char *Shows = nullptr;
+    const char *Bolds = nullptr;
 };
 
 using TtvPanelTable = std::span<const TtvPanelRow>;

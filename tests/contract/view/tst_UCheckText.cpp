@@ -1,6 +1,9 @@
 #include "contract/view/UCheckText.h"
 
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4PanelBuilder.h"
 #include "core/model/Utv4Document.h"
 #include "platform/rtl/Exception.h"
 
@@ -56,6 +59,20 @@ struct TGroupFixture
     QList<TtvCheckText *> Texts;
 };
 
+}
+
+namespace tv::test {
+inline bool ShowActiveWindow(QWidget &Window)
+{
+    Window.resize(600, 200);
+    Window.show();
+    Window.activateWindow();
+    return QTest::qWaitForWindowActive(&Window);
+}
+} // namespace tv::test
+
+namespace {
+
 QColor Corner(QWidget *W)
 {
     return W->grab().toImage().pixelColor(1, 1);
@@ -84,6 +101,8 @@ private slots:
     void choiceReachesTheElement();
     void freedMemberLeavesTheGroup();
     void freedGroupLeavesItsMembers();
+    void builtFromPanelRows();
+    void alternativeCoupledWithItsValue();
 };
 
 void TestUCheckText::looksAsDesigned()
@@ -344,6 +363,108 @@ void TestUCheckText::freedGroupLeavesItsMembers()
     f.Texts.at(0)->SetChecked(true);
     f.Texts.at(1)->SetChecked(true);
     QCOMPARE(f.States(), (QList<bool>{true, true, false}));
+}
+
+void TestUCheckText::builtFromPanelRows()
+{
+    using K = TtvPanelControl;
+    const TtvPanelRow rows[] = {
+        {.Kind = K::CheckTextGroup, .ObjectName = "grp1", .Geometry = QRect(), .Path = "Mód", .TxtUnchecked = "",
+         .Factory = &MakeCheckTextGroupRow},
+        {.Kind = K::CheckText, .ObjectName = "ct1", .Caption = "a törzsbetétek arányában oszlik meg.",
+         .Geometry = QRect(10, 10, 400, 20), .TxtChecked = "arányos", .Group = "grp1", .Factory = &MakeCheckTextRow},
+        {.Kind = K::CheckText, .ObjectName = "ct2", .Caption = "az alábbi arányban oszlik meg:",
+         .Geometry = QRect(10, 32, 400, 20), .TxtChecked = "eltérő", .Group = "grp1", .Factory = &MakeCheckTextRow},
+        {.Kind = K::CheckText, .ObjectName = "ct3", .Caption = "külön megállapodás szerint.",
+         .Geometry = QRect(10, 54, 400, 20), .TxtChecked = "külön", .Group = "grp1", .Factory = &MakeCheckTextRow,
+         .Flags = rfUnnumbered},
+    };
+    TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<R><Mód>eltérő</Mód></R>")));
+    test::RegisterAll(&doc, doc.XMLDocument().DocumentElement());
+    QWidget frame;
+    BuildPanel(&frame, rows);
+    auto *group = frame.findChild<TtvCheckTextGroup *>(QStringLiteral("grp1"));
+    QVERIFY(group);
+    QCOMPARE(group->CheckTextNames(), QStringLiteral("ct1, ct2, ct3"));
+    auto *ct1 = frame.findChild<TtvCheckText *>(QStringLiteral("ct1"));
+    auto *ct2 = frame.findChild<TtvCheckText *>(QStringLiteral("ct2"));
+    auto *ct3 = frame.findChild<TtvCheckText *>(QStringLiteral("ct3"));
+    QCOMPARE(ct2->NumberingValue(), QStringLiteral("b)"));
+    QCOMPARE(ct1->CaptionRect().left(), ct2->CaptionRect().left());
+    QVERIFY(!ct3->Numbered());
+    QCOMPARE(ct3->CaptionRect().left(), 0);
+    AssignPanel(&frame, rows, doc.DocumentElementHandler());
+    QVERIFY(ct2->Checked());
+    QVERIFY(!ct1->Checked());
+    ct1->SetChecked(true);
+    QCOMPARE(doc.XMLDocument().DocumentElement().ChildNodes().FindNode(QStringLiteral("Mód")).Text(),
+             QStringLiteral("arányos"));
+    UnassignPanel(&frame, rows, doc.DocumentElementHandler());
+}
+
+void TestUCheckText::alternativeCoupledWithItsValue()
+{
+    using K = TtvPanelControl;
+    const TtvPanelRow rows[] = {
+        {.Kind = K::CheckTextGroup, .ObjectName = "grp1", .Geometry = QRect(), .Path = "Mód", .TxtUnchecked = "",
+         .Factory = &MakeCheckTextGroupRow},
+        {.Kind = K::CheckText, .ObjectName = "ct1", .Caption = "legalább egyszer", .Geometry = QRect(10, 10, 300, 20),
+         .TxtChecked = "egyszer", .Group = "grp1", .Factory = &MakeCheckTextRow},
+        {.Kind = K::CheckText, .ObjectName = "ct2", .Caption = "hónapi gyakorisággal",
+         .Geometry = QRect(10, 32, 300, 20), .TxtChecked = "havonta", .Group = "grp1", .Factory = &MakeCheckTextRow},
+        {.Kind = K::Edit, .ObjectName = "tvEdit1", .Geometry = QRect(320, 32, 40, 22), .Path = "Hónap"},
+        {.Kind = K::Shape, .ObjectName = "shp1", .Geometry = QRect(318, 30, 44, 26)},
+        {.Kind = K::Label, .ObjectName = "lbl1", .Caption = "hónap", .Geometry = QRect(370, 32, 60, 18)},
+        {.Kind = K::Alternative, .ObjectName = "alt2", .Geometry = QRect(), .Group = "ct2",
+         .Factory = &MakeAlternativeRow, .Flags = rfTrimValue, .Target = "tvEdit1", .Shows = "shp1",
+         .Bolds = "lbl1, tvEdit1"},
+        {.Kind = K::Alternative, .ObjectName = "alt1", .Geometry = QRect(), .Group = "ct1",
+         .Factory = &MakeAlternativeRow, .Clears = "tvEdit1"},
+    };
+    TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<R><Mód>egyszer</Mód><Hónap>4</Hónap></R>")));
+    test::RegisterAll(&doc, doc.XMLDocument().DocumentElement());
+    const auto text = [&doc](const char *Name) {
+        return doc.XMLDocument().DocumentElement().ChildNodes().FindNode(QString::fromUtf8(Name)).Text();
+    };
+    QWidget window;
+    auto *frame = new QWidget(&window);
+    frame->resize(500, 100);
+    BuildPanel(frame, rows);
+    QVERIFY(test::ShowActiveWindow(window));
+    auto *ct1 = frame->findChild<TtvCheckText *>(QStringLiteral("ct1"));
+    auto *ct2 = frame->findChild<TtvCheckText *>(QStringLiteral("ct2"));
+    auto *months = frame->findChild<TtvEdit *>(QStringLiteral("tvEdit1"));
+    auto *shape = frame->findChild<QWidget *>(QStringLiteral("shp1"));
+    auto *label = frame->findChild<QWidget *>(QStringLiteral("lbl1"));
+    AssignPanel(frame, rows, doc.DocumentElementHandler());
+    // Binding shows both as they are and writes nothing.
+    QVERIFY(ct1->Checked());
+    QCOMPARE(months->text(), QStringLiteral("4"));
+    QCOMPARE(text("Hónap"), QStringLiteral("4"));
+    QVERIFY(!shape->isVisible());
+    // Typing a number chooses the periodic alternative; blanks do not.
+    months->setFocus();
+    months->selectAll();
+    QTest::keyClick(months, Qt::Key_Space);
+    QVERIFY(ct1->Checked());
+    QTest::keyClicks(months, QStringLiteral("3"));
+    QVERIFY(ct2->Checked());
+    QVERIFY(ct2->font().underline());
+    QCOMPARE(text("Mód"), QStringLiteral("havonta"));
+    QVERIFY(shape->isVisible());
+    // Its mark makes the value bold with it.
+    ct2->SetVáltozott(true);
+    QVERIFY(label->font().bold());
+    QVERIFY(months->font().bold());
+    // Choosing the other alternative empties the value.
+    QTest::mouseClick(ct1, Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(ct1->Checked());
+    QCOMPARE(months->text(), QString());
+    QCOMPARE(text("Hónap"), QString());
+    QCOMPARE(text("Mód"), QStringLiteral("egyszer"));
+    QVERIFY(!shape->isVisible());
+    QVERIFY(!label->font().bold());
+    UnassignPanel(frame, rows, doc.DocumentElementHandler());
 }
 
 QTEST_MAIN(TestUCheckText)
