@@ -501,7 +501,15 @@ private slots:
         QVERIFY(FView->NewEmptyDocument(tvSZMBt));
         FView->show();
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
-        QVERIFY(FView->grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/contract-bt.png"_s));
+        const QString dir = qEnvironmentVariable("TV_SHOT_DIR");
+        QVERIFY(FView->grab().save(dir + u"/contract-bt.png"_s));
+        const QString pdf = dir + u"/contract-bt.pdf"_s;
+        FDialogs->Answer([&](QDialog &Dialog) {
+            static_cast<QPrintDialog &>(Dialog).printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        });
+        FView->Print();
+        QVERIFY(PdfPages(pdf).size() >= 2);
     }
 
 private:
