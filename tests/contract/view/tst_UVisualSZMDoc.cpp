@@ -347,6 +347,20 @@ private slots:
         QCOMPARE(FView->Paper()->Stripes().size(), 12);
     }
 
+    // Freed with a changed document open: no question, and nothing is left to reach the
+    // freed panels (meant for the sanitizer).
+    void freedWithADocumentOpen()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMBt));
+        FView->show();
+        Type(u"Próba Bt."_s);
+        QPointer<TtvStripe> panel = FView->ChapterPanels().first();
+        FView.reset();
+        QVERIFY(!panel);
+        QVERIFY(FMessages.Messages().isEmpty());
+        FView = std::make_unique<TtvVisualSZMDoc>();
+    }
+
     // --- Print
 
     void printRange()
