@@ -144,6 +144,11 @@ private slots:
         QTreeWidget *list = FView->ListView();
         QCOMPARE(list->topLevelItemCount(), chapters + 1);
         QCOMPARE(list->topLevelItem(0)->text(0), caption);
+        QCOMPARE(list->font().family(), u"Arial"_s);
+        QCOMPARE(list->font().pixelSize(), 15);
+        QCOMPARE(list->iconSize(), QSize(18, 18));
+        QCOMPARE(list->maximumWidth(), 450);
+        QCOMPARE(FView->Paper()->Padding(), QMargins(60, 60, 60, 60));
         QVERIFY(list->topLevelItem(0)->icon(0).isNull());
         const TSZMTypeTable *table = SZMTypeTable(TtvSZMType(type));
         QVERIFY(table);
@@ -182,6 +187,12 @@ private slots:
             QCOMPARE(SZMPanelClassName(header->Panel()),
                      QString::fromLatin1(table->Chapters[size_t(i - 1)].PanelClass));
             QCOMPARE(header->height(), 50 + header->Panel()->height());
+            QCOMPARE(header->width(), 666);
+            QCOMPARE(header->Panel()->pos(), QPoint(0, 50));
+            QCOMPARE(header->tvLabel1->geometry(), QRect(8, 0, 650, 50));
+            QCOMPARE(header->tvLabel1->font().family(), u"Times New Roman"_s);
+            QCOMPARE(header->tvLabel1->font().pixelSize(), 16);
+            QVERIFY(header->tvLabel1->font().bold() && header->tvLabel1->wordWrap());
         }
         // New and built: nothing to save.
         QVERIFY(!FView->IsModified());
