@@ -287,6 +287,49 @@ private slots:
         }
     }
 
+    // Every type's contract opens unmodified, with its chapters, and saves what the model
+    // alone saves of it: building the paper changes nothing.
+    void fixturesOpenUnchanged_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("chapters");
+        QTest::newRow("Kft") << u"kft.xml"_s << int(tvSZMKft) << 18;
+        QTest::newRow("1szKft") << u"egysz_kft.xml"_s << int(tvSZM1szKft) << 18;
+        QTest::newRow("Bt") << u"bt.xml"_s << int(tvSZMBt) << 18;
+        QTest::newRow("Kkt") << u"kkt.xml"_s << int(tvSZMKkt) << 17;
+        QTest::newRow("Ec") << u"ec.xml"_s << int(tvSZMEc) << 11;
+        QTest::newRow("Zrt") << u"zrt.xml"_s << int(tvSZMZrt) << 17;
+        QTest::newRow("1szZrt") << u"egysz_zrt.xml"_s << int(tvSZM1szZrt) << 15;
+    }
+    void fixturesOpenUnchanged()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, type);
+        QFETCH(int, chapters);
+        const QString source = tv::test::DataPath(u"contract/"_s + fixture);
+        // What the model alone saves of it.
+        const QString alone = FDir.filePath(u"alone-"_s + fixture);
+        {
+            TDocumentInformation info;
+            GetFileDocumentInformation(source, info);
+            auto file = OpenSZMFile(source, info);
+            SaveSZMFile(*file, alone);
+        }
+        const QString before = QString::fromUtf8(tv::test::ReadFile(alone));
+        QVERIFY(FView->OpenFile(source));
+        QCOMPARE(int(FView->Type()), type);
+        QVERIFY(!FView->IsModified());
+        QCOMPARE(FView->ListView()->topLevelItemCount(), chapters + 1);
+        QCOMPARE(FMessages.Messages().size(), 1);
+        const QString copy = FDir.filePath(u"copy-"_s + fixture);
+        FDialogs->AnswerFile(copy);
+        QVERIFY(FView->SaveFileAs());
+        // The same document, the file-information block aside.
+        const auto body = [](const QString &Text) { return Text.left(Text.lastIndexOf(u"<!--"_s)); };
+        QCOMPARE(body(QString::fromUtf8(tv::test::ReadFile(copy))), body(before));
+    }
+
     void upgradedOpensModified()
     {
         const QString name = tv::test::DataPath(u"upgrade/szm/chain-kft-4.1.0.xml"_s);
