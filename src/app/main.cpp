@@ -10,7 +10,7 @@
 #include "request/view/RequestViewStartup.h"
 #include "shell/UMainWindow.h"
 #include "shell/UStartupCheck.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -32,8 +32,10 @@ int main(int argc, char *argv[])
         if (qtTexts.load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtTexts);
-        // A ".TV_HOSTNAME" file beside the program names the service host of this installation.
-        tv::shell::LoadServerHostName(QCoreApplication::applicationDirPath());
+        // ".TV_HOSTNAME" and ".TV_PORTALHOSTNAME" beside the program name the service and
+        // portal hosts of this installation.
+        tv::net::LoadServerHostName(QCoreApplication::applicationDirPath());
+        tv::net::LoadPortalHostName(QCoreApplication::applicationDirPath());
         tv::TQtMessageService messages;
         tv::SetMessageService(&messages);
         tv::StartUpEditor();
@@ -68,7 +70,8 @@ int main(int argc, char *argv[])
         tv::ReleaseStoredSettings();
         tv::ShutDownEditor();
         tv::SetMessageService(nullptr);
-        tv::shell::ClearServerHostName();
+        tv::net::ClearServerHostName();
+        tv::net::ClearPortalHostName();
     }
     tv::ShutDownCodeLists();
     tv::ShutDown();

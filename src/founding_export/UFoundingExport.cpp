@@ -1,6 +1,7 @@
 #include "founding_export/UFoundingExport.h"
 
 #include "founding_export/ULORtfExport.h"
+#include "founding_export/UploadWait.h"
 
 namespace tv::founding_export {
 
@@ -11,6 +12,11 @@ TFoundingExportServices *GServices = nullptr;
 void TFoundingExportServices::ExportLoDocumentRtf(founding::TLétesítőOkirat *Root)
 {
     founding_export::ExportLoDocumentRtf(Root);
+}
+
+void TFoundingExportServices::GenerateLoPdf(const QString &FileName)
+{
+    founding_export::GenerateLoPdf(FileName);
 }
 
 TFoundingExportServices *FoundingExportServices()

@@ -21,7 +21,7 @@ public:
     virtual void ExportLoDocumentRtf(founding::TLétesítőOkirat *Root);
     // Posts the saved founding-document file to the PDF service and asks where to save
     // the PDF; reports its failures itself.
-    virtual void GenerateLoPdf(const QString & /*FileName*/) {}
+    virtual void GenerateLoPdf(const QString &FileName);
 };
 
 // The installed services (not owned); the real ones until one is installed.

@@ -13,7 +13,8 @@
 
 namespace tv::founding_export {
 
-void WriteBtLoManagement(founding::TBTTagok *Beltagok, founding::TBTTagok *Kültagok, founding::TMegbízatás *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
+void WriteBtLoManagement(founding::TBTTagok *Beltagok, founding::TBTTagok *Kültagok,
+                         founding::TMegbízatás *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
 void WriteKftLoManagement(founding::TKFTÜgyvezetés *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
 void WriteEKftLoManagement(founding::TKFTÜgyvezetés *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
 void WriteZrtLoManagement(founding::TZRTÜgyvezetés *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);

@@ -12,7 +12,8 @@
 
 namespace tv::founding_export {
 
-void WriteBtLoMeeting(founding::TBTTagok *Beltagok, founding::TBTTagok *Kültagok, founding::TTagokGyűlése *TagokGyűlése, rtf::TLoRtfLines &Lines);
+void WriteBtLoMeeting(founding::TBTTagok *Beltagok, founding::TBTTagok *Kültagok, founding::TTagokGyűlése *TagokGyűlése,
+                      rtf::TLoRtfLines &Lines);
 void WriteKktLoMeeting(founding::TKKTTagok *Tagok, founding::TTagokGyűlése *TagokGyűlése, rtf::TLoRtfLines &Lines);
 void WriteKftLoMeeting(founding::TKFTTagok *Tagok, founding::TTaggyűlés *Taggyűlés, rtf::TLoRtfLines &Lines);
 void WriteVhiLoMeeting(founding::TVHITagok *Tagok, founding::TVHITaggyűlés *TagGyűlés, rtf::TLoRtfLines &Lines);

@@ -13,7 +13,8 @@
 
 namespace tv::founding_export {
 
-void WriteKktLoManagement(founding::TKKTTagok *Tagok, founding::TMegbízatás *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
+void WriteKktLoManagement(founding::TKKTTagok *Tagok, founding::TMegbízatás *ÜgyvezetésKépviselet,
+                          rtf::TLoRtfLines &Lines);
 void WriteEcLoManagement(founding::TECÜgyvezetés *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
 void WriteVhiLoManagement(founding::TVHIÜgyvezetés *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);
 void WriteEVhiLoManagement(founding::TeVHIÜgyvezetés *ÜgyvezetésKépviselet, rtf::TLoRtfLines &Lines);

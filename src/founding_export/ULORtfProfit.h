@@ -12,12 +12,18 @@
 
 namespace tv::founding_export {
 
-void WriteKftLoProfitDistribution(founding::TKFTTagok *Tagok, founding::TNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
-void WriteZrtLoProfitDistribution(founding::TZRTTagok *Részvényesek, founding::TNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
-void WriteVhiLoProfitDistribution(founding::TVHITagok *Tagok, founding::TNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
-void WriteEKftLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
-void WriteEZrtLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
-void WriteEVhiLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
+void WriteKftLoProfitDistribution(founding::TKFTTagok *Tagok, founding::TNyereségFelosztás *NyereségFelosztás,
+                                  rtf::TLoRtfLines &Lines);
+void WriteZrtLoProfitDistribution(founding::TZRTTagok *Részvényesek, founding::TNyereségFelosztás *NyereségFelosztás,
+                                  rtf::TLoRtfLines &Lines);
+void WriteVhiLoProfitDistribution(founding::TVHITagok *Tagok, founding::TNyereségFelosztás *NyereségFelosztás,
+                                  rtf::TLoRtfLines &Lines);
+void WriteEKftLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *NyereségFelosztás,
+                                   rtf::TLoRtfLines &Lines);
+void WriteEZrtLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *NyereségFelosztás,
+                                   rtf::TLoRtfLines &Lines);
+void WriteEVhiLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *NyereségFelosztás,
+                                   rtf::TLoRtfLines &Lines);
 void WriteEcLoProfitDistribution(founding::TECNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
 void WriteBtLoProfitDistribution(founding::TBTTagok *Beltagok, founding::TBTTagok *Kültagok, rtf::TLoRtfLines &Lines);
 void WriteKktLoProfitDistribution(founding::TKKTTagok *Tagok, rtf::TLoRtfLines &Lines);

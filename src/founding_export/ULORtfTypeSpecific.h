@@ -1,6 +1,7 @@
 #pragma once
 
-// The chapters only some types have: liability, business share, share transfer, the single-member company's operation, founder's decision and dissolution.
+// The chapters only some types have: liability, business share, share transfer, and the
+// single-member company's operation, founder's decision and dissolution.
 // A chapter writer takes the elements its chapter reads and the line list last, appends
 // only and never changes the model; until its chapter is written it adds nothing.
 
@@ -13,8 +14,10 @@
 
 namespace tv::founding_export {
 
-void WriteKftLoBusinessShare(founding::TKFTTagok *Tagok, founding::TKözösÜzletrész *KözösÜzletrész, rtf::TLoRtfLines &Lines);
-void WriteVhiLoBusinessShare(founding::TVHITagok *Tagok, founding::TKözösÜzletrész *KözösÜzletrész, rtf::TLoRtfLines &Lines);
+void WriteKftLoBusinessShare(founding::TKFTTagok *Tagok, founding::TKözösÜzletrész *KözösÜzletrész,
+                             rtf::TLoRtfLines &Lines);
+void WriteVhiLoBusinessShare(founding::TVHITagok *Tagok, founding::TKözösÜzletrész *KözösÜzletrész,
+                             rtf::TLoRtfLines &Lines);
 void WriteKftLoShareTransfer(founding::TÜzletrészÁtruházás *ÜzletrészÁtruházás, rtf::TLoRtfLines &Lines);
 void WriteVhiLoShareTransfer(founding::TÜzletrészÁtruházás *ÜzletrészÁtruházás, rtf::TLoRtfLines &Lines);
 void WriteZrtLoShareTransferRestriction(founding::TRészvényÁtruházás *RészvényÁtruházás, rtf::TLoRtfLines &Lines);

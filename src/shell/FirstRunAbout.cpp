@@ -2,7 +2,7 @@
 
 #include "core/model/VerString.h"
 #include "shell/ShellSeams.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -107,7 +107,7 @@ TfrmFirstRunAbout::TfrmFirstRunAbout(QWidget *Owner) : QDialog(Owner, Qt::Dialog
     linkPal.setColor(QPalette::Window, Qt::white);
     Label4->setPalette(linkPal);
     Label4->setAutoFillBackground(true);
-    Label4->setText(ServerHostName());
+    Label4->setText(net::ServerHostName());
     Label4->adjustSize();
     Label4->installEventFilter(this);
 
@@ -164,7 +164,7 @@ void TfrmFirstRunAbout::Image2Click()
 void TfrmFirstRunAbout::LinkClick(QObject *Sender)
 {
     if (qobject_cast<QLabel *>(Sender))
-        ShellLauncher()->OpenURL(QStringLiteral("https://") + ServerHostName());
+        ShellLauncher()->OpenURL(QStringLiteral("https://") + net::ServerHostName());
 }
 
 } // namespace tv::shell

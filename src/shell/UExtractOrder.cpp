@@ -1,8 +1,8 @@
 #include "shell/UExtractOrder.h"
 
 #include "shell/ShellSeams.h"
-#include "shell/UHTTPSThread.h"
-#include "shell/UTVHost.h"
+#include "net/UHTTPSThread.h"
+#include "net/UTVHost.h"
 
 #include "core/model/UsrMessages.h"
 #include "platform/rtl/CodePage.h"
@@ -75,7 +75,7 @@ QString BuildBaseQuery(const QString &CompanyNumber, const QString &LawyerName, 
 
 QString ExtractServiceURL(const QString &Script)
 {
-    return QStringLiteral("https://") + ServerHostName() + QStringLiteral("/tarvello/") + Script;
+    return QStringLiteral("https://") + net::ServerHostName() + QStringLiteral("/tarvello/") + Script;
 }
 
 bool ParseSectionListReply(const QByteArray &Reply, QByteArray &Target, QString &Message)
@@ -323,10 +323,10 @@ TfrmDownloadWait::TfrmDownloadWait(QWidget *Owner)
     connect(FCancel, &QPushButton::clicked, this, &TfrmDownloadWait::reject);
     layout->addWidget(FCancel, 0, Qt::AlignCenter);
 
-    FWorker = new THTTPSThread;
-    FWorker->SetParamsType(hptPost);
-    connect(FWorker, &THTTPSThread::Finished, this,
-            [this](int, THTTPSThread *Thread) {
+    FWorker = new net::THTTPSThread;
+    FWorker->SetParamsType(net::hptPost);
+    connect(FWorker, &net::THTTPSThread::Finished, this,
+            [this](int, net::THTTPSThread *Thread) {
                 if (Thread == FWorker && !FCancelled)
                     accept();
             },
@@ -448,7 +448,7 @@ TfrmDownloadSaveWarning::TfrmDownloadSaveWarning(QWidget *Owner) : QDialog(Owner
 
 QString TfrmDownloadSaveWarning::GuideURL()
 {
-    return QStringLiteral("https://") + ServerHostName() + QStringLiteral("/download/Cegbizonyitvanyletoltes_v5.doc");
+    return QStringLiteral("https://") + net::ServerHostName() + QStringLiteral("/download/Cegbizonyitvanyletoltes_v5.doc");
 }
 
 // --- the order

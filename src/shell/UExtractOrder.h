@@ -16,9 +16,11 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-namespace tv::shell {
-
+namespace tv::net {
 class THTTPSThread;
+}
+
+namespace tv::shell {
 
 // A form value: the Windows-1250 bytes percent-encoded, all but letters, digits and
 // "!$'()*,-." (so a space is "%20", "_" and "~" are encoded too).
@@ -97,7 +99,7 @@ public:
                                    bool &Cancelled);
     static bool DownloadFirmDataToStream(QWidget *Owner, const QString &Body, QByteArray &Target, bool &Cancelled);
 
-    THTTPSThread *Worker() const { return FWorker; }
+    net::THTTPSThread *Worker() const { return FWorker; }
     QPushButton *CancelButton() const { return FCancel; }
     bool Cancelled() const { return FCancelled; }
 
@@ -111,7 +113,7 @@ private:
     static bool Run(QWidget *Owner, const QString &Url, const QString &Body, QByteArray &Reply, bool &Cancelled);
     void StartDownload();
 
-    THTTPSThread *FWorker = nullptr;
+    net::THTTPSThread *FWorker = nullptr;
     QPushButton *FCancel = nullptr;
     bool FCancelled = false;
     bool FStarted = false;

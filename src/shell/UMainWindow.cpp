@@ -15,7 +15,7 @@
 #include "shell/ULawyerHandling.h"
 #include "shell/UPreview.h"
 #include "shell/UProgramOptions.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 #include "shell/UVisualDocument.h"
 #include "shell/UWizard.h"
 #include "shell/Utv4TransPanel.h"
@@ -924,7 +924,7 @@ void TForm1::ShapeClicked(int Number)
     case 7: Action(QStringLiteral("ActFileImport"))->trigger(); break;
     case 8: FoundingItem(2)->trigger(); break;
     case 9: FoundingItem(1)->trigger(); break;
-    case 10: ShellLauncher()->OpenURL(QStringLiteral("https://") + ServerHostName() + QStringLiteral("/")); break;
+    case 10: ShellLauncher()->OpenURL(QStringLiteral("https://") + net::ServerHostName() + QStringLiteral("/")); break;
     default: break;
     }
 }

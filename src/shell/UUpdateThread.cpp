@@ -1,7 +1,7 @@
 #include "shell/UUpdateThread.h"
 
-#include "shell/UHTTPCOMWrapper.h"
-#include "shell/UTVHost.h"
+#include "net/UHTTPCOMWrapper.h"
+#include "net/UTVHost.h"
 
 #include "core/model/Cipher.h"
 #include "platform/rtl/CodePage.h"
@@ -123,9 +123,9 @@ void TUpdateThread::run()
         if (FOSText.isEmpty())
             FOSText = OSVersionText();
         if (FHost.isEmpty())
-            FHost = ServerHostName();
+            FHost = net::ServerHostName();
         FURL = UpdateQueryURL(FHost, FOSText, FOldVersionNumber);
-        THTTPCOMWrapper wrapper(UserAgentString());
+        net::THTTPCOMWrapper wrapper(net::UserAgentString());
         wrapper.SetOnCheckTerminated([this] { return FTerminated.load(); });
         if (!FTerminated && !QueryUpdateServer(wrapper))
             FTerminated = true;
@@ -142,14 +142,14 @@ void TUpdateThread::run()
     }
 }
 
-bool TUpdateThread::QueryUpdateServer(THTTPCOMWrapper &Wrapper)
+bool TUpdateThread::QueryUpdateServer(net::THTTPCOMWrapper &Wrapper)
 {
     Wrapper.SetURL(FURL);
     Wrapper.SetHTTPMethod(QStringLiteral("GET"));
     return Wrapper.Send() == 200;
 }
 
-void TUpdateThread::ParseUpdateReply(THTTPCOMWrapper &Wrapper)
+void TUpdateThread::ParseUpdateReply(net::THTTPCOMWrapper &Wrapper)
 {
     const TIniText ini(FromWindows1250(Wrapper.ResponseBytes()));
     const QString tarvello = QStringLiteral("Tarvello");
@@ -193,7 +193,7 @@ bool TUpdateThread::SavePathWritable() const
     return true;
 }
 
-void TUpdateThread::SaveDownloadedInstaller(THTTPCOMWrapper &Wrapper)
+void TUpdateThread::SaveDownloadedInstaller(net::THTTPCOMWrapper &Wrapper)
 {
     if (MD5HexOfStream(Wrapper.ResponseStream()) != FDownloadedFileHash)
         return;

@@ -11,9 +11,11 @@
 
 #include <atomic>
 
-namespace tv::shell {
-
+namespace tv::net {
 class THTTPCOMWrapper;
+}
+
+namespace tv::shell {
 
 // <0, 0, >0 as A is older than, equal to or newer than B: the dot-separated parts
 // compared as numbers, missing parts counting as 0, non-digits ending a part.
@@ -86,11 +88,11 @@ protected:
 
 private:
     void HandleOnTerminate();
-    bool QueryUpdateServer(THTTPCOMWrapper &Wrapper);
-    void ParseUpdateReply(THTTPCOMWrapper &Wrapper);
+    bool QueryUpdateServer(net::THTTPCOMWrapper &Wrapper);
+    void ParseUpdateReply(net::THTTPCOMWrapper &Wrapper);
     bool CanDownloadUpdate() const;
     bool SavePathWritable() const;
-    void SaveDownloadedInstaller(THTTPCOMWrapper &Wrapper);
+    void SaveDownloadedInstaller(net::THTTPCOMWrapper &Wrapper);
 
     QString FOldVersionNumber;
     bool FDownloadEnabled = false;

@@ -2,7 +2,7 @@
 
 #include "core/model/VerString.h"
 #include "shell/ShellSeams.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -144,7 +144,7 @@ void TfrmVexaAbout::FormCreate()
     if (stamp.isValid())
         FBuildHint = QStringLiteral("Build ") + stamp.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"));
 
-    const QString host = ServerHostName();
+    const QString host = net::ServerHostName();
     Label3->setText(LinkText(QStringLiteral("További információ a Tarvelloról: "), QStringLiteral("https://") + host, host));
     Label5->setText(LinkText(QStringLiteral("A hibákat, problémákat, javaslatokat kérjük, hogy a "),
                              QStringLiteral("https://") + host + QStringLiteral("/hibabejelentes"),

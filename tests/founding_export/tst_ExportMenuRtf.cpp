@@ -2,7 +2,7 @@
 // the real export: the warning decides, the file is saved and opened, a failed write is
 // one error box.
 
-#include "FoundingTestFiles.h"
+#include "BoundLOView.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -31,40 +31,6 @@ using namespace tv::shell;
 using namespace tv::test;
 
 namespace {
-
-// A founding-document view that holds a bound document and nothing more.
-class TBoundLOView final : public TtvStandInView
-{
-public:
-    explicit TBoundLOView(QWidget *Parent) : TtvStandInView(TViewKind::FoundingDocument, Parent) {}
-
-    bool NewEmptyDocument(int Kind, TFirmTypeID) override
-    {
-        FFile = founding::NewFoundingDocument(TLOType(Kind));
-        return true;
-    }
-    bool OpenFile(const QString &FileName) override
-    {
-        FFile = test::OpenFoundingFile(FileName);
-        FFileName = FileName;
-        return FFile != nullptr;
-    }
-    IXMLDocument XMLDocument() const override { return FFile ? FFile->Document->XMLDocument() : IXMLDocument(); }
-    QString FileName() const override { return FFileName; }
-    bool IsDocumentModified() const override { return FFile && FFile->Document->IsDocumentModified(); }
-    void StoreCurrentXML() override
-    {
-        if (FFile)
-            FFile->Document->StoreCurrentXML();
-    }
-    bool CloseDocument() override { return true; }
-    TtvDocument *tvDocument() const override { return FFile ? FFile->Document.get() : nullptr; }
-    TtvNodeHandler *ModelRoot() const override { return FFile ? FFile->LétesítőOkirat : nullptr; }
-
-private:
-    std::unique_ptr<founding::TFoundingFile> FFile;
-    QString FFileName;
-};
 
 class TRecordingLauncher final : public TShellLauncher
 {

@@ -4,8 +4,8 @@
 
 #include "core/model/UsrMessages.h"
 #include "shell/UExtractOrder.h"
-#include "shell/UHTTPCOMWrapper.h"
-#include "shell/UTVHost.h"
+#include "net/UHTTPCOMWrapper.h"
+#include "net/UTVHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +21,7 @@
 
 using namespace tv;
 using namespace tv::shell;
+using namespace tv::net;
 using namespace tv::test;
 
 namespace {

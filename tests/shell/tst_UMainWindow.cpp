@@ -26,7 +26,7 @@
 #include "shell/MRUfiles.h"
 #include "contract/view/UVisualSZMDoc.h"
 #include "shell/UContractView.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
@@ -58,6 +58,7 @@
 
 using namespace tv;
 using namespace tv::shell;
+using namespace tv::net;
 using namespace tv::test;
 
 Q_DECLARE_METATYPE(tv::TDocumentType)

@@ -2,7 +2,7 @@
 
 #include "core/model/VerString.h"
 #include "shell/FirstRunAbout.h"
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 #include "shell/VexaAbout.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 
 using namespace tv;
 using namespace tv::shell;
+using namespace tv::net;
 
 namespace {
 

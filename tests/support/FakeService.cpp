@@ -255,9 +255,9 @@ void TFakeService::Log(const TFakeRequest &Request)
     FRequests.append(Request);
 }
 
-QString MakeProgramFolder(QTemporaryDir &Dir, const QString &Host)
+QString MakeProgramFolder(QTemporaryDir &Dir, const QString &Host, const QString &HostFile)
 {
-    QFile f(QDir(Dir.path()).filePath(QStringLiteral(".TV_HOSTNAME")));
+    QFile f(QDir(Dir.path()).filePath(HostFile));
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot write the host file");
     f.write(Host.toUtf8());

@@ -91,8 +91,9 @@ private:
     QList<TFakeRequest> FRequests;
 };
 
-// A program folder whose ".TV_HOSTNAME" holds Host.
-QString MakeProgramFolder(QTemporaryDir &Dir, const QString &Host);
+// A program folder whose host file (".TV_HOSTNAME" unless named) holds Host.
+QString MakeProgramFolder(QTemporaryDir &Dir, const QString &Host,
+                          const QString &HostFile = QStringLiteral(".TV_HOSTNAME"));
 
 } // namespace tv::test
 

@@ -1,5 +1,6 @@
 #include "contract/view/USZMPanelClasses.h"
 
+#include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
 
 #include <QHash>
@@ -159,6 +160,8 @@ void RegisterBuilt(TRegistry &R)
     for (TtvStripeClass c : {TtvSzerzodesmintaKezdeteKft::StaticStripeClass(),
                              TtvSzerzodesmintaKezdeteEgyszKft::StaticStripeClass(),
                              TtvSSzerzodesmintaKezdete::StaticStripeClass()})
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (TtvStripeClass c : SZMSigningClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 

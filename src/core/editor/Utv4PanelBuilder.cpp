@@ -16,12 +16,17 @@
 #include "core/editor/Utv4TwoBoxes.h"
 #include "core/editor/Utv4XMLLabel.h"
 #include "core/editor/Utv4ZipNoHandler.h"
+#include "core/model/Utv4Common.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPen>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -38,7 +43,57 @@ QObject *ChildNamed(QWidget *Frame, const char *Name)
     return Frame->findChild<QObject *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
 }
 
-QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
+class TUpperCaseValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &Input, int &) const override
+    {
+        Input = Input.toUpper();
+        return Acceptable;
+    }
+};
+
+// Radio and check items of a group.
+TCRBase *MakeGroupItem(QWidget *Frame, const TtvPanelRow &Row, const QString &Caption)
+{
+    TCRBase *item = Row.Kind == TtvPanelControl::CheckItem ? static_cast<TCRBase *>(new TtvCheckBox(Frame))
+                                                           : new TtvRadioButton(Frame);
+    item->SetCaption(Caption);
+    if (Row.Flags & rfRightJustify)
+        item->SetAlignment(taRightJustify);
+    item->SetTxtChecked(Row.TxtChecked ? QString::fromUtf8(Row.TxtChecked) : Caption);
+    if (Row.Group)
+        item->SetRadioButtonGroup(dynamic_cast<TtvRadioButtonGroup *>(ChildNamed(Frame, Row.Group)));
+    return item;
+}
+
+void ApplyFlags(QWidget *W, const TtvPanelRow &Row)
+{
+    if (!Row.Flags)
+        return;
+    if (auto *edit = qobject_cast<TtvEdit *>(W)) {
+        if (Row.Flags & rfUpperCase)
+            SetUpperCase(edit);
+        if (Row.Flags & rfDigitsOnly)
+            SetDigitsOnly(edit);
+        if (auto *num = qobject_cast<TtvNumEdit *>(edit))
+            num->SetDecimalPointAllowed((Row.Flags & rfDecimal) != 0);
+    }
+    if (auto *label = qobject_cast<TtvLabel *>(W); label && (Row.Flags & rfWordWrap))
+        label->setWordWrap(true);
+    if (auto *memo = qobject_cast<TtvMemo *>(W); memo && (Row.Flags & rfReadOnly))
+        memo->setReadOnly(true);
+    if (Row.Flags & rfDisabled)
+        W->setEnabled(false);
+    if (Row.Flags & rfBreakBefore)
+        if (auto *printable = dynamic_cast<IPrintable *>(W))
+            printable->SetMightBreakBefore(true);
+}
+
+// The control of a row of one of the kinds the builder knows; null for a kind that
+// needs a factory, and for non-visual objects.
+QWidget *MakeOwnControl(QWidget *Frame, const TtvPanelRow &Row)
 {
     const QString caption = QString::fromUtf8(Row.Caption);
     QWidget *w = nullptr;
@@ -126,7 +181,10 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         if (Row.Lines) {
             e->SetLines(LinesOf(Row));
             e->SetButtonVisible(true);
-            e->SetReadOnly(Row.MaxLength <= 0);
+            e->SetReadOnly(Row.MaxLength <= 0 || (Row.Flags & rfReadOnly));
+        } else if (Row.Flags & (rfButton | rfReadOnly)) {
+            e->SetButtonVisible((Row.Flags & rfButton) != 0);
+            e->SetReadOnly((Row.Flags & rfReadOnly) != 0);
         }
         if (Row.MaxLength > 0)
             e->setMaxLength(Row.MaxLength);
@@ -146,15 +204,10 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         g->setObjectName(QString::fromLatin1(Row.ObjectName));
         return nullptr;
     }
-    case TtvPanelControl::RadioButton: {
-        auto *r = new TtvRadioButton(Frame);
-        r->SetCaption(caption);
-        r->SetTxtChecked(Row.TxtChecked ? QString::fromUtf8(Row.TxtChecked) : caption);
-        if (Row.Group)
-            r->SetRadioButtonGroup(dynamic_cast<TtvRadioButtonGroup *>(ChildNamed(Frame, Row.Group)));
-        w = r;
+    case TtvPanelControl::RadioButton:
+    case TtvPanelControl::CheckItem:
+        w = MakeGroupItem(Frame, Row, caption);
         break;
-    }
     case TtvPanelControl::Button: {
         auto *b = new QPushButton(caption, Frame);
         if (Row.Lines)
@@ -163,35 +216,57 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row)
         break;
     }
     case TtvPanelControl::Stripe:
-        Q_ASSERT(Row.StripeClass || Row.Factory);
-        w = Row.Factory ? Row.Factory(Frame, Row) : Row.StripeClass->Create(Frame);
+        Q_ASSERT(Row.StripeClass);
+        w = Row.StripeClass->Create(Frame);
+        break;
+    case TtvPanelControl::HiddenUnderline: {
+        auto *s = new tvShape(Frame);
+        s->SetPen(QPen(Qt::black));
+        s->SetBrush(QBrush(Qt::black));
+        s->hide();
+        w = s;
         break;
     }
+    case TtvPanelControl::Numbering: {
+        auto *l = new TtvLabel(Frame);
+        l->setText(caption);
+        w = l;
+        break;
+    }
+    case TtvPanelControl::Address:
+    case TtvPanelControl::Reszveny:
+    case TtvPanelControl::ReszvenyX:
+    case TtvPanelControl::CheckText:
+    case TtvPanelControl::CheckTextGroup:
+    case TtvPanelControl::Container:
+    case TtvPanelControl::NameButton:
+    case TtvPanelControl::Alternative:
+        break;
+    }
+    return w;
+}
+
+QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row, const QRect &Geometry)
+{
+    QWidget *w = Row.Factory ? Row.Factory(Frame, Row) : MakeOwnControl(Frame, Row);
+    if (!w)
+        return nullptr;
     if (Row.FontSize > 0) {
         QFont f = w->font();
         f.setPointSize(Row.FontSize);
         w->setFont(f);
     }
     w->setObjectName(QString::fromLatin1(Row.ObjectName));
-    if (Row.Geometry.width() > 0)
-        w->setGeometry(Row.Geometry);
+    if (Geometry.width() > 0 && !(Row.Flags & rfOwnSize))
+        w->setGeometry(Geometry);
     else
-        w->move(Row.Geometry.topLeft());
+        w->move(Geometry.topLeft());
+    ApplyFlags(w, Row);
     if (Row.Hidden)
         w->hide();
+    else if (Frame->isVisible() && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        w->show(); // unless its maker hid it on purpose
     return w;
-}
-
-ItvXMLInputControl *InputOf(QWidget *Frame, const TtvPanelRow &Row)
-{
-    return dynamic_cast<ItvXMLInputControl *>(ChildNamed(Frame, Row.ObjectName));
-}
-
-TtvStripe *StripeOf(QWidget *Frame, const TtvPanelRow &Row)
-{
-    if (Row.Kind != TtvPanelControl::Stripe)
-        return nullptr;
-    return dynamic_cast<TtvStripe *>(ChildNamed(Frame, Row.ObjectName));
 }
 
 // Marks the breaks AllowRowBreaks set, so that they can be taken back without touching
@@ -258,10 +333,42 @@ bool CutsFit(TtvStripe *Stripe, int Space)
 
 } // namespace
 
+void SetUpperCase(TtvEdit *Edit)
+{
+    Edit->setValidator(new TUpperCaseValidator(Edit));
+}
+
+void SetDigitsOnly(TtvEdit *Edit)
+{
+    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    Edit->setValidator(new QRegularExpressionValidator(digits, Edit));
+}
+
 void BuildPanel(QWidget *Frame, TtvPanelTable Rows)
 {
-    for (const TtvPanelRow &row : Rows)
-        MakeControl(Frame, row);
+    // Where a control of another height than its band ended in the layout, and by how
+    // much the rows below it move.
+    std::vector<std::pair<int, int>> shifts;
+    const auto shiftAt = [&shifts](int Top) {
+        int delta = 0;
+        for (const auto &[bottom, by] : shifts)
+            if (Top >= bottom)
+                delta += by;
+        return delta;
+    };
+    int grown = 0;
+    for (const TtvPanelRow &row : Rows) {
+        QWidget *w = MakeControl(Frame, row, row.Geometry.translated(0, shiftAt(row.Geometry.top())));
+        if (!w || !(row.Flags & rfBand) || row.Geometry.height() <= 0)
+            continue;
+        const int delta = w->height() - row.Geometry.height();
+        if (delta != 0) {
+            shifts.emplace_back(row.Geometry.bottom() + 1, delta);
+            grown += delta;
+        }
+    }
+    if (grown != 0)
+        Frame->resize(Frame->width(), Frame->height() + grown);
     if (!Frame->property(RowBreaksKeptProperty).toBool()) {
         Frame->setProperty(RowBreaksKeptProperty, true);
         new TRowBreaksKeeper(Frame);
@@ -390,20 +497,27 @@ TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
     return Handler->GetHandler(node);
 }
 
+QObject *PanelRowObject(QWidget *Frame, const TtvPanelRow &Row)
+{
+    return ChildNamed(Frame, Row.ObjectName);
+}
+
 void AssignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
 {
     for (const TtvPanelRow &row : Rows) {
         if (!*row.Path)
             continue;
+        QObject *object = PanelRowObject(Frame, row);
         TtvNodeHandler *handler = HandlerAt(Handler, QString::fromUtf8(row.Path));
-        if (!handler)
+        if (!object || !handler)
             continue;
-        if (TtvStripe *stripe = StripeOf(Frame, row)) {
+        if (row.Bind)
+            row.Bind(object, row, handler);
+        else if (auto *stripe = qobject_cast<TtvStripe *>(object)) {
             stripe->SetNodeHandler(handler);
             stripe->AssignControls();
-        } else if (ItvXMLInputControl *control = InputOf(Frame, row)) {
+        } else if (auto *control = dynamic_cast<ItvXMLInputControl *>(object))
             handler->SetXMLInputControl(control);
-        }
     }
 }
 
@@ -414,14 +528,38 @@ void UnassignPanel(QWidget *Frame, TtvPanelTable Rows, TtvNodeHandler *Handler)
         const TtvPanelRow &row = *it;
         if (!*row.Path)
             continue;
-        if (TtvStripe *stripe = StripeOf(Frame, row)) {
+        QObject *object = PanelRowObject(Frame, row);
+        if (!object)
+            continue;
+        if (auto *stripe = qobject_cast<TtvStripe *>(object)) {
             if (stripe->NodeHandler())
                 stripe->UnassignControls();
             continue;
         }
         TtvNodeHandler *handler = HandlerAt(Handler, QString::fromUtf8(row.Path));
-        if (handler && handler->XMLInputControl() == InputOf(Frame, row))
+        if (handler && handler->XMLInputControl() == dynamic_cast<ItvXMLInputControl *>(object))
             handler->SetXMLInputControl(nullptr);
+    }
+}
+
+void FillNumbering(QWidget *Frame, TtvPanelTable Rows, int Serial, int Index, int Count)
+{
+    for (const TtvPanelRow &row : Rows) {
+        if (row.Kind != TtvPanelControl::Numbering)
+            continue;
+        auto *label = qobject_cast<QLabel *>(PanelRowObject(Frame, row));
+        if (!label)
+            continue;
+        QString number;
+        if (row.Flags & rfSerialLetters)
+            number = NumberToLetterLabel(Serial);
+        else if (row.Flags & rfIndexLetters)
+            number = IntToLetters(Index);
+        else
+            number = QString::number(Serial);
+        label->setText(QString::fromUtf8(row.Caption).replace(QStringLiteral("sorszám"), number));
+        if (row.Flags & rfOnlyWithMore)
+            label->setVisible(Count > 1);
     }
 }
 

@@ -90,13 +90,17 @@ void TtvPickLines::Clear()
 {
     FTexts.clear();
     FElements.clear();
+    FFolded.clear();
 }
 
 bool TtvPickLines::Add(const QString &Text, const IXMLNode &Element)
 {
-    for (const QString &line : FTexts)
-        if (line.compare(Text, Qt::CaseInsensitive) == 0)
-            return false;
+    // Equal without regard to case is equal once folded: a look-up, not a walk of the
+    // lines, so a client base of thousands is listed at once.
+    QString folded = Text.toCaseFolded();
+    if (FFolded.contains(folded))
+        return false;
+    FFolded.insert(std::move(folded));
     const QCollator &collator = HungarianCollator();
     const auto at = std::lower_bound(FTexts.cbegin(), FTexts.cend(), Text,
                                      [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });

@@ -8,6 +8,7 @@
 #include "platform/xml/XMLDoc.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,7 @@ public:
 private:
     QStringList FTexts;
     QList<IXMLNode> FElements;
+    QSet<QString> FFolded;
 };
 
 // Depth-first walks in document order below Root (Root itself is not listed). A listed

@@ -27,90 +27,103 @@ constexpr int AddressBand = 90;
 constexpr TCegfRow Lbl(const char *Name, const char *Caption, int Left, int Top, int Width = W, int Height = 18,
                        unsigned Flags = 0)
 {
-    return {K::Label, Name, Caption, QRect(Left, Top, Width, Height), "", 0, nullptr, nullptr, Flags};
+    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = QRect(Left, Top, Width, Height),
+            .Flags = Flags};
 }
 
 constexpr TCegfRow Bold(const char *Name, const char *Caption, int Left, int Top, int Width = W)
 {
-    return {K::BoldLabel, Name, Caption, QRect(Left, Top, Width, 18)};
+    return {.Kind = K::BoldLabel, .ObjectName = Name, .Caption = Caption, .Geometry = QRect(Left, Top, Width, 18)};
 }
 
 constexpr TCegfRow Ed(const char *Name, int Left, int Top, int Width, const char *Path, int Max = 0,
                       unsigned Flags = 0)
 {
-    return {K::Edit, Name, "", QRect(Left, Top, Width, 22), Path, Max, nullptr, nullptr, Flags};
+    return {.Kind = K::Edit, .ObjectName = Name, .Geometry = QRect(Left, Top, Width, 22), .Path = Path,
+            .MaxLength = Max, .Flags = Flags};
 }
 
 constexpr TCegfRow Num(const char *Name, int Left, int Top, int Width, const char *Path, int Max = 0,
                        unsigned Flags = 0)
 {
-    return {K::NumEdit, Name, "", QRect(Left, Top, Width, 22), Path, Max, nullptr, nullptr, Flags};
+    return {.Kind = K::NumEdit, .ObjectName = Name, .Geometry = QRect(Left, Top, Width, 22), .Path = Path,
+            .MaxLength = Max, .Flags = Flags};
 }
 
 constexpr TCegfRow Chk(const char *Name, const char *Caption, int Left, int Top, int Width, const char *Path,
                        const char *On, const char *Off, unsigned Flags = 0)
 {
-    return {K::CheckBox, Name, Caption, QRect(Left, Top, Width, 20), Path, 0, On, Off, Flags};
+    return {.Kind = K::CheckBox, .ObjectName = Name, .Caption = Caption, .Geometry = QRect(Left, Top, Width, 20),
+            .Path = Path, .TxtChecked = On, .TxtUnchecked = Off, .Flags = Flags};
 }
 
 constexpr TCegfRow Mem(const char *Name, int Left, int Top, int Width, int Height, const char *Path)
 {
-    return {K::Memo, Name, "", QRect(Left, Top, Width, Height), Path};
+    return {.Kind = K::Memo, .ObjectName = Name, .Geometry = QRect(Left, Top, Width, Height), .Path = Path};
 }
 
 constexpr TCegfRow Dt(const char *Name, int Left, int Top, const char *Path)
 {
-    return {K::Date, Name, "", QRect(Left, Top, 157, 40), Path};
+    return {.Kind = K::Date, .ObjectName = Name, .Geometry = QRect(Left, Top, 157, 40), .Path = Path,
+            .Flags = rfOwnSize};
 }
 
 constexpr TCegfRow Grp(const char *Name, const char *Path)
 {
-    return {K::RadioGroup, Name, "", QRect(), Path};
+    return {.Kind = K::RadioGroup, .ObjectName = Name, .Geometry = QRect(), .Path = Path};
 }
 
 constexpr TCegfRow Rad(const char *Name, const char *Caption, int Left, int Top, int Width, const char *Group,
                        const char *Value = nullptr)
 {
-    return {K::RadioItem, Name, Caption, QRect(Left, Top, Width, 20), "", 0, Value, nullptr, 0, Group};
+    return {.Kind = K::RadioButton, .ObjectName = Name, .Caption = Caption, .Geometry = QRect(Left, Top, Width, 20),
+            .TxtChecked = Value, .Group = Group, .Flags = rfRightJustify};
 }
 
 constexpr TCegfRow ChkItem(const char *Name, const char *Caption, int Left, int Top, int Width, const char *Group)
 {
-    return {K::CheckItem, Name, Caption, QRect(Left, Top, Width, 20), "", 0, nullptr, nullptr, 0, Group};
+    return {.Kind = K::CheckItem, .ObjectName = Name, .Caption = Caption, .Geometry = QRect(Left, Top, Width, 20),
+            .Group = Group, .Flags = rfRightJustify};
 }
 
 constexpr TCegfRow Lst(const char *Name, int Left, int Top, int Width, const char *Path, const char *Lines,
                        int Max, unsigned Flags)
 {
-    return {K::EditWithList, Name, "", QRect(Left, Top, Width, 22), Path, Max, nullptr, nullptr, Flags, Lines};
+    return {.Kind = K::EditWithList, .ObjectName = Name, .Geometry = QRect(Left, Top, Width, 22), .Path = Path,
+            .MaxLength = Max, .Lines = Lines, .Flags = Flags};
 }
 
 constexpr TCegfRow Zip(const char *Name, int Left, int Top, const char *Path)
 {
-    return {K::ZipNo, Name, "", QRect(Left, Top, 53, 26), Path};
+    return {.Kind = K::ZipNo, .ObjectName = Name, .Geometry = QRect(Left, Top, 53, 26), .Path = Path,
+            .Factory = &MakeCegfZipNo, .Flags = rfOwnSize};
 }
 
 constexpr TCegfRow Addr(const char *Name, const char *Caption, int Top, const char *Path, unsigned Flags)
 {
-    return {K::Address, Name, Caption, QRect(X, Top, W, AddressBand), Path, 0, nullptr, nullptr, Flags};
+    return {.Kind = K::Address, .ObjectName = Name, .Caption = Caption, .Geometry = QRect(X, Top, W, AddressBand),
+            .Path = Path, .Factory = &MakeCegfAddress, .Flags = Flags | rfOwnSize | rfBand,
+            .Bind = &BindCegfStripe};
 }
 
 constexpr TCegfRow Share(const char *Name, int Top, const char *Path)
 {
-    return {K::Reszveny, Name, "", QRect(X, Top, W, 107), Path};
+    return {.Kind = K::Reszveny, .ObjectName = Name, .Geometry = QRect(X, Top, W, 107), .Path = Path,
+            .Factory = &MakeCegfReszveny, .Flags = rfOwnSize | rfBand, .Bind = &BindCegfStripe};
 }
 
 constexpr TCegfRow ShareX(const char *Name, int Top, const char *Path)
 {
-    return {K::ReszvenyX, Name, "", QRect(X, Top, W, 227), Path};
+    return {.Kind = K::ReszvenyX, .ObjectName = Name, .Geometry = QRect(X, Top, W, 227), .Path = Path,
+            .Factory = &MakeCegfReszvenyX, .Flags = rfOwnSize | rfBand, .Bind = &BindCegfStripe};
 }
 
 constexpr TCegfRow Stripe(const char *Name, const char *ClassName, int Top, int Height, const char *Path,
                           unsigned Agents = caNone, const char *AgentCaption = nullptr, unsigned Flags = 0)
 {
-    TCegfRow row{K::Stripe, Name, "", QRect(X, Top, W, Height), Path, 0, nullptr, nullptr, Flags, ClassName, Agents};
-    row.AgentCaption = AgentCaption;
-    return row;
+    return {.Kind = K::Stripe, .ObjectName = Name, .Geometry = QRect(X, Top, W, Height), .Path = Path,
+            .Factory = &MakeCegfStripe, .Flags = Flags | rfOwnSize | rfBand, .ClassName = ClassName,
+            .Bind = &BindCegfStripe, .Agents = Agents, .AgentCaption = AgentCaption};
 }
 
 constexpr TCegfRow PledgeAddresses(TCegfRow Row)

@@ -252,7 +252,7 @@ private slots:
                 continue;
             auto *stripe = qobject_cast<TtvStripe *>(CegfRowObject(p.Frame.get(), row));
             QVERIFY2(stripe, row.ObjectName);
-            QCOMPARE(QLatin1String(stripe->ClassType()->Name), QLatin1String(row.Extra));
+            QCOMPARE(QLatin1String(stripe->ClassType()->Name), QLatin1String(row.ClassName));
             QCOMPARE(stripe->NodeHandler(), HandlerAt(p.Alrovat, QString::fromUtf8(row.Path)));
             int agents = -1;
             if (auto *x = qobject_cast<TtvTermSzemelyX *>(stripe)) {

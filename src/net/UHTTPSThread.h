@@ -11,7 +11,7 @@
 
 #include <atomic>
 
-namespace tv::shell {
+namespace tv::net {
 
 enum TParamsType { hptNone, hptPost, hptGet };
 
@@ -45,8 +45,11 @@ public:
     void SetURL(const QString &Value) { FURL = Value; }
     QString ContentType() const { return FContentType; }
     void SetContentType(const QString &Value) { FContentType = Value; }
-    QString ParamsString() const { return FParamsString; }
-    void SetParamsString(const QString &Value) { FParamsString = Value; }
+    // The body: a text goes out as UTF-8, bytes as they stand.
+    QString ParamsString() const { return QString::fromUtf8(FParamsBytes); }
+    void SetParamsString(const QString &Value) { FParamsBytes = Value.toUtf8(); }
+    QByteArray ParamsBytes() const { return FParamsBytes; }
+    void SetParamsBytes(const QByteArray &Value) { FParamsBytes = Value; }
     QString Username() const { return FUsername; }
     void SetUsername(const QString &Value) { FUsername = Value; }
     QString Password() const { return FPassword; }
@@ -67,7 +70,7 @@ public:
 signals:
     // The request is over (emitted on the worker; connect queued). Code is the
     // thread's return value.
-    void Finished(int Code, tv::shell::THTTPSThread *Thread);
+    void Finished(int Code, tv::net::THTTPSThread *Thread);
 
 protected:
     void run() override;
@@ -77,7 +80,8 @@ private:
     void FinishWithCode(int Code);
 
     TParamsType FParamsType = hptNone;
-    QString FURL, FContentType, FParamsString, FUsername, FPassword;
+    QString FURL, FContentType, FUsername, FPassword;
+    QByteArray FParamsBytes;
     int FTransferTimeout = 0;
     mutable QMutex FCriticalSection;
     std::atomic<bool> FTerminated{false};
@@ -87,4 +91,4 @@ private:
     THTTPSThreadResult FDetailedResult;
 };
 
-} // namespace tv::shell
+} // namespace tv::net

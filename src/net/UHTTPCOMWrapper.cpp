@@ -1,4 +1,4 @@
-#include "shell/UHTTPCOMWrapper.h"
+#include "net/UHTTPCOMWrapper.h"
 
 #include "platform/rtl/Exception.h"
 
@@ -13,7 +13,7 @@
 
 #include <atomic>
 
-namespace tv::shell {
+namespace tv::net {
 
 namespace {
 
@@ -201,4 +201,4 @@ QIODevice &THTTPCOMWrapper::ResponseStream()
     return *FResponseStream;
 }
 
-} // namespace tv::shell
+} // namespace tv::net

@@ -17,7 +17,7 @@
 
 class QNetworkAccessManager;
 
-namespace tv::shell {
+namespace tv::net {
 
 // Result codes of Send (and of the worker thread).
 constexpr int hrcAborted = -1;     // stopped by the stop check, or not finished
@@ -107,4 +107,4 @@ private:
     QString FErrorText;
 };
 
-} // namespace tv::shell
+} // namespace tv::net

@@ -1,4 +1,4 @@
-#include "shell/UTVHost.h"
+#include "net/UTVHost.h"
 
 #include "core/model/VerString.h"
 #include "platform/rtl/CodePage.h"
@@ -10,11 +10,12 @@
 
 #include <optional>
 
-namespace tv::shell {
+namespace tv::net {
 
 namespace {
 
 std::optional<QString> GServerHostName;
+std::optional<QString> GPortalHostName;
 
 // Trims white space and control characters at both ends.
 QString TrimControls(const QString &s)
@@ -36,6 +37,18 @@ QString DecodeHostFile(const QByteArray &bytes)
     return FromWindows1250(bytes);
 }
 
+// The host named by FileName in ProgramFolder (the program's own when empty), or Default.
+QString ReadHostFile(const QString &ProgramFolder, const QString &FileName, const QString &Default)
+{
+    QString folder = ProgramFolder;
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    QFile file(QDir(folder).filePath(FileName));
+    if (file.exists() && file.open(QIODevice::ReadOnly))
+        return TrimControls(DecodeHostFile(file.readAll()));
+    return Default;
+}
+
 } // namespace
 
 QString DefaultServerHostName()
@@ -45,14 +58,7 @@ QString DefaultServerHostName()
 
 void LoadServerHostName(const QString &ProgramFolder)
 {
-    QString folder = ProgramFolder;
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
-    QFile file(QDir(folder).filePath(QStringLiteral(".TV_HOSTNAME")));
-    if (file.exists() && file.open(QIODevice::ReadOnly))
-        GServerHostName = TrimControls(DecodeHostFile(file.readAll()));
-    else
-        GServerHostName = DefaultServerHostName();
+    GServerHostName = ReadHostFile(ProgramFolder, QStringLiteral(".TV_HOSTNAME"), DefaultServerHostName());
 }
 
 QString ServerHostName()
@@ -65,9 +71,29 @@ void ClearServerHostName()
     GServerHostName.reset();
 }
 
+QString DefaultPortalHostName()
+{
+    return QStringLiteral(TARVELLO_PORTAL_HOST);
+}
+
+void LoadPortalHostName(const QString &ProgramFolder)
+{
+    GPortalHostName = ReadHostFile(ProgramFolder, QStringLiteral(".TV_PORTALHOSTNAME"), DefaultPortalHostName());
+}
+
+QString PortalHostName()
+{
+    return GPortalHostName ? *GPortalHostName : DefaultPortalHostName();
+}
+
+void ClearPortalHostName()
+{
+    GPortalHostName.reset();
+}
+
 QString UserAgentString()
 {
     return QStringLiteral("Tarvello/") + ProgramFileVersion();
 }
 
-} // namespace tv::shell
+} // namespace tv::net

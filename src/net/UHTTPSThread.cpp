@@ -1,13 +1,13 @@
-#include "shell/UHTTPSThread.h"
+#include "net/UHTTPSThread.h"
 
-#include "shell/UHTTPCOMWrapper.h"
-#include "shell/UTVHost.h"
+#include "net/UHTTPCOMWrapper.h"
+#include "net/UTVHost.h"
 
 #include "platform/rtl/Exception.h"
 
 #include <QMutexLocker>
 
-namespace tv::shell {
+namespace tv::net {
 
 void THTTPSThreadResult::SetCancelled(bool Value)
 {
@@ -127,7 +127,7 @@ void THTTPSThread::RunRequest()
         wrapper.Headers().SetValue(QStringLiteral("Content-Type"), FContentType);
     wrapper.SetUsername(FUsername);
     wrapper.SetPassword(FPassword);
-    wrapper.SetRequestBody(FParamsString.toUtf8());
+    wrapper.SetRequestBody(FParamsBytes);
     if (FTransferTimeout > 0)
         wrapper.SetTransferTimeout(FTransferTimeout);
     wrapper.SetOnCheckTerminated([this] { return FTerminated.load(); });
@@ -162,4 +162,4 @@ void THTTPSThread::RunRequest()
     }
 }
 
-} // namespace tv::shell
+} // namespace tv::net

@@ -2,9 +2,9 @@
 
 #include "core/model/VerString.h"
 #include "platform/rtl/Exception.h"
-#include "shell/UHTTPCOMWrapper.h"
-#include "shell/UHTTPSThread.h"
-#include "shell/UTVHost.h"
+#include "net/UHTTPCOMWrapper.h"
+#include "net/UHTTPSThread.h"
+#include "net/UTVHost.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +16,7 @@
 #include <memory>
 
 using namespace tv;
-using namespace tv::shell;
+using namespace tv::net;
 using namespace tv::test;
 
 
@@ -284,22 +284,61 @@ private slots:
         QTest::newRow("UTF-16 mark") << QByteArray("\xFF\xFEh\0\xE1\0z\0", 8) << QStringLiteral("ház");
         QTest::newRow("Windows-1250") << QByteArray("\xF5r.example") << QStringLiteral("őr.example");
     }
+    // The service's and the portal's host files are read alike, each only for its host.
     void HostFile()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, host);
-        QTemporaryDir dir;
-        QFile f(dir.filePath(QStringLiteral(".TV_HOSTNAME")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        LoadServerHostName(dir.path());
-        QCOMPARE(ServerHostName(), host);
-        QTemporaryDir none;
-        LoadServerHostName(none.path());
-        QCOMPARE(ServerHostName(), DefaultServerHostName());
-        QVERIFY(!DefaultServerHostName().isEmpty());
-        ClearServerHostName();
+        struct THostSetting
+        {
+            const char *File;
+            void (*Load)(const QString &);
+            QString (*Get)();
+            QString (*Default)();
+            void (*Clear)();
+        };
+        const THostSetting settings[] = {
+            {".TV_HOSTNAME", &LoadServerHostName, &ServerHostName, &DefaultServerHostName, &ClearServerHostName},
+            {".TV_PORTALHOSTNAME", &LoadPortalHostName, &PortalHostName, &DefaultPortalHostName,
+             &ClearPortalHostName},
+        };
+        for (const THostSetting &s : settings) {
+            const THostSetting &other = &s == &settings[0] ? settings[1] : settings[0];
+            QTemporaryDir dir;
+            QFile f(dir.filePath(QString::fromLatin1(s.File)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            s.Load(dir.path());
+            other.Load(dir.path());
+            QCOMPARE(s.Get(), host);
+            QCOMPARE(other.Get(), other.Default());
+            QTemporaryDir none;
+            s.Load(none.path());
+            QCOMPARE(s.Get(), s.Default());
+            QVERIFY(!s.Default().isEmpty());
+            s.Clear();
+            other.Clear();
+        }
+        QCOMPARE(DefaultPortalHostName(), QStringLiteral("e-cegjegyzek.hu"));
+    }
+
+    // A byte body goes out as it stands: no mark added or dropped, no decoding.
+    void BytesBodyIsSentAsItIs()
+    {
+        FService->SetReply("/t", Reply(200, "OK"));
+        const QByteArray body("\xEF\xBB\xBF<a>\xF5\0\x85</a>", 13);
+        THTTPSThread thread;
+        thread.SetParamsType(hptPost);
+        thread.SetURL(FService->URL(QStringLiteral("/t")));
+        thread.SetContentType(QStringLiteral("application/xml"));
+        thread.SetParamsBytes(body);
+        const TRun run = RunThread(thread);
+        QCOMPARE(run.Code, 200);
+        const auto requests = FService->Requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().Body, body);
+        QCOMPARE(requests.first().Header("Content-Length"), QByteArray("13"));
     }
 
 private:
