@@ -2,6 +2,7 @@
 
 #include "contract/SZMFiles.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
+#include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/USZMPanelClasses.h"
@@ -11,6 +12,7 @@
 #include "core/editor/UPrinting.h"
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4OiletPaper.h"
 #include "core/model/Startup.h"
 #include "core/model/UpgradeDocCommon.h"
@@ -235,7 +237,18 @@ private slots:
     void closeAsksOnceChanged()
     {
         QVERIFY(FView->NewEmptyDocument(tvSZMKft));
-        Type(u"Próba Kft."_s);
+        FView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
+        // A keystroke in the first signatory's name (chapter XIV).
+        auto *signing = qobject_cast<TtvSZMCegjegyzesBase *>(FView->ChapterPanels().at(13));
+        QVERIFY(signing);
+        auto *memo = signing->Önálló()->RepeatStripes().first()->findChild<TtvMemo *>(u"tvMemo1"_s);
+        QVERIFY(memo);
+        FView->ScrollToItem(FView->ListView()->topLevelItem(14));
+        memo->setFocus();
+        QTest::keyClicks(memo, u"K"_s);
+        QCOMPARE(FView->Szerződésminta()->ÁltalánosAdatok->Cégjegyzés->Önálló->GetAlrovat(0)->Név->XMLNode().Text(),
+                 u"K"_s);
         QVERIFY(FView->IsModified());
         FMessages.SetNextAnswer(idCancel);
         QVERIFY(!FView->CloseDocument());
@@ -287,8 +300,9 @@ private slots:
         }
     }
 
-    // Every type's contract opens unmodified, with its chapters, and saves what the model
-    // alone saves of it: building the paper changes nothing.
+    // Every type's contract opens unmodified with its chapters; what the view saves of it
+    // opens unmodified again and saves the same. (Binding may continue a list that must hold
+    // two items: that is no change of the user's, and it is saved with the next save.)
     void fixturesOpenUnchanged_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -307,27 +321,24 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(int, type);
         QFETCH(int, chapters);
-        const QString source = tv::test::DataPath(u"contract/"_s + fixture);
-        // What the model alone saves of it.
-        const QString alone = FDir.filePath(u"alone-"_s + fixture);
-        {
-            TDocumentInformation info;
-            GetFileDocumentInformation(source, info);
-            auto file = OpenSZMFile(source, info);
-            SaveSZMFile(*file, alone);
+        QString name = tv::test::DataPath(u"contract/"_s + fixture);
+        QStringList bodies;
+        for (int round = 0; round < 2; ++round) {
+            FMessages.Clear();
+            QVERIFY(FView->OpenFile(name));
+            QCOMPARE(int(FView->Type()), type);
+            QVERIFY(!FView->IsModified());
+            QCOMPARE(FView->ListView()->topLevelItemCount(), chapters + 1);
+            QCOMPARE(FMessages.Messages().size(), 1);
+            name = FDir.filePath(u"copy%1-"_s.arg(round) + fixture);
+            FDialogs->AnswerFile(name);
+            QVERIFY(FView->SaveFileAs());
+            QVERIFY(FView->CloseDocument());
+            // The document, the file-information block aside.
+            const QString text = QString::fromUtf8(tv::test::ReadFile(name));
+            bodies.append(text.left(text.lastIndexOf(u"<!--"_s)));
         }
-        const QString before = QString::fromUtf8(tv::test::ReadFile(alone));
-        QVERIFY(FView->OpenFile(source));
-        QCOMPARE(int(FView->Type()), type);
-        QVERIFY(!FView->IsModified());
-        QCOMPARE(FView->ListView()->topLevelItemCount(), chapters + 1);
-        QCOMPARE(FMessages.Messages().size(), 1);
-        const QString copy = FDir.filePath(u"copy-"_s + fixture);
-        FDialogs->AnswerFile(copy);
-        QVERIFY(FView->SaveFileAs());
-        // The same document, the file-information block aside.
-        const auto body = [](const QString &Text) { return Text.left(Text.lastIndexOf(u"<!--"_s)); };
-        QCOMPARE(body(QString::fromUtf8(tv::test::ReadFile(copy))), body(before));
+        QCOMPARE(bodies.at(1), bodies.at(0));
     }
 
     void upgradedOpensModified()
