@@ -6,21 +6,32 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4OiletPaper.h"
 #include "core/model/Startup.h"
+#include "core/model/UsrMessages.h"
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LONamedSequence.h"
 #include "founding/Utv4LOXMLAltalanos.h"
 #include "founding/Utv4LOXMLTagsag.h"
+#include "founding/view/ULORepeatStripes.h"
+#include "founding/view/UVisualLODoc.h"
 #include "founding/view/Utv4LOAddressEdit.h"
 #include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOTSzemelyPicker.h"
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <memory>
 
 using namespace tv;
@@ -29,7 +40,7 @@ using namespace tv;
 //
 // A Kft of 50 members, each with a residence: opening the address form over the seat
 // (the form made, bound, its list filled from every address of the document, shown):
-// under 20 ms. A keystroke in the form's town field, through the element to the line:
+// under 20 ms. A keystroke in the form's street-name field, through the element to the line:
 // under 5 ms. The natural-person picker over a client base of 5,000 persons, shown with
 // both lists filled: under 200 ms.
 
@@ -153,6 +164,215 @@ void BM_PersonPicker5000(benchmark::State &State)
 BENCHMARK(BM_PersonPicker5000)->Unit(benchmark::kMillisecond);
 
 } // namespace pick
+
+// --- the view itself
+//
+// The founding-document view on a generated Kft: 50 members, 30 further activities, 20 sites
+// and 10 branches, saved by the program (offscreen platform, a view of 1400 × 900). Beside
+// the bare libxml2 parse of its bytes ("BM_BareParse"):
+// - BM_LOViewOpen: load, chain, bind, layout and the first display (budget 500 ms);
+// - BM_LOViewPageDown: Page Down from the top to the bottom, each step with the painting it
+//   leaves to the event loop (budget 1 s in all); counter: steps;
+// - BM_LOViewAddActivity: the add button of the last further activity's row: the item, its
+//   row, the root's state and every icon (budget 20 ms).
+// Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
+// fastest bare parse.
+
+namespace viewbench {
+
+using namespace tv::founding;
+using namespace tv::founding::view;
+
+using TClock = std::chrono::steady_clock;
+
+double Ms(TClock::duration D)
+{
+    return std::chrono::duration<double, std::milli>(D).count();
+}
+
+// The fastest bare parse, for the ratios.
+double GBareParseMs = std::numeric_limits<double>::max();
+
+// Adds items to a sequence until it holds Count.
+void Grow(TNamedSequence *Sequence, int Count)
+{
+    while (Sequence->Count() < Count)
+        Sequence->AddNewItemAfter(Sequence->Items(Sequence->Count() - 1));
+}
+
+void FillAddress(TTagoltCím *Address, int I)
+{
+    if (!Address || !Address->TagoltCím)
+        return;
+    Address->TagoltCím->Irsz->SetLeafText(QStringLiteral("1055"));
+    Address->TagoltCím->Hely->SetLeafText(QStringLiteral("Budapest"));
+    Address->TagoltCím->Terület->SetLeafText(QStringLiteral("Kossuth"));
+    Address->TagoltCím->Jelleg->SetLeafText(QStringLiteral("utca"));
+    Address->TagoltCím->Hsz->SetLeafText(QString::number(I + 1));
+}
+
+QByteArray MakeKft(int Members)
+{
+    auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+    TKftTársaságiSzerződés *kft = file->LétesítőOkirat->KftTársaságiSzerződés;
+    kft->ÁltalánosAdatok->Cégnév->SetLeafText(QStringLiteral("Minta Kft."));
+    FillAddress(kft->ÁltalánosAdatok->Székhely, 0);
+    Grow(kft->Tagok->Tag, Members);
+    for (int i = 0; i < Members; ++i) {
+        auto *member = dynamic_cast<TKFTTag *>(kft->Tagok->Tag->Items(i));
+        if (member && member->SzemélyAdatok) {
+            member->SzemélyAdatok->SetSzemélyTípus(sztTermészetesSzemély);
+            if (TTermészetesSzemély *person = member->SzemélyAdatok->TermészetesSzemély) {
+                person->Név->SetLeafText(QStringLiteral("Tag Tódor %1").arg(i + 1));
+                FillAddress(person->Lakcím, i);
+            }
+        }
+    }
+    kft->TevékenységiKörök->Főtevékenység->SetLeafText(QStringLiteral("Számítógépes programozás"));
+    Grow(kft->TevékenységiKörök->TovábbiTevékenység, 30);
+    for (int i = 0; i < 30; ++i)
+        kft->TevékenységiKörök->TovábbiTevékenység->Items(i)->SetLeafText(QStringLiteral("Tevékenység %1").arg(i + 1));
+    TNamedSequence *sites = kft->ÁltalánosAdatok->CégTelephelyek->Telephely;
+    Grow(sites, 20);
+    for (int i = 0; i < 20; ++i)
+        FillAddress(dynamic_cast<TTagoltCím *>(sites->Items(i)), i);
+    TNamedSequence *branches = kft->ÁltalánosAdatok->CégFióktelepek->Fióktelep;
+    Grow(branches, 10);
+    for (int i = 0; i < 10; ++i)
+        if (auto *branch = dynamic_cast<TFióktelep *>(branches->Items(i))) {
+            branch->Név->SetLeafText(QStringLiteral("Fiók %1").arg(i + 1));
+            FillAddress(branch->Cím, i);
+        }
+    IXMLDocument clean;
+    ExportFoundingXML(file->Document.get(), clean);
+    return clean.SaveToBytes();
+}
+
+const QByteArray &Bytes()
+{
+    static const QByteArray bytes = MakeKft(50);
+    return bytes;
+}
+
+bool OpenBytes(TtvVisualLODoc &View, const QByteArray &Data)
+{
+    const IXMLDocument xml = IXMLDocument::LoadFromBytes(Data);
+    TDocumentInformation info;
+    GetDocumentInformation(xml, info);
+    info.FileName = QStringLiteral("bench.xml");
+    return View.OpenLOFile(xml, info);
+}
+
+void BM_BareParse(benchmark::State &state)
+{
+    const QByteArray &bytes = Bytes();
+    for (auto _ : state) {
+        const auto start = TClock::now();
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+        GBareParseMs = std::min(GBareParseMs, Ms(TClock::now() - start));
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
+
+void BM_LOViewOpen(benchmark::State &state)
+{
+    const QByteArray &bytes = Bytes();
+    double fastest = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        TtvVisualLODoc view;
+        view.resize(1400, 900);
+        const auto start = TClock::now();
+        if (!OpenBytes(view, bytes)) {
+            state.SkipWithError("the generated Kft does not open");
+            return;
+        }
+        QApplication::processEvents();
+        fastest = std::min(fastest, Ms(TClock::now() - start));
+        state.PauseTiming();
+        view.CloseDocument();
+        state.ResumeTiming();
+    }
+    state.counters["fastest_ms"] = fastest;
+    state.counters["xBareParse"] = fastest / GBareParseMs;
+}
+BENCHMARK(BM_LOViewOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LOViewPageDown(benchmark::State &state)
+{
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    view.SetMainWindowActiveQuery([] { return true; });
+    if (!OpenBytes(view, Bytes())) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    view.HandleEvents(true);
+    QApplication::processEvents();
+    QWidget *focus = view.ListView();
+    focus->setFocus();
+    QScrollBar *bar = view.Paper()->verticalScrollBar();
+    double fastest = std::numeric_limits<double>::max();
+    int steps = 0;
+    for (auto _ : state) {
+        bar->setValue(0);
+        QApplication::processEvents();
+        steps = 0;
+        const auto start = TClock::now();
+        while (bar->value() < bar->maximum()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+            QApplication::sendEvent(focus, &press);
+            QApplication::sendEvent(focus, &release);
+            QApplication::processEvents();
+            if (++steps > 10000)
+                break;
+        }
+        fastest = std::min(fastest, Ms(TClock::now() - start));
+    }
+    state.counters["steps"] = steps;
+    state.counters["fastest_ms"] = fastest;
+    state.counters["xBareParse"] = fastest / GBareParseMs;
+    view.HandleEvents(false);
+}
+BENCHMARK(BM_LOViewPageDown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LOViewAddActivity(benchmark::State &state)
+{
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, Bytes())) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    // The further activities' rows, as the activity panel shows them.
+    TtvLORepeatStripeContainer *rows = nullptr;
+    for (auto *c : view.Paper()->findChildren<TtvLORepeatStripeContainer *>())
+        if (c->RSWarningNaming() == QStringLiteral("A további tevékenység"))
+            rows = c;
+    if (!rows) {
+        state.SkipWithError("no activity rows");
+        return;
+    }
+    for (auto _ : state) {
+        rows->AddButtonClick(rows->LastChild());
+        view.LétesítőOkirat()->State();
+        QApplication::processEvents();
+        state.PauseTiming();
+        rows->DeleteButtonClick(rows->LastChild());
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows->RowCount());
+}
+BENCHMARK(BM_LOViewAddActivity)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace viewbench
 
 int main(int argc, char **argv)
 {

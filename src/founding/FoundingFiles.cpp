@@ -133,11 +133,12 @@ void ExportFoundingXML(TtvDocument *Source, IXMLDocument &Target)
 
 void WriteFoundingFile(TFoundingFile &File, const QString &FileName, const QDateTime &UtcNow)
 {
+    // Through the handlers, so that each element's state follows its new text.
     TNyomtatványkitöltőAdatok *filler = File.LétesítőOkirat->NyomtatványkitöltőAdatok;
-    filler->CégMegnevezése->XMLNode().SetText(u"Vexa Kft"_s);
-    filler->AlkalmazásNeve->XMLNode().SetText(u"Tarvello"_s);
-    filler->AlkalmazásVerziója->XMLNode().SetText(ProgramFileVersion());
-    filler->XmlGenerálásIdőpontja->XMLNode().SetText(UtcTimestampISO(UtcNow));
+    filler->CégMegnevezése->SetLeafText(u"Vexa Kft"_s);
+    filler->AlkalmazásNeve->SetLeafText(u"Tarvello"_s);
+    filler->AlkalmazásVerziója->SetLeafText(ProgramFileVersion());
+    filler->XmlGenerálásIdőpontja->SetLeafText(UtcTimestampISO(UtcNow));
     IXMLDocument clean;
     ExportFoundingXML(File.Document.get(), clean);
     clean.SaveToFile(FileName);

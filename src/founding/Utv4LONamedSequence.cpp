@@ -163,6 +163,21 @@ bool TNamedSequence::Changed() const
     return Count() == 1 && FItems.first()->Changed();
 }
 
+bool TNamedSequence::HasData() const
+{
+    if (FMinOccurrences >= 1) {
+        if (Count() > FMinOccurrences)
+            return true;
+        for (const TLOParentedNodeHandler *item : FItems)
+            if (item->HasData())
+                return true;
+        return false;
+    }
+    if (Count() >= 2)
+        return true;
+    return Count() == 1 && FItems.first()->HasData();
+}
+
 bool TNamedSequence::UpdateStatusDisplays()
 {
     const bool value = FMinOccurrences >= 1 || Count() >= 2 || Changed();

@@ -59,6 +59,8 @@ public:
 
     // Whether the sequence holds data.
     bool Changed() const;
+    // The same, asking the items' HasData: for readers, which must not change the model.
+    bool HasData() const;
     // Every item shows its errors once there are two or the sequence is required; the
     // single item of an optional sequence only when it holds data. True when an item's
     // display changed.

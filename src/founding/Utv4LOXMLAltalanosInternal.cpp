@@ -74,6 +74,11 @@ bool TCégTelephelyek::Changed()
     return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), Telephely);
 }
 
+bool TCégTelephelyek::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || (Telephely && Telephely->HasData());
+}
+
 TLOChildTable TCégFióktelepek::ChildTable() const
 {
     return CégFióktelepekRows;
@@ -82,6 +87,11 @@ TLOChildTable TCégFióktelepek::ChildTable() const
 bool TCégFióktelepek::Changed()
 {
     return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), Fióktelep);
+}
+
+bool TCégFióktelepek::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || (Fióktelep && Fióktelep->HasData());
 }
 
 } // namespace tv::founding

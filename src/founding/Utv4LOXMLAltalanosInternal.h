@@ -13,7 +13,8 @@ namespace tv::founding {
 class TKözpontiÜgyintézésHelye : public TLOParentedNodeHandler
 {
 public:
-    // An untouched address here shows no errors.
+    // An untouched address here shows no errors. (HasData is the inherited one: the same
+    // answer, the displays left alone.)
     bool Changed() override;
 
     TTrueBoolean *MegegyezikASzekhellyel = nullptr;
@@ -38,6 +39,7 @@ class TCégTelephelyek : public TLOParentedNodeHandler
 {
 public:
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *Telephely = nullptr;
 
@@ -49,6 +51,7 @@ class TCégFióktelepek : public TLOParentedNodeHandler
 {
 public:
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *Fióktelep = nullptr;
 

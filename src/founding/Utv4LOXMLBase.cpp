@@ -129,6 +129,51 @@ void TLOParentedNodeHandler::ChoiceChanged()
     ChildNodeChanged();
 }
 
+namespace {
+
+// An element that holds text, in one piece or among comments and CDATA sections.
+bool HoldsTextValue(const IXMLNode &Node)
+{
+    return Node.IsTextElement() || (Node.HasChildNodes() && Node.HoldsTextOnly());
+}
+
+// TtvNodeHandler::Changed, walked afresh: a text or an attribute differs from its default,
+// or a handler below carries data.
+bool PlainHasData(const TtvNodeHandler *Handler)
+{
+    const IXMLNode &node = Handler->XMLNode();
+    if (Handler->Loading() || !node)
+        return false;
+    const TNodeType type = node.NodeType();
+    if (type == ntAttribute || HoldsTextValue(node))
+        return !node.TextEquals(Handler->DefaultValue());
+    const TtvDocument *doc = const_cast<TtvNodeHandler *>(Handler)->OwnerDocument();
+    if (!doc || type != ntElement)
+        return false;
+    const IXMLNodeList attributes = node.AttributeNodes();
+    for (int i = 0, count = attributes.Count(); i < count; ++i)
+        if (const TtvNodeHandler *h = doc->GetHandler(attributes.Get(i)); h && HandlerHasData(h))
+            return true;
+    for (IXMLNode child = node.FirstChild(); child; child = child.NextSibling())
+        if (const TtvNodeHandler *h = doc->GetHandler(child); h && HandlerHasData(h))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool HandlerHasData(const TtvNodeHandler *Handler)
+{
+    if (const auto *lo = dynamic_cast<const TLOParentedNodeHandler *>(Handler))
+        return lo->HasData();
+    return PlainHasData(Handler);
+}
+
+bool TLOParentedNodeHandler::HasData() const
+{
+    return PlainHasData(this);
+}
+
 QString TLOParentedNodeHandler::NodeText() const
 {
     const IXMLNode node = XMLNode();

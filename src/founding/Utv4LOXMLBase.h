@@ -87,6 +87,11 @@ public:
     // A choice kept only in memory changed what Changed answers: the remembered answers of
     // this handler and those above are dropped, and the change is reported up.
     void ChoiceChanged();
+    // Whether the element carries data, as Changed answers, with none of a Changed's side
+    // effects (status displays, a sequence's minimum, change reports): the readers' question,
+    // since reading must not change the model. An heir whose Changed adds to the inherited
+    // answer adds the same here.
+    virtual bool HasData() const;
 
     // Steps of Create<T> that need the object: binding (the object is freed when that
     // fails before the document took it), then the children and the leftover test.
@@ -239,6 +244,10 @@ bool LOHasData(TLOParentedNodeHandler *Owner)
     const auto *field = static_cast<typename Tr::Owner *>(Owner)->*Field;
     return field && const_cast<typename Tr::Type *>(field)->Changed();
 }
+
+// HasData of a founding-document handler; any other handler answers by the rule of
+// TtvNodeHandler::Changed, without remembering the answer.
+bool HandlerHasData(const TtvNodeHandler *Handler);
 
 // Runs the rule of Handler's class, when the table has one. Used by DoQueryState.
 void ApplyLORule(TLOParentedNodeHandler *Handler);

@@ -1,9 +1,7 @@
 #pragma once
 
 // What the three-tab frame needs of a document view: the request view, the model-contract
-// view and the founding-document view each come from a creator the program installs.
-// Until a view is installed, a plain one stands in: it opens a file of its kind, keeps its
-// XML unchanged, saves it as it was and asks the save question once it was touched.
+// view and the founding-document view, each made by its creator (tests install their own).
 
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4Document.h"
@@ -15,7 +13,6 @@
 
 #include <functional>
 
-class QLabel;
 class QTimer;
 
 namespace tv {
@@ -53,7 +50,7 @@ public:
     // Takes the snapshot the modified test compares with.
     virtual void StoreCurrentXML() = 0;
     virtual void SetPrintTEAOR(bool) {}
-    // The document's model; null while a stand-in shows it.
+    // The document's model; null while none is open.
     virtual TtvDocument *tvDocument() const { return nullptr; }
     // The request's legal representative; null for other documents.
     virtual request::TJogiKépviselőAdatai *JogiKépviselőAdatai() const { return nullptr; }
@@ -84,44 +81,8 @@ enum class TViewKind { Request, ModelContract, FoundingDocument };
 using TViewCreator = std::function<TtvDocumentView *(QWidget *Parent)>;
 
 // Installs the creator of a kind of view; an empty one goes back to the default: the
-// request view, the model-contract view, and the stand-in for founding documents.
+// request view, the model-contract view or the founding-document view.
 void SetViewCreator(TViewKind Kind, TViewCreator Creator);
 TtvDocumentView *CreateDocumentView(TViewKind Kind, QWidget *Parent);
-
-// The stand-in view.
-class TtvStandInView : public TtvDocumentView
-{
-    Q_OBJECT
-public:
-    TtvStandInView(TViewKind Kind, QWidget *Parent);
-
-    bool NewEmptyDocument(int Kind, TFirmTypeID Form) override;
-    bool OpenFile(const QString &FileName) override;
-    bool OpenAndConvertFile(const QString &FileName) override;
-    bool SaveFile() override;
-    bool SaveFileAs() override;
-    bool CloseDocument() override;
-    void Print() override {}
-    void HandleEvents(bool Value) override { FHandlesEvents = Value; }
-    IXMLDocument XMLDocument() const override { return FXML; }
-    QString FileName() const override { return FFileName; }
-    bool IsDocumentModified() const override { return FTouched; }
-    void StoreCurrentXML() override { FTouched = false; }
-
-    bool HandlesEvents() const { return FHandlesEvents; }
-    // Marks the document as changed, as an edit in a real view would.
-    void Touch() { FTouched = true; }
-
-private:
-    void ShowInformation();
-
-    TViewKind FKind;
-    IXMLDocument FXML;
-    QString FFileName;
-    TDocumentInformation FInfo;
-    bool FTouched = false;
-    bool FHandlesEvents = true;
-    QLabel *FLabel = nullptr;
-};
 
 } // namespace tv::shell

@@ -693,6 +693,8 @@ void TForm1::ÚjLétesítőOkirat(int Tag)
                 ShowFrame();
                 FtvVisualDocument->tvVisualLODoc()->StoreCurrentXML();
                 FtvVisualDocument->tvPageControl1()->setCurrentWidget(FtvVisualDocument->TabSheet3());
+                // Also when the page was current already: the frame and the actions follow it.
+                FtvVisualDocument->PageChanged();
             } else {
                 FreeEmptyDocumentFrame();
             }

@@ -57,6 +57,10 @@ public:
     bool IsRequestTabActive() const;
     // Whether the tab of the page (0 request, 1 model contract, 2 founding document) shows.
     bool IsTabShown(int Index) const;
+    // The frame follows the active page: the pages' wheel and keys, then TabChanged. The
+    // page control calls it when its page changes; a command that made a page active
+    // while its tab was already current calls it itself.
+    void PageChanged();
 
 Q_SIGNALS:
     // The active page changed (after the frame followed it).
@@ -73,7 +77,6 @@ private:
     void CheckCompanyForms();
     // Hands the second document to the address, person and firm pickers (null: none).
     void SetSecondDocument(const TtvDocumentView *View);
-    void PageChanged();
     void FreeView(TtvDocumentView *&View);
     // The model-contract and founding-document pages: the side documents beside a request.
     bool OpenEmptySideDocument(TtvDocumentView *&View, TViewKind Kind, QWidget *Page, int Type);

@@ -304,6 +304,31 @@ private slots:
                                          u"2026.\\~febru\\'e1r\\~27.\\cf0\\b0\\par"_qs));
     }
 
+    // The reader the checks rely on: what it decodes, skips and refuses.
+    void Reader()
+    {
+        const TRtfDocument doc = ReadRtf(
+            "{\\rtf1{\\fonttbl{\\f0 Times;}}{\\colortbl ;\\red0\\green0\\blue96;}{\\*\\generator Tarvello 1.2}\\uc1 \r\n"
+            "\\pard\\qc\\b F\\'f5 c\\'edm\\b0\\par\r\n"
+            "\\pard\\fi-360\\li720\\qj\\i a)\\i0\\tab N\\'e9v:\\line\\b\\cf1 Dvo\\'f8\\'e1k\\~\\u248?\\cf0\\b0\\par\r\n"
+            "{\\*\\unknown hidden}\\ul\\b\\cf1 v\\'e1lasztott\\cf0\\b0\\ul0  \\{x\\}\\par\r\n}\r\n");
+        QVERIFY2(doc.Balanced, qPrintable(doc.Error));
+        QCOMPARE(doc.Generator, u"Tarvello 1.2"_qs);
+        QCOMPARE(doc.Texts(), (QStringList{u"Fő cím"_qs, u"a)\tNév:\nDvořák\u00a0ø"_qs, u"választott {x}"_qs}));
+        QCOMPARE(doc.Paragraphs[0].Alignment, u"qc"_qs);
+        QVERIFY(doc.Paragraphs[0].Runs[0].Bold);
+        QCOMPARE(doc.Paragraphs[1].Alignment, u"qj"_qs);
+        QCOMPARE(doc.Paragraphs[1].LeftIndent, 720);
+        QCOMPARE(doc.Paragraphs[1].FirstIndent, -360);
+        QVERIFY(doc.Paragraphs[1].Runs[0].Italic);
+        QCOMPARE(doc.Paragraphs[1].MarkedText(), u"Dvořák\u00a0ø"_qs);
+        QVERIFY(doc.Paragraphs[2].Runs[0].Underline);
+        QVERIFY(!doc.Paragraphs[2].Runs.last().Underline);
+        QVERIFY(!ReadRtf("{\\rtf1 {x}").Balanced);
+        QVERIFY(!ReadRtf("{\\rtf1 x}}").Balanced);
+        QVERIFY(!ReadRtf("{\\rtf1 x}y").Balanced);
+    }
+
     void Clauses()
     {
         QSet<QString> keys;

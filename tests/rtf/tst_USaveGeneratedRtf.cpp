@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -142,11 +143,21 @@ private slots:
             }
         };
         if (how == u"readonly"_qs) {
-            if (geteuid() == 0)
-                QSKIP("the superuser writes into a read-only folder");
-            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther;
+            QVERIFY(QFile::setPermissions(dir.path(), open));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+            // The superuser writes anywhere: its file access is checked as another user's
+            // for the save (the file-system user id is this thread's alone).
+            const bool superuser = geteuid() == 0;
+            if (superuser)
+                setfsuid(65534);
             save();
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (superuser)
+                setfsuid(0);
+            QFile::setPermissions(folder, open);
         } else {
             // Files may not grow past 16 bytes: the write stops short, as on a full device.
             const auto oldHandler = signal(SIGXFSZ, SIG_IGN);

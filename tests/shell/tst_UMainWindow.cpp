@@ -1,3 +1,4 @@
+#include "PlainDocumentView.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
 
@@ -23,10 +24,13 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Stripe.h"
 #include "contract/SZMFiles.h"
+#include "founding/Utv4LOXMLSzerzodesMinta.h"
+#include "founding/view/UVisualLODoc.h"
 #include "shell/MRUfiles.h"
 #include "contract/view/UVisualSZMDoc.h"
 #include "shell/UContractView.h"
 #include "net/UTVHost.h"
+#include "shell/UFoundingView.h"
 #include "shell/UDelayedPoster.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UMainWindow.h"
@@ -76,16 +80,11 @@ QString Write(const QTemporaryDir &dir, const QString &name, const QByteArray &x
     return path;
 }
 
-TtvStandInView *StandIn(TtvDocumentView *View)
-{
-    return qobject_cast<TtvStandInView *>(View);
-}
-
 // Changes the document as an edit would.
 void Touch(TtvDocumentView *View)
 {
-    if (TtvStandInView *standIn = StandIn(View)) {
-        standIn->Touch();
+    if (auto *lo = dynamic_cast<founding::TLétesítőOkirat *>(View->ModelRoot())) {
+        lo->DocumentTypeElement()->XMLNode().SetAttribute(u"megjegyzés"_qs, u"1"_qs);
         return;
     }
     View->JogiKépviselőAdatai()->Telefon->XMLNode().SetText(u"+36 1 234 5678"_qs);
@@ -125,10 +124,10 @@ const QStringList AllStates = {
 
 // A page whose open refuses the file's version, as the version chains do once they have
 // told the user.
-class TRefusingView final : public TtvStandInView
+class TRefusingView final : public tv::test::TPlainDocumentView
 {
 public:
-    explicit TRefusingView(QWidget *Parent) : TtvStandInView(TViewKind::Request, Parent) {}
+    explicit TRefusingView(QWidget *Parent) : TPlainDocumentView(TViewKind::Request, Parent) {}
     bool OpenFile(const QString &) override { throw EInvalidDocumentVersion(); }
 };
 
@@ -609,7 +608,7 @@ private slots:
         QVERIFY(!frame->IsTVDocumentOpen());
         QVERIFY(frame->IsLODocumentOpen());
         QCOMPARE(pc->currentWidget(), frame->TabSheet3());
-        QVERIFY(StandIn(frame->tvVisualLODoc())->HandlesEvents());
+        QVERIFY(qobject_cast<TtvFoundingView *>(frame->tvVisualLODoc())->tvVisualLODoc()->HandlingEvents());
         QVERIFY(!frame->IsTabShown(2));
         QVERIFY(frame->CloseActiveDocument());
         QVERIFY(!request::AddressPickerSecondXML());

@@ -2,6 +2,7 @@
 // the tests before a dialog opens, and which dialog and generator run, with recording
 // side-document services.
 
+#include "PlainDocumentView.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -214,10 +215,10 @@ public:
 
 // A founding-document view whose state at its last save the test sets.
 TtvState GStoredState = tvsOK;
-class TStatedLOView final : public TtvStandInView
+class TStatedLOView final : public tv::test::TPlainDocumentView
 {
 public:
-    explicit TStatedLOView(QWidget *Parent) : TtvStandInView(TViewKind::FoundingDocument, Parent) {}
+    explicit TStatedLOView(QWidget *Parent) : TPlainDocumentView(TViewKind::FoundingDocument, Parent) {}
     TtvState StoredState() const override { return GStoredState; }
 };
 

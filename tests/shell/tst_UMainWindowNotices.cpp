@@ -3,6 +3,7 @@
 // start windows and a fake update thread.
 
 #include "FakeService.h"
+#include "PlainDocumentView.h"
 #include "ShellFakes.h"
 #include "TestSupport.h"
 
@@ -97,10 +98,10 @@ protected:
 };
 
 // A request view whose reminder the test steps.
-class TReminderView final : public TtvStandInView
+class TReminderView final : public tv::test::TPlainDocumentView
 {
 public:
-    explicit TReminderView(QWidget *Parent) : TtvStandInView(TViewKind::Request, Parent)
+    explicit TReminderView(QWidget *Parent) : TPlainDocumentView(TViewKind::Request, Parent)
     {
         FTimer.setInterval(900000);
     }
@@ -125,10 +126,10 @@ private:
 
 // A model-contract view that records the activity-printing mark it is given.
 QList<bool> GPrintTEAOR;
-class TTEAORView final : public TtvStandInView
+class TTEAORView final : public tv::test::TPlainDocumentView
 {
 public:
-    explicit TTEAORView(QWidget *Parent) : TtvStandInView(TViewKind::ModelContract, Parent) {}
+    explicit TTEAORView(QWidget *Parent) : TPlainDocumentView(TViewKind::ModelContract, Parent) {}
     void SetPrintTEAOR(bool Value) override { GPrintTEAOR.append(Value); }
 };
 
@@ -159,13 +160,11 @@ void SetOption(const QString &Name, const QString &Value)
     SaveStoredSettings();
 }
 
-// A founding document the stand-in view opens.
+// A founding document as the program saves it.
 void WriteLO(const QString &Path)
 {
-    QFile f(Path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!QFile::copy(DataPath(u"founding/kft-filled.xml"_qs), Path))
         qFatal("cannot write %s", qPrintable(Path));
-    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LétesítőOkirat><KftTársaságiSzerződés/></LétesítőOkirat>\n");
 }
 
 void RemoveOption(const QString &Name)

@@ -13,10 +13,10 @@
 
 namespace tv::test {
 
-class TBoundLOView final : public shell::TtvStandInView
+class TBoundLOView final : public shell::TtvDocumentView
 {
 public:
-    explicit TBoundLOView(QWidget *Parent) : TtvStandInView(shell::TViewKind::FoundingDocument, Parent) {}
+    explicit TBoundLOView(QWidget *Parent) : TtvDocumentView(Parent) {}
 
     bool NewEmptyDocument(int Kind, TFirmTypeID) override
     {
@@ -38,6 +38,11 @@ public:
             FFile->Document->StoreCurrentXML();
     }
     bool CloseDocument() override { return true; }
+    bool OpenAndConvertFile(const QString &) override { return false; }
+    bool SaveFile() override { return false; }
+    bool SaveFileAs() override { return false; }
+    void Print() override {}
+    void HandleEvents(bool) override {}
     TtvDocument *tvDocument() const override { return FFile ? FFile->Document.get() : nullptr; }
     TtvNodeHandler *ModelRoot() const override { return FFile ? FFile->LétesítőOkirat : nullptr; }
 

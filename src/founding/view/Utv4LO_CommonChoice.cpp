@@ -80,6 +80,12 @@ TtvLOChoiceStripe::TtvLOChoiceStripe(QWidget *AOwner, const TtvLOChoiceLayout &L
     }
 }
 
+TtvLOChoiceStripe::~TtvLOChoiceStripe()
+{
+    if (FControlsAssigned && FElement)
+        FElement->SetOnQueryState(nullptr);
+}
+
 void TtvLOChoiceStripe::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvStripe::SetNodeHandler(Value);

@@ -56,6 +56,8 @@ public:
     static constexpr int NoBranch = -1;
 
     TtvLOChoiceStripe(QWidget *AOwner, const TtvLOChoiceLayout &Layout, int Width);
+    // Takes its hook off an element it is still bound to.
+    ~TtvLOChoiceStripe() override;
 
     bool Unassignable() const override { return true; }
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;

@@ -53,6 +53,12 @@ TtvLOCommonMegbizatas::TtvLOCommonMegbizatas(QWidget *AOwner) : TtvLOCommonStrip
     tvLOCommonMegbizatasIdeje = Control<TtvLOCommonMegbizatasIdeje>("tvLOCommonMegbizatasIdeje");
 }
 
+TtvLOCommonMegbizatas::~TtvLOCommonMegbizatas()
+{
+    if (FControlsAssigned && FMegbízatás)
+        FMegbízatás->SetOnQueryState(nullptr);
+}
+
 void TtvLOCommonMegbizatas::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonStripe::SetNodeHandler(Value);

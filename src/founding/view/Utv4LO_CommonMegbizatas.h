@@ -25,6 +25,8 @@ public:
     TV_STRIPE_CLASS(TtvLOCommonMegbizatas)
 
     explicit TtvLOCommonMegbizatas(QWidget *AOwner = nullptr);
+    // Takes its hook off an element it is still bound to.
+    ~TtvLOCommonMegbizatas() override;
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void AssignControls() override;

@@ -55,6 +55,12 @@ TtvLOCommonMegbizatasIdeje::TtvLOCommonMegbizatasIdeje(QWidget *AOwner)
     });
 }
 
+TtvLOCommonMegbizatasIdeje::~TtvLOCommonMegbizatasIdeje()
+{
+    if (FHooked && FMegbízatásIdeje)
+        FMegbízatásIdeje->SetOnQueryState(nullptr);
+}
+
 void TtvLOCommonMegbizatasIdeje::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonStripe::SetNodeHandler(Value);

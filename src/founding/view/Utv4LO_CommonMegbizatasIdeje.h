@@ -24,6 +24,8 @@ public:
     TV_STRIPE_CLASS(TtvLOCommonMegbizatasIdeje)
 
     explicit TtvLOCommonMegbizatasIdeje(QWidget *AOwner = nullptr);
+    // Takes its hook off an element it is still bound to.
+    ~TtvLOCommonMegbizatasIdeje() override;
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void AssignControls() override;

@@ -36,6 +36,12 @@ TtvLOCommonMegbizott::TtvLOCommonMegbizott(QWidget *AOwner)
     tvLOCommonMegbizatas->SetOwnStatusDisplay(false);
 }
 
+TtvLOCommonMegbizott::~TtvLOCommonMegbizott()
+{
+    if (FControlsAssigned && FMegbízott)
+        FMegbízott->SetOnQueryState(nullptr);
+}
+
 void TtvLOCommonMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonStripe::SetNodeHandler(Value);

@@ -19,6 +19,8 @@ public:
     TV_STRIPE_CLASS(TtvLOCommonMegbizott)
 
     explicit TtvLOCommonMegbizott(QWidget *AOwner = nullptr);
+    // Takes its hook off an element it is still bound to.
+    ~TtvLOCommonMegbizott() override;
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void AssignControls() override;

@@ -34,6 +34,12 @@ TtvLOCommonMegbizottNincsTipus::TtvLOCommonMegbizottNincsTipus(QWidget *AOwner)
     tvLOCommonMegbizatasIdeje = Control<TtvLOCommonMegbizatasIdeje>("tvLOCommonMegbizatasIdeje");
 }
 
+TtvLOCommonMegbizottNincsTipus::~TtvLOCommonMegbizottNincsTipus()
+{
+    if (FControlsAssigned && FMegbízott)
+        FMegbízott->SetOnQueryState(nullptr);
+}
+
 void TtvLOCommonMegbizottNincsTipus::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonStripe::SetNodeHandler(Value);

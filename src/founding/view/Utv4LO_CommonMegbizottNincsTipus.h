@@ -20,6 +20,8 @@ public:
     TV_STRIPE_CLASS(TtvLOCommonMegbizottNincsTipus)
 
     explicit TtvLOCommonMegbizottNincsTipus(QWidget *AOwner = nullptr);
+    // Takes its hook off an element it is still bound to.
+    ~TtvLOCommonMegbizottNincsTipus() override;
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void AssignControls() override;

@@ -1,6 +1,7 @@
 #include "founding/view/Utv4LO_CommonStripe.h"
 
 #include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Shape.h"
 #include "founding/Utv4LOXMLBase.h"
@@ -18,6 +19,16 @@ TtvLOCommonStripe::TtvLOCommonStripe(QWidget *AOwner, TtvPanelTable Rows, const 
         if (row.Kind == TtvPanelControl::Shape)
             if (QWidget *shape = Control<QWidget>(row.ObjectName))
                 MakeErrorFrame(shape);
+}
+
+void TtvLOCommonStripe::showEvent(QShowEvent *Event)
+{
+    TtvStripe::showEvent(Event);
+    for (TtvMemo *memo : findChildren<TtvMemo *>(Qt::FindDirectChildrenOnly))
+        if (memo->AutoHeight()) {
+            memo->SetAutoHeight(false);
+            memo->SetAutoHeight(true);
+        }
 }
 
 void TtvLOCommonStripe::AssignRows(TtvNodeHandler *Handler)

@@ -35,6 +35,9 @@ public:
     }
 
 protected:
+    // A memo whose text was set while the panel was hidden measured it against a layout not
+    // yet made: the memos that follow their text measure again once the panel is shown.
+    void showEvent(QShowEvent *Event) override;
     // Binds the rows with a path below the handler (embedded panels included).
     void AssignRows(TtvNodeHandler *Handler);
     void UnassignRows(TtvNodeHandler *Handler);

@@ -65,7 +65,7 @@ struct THostedPanel
     }
     ~THostedPanel()
     {
-        if (Panel->NodeHandler())
+        if (Panel && Panel->NodeHandler())
             Panel->UnassignControls();
     }
     QWidget Host;

@@ -119,6 +119,26 @@ private slots:
         QCOMPARE(h.Panel->height(), 110);
         d.Validate();
     }
+
+    // Freed while bound: no hook of the panel or its parts stays on the elements. For the
+    // sanitizer.
+    void panelFreedWhileBoundLeavesNoHook()
+    {
+        TLODocument d;
+        auto *member = d.Add<TMegbízott>(u"Tag"_s);
+        {
+            auto *panel = new TtvLOCommonMegbizott;
+            panel->SetNodeHandler(member);
+            panel->AssignControls();
+            QTest::mouseClick(panel->tvLOCommonSzemely->tvrbTermeszetesSzemely, Qt::LeftButton);
+            delete panel;
+        }
+        QVERIFY(!member->OnQueryState());
+        QVERIFY(!member->Megbízatás->OnQueryState());
+        QVERIFY(!member->Megbízatás->MegbízatásIdeje->OnQueryState());
+        member->Megbízatás->MegbízatásIdeje->MegbízatásKezdete->SetLeafText(u"2026-01-01"_s);
+        d.Validate();
+    }
 };
 
 QTEST_MAIN(TestUtv4LO_CommonMegbizott)

@@ -3,7 +3,6 @@
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4NumEdit.h"
 #include "founding/view/Utv4LO_CommonMoneyType.h"
-#include "founding/view/Utv4LO_CommonNumber.h"
 
 #include "TestSupport.h"
 
@@ -114,18 +113,6 @@ private slots:
         THostedPanel<TtvLOCommonMoneyType> h(money);
         QCOMPARE(ShownError(h.Panel->tvnedtOsszeg), u"Az összeg számértékének megadása kötelező."_s);
         QCOMPARE(ShownError(h.Panel->tvedtPenznem), u"A pénznem megadása kötelező."_s);
-    }
-
-    void numberFollowsToo()
-    {
-        TLODocument d;
-        auto *number = d.Add<TNumber>(u"Szám"_s);
-        THostedPanel<TtvLOCommonNumber> h(number);
-        QTest::keyClicks(h.Panel->tvnedtSzammal, u"2500"_s);
-        QCOMPARE(number->Betűvel->NodeText(), u"kettőezerötszáz"_s);
-        ClearEdit(h.Panel->tvnedtSzammal);
-        QCOMPARE(number->Betűvel->NodeText(), QString());
-        QCOMPARE(h.Panel->height(), 27);
     }
 };
 

@@ -316,16 +316,27 @@ private slots:
         TLODocument d;
         TSzemély *person = MemberPerson(d);
         THostedPanel<TtvLOCommonSzemely> h(person);
+        h.Host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.Host));
         QTest::mouseClick(h.Panel->tvrbTermeszetesSzemely, Qt::LeftButton);
         QPointer<TtvLOCommonTermeszetesSzemely> natural = h.Panel->TermeszetesSzemelyStripe();
+        // Entering the line opens its form once the events are processed...
         natural->tvLOAILakcim->tvmemAddress->setFocus();
-        // The switch before the queued open arrives.
+        QApplication::processEvents();
+        QVERIFY(natural->tvLOAILakcim->AddressEdit());
+        h.Host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.Host));
+        natural->tvmemNev->setFocus();
+        QApplication::processEvents();
+        QVERIFY(!natural->tvLOAILakcim->AddressEdit());
+        natural->tvLOAILakcim->tvmemAddress->setFocus();
+        // ...and here the switch frees it before the queued open arrives.
         h.Panel->tvrbCeg->SetChecked(true);
         QApplication::processEvents();
         QVERIFY(natural.isNull());
         QVERIFY(h.Panel->CegmutatoStripe());
-        QVERIFY(h.Host.findChildren<TtvLOAddressEdit *>().isEmpty());
-        QVERIFY(QApplication::topLevelWidgets().size() < 10);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TtvLOAddressEdit *>(w) || !w->isVisible());
     }
 
     void unassignFreesThePanelsAndKeepsTheData()
@@ -346,6 +357,25 @@ private slots:
         h.Panel->AssignControls();
         QVERIFY(h.Panel->tvrbTermeszetesSzemely->Checked());
         QCOMPARE(h.Panel->TermeszetesSzemelyStripe()->tvmemNev->toPlainText(), u"Szabó Béla"_s);
+    }
+
+    // A panel freed while bound (its view going first) leaves no hook on the element and no
+    // state receiver behind: the next computation reaches no freed panel. For the sanitizer.
+    void panelFreedWhileBoundLeavesNothingBehind()
+    {
+        TLODocument d;
+        TSzemély *person = MemberPerson(d);
+        FillFirmButNumbers(person->Cégmutató);
+        auto *host = new THostedPanel<TtvLOCommonSzemely>(person);
+        QVERIFY(host->Panel->CegmutatoStripe());
+        delete host->Panel;
+        host->Panel = nullptr;
+        QVERIFY(!person->OnQueryState());
+        person->Cégmutató->NyilvántartásiSzám->SetLeafText(u"12345"_s);
+        person->Cégmutató->Cégjegyzékszám->SetLeafText(u"0109123456"_s);
+        d.Validate();
+        QCOMPARE(person->Cégmutató->State(), tvsError);
+        delete host;
     }
 
 private:

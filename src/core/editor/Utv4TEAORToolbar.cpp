@@ -1,0 +1,107 @@
+#include "core/editor/Utv4TEAORToolbar.h"
+
+#include "core/editor/Utv4ExceptionBoundary.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QToolButton>
+
+namespace tv {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char SourceHolderName[] = "tvTEAORSource";
+
+// Keeps a view's source as a child of the view, so that it goes with it.
+class TTEAORSourceHolder final : public QObject
+{
+public:
+    explicit TTEAORSourceHolder(QWidget *View) : QObject(View) { setObjectName(QLatin1StringView(SourceHolderName)); }
+    TTEAORSource Source;
+};
+
+TTEAORSourceHolder *HolderOf(const QWidget *Widget)
+{
+    for (QObject *child : Widget->children())
+        if (child->objectName() == QLatin1StringView(SourceHolderName))
+            if (auto *holder = dynamic_cast<TTEAORSourceHolder *>(child))
+                return holder;
+    return nullptr;
+}
+
+} // namespace
+
+void InstallTEAORSource(QWidget *View, TTEAORSource Source)
+{
+    TTEAORSourceHolder *holder = HolderOf(View);
+    if (!Source.Available || !Source.AddToTevékenységiKörList) {
+        delete holder;
+        return;
+    }
+    if (!holder)
+        holder = new TTEAORSourceHolder(View);
+    holder->Source = std::move(Source);
+}
+
+QWidget *TEAORSourceView(const QWidget *Control, TTEAORSource *Source)
+{
+    for (const QWidget *w = Control; w; w = w->parentWidget())
+        if (TTEAORSourceHolder *holder = HolderOf(w)) {
+            if (Source)
+                *Source = holder->Source;
+            return const_cast<QWidget *>(w);
+        }
+    return nullptr;
+}
+
+TtvTEAORToolbar::TtvTEAORToolbar(QWidget *Parent) : QFrame(Parent)
+{
+    setObjectName(u"tvTEAORToolbar"_s);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    setPalette(p);
+    setAutoFillBackground(true);
+    QFont f(u"Tahoma"_s);
+    f.setPointSize(8);
+    setFont(f);
+    setToolTip(u"Bemásolás..."_s);
+    resize(174 + 18, 33);
+
+    sbtnLaunchTEAORPicker = new QToolButton(this);
+    sbtnLaunchTEAORPicker->setObjectName(u"sbtnLaunchTEAORPicker"_s);
+    sbtnLaunchTEAORPicker->setText(u"Tevékenységi kör bemásolása"_s);
+    sbtnLaunchTEAORPicker->setAutoRaise(true);
+    sbtnLaunchTEAORPicker->setFocusPolicy(Qt::NoFocus);
+    sbtnLaunchTEAORPicker->setGeometry(4, 4, 166, 25);
+
+    btnClose = new QToolButton(this);
+    btnClose->setObjectName(u"btnClose"_s);
+    btnClose->setText(u"×"_s);
+    btnClose->setToolTip(u"Bezárás"_s);
+    btnClose->setAutoRaise(true);
+    btnClose->setFocusPolicy(Qt::NoFocus);
+    btnClose->setGeometry(172, 8, 16, 16);
+    GuardedConnect(btnClose, &QToolButton::clicked, this, [this] { hide(); });
+}
+
+void TtvTEAORToolbar::AlignToReferenceControl()
+{
+    QWidget *reference = FReferenceControl;
+    if (!reference)
+        return;
+    QPoint at(0, -height());
+    at = reference->mapToGlobal(at);
+    if (QWidget *parent = parentWidget())
+        at = parent->mapFromGlobal(at);
+    const bool wasVisible = isVisible();
+    hide();
+    move(at);
+    setVisible(wasVisible);
+    raise();
+}
+
+} // namespace tv

@@ -1,0 +1,74 @@
+#include "founding/view/ULOPanelRegistry.h"
+
+#include "founding/view/ULOStripes.h"
+
+#include <QHash>
+
+namespace tv::founding::view {
+
+namespace {
+
+QHash<QString, TtvStripeClass> &Registry()
+{
+    static QHash<QString, TtvStripeClass> registry = [] {
+        QHash<QString, TtvStripeClass> built;
+        for (const auto &[name, stripeClass] : BuiltLOPanelClasses())
+            built.insert(QString::fromLatin1(name), stripeClass);
+        return built;
+    }();
+    return registry;
+}
+
+} // namespace
+
+TtvStripeClass RegisterLOPanelClass(const QString &Name, TtvStripeClass StripeClass)
+{
+    const TtvStripeClass previous = Registry().value(Name, nullptr);
+    Registry().insert(Name, StripeClass);
+    return previous;
+}
+
+void UnregisterLOPanelClass(const QString &Name)
+{
+    Registry().remove(Name);
+}
+
+TLOPanelClassOverride::TLOPanelClassOverride(const QString &Name, TtvStripeClass StripeClass)
+    : FName(Name), FPrevious(RegisterLOPanelClass(Name, StripeClass))
+{
+}
+
+TLOPanelClassOverride::~TLOPanelClassOverride()
+{
+    if (FPrevious)
+        RegisterLOPanelClass(FName, FPrevious);
+    else
+        UnregisterLOPanelClass(FName);
+}
+
+TtvStripeClass LOPanelClass(const QString &Name)
+{
+    return Registry().value(Name, TtvLOStandInPanel::StaticStripeClass());
+}
+
+bool IsLOStandIn(TtvStripeClass StripeClass)
+{
+    return StripeClass == TtvLOStandInPanel::StaticStripeClass();
+}
+
+TtvStripe *CreateLOPanel(const QString &Name)
+{
+    const TtvStripeClass stripeClass = LOPanelClass(Name);
+    TtvStripe *stripe = stripeClass->Create(nullptr);
+    if (IsLOStandIn(stripeClass))
+        stripe->setObjectName(Name);
+    return stripe;
+}
+
+TtvLOStandInPanel::TtvLOStandInPanel(QWidget *AOwner) : TtvStripe(AOwner)
+{
+    resize(LOStripeWidth, 24);
+    SetPaperGround(this);
+}
+
+} // namespace tv::founding::view
