@@ -582,6 +582,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
         const QString dir = qEnvironmentVariable("TV_SHOT_DIR");
         QVERIFY(FView->grab().save(dir + u"/contract-bt.png"_s));
+        // The signing chapter.
+        FView->ScrollToItem(FView->ListView()->topLevelItem(14));
+        QApplication::processEvents();
+        QVERIFY(FView->grab().save(dir + u"/contract-bt-signing.png"_s));
         const QString pdf = dir + u"/contract-bt.pdf"_s;
         FDialogs->Answer([&](QDialog &Dialog) {
             static_cast<QPrintDialog &>(Dialog).printer()->setOutputFileName(pdf);
