@@ -17,6 +17,7 @@
 #include "founding/view/UVisualLODoc.h"
 #include "founding/view/Utv4LOAddressEdit.h"
 #include "founding/view/Utv4LOAddressInput.h"
+#include "founding/view/Utv4LOTEAOR.h"
 #include "founding/view/Utv4LOTSzemelyPicker.h"
 
 #include <benchmark/benchmark.h>
@@ -174,7 +175,10 @@ BENCHMARK(BM_PersonPicker5000)->Unit(benchmark::kMillisecond);
 // - BM_LOViewPageDown: Page Down from the top to the bottom, each step with the painting it
 //   leaves to the event loop (budget 1 s in all); counter: steps;
 // - BM_LOViewAddActivity: the add button of the last further activity's row: the item, its
-//   row, the root's state and every icon (budget 20 ms).
+//   row, the root's state and every icon (budget 20 ms);
+// - BM_LOViewKeystroke/50 and /5: a letter typed into the last further activity and taken
+//   back, each key through the root's state to every icon (budget 5 ms a key, and the
+//   50-member key within 1.5 × the 5-member one: counter xFiveMembers on the /5 run).
 // Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
 // fastest bare parse.
 
@@ -248,10 +252,11 @@ QByteArray MakeKft(int Members)
     return clean.SaveToBytes();
 }
 
-const QByteArray &Bytes()
+const QByteArray &Bytes(int Members = 50)
 {
     static const QByteArray bytes = MakeKft(50);
-    return bytes;
+    static const QByteArray few = MakeKft(5);
+    return Members == 5 ? few : bytes;
 }
 
 bool OpenBytes(TtvVisualLODoc &View, const QByteArray &Data)
@@ -371,6 +376,73 @@ void BM_LOViewAddActivity(benchmark::State &state)
     state.counters["rows"] = double(rows->RowCount());
 }
 BENCHMARK(BM_LOViewAddActivity)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The fastest key of the 50-member Kft, for the /5 run's ratio.
+double GKeystroke50Ms = 0;
+
+void BM_LOViewKeystroke(benchmark::State &state)
+{
+    const int members = int(state.range(0));
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, Bytes(members))) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    TtvMemo *memo = nullptr;
+    for (TtvStripe *stripe : view.Stripes())
+        if (auto *chapter = dynamic_cast<TtvLOTEAORTevekenysegiKorok *>(stripe))
+            if (auto *row = static_cast<TtvLORSTEAORTevekenysegiKor *>(
+                    chapter->tvLORSCTovabbiTevekenyseg->RepeatStripes().value(
+                        chapter->tvLORSCTovabbiTevekenyseg->RepeatStripes().size() - 1)))
+                memo = row->tvLOTevekenysegiKor->tvmemTevekenysegiKorMegnevezes;
+    if (!memo) {
+        state.SkipWithError("no further activity row");
+        return;
+    }
+    view.ScrollInView(memo);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    TtvNodeHandler *root = view.LétesítőOkirat();
+    double fastest = std::numeric_limits<double>::max();
+    const auto key = [&](Qt::Key Key, const QString &Text) {
+        QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+        QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+        const auto start = TClock::now();
+        QApplication::sendEvent(memo, &press);
+        QApplication::sendEvent(memo, &release);
+        root->State();
+        QApplication::processEvents();
+        const double ms = Ms(TClock::now() - start);
+        fastest = std::min(fastest, ms);
+        return ms;
+    };
+    // The key reaches the element.
+    TtvNodeHandler *activity = view.LétesítőOkirat()->KftTársaságiSzerződés->TevékenységiKörök->TovábbiTevékenység->Items(
+        29);
+    key(Qt::Key_X, QStringLiteral("x"));
+    const bool reached = activity->XMLNode().Text().endsWith(u'x');
+    key(Qt::Key_Backspace, QString());
+    if (!reached || activity->XMLNode().Text().endsWith(u'x')) {
+        state.SkipWithError("the key does not reach the last further activity");
+        return;
+    }
+    fastest = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        const double typed = key(Qt::Key_X, QStringLiteral("x"));
+        const double erased = key(Qt::Key_Backspace, QString());
+        state.SetIterationTime((typed + erased) / 2000.0);
+    }
+    state.counters["fastest_ms"] = fastest;
+    if (members == 50)
+        GKeystroke50Ms = fastest;
+    else if (GKeystroke50Ms > 0)
+        state.counters["xFiveMembers"] = GKeystroke50Ms / fastest;
+}
+BENCHMARK(BM_LOViewKeystroke)->Arg(50)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace viewbench
 

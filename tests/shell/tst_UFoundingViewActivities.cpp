@@ -106,11 +106,17 @@ private slots:
         main->TevékenységiKörMegnevezés->SetLeafText(u"Számítógépes programozás"_s);
         FWindow->ÚjLétesítőOkirat(tlotKftTársaságiSzerződés);
         QVERIFY(View());
+        founding::TKftTársaságiSzerződés *filled = View()->LétesítőOkirat()->KftTársaságiSzerződés;
+        filled->ÁltalánosAdatok->Cégnév->SetLeafText(u"Minta Kft."_s);
+        filled->TevékenységiKörök->TovábbiTevékenység->Items(0)->SetLeafText(u"Lakó- és nem lakó épület építése"_s);
+        filled->MűködésIdőtartama->Határozatlan->SetLeafText(u"true"_s);
         QVERIFY(EnterMainActivity());
         TtvTEAORToolbar *bar = MainActivityEditor()->TEAORToolbar();
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(View()));
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(FWindow->grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/kft-activity-toolbar.png"_s));
 
         QStringList offered;
         FDialogs.Answer([&offered](QDialog &d) {

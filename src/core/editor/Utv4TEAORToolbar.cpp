@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tv {
 
 using namespace Qt::StringLiterals;
@@ -69,14 +71,15 @@ TtvTEAORToolbar::TtvTEAORToolbar(QWidget *Parent) : QFrame(Parent)
     f.setPointSize(8);
     setFont(f);
     setToolTip(u"Bemásolás..."_s);
-    resize(174 + 18, 33);
 
     sbtnLaunchTEAORPicker = new QToolButton(this);
     sbtnLaunchTEAORPicker->setObjectName(u"sbtnLaunchTEAORPicker"_s);
     sbtnLaunchTEAORPicker->setText(u"Tevékenységi kör bemásolása"_s);
     sbtnLaunchTEAORPicker->setAutoRaise(true);
     sbtnLaunchTEAORPicker->setFocusPolicy(Qt::NoFocus);
-    sbtnLaunchTEAORPicker->setGeometry(4, 4, 166, 25);
+    // As wide as its caption needs in the face the font falls back to.
+    const int width = std::max(166, sbtnLaunchTEAORPicker->sizeHint().width() + 12);
+    sbtnLaunchTEAORPicker->setGeometry(4, 4, width, 25);
 
     btnClose = new QToolButton(this);
     btnClose->setObjectName(u"btnClose"_s);
@@ -84,7 +87,8 @@ TtvTEAORToolbar::TtvTEAORToolbar(QWidget *Parent) : QFrame(Parent)
     btnClose->setToolTip(u"Bezárás"_s);
     btnClose->setAutoRaise(true);
     btnClose->setFocusPolicy(Qt::NoFocus);
-    btnClose->setGeometry(172, 8, 16, 16);
+    btnClose->setGeometry(4 + width + 2, 8, 16, 16);
+    resize(4 + width + 2 + 16 + 4, 33);
     GuardedConnect(btnClose, &QToolButton::clicked, this, [this] { hide(); });
 }
 

@@ -20,8 +20,8 @@ namespace {
 using K = TtvPanelControl;
 
 constexpr int cLine = 34;
-constexpr int cInputLeft = 200;
-constexpr int cInputWidth = 420;
+constexpr int cInputLeft = 236;
+constexpr int cInputWidth = 384;
 constexpr int cInfoLeft = 630;
 constexpr int cFitSlack = 8;
 
@@ -106,6 +106,13 @@ const TtvPanelRow sFioktelep[] = {
      .Geometry = {cInfoLeft - 6, 9, 0, 0}},
 };
 
+// The memo grows with its text, so it never scrolls.
+void FitToText(TtvMemo *Memo)
+{
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->SetAutoHeight(true);
+}
+
 // The inner structured address of an address element.
 ItvXMLHandlerComponent *StructuredAddress(TTagoltCím *Address)
 {
@@ -171,7 +178,7 @@ TtvLORSAltalanosFioktelep::TtvLORSAltalanosFioktelep(QWidget *AOwner) : TtvLORep
     tvlblFioktelepCime = Named<TtvLabel>(this, "tvlblFioktelepCime");
     tvLOAddressInput = Named<TtvLOAddressInput>(this, "tvLOAddressInput");
     tvinfoFioktelep = Named<TtvInfo>(this, "tvinfoFioktelep");
-    tvmemFioktelepNeve->SetAutoHeight(true);
+    FitToText(tvmemFioktelepNeve);
 }
 
 void TtvLORSAltalanosFioktelep::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -225,7 +232,7 @@ TtvLOAltalanosVHIAltalanosAdatok::TtvLOAltalanosVHIAltalanosAdatok(QWidget *AOwn
     shpKozpontiUgyintezesHiba->SetPen(QPen(Qt::red, 2));
     shpKozpontiUgyintezesHiba->SetPrintable(false);
     for (TtvMemo *memo : {tvmemName, tvmemForeignName})
-        memo->SetAutoHeight(true);
+        FitToText(memo);
 
     tvLORSCTelephely = Named<TtvLORepeatStripeContainer>(this, "tvLORSCTelephely");
     tvLORSCFioktelep = Named<TtvLORepeatStripeContainer>(this, "tvLORSCFioktelep");
@@ -324,7 +331,7 @@ TtvLOAltalanosAltalanosAdatok::TtvLOAltalanosAltalanosAdatok(QWidget *AOwner) : 
     tvmemForeignShortName = Named<TtvMemo>(this, "tvmemForeignShortName");
     tvinfoForeignShortName = Named<TtvInfo>(this, "tvinfoForeignShortName");
     for (TtvMemo *memo : {tvmemShortName, tvmemForeignShortName})
-        memo->SetAutoHeight(true);
+        FitToText(memo);
     // Each short name follows the name it shortens.
     QWidget::setTabOrder(tvmemName, tvmemShortName);
     QWidget::setTabOrder(tvmemShortName, tvmemForeignName);

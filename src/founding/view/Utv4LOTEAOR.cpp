@@ -93,6 +93,8 @@ TtvLOTEAORTevekenysegiKor::TtvLOTEAORTevekenysegiKor(QWidget *AOwner) : TtvStrip
     BuildPanel(this, sTevekenysegiKor);
     tvTEAOR = Named<TtvTEAOR>(this, "tvTEAOR");
     tvmemTevekenysegiKorMegnevezes = Named<TtvMemo>(this, "tvmemTevekenysegiKorMegnevezes");
+    // It grows with its text, so it never scrolls.
+    tvmemTevekenysegiKorMegnevezes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvmemTevekenysegiKorMegnevezes->SetAutoHeight(true);
     shpTevekenysegiKorStatus = Named<tvShape>(this, "shpTevekenysegiKorStatus");
     TEAORFiller = new TTEAORFiller(this);

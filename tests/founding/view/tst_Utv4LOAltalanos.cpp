@@ -1,4 +1,5 @@
 #include "FoundingTestFiles.h"
+#include "LayoutChecks.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -11,6 +12,8 @@
 #include "founding/view/Utv4LOAddressEdit.h"
 #include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOAltalanos.h"
+#include "founding/view/Utv4LOIdo.h"
+#include "founding/view/Utv4LOTEAOR.h"
 #include "founding/view/UVisualLODoc.h"
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/UsrMessages.h"
@@ -237,6 +240,53 @@ private slots:
         QVERIFY(full->tvmemForeignName->y() >= full->tvmemShortName->geometry().bottom());
         QVERIFY(full->tvmemForeignShortName->y() >= full->tvmemForeignName->geometry().bottom());
         QVERIFY(full->tvloaiSzekhely->y() >= full->tvmemForeignShortName->geometry().bottom());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("panel");
+        for (const char *name : {"TtvLOAltalanosAltalanosAdatok", "TtvLOAltalanosVHIAltalanosAdatok",
+                                 "TtvLOTEAORTevekenysegiKorok", "TtvLOTEAORFotevekenyseg", "TtvLOIdoMukodesIdotartama"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    // No caption is clipped, no two inputs overlap; with TV_SHOT_DIR set, the panel's
+    // picture is saved there.
+    void layout()
+    {
+        QFETCH(QString, panel);
+        const bool bailiff = panel == u"TtvLOAltalanosVHIAltalanosAdatok"_s || panel == u"TtvLOTEAORFotevekenyseg"_s;
+        auto file = NewFoundingDocument(bailiff ? tlotVégrehajtóiIrodaAlapítóOkirat : tlotKftTársaságiSzerződés);
+        TLOParentedNodeHandler *type = file->LétesítőOkirat->DocumentTypeElement();
+        QWidget window;
+        TtvStripe *stripe = nullptr;
+        TtvNodeHandler *handler = nullptr;
+        if (panel == u"TtvLOAltalanosAltalanosAdatok"_s || panel == u"TtvLOAltalanosVHIAltalanosAdatok"_s) {
+            stripe = bailiff ? new TtvLOAltalanosVHIAltalanosAdatok(&window) : new TtvLOAltalanosAltalanosAdatok(&window);
+            handler = HandlerAt(type, u"ÁltalánosAdatok"_s);
+        } else if (panel == u"TtvLOTEAORTevekenysegiKorok"_s) {
+            stripe = new TtvLOTEAORTevekenysegiKorok(&window);
+            handler = HandlerAt(type, u"TevékenységiKörök"_s);
+        } else if (panel == u"TtvLOTEAORFotevekenyseg"_s) {
+            stripe = new TtvLOTEAORFotevekenyseg(&window);
+            handler = HandlerAt(type, u"Főtevékenység"_s);
+        } else {
+            stripe = new TtvLOIdoMukodesIdotartama(&window);
+            handler = HandlerAt(type, u"MűködésIdőtartama"_s);
+        }
+        QVERIFY(handler);
+        stripe->SetNodeHandler(handler);
+        stripe->AssignControls();
+        window.resize(stripe->width(), stripe->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(stripe->width(), 666);
+        QStringList faults = test::ClippedCaptions(stripe) + test::OverlappingControls(stripe);
+        for (QWidget *child : stripe->findChildren<QWidget *>())
+            if (auto *inner = dynamic_cast<TtvStripe *>(child))
+                faults += test::OverlappingControls(inner);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(window.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u'/' + panel + u".png"_s));
     }
 
     // A branch row shows its state at once; its name is bound.

@@ -330,6 +330,26 @@ private slots:
         QCOMPARE(h.Editor->tvmemTevekenysegiKorMegnevezes->toPlainText(), sProgramming);
     }
 
+    // The bar goes with its editor; a click still waiting when the editor goes runs no
+    // picker. (Meant for the address sanitizer too.)
+    void toolbarGoesWithItsEditor()
+    {
+        TEditorHost h(tlotKftTársaságiSzerződés);
+        InstallTEAORSource(&h.View, RequestActivities());
+        QVERIFY(ShowActive(h.View));
+        h.Focus();
+        const QPointer<TtvTEAORToolbar> bar(h.Editor->TEAORToolbar());
+        QVERIFY(bar);
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard installedDialogs(dialogs);
+        QTest::mouseClick(bar->sbtnLaunchTEAORPicker, Qt::LeftButton);
+        delete h.Editor;
+        QVERIFY(bar.isNull());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialogs.Shown.isEmpty());
+    }
+
     // Lines sort by their codes; an identical line comes once; the choice splits at the
     // code's blank.
     void pickerLines()
