@@ -33,6 +33,20 @@ namespace {
 constexpr int ItemRole = Qt::UserRole + 1;
 constexpr int ListWidthLimit = 450;
 
+// Stripes fill their background: on the paper they are white, as the paper.
+void MakeWhite(TtvStripe *Stripe)
+{
+    QPalette pal = Stripe->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    Stripe->setPalette(pal);
+}
+
+void AddToPaper(TOiletPaper *Paper, TtvStripe *Stripe)
+{
+    MakeWhite(Stripe);
+    Paper->AddStripe(Stripe);
+}
+
 } // namespace
 
 // --- the chapter header
@@ -272,7 +286,7 @@ void TtvVisualSZMDoc::BuildChapters(const TSZMTypeTable &Table)
     TtvStripe *opening = CreateSZMPanel(QString::fromLatin1(Table.OpeningClass));
     if (auto *shared = qobject_cast<TtvSSzerzodesmintaKezdete *>(opening))
         shared->SetMode(Table.OpeningMode);
-    OiletPaper1->AddStripe(opening);
+    AddToPaper(OiletPaper1, opening);
     AddListItem(QString::fromUtf16(Table.ListCaption), opening);
 
     const TSZMWiring *wiring = SZMWiring(Table.Type);
@@ -296,10 +310,11 @@ TtvStripe *TtvVisualSZMDoc::AddChapter(const TSZMChapter &Chapter, TtvNodeHandle
     TtvStripe *panel = CreateSZMPanel(className);
     if (!panel)
         throw Exception(QStringLiteral("Ismeretlen fejezetpanel: %1").arg(className));
+    MakeWhite(panel);
     auto *header = new TtvSZM_Fejezet();
     header->tvLabel1->setText(title);
     header->SetPanel(panel);
-    OiletPaper1->AddStripe(header);
+    AddToPaper(OiletPaper1, header);
     FChapterPanels.append(panel);
     panel->installEventFilter(this);
 

@@ -105,6 +105,8 @@ public:
     TtvNavigationFilter *Navigation() const { return FNavigation; }
     // The stripe a list item leads to: the opening stripe, or a chapter's panel.
     TtvStripe *PanelOf(const QTreeWidgetItem *Item) const;
+    // Scrolls the paper so that the item's stripe starts at the paper's top margin.
+    void ScrollToItem(const QTreeWidgetItem *Item);
     // The chapter panels in order (the opening stripe is not one).
     QList<TtvStripe *> ChapterPanels() const;
     // Replaces the version chain used when opening (tests).
@@ -121,7 +123,6 @@ private:
     QTreeWidgetItem *AddListItem(const QString &Caption, TtvStripe *Stripe);
     // The handler of the element at Path below the root ("" the root); null when missing.
     TtvNodeHandler *HandlerAt(const QString &Path) const;
-    void ScrollToItem(const QTreeWidgetItem *Item);
     void ScrollActiveControlInView(QWidget *Control);
     void ChapterStripeAligned(TtvStripe *Panel);
 

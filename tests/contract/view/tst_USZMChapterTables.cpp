@@ -194,6 +194,11 @@ private slots:
         inner->TagChange(inner);
         outer->TagChange(outer);
         QCOMPARE(target->Updates, (QList<QObject *>{nullptr, nullptr, inner, outer}));
+        // A members' chapter that tells after the signature panel went reaches nothing
+        // (meant for the sanitizer: the link must not call the freed panel).
+        delete target;
+        inner->TagChange(inner);
+        outer->TagChange(nullptr);
         // The counter-signature stays plain text outside the limited companies.
         QVERIFY(!view.Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések->Ellenjegyezte->Base64EncodeText());
         // The chapter and its icon are bound as any other.

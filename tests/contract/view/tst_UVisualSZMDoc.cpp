@@ -2,6 +2,7 @@
 
 #include "contract/SZMFiles.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
+#include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/USZMPanelClasses.h"
@@ -11,6 +12,7 @@
 #include "core/editor/UPrinting.h"
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4OiletPaper.h"
 #include "core/model/Startup.h"
 #include "core/model/UpgradeDocCommon.h"
@@ -144,6 +146,11 @@ private slots:
         QTreeWidget *list = FView->ListView();
         QCOMPARE(list->topLevelItemCount(), chapters + 1);
         QCOMPARE(list->topLevelItem(0)->text(0), caption);
+        QCOMPARE(list->font().family(), u"Arial"_s);
+        QCOMPARE(list->font().pixelSize(), 15);
+        QCOMPARE(list->iconSize(), QSize(18, 18));
+        QCOMPARE(list->maximumWidth(), 450);
+        QCOMPARE(FView->Paper()->Padding(), QMargins(60, 60, 60, 60));
         QVERIFY(list->topLevelItem(0)->icon(0).isNull());
         const TSZMTypeTable *table = SZMTypeTable(TtvSZMType(type));
         QVERIFY(table);
@@ -182,6 +189,12 @@ private slots:
             QCOMPARE(SZMPanelClassName(header->Panel()),
                      QString::fromLatin1(table->Chapters[size_t(i - 1)].PanelClass));
             QCOMPARE(header->height(), 50 + header->Panel()->height());
+            QCOMPARE(header->width(), 666);
+            QCOMPARE(header->Panel()->pos(), QPoint(0, 50));
+            QCOMPARE(header->tvLabel1->geometry(), QRect(8, 0, 650, 50));
+            QCOMPARE(header->tvLabel1->font().family(), u"Times New Roman"_s);
+            QCOMPARE(header->tvLabel1->font().pixelSize(), 16);
+            QVERIFY(header->tvLabel1->font().bold() && header->tvLabel1->wordWrap());
         }
         // New and built: nothing to save.
         QVERIFY(!FView->IsModified());
@@ -224,7 +237,18 @@ private slots:
     void closeAsksOnceChanged()
     {
         QVERIFY(FView->NewEmptyDocument(tvSZMKft));
-        Type(u"Próba Kft."_s);
+        FView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
+        // A keystroke in the first signatory's name (chapter XIV).
+        auto *signing = qobject_cast<TtvSZMCegjegyzesBase *>(FView->ChapterPanels().at(13));
+        QVERIFY(signing);
+        auto *memo = signing->Önálló()->RepeatStripes().first()->findChild<TtvMemo *>(u"tvMemo1"_s);
+        QVERIFY(memo);
+        FView->ScrollToItem(FView->ListView()->topLevelItem(14));
+        memo->setFocus();
+        QTest::keyClicks(memo, u"K"_s);
+        QCOMPARE(FView->Szerződésminta()->ÁltalánosAdatok->Cégjegyzés->Önálló->GetAlrovat(0)->Név->XMLNode().Text(),
+                 u"K"_s);
         QVERIFY(FView->IsModified());
         FMessages.SetNextAnswer(idCancel);
         QVERIFY(!FView->CloseDocument());
@@ -274,6 +298,47 @@ private slots:
             QVERIFY(FMessages.Messages().first().Text.contains(u"régebbi, saját formátumában"_s));
             QVERIFY(FView->CloseDocument());
         }
+    }
+
+    // Every type's contract opens unmodified with its chapters; what the view saves of it
+    // opens unmodified again and saves the same. (Binding may continue a list that must hold
+    // two items: that is no change of the user's, and it is saved with the next save.)
+    void fixturesOpenUnchanged_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("chapters");
+        QTest::newRow("Kft") << u"kft.xml"_s << int(tvSZMKft) << 18;
+        QTest::newRow("1szKft") << u"egysz_kft.xml"_s << int(tvSZM1szKft) << 18;
+        QTest::newRow("Bt") << u"bt.xml"_s << int(tvSZMBt) << 18;
+        QTest::newRow("Kkt") << u"kkt.xml"_s << int(tvSZMKkt) << 17;
+        QTest::newRow("Ec") << u"ec.xml"_s << int(tvSZMEc) << 11;
+        QTest::newRow("Zrt") << u"zrt.xml"_s << int(tvSZMZrt) << 17;
+        QTest::newRow("1szZrt") << u"egysz_zrt.xml"_s << int(tvSZM1szZrt) << 15;
+    }
+    void fixturesOpenUnchanged()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, type);
+        QFETCH(int, chapters);
+        QString name = tv::test::DataPath(u"contract/"_s + fixture);
+        QStringList bodies;
+        for (int round = 0; round < 2; ++round) {
+            FMessages.Clear();
+            QVERIFY(FView->OpenFile(name));
+            QCOMPARE(int(FView->Type()), type);
+            QVERIFY(!FView->IsModified());
+            QCOMPARE(FView->ListView()->topLevelItemCount(), chapters + 1);
+            QCOMPARE(FMessages.Messages().size(), 1);
+            name = FDir.filePath(u"copy%1-"_s.arg(round) + fixture);
+            FDialogs->AnswerFile(name);
+            QVERIFY(FView->SaveFileAs());
+            QVERIFY(FView->CloseDocument());
+            // The document, the file-information block aside.
+            const QString text = QString::fromUtf8(tv::test::ReadFile(name));
+            bodies.append(text.left(text.lastIndexOf(u"<!--"_s)));
+        }
+        QCOMPARE(bodies.at(1), bodies.at(0));
     }
 
     void upgradedOpensModified()
@@ -345,6 +410,20 @@ private slots:
         QVERIFY(FView->History().isEmpty());
         QCOMPARE(FView->ListView()->topLevelItemCount(), 12);
         QCOMPARE(FView->Paper()->Stripes().size(), 12);
+    }
+
+    // Freed with a changed document open: no question, and nothing is left to reach the
+    // freed panels (meant for the sanitizer).
+    void freedWithADocumentOpen()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMBt));
+        FView->show();
+        Type(u"Próba Bt."_s);
+        QPointer<TtvStripe> panel = FView->ChapterPanels().first();
+        FView.reset();
+        QVERIFY(!panel);
+        QVERIFY(FMessages.Messages().isEmpty());
+        FView = std::make_unique<TtvVisualSZMDoc>();
     }
 
     // --- Print
@@ -501,7 +580,19 @@ private slots:
         QVERIFY(FView->NewEmptyDocument(tvSZMBt));
         FView->show();
         QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
-        QVERIFY(FView->grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/contract-bt.png"_s));
+        const QString dir = qEnvironmentVariable("TV_SHOT_DIR");
+        QVERIFY(FView->grab().save(dir + u"/contract-bt.png"_s));
+        // The signing chapter.
+        FView->ScrollToItem(FView->ListView()->topLevelItem(14));
+        QApplication::processEvents();
+        QVERIFY(FView->grab().save(dir + u"/contract-bt-signing.png"_s));
+        const QString pdf = dir + u"/contract-bt.pdf"_s;
+        FDialogs->Answer([&](QDialog &Dialog) {
+            static_cast<QPrintDialog &>(Dialog).printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        });
+        FView->Print();
+        QVERIFY(PdfPages(pdf).size() >= 2);
     }
 
 private:
