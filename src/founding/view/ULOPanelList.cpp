@@ -3,6 +3,10 @@
 #include "founding/view/Utv4LOAltalanos.h"
 #include "founding/view/Utv4LOIdo.h"
 #include "founding/view/Utv4LOTEAOR.h"
+#include "founding/view/Utv4LOEllenjegyzes.h"
+#include "founding/view/Utv4LO_CommonKelt.h"
+#include "founding/view/Utv4LO_CommonKozlemenyHelye.h"
+#include "founding/view/Utv4LO_CommonMegbizatas.h"
 
 namespace tv::founding::view {
 
@@ -25,6 +29,10 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOTEAORTevekenysegiKorok", TtvLOTEAORTevekenysegiKorok::StaticStripeClass()},
         {"TtvLOTEAORFotevekenyseg", TtvLOTEAORFotevekenyseg::StaticStripeClass()},
         {"TtvLOIdoMukodesIdotartama", TtvLOIdoMukodesIdotartama::StaticStripeClass()},
+        {"TtvLOCommonMegbizatas", TtvLOCommonMegbizatas::StaticStripeClass()},
+        {"TtvLOCommonKozlemenyHelye", TtvLOCommonKozlemenyHelye::StaticStripeClass()},
+        {"TtvLOCommonKelt", TtvLOCommonKelt::StaticStripeClass()},
+        {"TtvLOEllenjegyzes", TtvLOEllenjegyzes::StaticStripeClass()},
     };
 }
 
