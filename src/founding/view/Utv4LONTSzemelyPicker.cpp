@@ -119,20 +119,12 @@ void TtvLONTSzemelyPicker::AddClientBaseEntry(const IXMLNode &Entry)
 
 QStringList TtvLONTSzemelyPicker::DocumentTexts() const
 {
-    QStringList texts;
-    texts.reserve(FOkiratSzemelyekList.size());
-    for (const TNTSzemély &p : FOkiratSzemelyekList)
-        texts.append(p.AsString());
-    return texts;
+    return RecordTexts(FOkiratSzemelyekList);
 }
 
 QStringList TtvLONTSzemelyPicker::ClientBaseTexts() const
 {
-    QStringList texts;
-    texts.reserve(FAdatbazisSzemelyekList.size());
-    for (const TNTSzemély &p : FAdatbazisSzemelyekList)
-        texts.append(p.AsString());
-    return texts;
+    return RecordTexts(FAdatbazisSzemelyekList);
 }
 
 void TtvLONTSzemelyPicker::SelectPerson(bool FromDocument, int Index)

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QMetaObject>
+#include <QStringList>
 
 class QPushButton;
 
@@ -26,6 +27,17 @@ class TtvNodeHandler;
 namespace tv::founding {
 
 class TLétesítőOkirat;
+
+// The lines a picker's list shows for its records, in order.
+template <class TRecord>
+QStringList RecordTexts(const QList<TRecord> &Records)
+{
+    QStringList texts;
+    texts.reserve(Records.size());
+    for (const TRecord &r : Records)
+        texts.append(r.AsString());
+    return texts;
+}
 
 class TtvLOSzemelyPickerBase : public QDialog
 {

@@ -97,20 +97,12 @@ void TtvLOTSzemelyPicker::AddClientBaseEntry(const IXMLNode &Entry)
 
 QStringList TtvLOTSzemelyPicker::DocumentTexts() const
 {
-    QStringList texts;
-    texts.reserve(FOkiratSzemelyekList.size());
-    for (const TTSzemély &p : FOkiratSzemelyekList)
-        texts.append(p.AsString());
-    return texts;
+    return RecordTexts(FOkiratSzemelyekList);
 }
 
 QStringList TtvLOTSzemelyPicker::ClientBaseTexts() const
 {
-    QStringList texts;
-    texts.reserve(FAdatbazisSzemelyekList.size());
-    for (const TTSzemély &p : FAdatbazisSzemelyekList)
-        texts.append(p.AsString());
-    return texts;
+    return RecordTexts(FAdatbazisSzemelyekList);
 }
 
 void TtvLOTSzemelyPicker::SelectPerson(bool FromDocument, int Index)

@@ -12,21 +12,21 @@ namespace {
 using K = TtvPanelControl;
 
 const TtvPanelRow sKozlemenyHelye[] = {
-    {K::Label, "tvlblKozlemenyHelye", "A közlemények közzétételének helye: ", QRect(6, 2, 232, 17)},
+    {K::Label, "tvlblKozlemenyHelye", "A közlemények közzétételének helye: ", QRect(6, 1, 292, 19)},
     {K::RadioGroup, "tvrgKozlemenyHelye", "", QRect()},
     {.Kind = K::RadioButton,
      .ObjectName = "tvrbSajatHonlap",
      .Caption = "a társaság honlapja",
-     .Geometry = QRect(240, 1, 160, 20),
+     .Geometry = QRect(300, 0, 180, 21),
      .TxtChecked = "SajátHonlap",
      .Group = "tvrgKozlemenyHelye"},
     {.Kind = K::RadioButton,
      .ObjectName = "tvrbCegkozlony",
      .Caption = "Cégközlöny",
-     .Geometry = QRect(404, 1, 110, 20),
+     .Geometry = QRect(484, 0, 130, 21),
      .TxtChecked = "Cégközlöny",
      .Group = "tvrgKozlemenyHelye"},
-    {K::Info, "tvInfoKozlemenyHelye", "Valamelyik pont jelölendő ", QRect(518, 3, 0, 0)},
+    {K::Info, "tvInfoKozlemenyHelye", "Valamelyik pont jelölendő ", QRect(618, 3, 0, 0)},
 };
 
 } // namespace
