@@ -26,59 +26,83 @@ TtvPanelTable MegbizottRows()
 
 } // namespace
 
-TtvLOCommonMegbizott::TtvLOCommonMegbizott(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, MegbizottRows(), QSize(666, 110))
+TtvLOCommonMegbizottBase::TtvLOCommonMegbizottBase(QWidget *AOwner, TtvPanelTable Rows, QSize Size)
+    : TtvLOCommonStripe(AOwner, Rows, Size)
 {
-    setObjectName(QStringLiteral("tvLOCommonMegbizott"));
     tvLOCommonSzemely = Control<TtvLOCommonSzemely>("tvLOCommonSzemely");
-    tvLOCommonMegbizatas = Control<TtvLOCommonMegbizatas>("tvLOCommonMegbizatas");
-    // The person's display rule covers the whole element, its mandate included.
-    tvLOCommonMegbizatas->SetOwnStatusDisplay(false);
 }
 
-TtvLOCommonMegbizott::~TtvLOCommonMegbizott()
+TtvLOCommonMegbizottBase::~TtvLOCommonMegbizottBase()
 {
     if (FControlsAssigned && FMegbízott)
         FMegbízott->SetOnQueryState(nullptr);
 }
 
-void TtvLOCommonMegbizott::SetNodeHandler(ItvXMLHandlerComponent *Value)
+void TtvLOCommonMegbizottBase::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonStripe::SetNodeHandler(Value);
     FMegbízott = dynamic_cast<TMegbízott *>(Value);
     tvLOCommonSzemely->SetNodeHandler(FMegbízott.data());
-    tvLOCommonMegbizatas->SetNodeHandler(FMegbízott ? FMegbízott->Megbízatás : nullptr);
+    MandatePanel()->SetNodeHandler(FMegbízott ? MandateHandler(*FMegbízott) : nullptr);
 }
 
-void TtvLOCommonMegbizott::AssignControls()
+void TtvLOCommonMegbizottBase::UpdateErrors()
+{
+    tvLOCommonSzemely->UpdateChoiceError();
+    UpdateMandateError();
+}
+
+void TtvLOCommonMegbizottBase::AssignControls()
 {
     if (!FMegbízott)
         return;
     tvLOCommonSzemely->AssignControls();
-    tvLOCommonMegbizatas->AssignControls();
+    MandatePanel()->AssignControls();
     // In place of the person choice's own hook.
     FMegbízott->SetOnQueryState([this](ItvXMLHandlerComponent *Sender) {
         ShowStatusWhenMandatoryOrChanged(Sender);
-        tvLOCommonSzemely->UpdateChoiceError();
-        tvLOCommonMegbizatas->UpdateHiba();
+        UpdateErrors();
     });
     FControlsAssigned = true;
     ShowStatusWhenMandatoryOrChanged(FMegbízott);
-    tvLOCommonSzemely->UpdateChoiceError();
-    tvLOCommonMegbizatas->UpdateHiba();
+    UpdateErrors();
 }
 
-void TtvLOCommonMegbizott::UnassignControls()
+void TtvLOCommonMegbizottBase::UnassignControls()
 {
     FControlsAssigned = false;
     if (FMegbízott)
         FMegbízott->SetOnQueryState(nullptr);
-    if (tvLOCommonMegbizatas->NodeHandler())
-        tvLOCommonMegbizatas->UnassignControls();
+    if (MandatePanel()->NodeHandler())
+        MandatePanel()->UnassignControls();
     if (tvLOCommonSzemely->NodeHandler())
         tvLOCommonSzemely->UnassignControls();
     FMegbízott = nullptr;
     TtvLOCommonStripe::UnassignControls();
+}
+
+TtvLOCommonMegbizott::TtvLOCommonMegbizott(QWidget *AOwner)
+    : TtvLOCommonMegbizottBase(AOwner, MegbizottRows(), QSize(666, 110))
+{
+    setObjectName(QStringLiteral("tvLOCommonMegbizott"));
+    tvLOCommonMegbizatas = Control<TtvLOCommonMegbizatas>("tvLOCommonMegbizatas");
+    // The person's display rule covers the whole element, its mandate included.
+    tvLOCommonMegbizatas->SetOwnStatusDisplay(false);
+}
+
+TtvLOCommonStripe *TtvLOCommonMegbizott::MandatePanel() const
+{
+    return tvLOCommonMegbizatas;
+}
+
+ItvXMLHandlerComponent *TtvLOCommonMegbizott::MandateHandler(TMegbízott &Megbízott) const
+{
+    return Megbízott.Megbízatás;
+}
+
+void TtvLOCommonMegbizott::UpdateMandateError()
+{
+    tvLOCommonMegbizatas->UpdateHiba();
 }
 
 } // namespace tv::founding

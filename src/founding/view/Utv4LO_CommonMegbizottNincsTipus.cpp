@@ -27,56 +27,25 @@ TtvPanelTable MegbizottNincsTipusRows()
 } // namespace
 
 TtvLOCommonMegbizottNincsTipus::TtvLOCommonMegbizottNincsTipus(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, MegbizottNincsTipusRows(), QSize(666, 81))
+    : TtvLOCommonMegbizottBase(AOwner, MegbizottNincsTipusRows(), QSize(666, 81))
 {
     setObjectName(QStringLiteral("tvLOCommonMegbizottNincsTipus"));
-    tvLOCommonSzemely = Control<TtvLOCommonSzemely>("tvLOCommonSzemely");
     tvLOCommonMegbizatasIdeje = Control<TtvLOCommonMegbizatasIdeje>("tvLOCommonMegbizatasIdeje");
 }
 
-TtvLOCommonMegbizottNincsTipus::~TtvLOCommonMegbizottNincsTipus()
+TtvLOCommonStripe *TtvLOCommonMegbizottNincsTipus::MandatePanel() const
 {
-    if (FControlsAssigned && FMegbízott)
-        FMegbízott->SetOnQueryState(nullptr);
+    return tvLOCommonMegbizatasIdeje;
 }
 
-void TtvLOCommonMegbizottNincsTipus::SetNodeHandler(ItvXMLHandlerComponent *Value)
+ItvXMLHandlerComponent *TtvLOCommonMegbizottNincsTipus::MandateHandler(TMegbízott &Megbízott) const
 {
-    TtvLOCommonStripe::SetNodeHandler(Value);
-    FMegbízott = dynamic_cast<TMegbízott *>(Value);
-    tvLOCommonSzemely->SetNodeHandler(FMegbízott.data());
-    tvLOCommonMegbizatasIdeje->SetNodeHandler(FMegbízott ? FMegbízott->Megbízatás->MegbízatásIdeje : nullptr);
+    return Megbízott.Megbízatás->MegbízatásIdeje;
 }
 
-void TtvLOCommonMegbizottNincsTipus::AssignControls()
+void TtvLOCommonMegbizottNincsTipus::UpdateMandateError()
 {
-    if (!FMegbízott)
-        return;
-    tvLOCommonSzemely->AssignControls();
-    tvLOCommonMegbizatasIdeje->AssignControls();
-    // In place of the person choice's own hook.
-    FMegbízott->SetOnQueryState([this](ItvXMLHandlerComponent *Sender) {
-        ShowStatusWhenMandatoryOrChanged(Sender);
-        tvLOCommonSzemely->UpdateChoiceError();
-        tvLOCommonMegbizatasIdeje->UpdateHiba();
-    });
-    FControlsAssigned = true;
-    ShowStatusWhenMandatoryOrChanged(FMegbízott);
-    tvLOCommonSzemely->UpdateChoiceError();
     tvLOCommonMegbizatasIdeje->UpdateHiba();
-}
-
-void TtvLOCommonMegbizottNincsTipus::UnassignControls()
-{
-    FControlsAssigned = false;
-    if (FMegbízott)
-        FMegbízott->SetOnQueryState(nullptr);
-    if (tvLOCommonMegbizatasIdeje->NodeHandler())
-        tvLOCommonMegbizatasIdeje->UnassignControls();
-    if (tvLOCommonSzemely->NodeHandler())
-        tvLOCommonSzemely->UnassignControls();
-    FMegbízott = nullptr;
-    TtvLOCommonStripe::UnassignControls();
 }
 
 } // namespace tv::founding

@@ -3,16 +3,13 @@
 // A person with a mandate (TMegbízott) shown without the mandate's kind: the person choice
 // above the mandate's duration. "MegbízatásTípusa" has no control and stays as loaded.
 
-#include "founding/view/Utv4LO_CommonStripe.h"
-
-#include "founding/Utv4LOXMLCommon.h"
+#include "founding/view/Utv4LO_CommonMegbizott.h"
 
 namespace tv::founding {
 
 class TtvLOCommonMegbizatasIdeje;
-class TtvLOCommonSzemely;
 
-class TtvLOCommonMegbizottNincsTipus : public TtvLOCommonStripe
+class TtvLOCommonMegbizottNincsTipus : public TtvLOCommonMegbizottBase
 {
     Q_OBJECT
 
@@ -20,19 +17,13 @@ public:
     TV_STRIPE_CLASS(TtvLOCommonMegbizottNincsTipus)
 
     explicit TtvLOCommonMegbizottNincsTipus(QWidget *AOwner = nullptr);
-    // Takes its hook off an element it is still bound to.
-    ~TtvLOCommonMegbizottNincsTipus() override;
 
-    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
-    void AssignControls() override;
-    void UnassignControls() override;
-    TMegbízott *Megbízott() const { return FMegbízott.data(); }
-
-    TtvLOCommonSzemely *tvLOCommonSzemely = nullptr;
     TtvLOCommonMegbizatasIdeje *tvLOCommonMegbizatasIdeje = nullptr;
 
-private:
-    THandlerPointer<TMegbízott> FMegbízott;
+protected:
+    TtvLOCommonStripe *MandatePanel() const override;
+    ItvXMLHandlerComponent *MandateHandler(TMegbízott &Megbízott) const override;
+    void UpdateMandateError() override;
 };
 
 } // namespace tv::founding
