@@ -11,6 +11,7 @@
 // Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
 // fastest bare parse.
 #include "BenchContractFill.h"
+#include "BenchFastest.h"
 #include "BenchRequestFill.h"
 
 #include "contract/SZMFiles.h"
@@ -84,42 +85,9 @@ void BareParse()
                              XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
 }
 
-using TClock = std::chrono::steady_clock;
-
-double Milliseconds(TClock::time_point From)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - From).count();
-}
-
-double FastestParse()
-{
-    double parse = std::numeric_limits<double>::max();
-    for (int k = 0; k < 5; ++k) {
-        const TClock::time_point t = TClock::now();
-        BareParse();
-        parse = std::min(parse, Milliseconds(t));
-    }
-    return parse;
-}
-
-// The fastest of the runs of a benchmark beside the fastest bare parse.
-class TFastest
-{
-public:
-    explicit TFastest(benchmark::State &State) : FState(State) {}
-    ~TFastest()
-    {
-        FState.counters["fastest_ms"] = FRun;
-        FState.counters["xBareParse"] = FRun / FastestParse();
-    }
-    void Start() { FStart = TClock::now(); }
-    void Stop() { FRun = std::min(FRun, Milliseconds(FStart)); }
-
-private:
-    benchmark::State &FState;
-    TClock::time_point FStart;
-    double FRun = std::numeric_limits<double>::max();
-};
+using tv::bench::Milliseconds;
+using tv::bench::TClock;
+using tv::bench::TFastest;
 
 void BM_BareParse(benchmark::State &state)
 {
@@ -132,7 +100,7 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 void BM_SZMViewOpen(benchmark::State &state)
 {
     int stripes = 0;
-    TFastest fastest(state);
+    TFastest fastest(state, &BareParse);
     for (auto _ : state) {
         state.PauseTiming();
         fastest.Start();
@@ -193,7 +161,7 @@ BENCHMARK(BM_SZMViewKeystroke)->Unit(benchmark::kMicrosecond);
 void BM_SZMViewPageDown(benchmark::State &state)
 {
     int steps = 0;
-    TFastest fastest(state);
+    TFastest fastest(state, &BareParse);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TtvVisualSZMDoc> view = OpenView(SavedPath);

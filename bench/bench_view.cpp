@@ -13,6 +13,7 @@
 // Open and Page Down also report fastest_ms, their fastest run, and xBareParse, that run
 // over the fastest bare parse (a run another process interrupted tells nothing about
 // either); the keystroke reports its mean over the fastest bare parse.
+#include "BenchFastest.h"
 #include "BenchRequestFill.h"
 #include "RequestFiles.h"
 
@@ -93,46 +94,9 @@ void BareParse()
                              XML_PARSE_NONET | XML_PARSE_NOBLANKS));
 }
 
-using TClock = std::chrono::steady_clock;
-
-double Milliseconds(TClock::time_point From)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - From).count();
-}
-
-// The fastest of the runs of a benchmark beside the fastest bare parse, taken as it runs.
-class TFastest
-{
-public:
-    explicit TFastest(benchmark::State &State) : FState(State) {}
-    ~TFastest()
-    {
-        FState.counters["fastest_ms"] = FRun;
-        FState.counters["xBareParse"] = FRun / FParse;
-    }
-    void Start()
-    {
-        const TClock::time_point t = TClock::now();
-        BareParse();
-        FParse = std::min(FParse, Milliseconds(t));
-        FStart = TClock::now();
-    }
-    void Pause() { FSpent += Milliseconds(FStart); }
-    void Resume() { FStart = TClock::now(); }
-    void Stop()
-    {
-        Pause();
-        FRun = std::min(FRun, FSpent);
-        FSpent = 0;
-    }
-
-private:
-    benchmark::State &FState;
-    TClock::time_point FStart;
-    double FSpent = 0;
-    double FRun = std::numeric_limits<double>::max();
-    double FParse = std::numeric_limits<double>::max();
-};
+using tv::bench::Milliseconds;
+using tv::bench::TClock;
+using tv::bench::TFastest;
 
 void BM_BareParse(benchmark::State &state)
 {
@@ -145,7 +109,7 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 void BM_ViewOpen(benchmark::State &state)
 {
     int references = 0;
-    TFastest fastest(state);
+    TFastest fastest(state, &BareParse);
     for (auto _ : state) {
         state.PauseTiming();
         fastest.Start();
@@ -194,7 +158,7 @@ void BM_ViewPageDown(benchmark::State &state)
     int activeMax = 0;
     int windowMax = 0;
     int keepers = 0;
-    TFastest fastest(state);
+    TFastest fastest(state, &BareParse);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TtvVisualFirmDoc> view = OpenView();

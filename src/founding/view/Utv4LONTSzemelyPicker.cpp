@@ -65,7 +65,7 @@ void ReadClientBaseFirm(const IXMLNode &Entry, TNTSzemély &Személy)
 }
 
 TtvLONTSzemelyPicker::TtvLONTSzemelyPicker(QWidget *AOwner, TLétesítőOkirat *ALétesítőOkirat)
-    : TtvLOSzemelyPickerBase(AOwner, ALétesítőOkirat, u"Nem természetes személy kiválasztása"_s, Rows, 419)
+    : TtvLOSzemelyPickerOf(AOwner, ALétesítőOkirat, u"Nem természetes személy kiválasztása"_s, Rows, 419)
 {
     setObjectName(u"tvLONTSzemelyPicker"_s);
     lblElnevezes = Child<TtvLabel>(this, "lblElnevezes");
@@ -117,19 +117,9 @@ void TtvLONTSzemelyPicker::AddClientBaseEntry(const IXMLNode &Entry)
         FAdatbazisSzemelyekList.append(record);
 }
 
-QStringList TtvLONTSzemelyPicker::DocumentTexts() const
-{
-    return RecordTexts(FOkiratSzemelyekList);
-}
-
-QStringList TtvLONTSzemelyPicker::ClientBaseTexts() const
-{
-    return RecordTexts(FAdatbazisSzemelyekList);
-}
-
 void TtvLONTSzemelyPicker::SelectPerson(bool FromDocument, int Index)
 {
-    FNTSzemély = (FromDocument ? FOkiratSzemelyekList : FAdatbazisSzemelyekList).at(Index);
+    FNTSzemély = Listed(FromDocument, Index);
     ledtElnevezes->SetText(FNTSzemély.Elnevezés);
     const bool registered = FNTSzemély.Cégjegyzékszám.isEmpty();
     if (registered) {

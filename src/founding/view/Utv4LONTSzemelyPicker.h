@@ -17,7 +17,7 @@ class TtvFirmRegNo;
 
 namespace tv::founding {
 
-class TtvLONTSzemelyPicker : public TtvLOSzemelyPickerBase
+class TtvLONTSzemelyPicker : public TtvLOSzemelyPickerOf<TNTSzemély>
 {
     Q_OBJECT
 
@@ -44,14 +44,9 @@ protected:
     void FillDocumentPersons() override;
     QString ClientBaseEntryName() const override;
     void AddClientBaseEntry(const IXMLNode &Entry) override;
-    void ClearClientBasePersons() override { FAdatbazisSzemelyekList.clear(); }
-    QStringList DocumentTexts() const override;
-    QStringList ClientBaseTexts() const override;
     void SelectPerson(bool FromDocument, int Index) override;
 
 private:
-    QList<TNTSzemély> FOkiratSzemelyekList;
-    QList<TNTSzemély> FAdatbazisSzemelyekList;
     TNTSzemély FNTSzemély;
 };
 

@@ -28,17 +28,6 @@ namespace tv::founding {
 
 class TLétesítőOkirat;
 
-// The lines a picker's list shows for its records, in order.
-template <class TRecord>
-QStringList RecordTexts(const QList<TRecord> &Records)
-{
-    QStringList texts;
-    texts.reserve(Records.size());
-    for (const TRecord &r : Records)
-        texts.append(r.AsString());
-    return texts;
-}
-
 class TtvLOSzemelyPickerBase : public QDialog
 {
     Q_OBJECT
@@ -96,6 +85,36 @@ private:
     TPickList FDocumentList;
     TPickList FClientBaseList;
     bool FShown = false;
+};
+
+// A picker over records of one kind: the document's and the client base's lists, kept
+// in list order, and their display texts.
+template <class TRecord>
+class TtvLOSzemelyPickerOf : public TtvLOSzemelyPickerBase
+{
+protected:
+    using TtvLOSzemelyPickerBase::TtvLOSzemelyPickerBase;
+
+    void ClearClientBasePersons() override { FAdatbazisSzemelyekList.clear(); }
+    QStringList DocumentTexts() const override { return Texts(FOkiratSzemelyekList); }
+    QStringList ClientBaseTexts() const override { return Texts(FAdatbazisSzemelyekList); }
+    const TRecord &Listed(bool FromDocument, int Index) const
+    {
+        return (FromDocument ? FOkiratSzemelyekList : FAdatbazisSzemelyekList).at(Index);
+    }
+
+    QList<TRecord> FOkiratSzemelyekList;
+    QList<TRecord> FAdatbazisSzemelyekList;
+
+private:
+    static QStringList Texts(const QList<TRecord> &Records)
+    {
+        QStringList texts;
+        texts.reserve(Records.size());
+        for (const TRecord &r : Records)
+            texts.append(r.AsString());
+        return texts;
+    }
 };
 
 // Puts the dialog at the centre of the main window (of its parent's window before

@@ -54,7 +54,7 @@ void ReadClientBasePerson(const IXMLNode &Entry, TTSzemély &Személy)
 }
 
 TtvLOTSzemelyPicker::TtvLOTSzemelyPicker(QWidget *AOwner, TLétesítőOkirat *ALétesítőOkirat)
-    : TtvLOSzemelyPickerBase(AOwner, ALétesítőOkirat, u"Természetes személy kiválasztása"_s, Rows, 271)
+    : TtvLOSzemelyPickerOf(AOwner, ALétesítőOkirat, u"Természetes személy kiválasztása"_s, Rows, 271)
 {
     setObjectName(u"tvLOTSzemelyPicker"_s);
     lblNev = Child<TtvLabel>(this, "lblNev");
@@ -95,19 +95,9 @@ void TtvLOTSzemelyPicker::AddClientBaseEntry(const IXMLNode &Entry)
         FAdatbazisSzemelyekList.append(record);
 }
 
-QStringList TtvLOTSzemelyPicker::DocumentTexts() const
-{
-    return RecordTexts(FOkiratSzemelyekList);
-}
-
-QStringList TtvLOTSzemelyPicker::ClientBaseTexts() const
-{
-    return RecordTexts(FAdatbazisSzemelyekList);
-}
-
 void TtvLOTSzemelyPicker::SelectPerson(bool FromDocument, int Index)
 {
-    FTSzemély = (FromDocument ? FOkiratSzemelyekList : FAdatbazisSzemelyekList).at(Index);
+    FTSzemély = Listed(FromDocument, Index);
     ledtNev->SetText(FTSzemély.Név);
     memLakcim->setPlainText(Lines(FTSzemély.CímekAsString()));
 }

@@ -16,7 +16,7 @@ class TtvMemo;
 
 namespace tv::founding {
 
-class TtvLOTSzemelyPicker : public TtvLOSzemelyPickerBase
+class TtvLOTSzemelyPicker : public TtvLOSzemelyPickerOf<TTSzemély>
 {
     Q_OBJECT
 
@@ -35,14 +35,9 @@ protected:
     void FillDocumentPersons() override;
     QString ClientBaseEntryName() const override;
     void AddClientBaseEntry(const IXMLNode &Entry) override;
-    void ClearClientBasePersons() override { FAdatbazisSzemelyekList.clear(); }
-    QStringList DocumentTexts() const override;
-    QStringList ClientBaseTexts() const override;
     void SelectPerson(bool FromDocument, int Index) override;
 
 private:
-    QList<TTSzemély> FOkiratSzemelyekList;
-    QList<TTSzemély> FAdatbazisSzemelyekList;
     TTSzemély FTSzemély;
 };
 
