@@ -1,0 +1,1 @@
+#include "templates/view/UTemplateServicesView.h"
