@@ -2,6 +2,7 @@
 
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
+#include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 
 #include <QHash>
 #include <QLabel>
@@ -162,6 +163,8 @@ void RegisterBuilt(TRegistry &R)
                              TtvSSzerzodesmintaKezdete::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (TtvStripeClass c : SZMSigningClasses())
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (TtvStripeClass c : SZMActivityClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
