@@ -3,6 +3,9 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
+#include "contract/view/Utv4SZM_mukodes_idotartama.h"
+#include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
+#include "contract/view/Utv4SZM_potbefizetes.h"
 
 #include <QHash>
 #include <QLabel>
@@ -164,8 +167,9 @@ void RegisterBuilt(TRegistry &R)
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (TtvStripeClass c : SZMSigningClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
-    for (TtvStripeClass c : SZMActivityClasses())
-        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
 TRegistry &Registry()
