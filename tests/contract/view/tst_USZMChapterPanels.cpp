@@ -6,6 +6,7 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
@@ -336,6 +337,71 @@ private slots:
         QCOMPARE(Child<TtvEdit>(Panel<TtvSZM_mukodes_idotartama>(), "tvEdit1")->text(), u"2031.01.01"_s);
         QVERIFY(Child<TtvCheckText>(Panel<TtvSZM_potbefizetes_kkt>(), "tvCheckBox2")->Checked());
         QVERIFY(Child<TtvCheckText>(Panel<TtvSZM_nyereseg_felosztasa_kkt>(), "tvCheckText1")->Checked());
+    }
+
+    // --- Kft closing provisions
+
+    void signatoryLines_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<QStringList>("lines");
+        const QString person = u"<Alrovat><TermészetesSzemély><Személymutató><Név> Kiss Anna </Név>"
+                               "</Személymutató></TermészetesSzemély></Alrovat>"_s;
+        const QString firmWithRep = u"<Alrovat><Cégmutató><CégAzonosító><Név>Minta Kft.</Név><KépviseletreJogosultak>"
+                                    "<KépviselőAdatai><Név>Nagy Béla</Név></KépviselőAdatai></KépviseletreJogosultak>"
+                                    "</CégAzonosító></Cégmutató></Alrovat>"_s;
+        const QString firmWithBlankRep = u"<Alrovat><Cégmutató><CégAzonosító><Név>Próba Bt.</Név>"
+                                         "<KépviseletreJogosultak><KépviselőAdatai><Név> </Név></KépviselőAdatai>"
+                                         "</KépviseletreJogosultak></CégAzonosító></Cégmutató></Alrovat>"_s;
+        const QString unnamed = u"<Alrovat><TermészetesSzemély><Személymutató><Név/></Személymutató>"
+                                "</TermészetesSzemély></Alrovat>"_s;
+        QTest::newRow("three kinds") << person + firmWithRep + firmWithBlankRep
+                                     << QStringList{u"Kiss Anna"_s, u"Minta Kft. képviseletében Nagy Béla"_s,
+                                                    u"Próba Bt."_s};
+        QTest::newRow("unnamed counts") << unnamed + person << QStringList{QString(), u"Kiss Anna"_s};
+        QTest::newRow("none") << QString() << QStringList{};
+    }
+    void signatoryLines()
+    {
+        QFETCH(QString, members);
+        QFETCH(QStringList, lines);
+        IXMLDocument doc = IXMLDocument::LoadFromXML(u"<KftTagokAdatai><Rovatszám/>"_s + members + u"</KftTagokAdatai>"_s);
+        QCOMPARE(SZMSignatoryLines(doc.DocumentElement()), lines);
+    }
+
+    void kftClosingChapter()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMKft));
+        auto *panel = Panel<TtvSZM_egyeb_rendelkezesek_kft>();
+        QVERIFY(panel);
+        // One unnamed member: two empty lines.
+        QCOMPARE(panel->Signatories()->Lines(), (QStringList{QString(), QString()}));
+        auto *closing = FView->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések;
+        Click(Child<TtvCheckText>(panel, "tvCheckBox2"));
+        QCOMPARE(Text(closing->KözzétételMódja->Érték), u"a társaság honlapján"_s);
+        Type(Child<TtvEdit>(panel, "tvEdit7"), u"Budapest, 2026. december 28."_s);
+        QCOMPARE(Text(closing->Kelt), u"Budapest, 2026. december 28."_s);
+        Type(Child<TtvMemo>(panel, "tvMemo1"), u"Dr. Kovács Éva"_s);
+        // Kept in the Kft's encoded form, shown as text.
+        QVERIFY(Text(closing->Ellenjegyezte) != u"Dr. Kovács Éva"_s);
+        QCOMPARE(closing->Ellenjegyezte->DisplayText(), u"Dr. Kovács Éva"_s);
+
+        // Members named in the file sign on reopening.
+        auto *data = FView->Szerződésminta()->CégformátólFüggőAdatok;
+        IXMLNode member = data->XMLNode().ChildNodes().FindNode(u"KftTagokAdatai"_s).ChildNodes().FindNode(u"Alrovat"_s);
+        QVERIFY(member);
+        member.ChildNodes().FindNode(u"TermészetesSzemély"_s).ChildNodes().FindNode(u"Személymutató"_s)
+            .ChildNodes().FindNode(u"Név"_s).SetText(u"Kiss Anna"_s);
+        const QString file = FDir.filePath(u"kft.xml"_s);
+        FDialogs->AnswerFile(file);
+        QVERIFY(FView->SaveFile());
+        QVERIFY(FView->CloseDocument());
+        QVERIFY(FView->OpenFile(file));
+        panel = Panel<TtvSZM_egyeb_rendelkezesek_kft>();
+        QCOMPARE(panel->Signatories()->Lines(), (QStringList{u"Kiss Anna"_s, QString()}));
+        QCOMPARE(Child<TtvMemo>(panel, "tvMemo1")->toPlainText(), u"Dr. Kovács Éva"_s);
+        QVERIFY(Child<TtvCheckText>(panel, "tvCheckBox2")->Checked());
+        QVERIFY(!FView->IsModified());
     }
 
     // Pictures of the panels for a look by eye, when asked for.
