@@ -53,7 +53,7 @@ constexpr TtvPanelRow Choice(const char *Name, const char *Caption, const char *
             .TxtChecked = Value, .Group = "tvCheckTextGroup1", .Factory = &MakeCheckTextRow};
 }
 
-const QString cDots(90, u'.');
+const QString cDots(140, u'.');
 
 // Date, signatures and counter-signature, from Top on.
 #define TV_CLOSING_ROWS(Signing, Top)                                                                        \
@@ -172,9 +172,9 @@ TtvSZM_alairo_kft::TtvSZM_alairo_kft(QWidget *AOwner) : TtvStripe(AOwner)
     tvRepeatStripeContainer1->setGeometry(0, 0, 616, 80);
     tvRepeatStripeContainer1->SetButtonsVisible(false);
     tvRepeatStripeContainer1->SetMinimumStripeCount(0);
-    auto *first = new TtvSZMRS_alairo_kft();
-    tvRepeatStripeContainer1->SetFirstChild(first);
-    UpdateChildren(nullptr);
+    // One line until the view hands over the members: more would push the panel's
+    // controls before the panel has placed this block.
+    tvRepeatStripeContainer1->SetFirstChild(new TtvSZMRS_alairo_kft());
 }
 
 void TtvSZM_alairo_kft::SetNodeHandler(ItvXMLHandlerComponent *Value)

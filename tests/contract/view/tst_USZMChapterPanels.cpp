@@ -374,6 +374,10 @@ private slots:
         QVERIFY(FView->NewEmptyDocument(tvSZMKft));
         auto *panel = Panel<TtvSZM_egyeb_rendelkezesek_kft>();
         QVERIFY(panel);
+        // The signatures stand between the date and the counter-signature.
+        const int signaturesTop = panel->Signatories()->y();
+        QVERIFY(Child<QWidget>(panel, "tvLabel21")->geometry().bottom() < signaturesTop);
+        QVERIFY(Child<QWidget>(panel, "tvLabel22")->y() >= signaturesTop + panel->Signatories()->height());
         // One unnamed member: two empty lines.
         QCOMPARE(panel->Signatories()->Lines(), (QStringList{QString(), QString()}));
         auto *closing = FView->Szerződésminta()->ÁltalánosAdatok->ZáróRendelkezések;
