@@ -2,6 +2,7 @@
 
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
+#include "contract/view/Utv4SZM_Address.h"
 
 #include <QHash>
 #include <QLabel>
@@ -162,6 +163,9 @@ void RegisterBuilt(TRegistry &R)
                              TtvSSzerzodesmintaKezdete::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (TtvStripeClass c : SZMSigningClasses())
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The address field, and the firm-name, seat and site chapters with their rows.
+    for (TtvStripeClass c : {TtvSZM_Address_field::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
