@@ -3,6 +3,7 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/Utv4SZM_Address.h"
+#include "contract/view/Utv4SZM_nev_cim.h"
 
 #include <QHash>
 #include <QLabel>
@@ -166,6 +167,9 @@ void RegisterBuilt(TRegistry &R)
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The address field, and the firm-name, seat and site chapters with their rows.
     for (TtvStripeClass c : {TtvSZM_Address_field::StaticStripeClass()})
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The person stripes that name a person and a home.
+    for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 

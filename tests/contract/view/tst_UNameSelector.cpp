@@ -100,6 +100,7 @@ private slots:
         QCOMPARE(s.edtSearch->geometry(), QRect(56, 0, 273, 21));
         QCOMPARE(s.lbxResults->geometry(), QRect(56, 27, 273, 69));
         QCOMPARE(s.SearchStatus(), ssSearching);
+        s.show();
         s.resize(384, 96);
         QCOMPARE(s.lbxResults->width(), 384 - 56);
         QCOMPARE(s.edtSearch->width(), 384 - 56);

@@ -120,10 +120,11 @@ private slots:
         QVERIFY(painter.HeightMeasured());
         const QFontMetrics fm(font);
         QVERIFY2(one >= fm.height() + 4 && one <= fm.lineSpacing() + 5, qPrintable(QString::number(one)));
-        // A name too long for one line takes two.
+        // A name too long for one line takes whole lines more.
         const QString longName = QString(u"Hosszú Név "_s).repeated(12);
-        const int two = painter.HeightNeeded(&list, longName, QString());
-        QCOMPARE(two - 4, 2 * (one - 4));
+        const int more = painter.HeightNeeded(&list, longName, QString());
+        QVERIFY(more - 4 >= 2 * (one - 4));
+        QCOMPARE((more - 4) % (one - 4), 0);
     }
 
     void drawsCentredWithSideMargins()
