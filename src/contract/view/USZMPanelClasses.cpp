@@ -4,6 +4,10 @@
 #include "contract/view/USZMOpening.h"
 #include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
+#include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
+#include "contract/view/Utv4SZM_mukodes_idotartama.h"
+#include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
+#include "contract/view/Utv4SZM_potbefizetes.h"
 
 #include <QHash>
 #include <QLabel>
@@ -171,6 +175,9 @@ void RegisterBuilt(TRegistry &R)
     // The person stripes that name a person and a home.
     for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
 TRegistry &Registry()
