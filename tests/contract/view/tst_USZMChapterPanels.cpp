@@ -6,6 +6,7 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/Utv4SZMNamePicker.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
@@ -22,7 +23,9 @@
 
 #include "TestSupport.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -238,6 +241,35 @@ private slots:
         auto *first = dynamic_cast<TAlrovat_NyereségFelosztása *>(
             FView->Szerződésminta()->ÁltalánosAdatok->NyereségFelosztása->Felsorolás->GetAlrovat(0));
         QCOMPARE(Text(first->Név), u"Kiss Anna"_s);
+    }
+
+    // The installed picker offers the contract's members only.
+    void shareNamePickerOffersTheMembers()
+    {
+        InstallSZMNamePickers();
+        QVERIFY(FView->NewEmptyDocument(tvSZMKkt));
+        IXMLNode members =
+            FView->Szerződésminta()->CégformátólFüggőAdatok->XMLNode().ChildNodes().FindNode(u"KözkeresetiTársaságTagjai"_s);
+        IXMLNode name = members.ChildNodes().FindNode(u"Alrovat"_s).ChildNodes().FindNode(u"TermészetesSzemély"_s)
+                            .ChildNodes().FindNode(u"Személymutató"_s).ChildNodes().FindNode(u"Név"_s);
+        QVERIFY(name);
+        name.SetText(u"Kovács Béla"_s);
+        QStringList offered;
+        FDialogs->Answer([&offered](QDialog &d) {
+            auto &picker = dynamic_cast<TtvSimpleNamePicker &>(d);
+            for (int i = 0; i < picker.fmeMixedNameSelector->lbxResults->count(); ++i)
+                offered << picker.fmeMixedNameSelector->lbxResults->item(i)->text();
+            tv::test::TypeText(picker.fmeMixedNameSelector->edtSearch, u"Kovács Béla"_s);
+            return int(QDialog::Accepted);
+        });
+        auto *panel = Panel<TtvSZM_nyereseg_felosztasa_kkt>();
+        auto *row = Child<TtvRepeatStripeContainer>(panel, "tvRepeatStripeContainer1")->RepeatStripes().at(1);
+        auto *button = Child<QPushButton>(row, "Button1");
+        Show(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(FDialogs->Exhausted());
+        QCOMPARE(offered, QStringList{u"Kovács Béla"_s});
+        QCOMPARE(Child<TtvMemo>(row, "tvMemo1")->toPlainText(), u"Kovács Béla"_s);
     }
 
     void kftSharesAreNumberedAndPrintTheirSign()
