@@ -11,6 +11,7 @@
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4TermSzemely.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -102,6 +103,22 @@ void TtvSZM_nev_cim::PlaceAddressRow(int Top)
     tvLabel2->move(0, Top + 4);
     tvSZM_Address_field1->setGeometry(cInputLeft, Top, cStripeWidth - cInputLeft, tvSZM_Address_field1->height());
     resize(cStripeWidth, Top + tvSZM_Address_field1->height() + 3);
+}
+
+void TtvSZM_nev_cim::SetCaptions(const QString &Name, const QString &Button, const QString &Address)
+{
+    const QFontMetrics metrics(tvLabel1->font());
+    const int nameWidth = metrics.horizontalAdvance(Name);
+    const int left = std::max(nameWidth, metrics.horizontalAdvance(Address)) + 4;
+    tvLabel1->setText(Name);
+    tvLabel1->resize(nameWidth, tvLabel1->height());
+    Button1->setText(Button);
+    Button1->resize(std::max(Button1->sizeHint().width(), nameWidth - 3), Button1->height());
+    tvEdit1->setGeometry(left, tvEdit1->y(), width() - left, tvEdit1->height());
+    tvLabel2->setText(Address);
+    tvLabel2->resize(left - 2, tvLabel2->height());
+    tvSZM_Address_field1->setGeometry(left, tvSZM_Address_field1->y(), width() - left,
+                                      tvSZM_Address_field1->height());
 }
 
 TtvNodeHandler *TtvSZM_nev_cim::NameHandler() const

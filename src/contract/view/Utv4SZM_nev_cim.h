@@ -42,6 +42,10 @@ public:
     void AssignControls() override;
     void UnassignControls() override;
 
+    // Captions of a chapter's own wording ("a) Név ", its button "a) Név", "b) Lakcím "):
+    // the edits start after the wider caption.
+    void SetCaptions(const QString &Name, const QString &Button, const QString &Address);
+
     // Runs the person picker over the document of the address field's element; on OK
     // takes the picked person over.
     void LaunchPersonPicker();

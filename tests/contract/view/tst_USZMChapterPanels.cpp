@@ -7,7 +7,9 @@
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMPanelClasses.h"
 #include "contract/view/Utv4SZMNamePicker.h"
+#include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
@@ -369,6 +371,57 @@ private slots:
         QCOMPARE(Child<TtvEdit>(Panel<TtvSZM_mukodes_idotartama>(), "tvEdit1")->text(), u"2031.01.01"_s);
         QVERIFY(Child<TtvCheckText>(Panel<TtvSZM_potbefizetes_kkt>(), "tvCheckBox2")->Checked());
         QVERIFY(Child<TtvCheckText>(Panel<TtvSZM_nyereseg_felosztasa_kkt>(), "tvCheckText1")->Checked());
+    }
+
+    // --- company managers
+
+    void managersStayWhenNoneMayBeAppointed()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMBt));
+        auto *panel = Panel<TtvSZM_cegvezeto_bt>();
+        QVERIFY(panel);
+        TtvRepeatRowBase *row = panel->Managers()->RepeatStripes().at(0);
+        auto *person = qobject_cast<TtvSZMCegvezetoRowBase *>(row)->Person();
+        Type(person->tvEdit1, u"Kiss Péter"_s);
+        auto *manager = dynamic_cast<TAlrovat_Cégvezető *>(
+            FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->KinevezettMunkavállaló->GetAlrovat(0));
+        QCOMPARE(Text(manager->Személymutató->Név), u"Kiss Péter"_s);
+        Click(Child<TtvCheckText>(panel, "tvCheckBox2"));
+        QCOMPARE(Text(FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->Érték), u"nem kerülhet sor."_s);
+        QCOMPARE(panel->Managers()->RowCount(), 1);
+        QCOMPARE(person->tvEdit1->text(), u"Kiss Péter"_s);
+        QCOMPARE(Text(manager->Személymutató->Név), u"Kiss Péter"_s);
+    }
+
+    void kftManagersAreNumbered()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMKft));
+        auto *panel = Panel<TtvSZM_cegvezeto_kft>();
+        QVERIFY(panel);
+        TtvRepeatStripeContainer *rows = panel->Managers();
+        const auto heading = [rows](int Index) {
+            return Child<TtvLabel>(rows->RepeatStripes().at(Index), "tvLabel1")->text();
+        };
+        QCOMPARE(heading(0), u"2.1. Cégvezető "_s);
+        auto *person = qobject_cast<TtvSZMCegvezetoRowBase *>(rows->RepeatStripes().at(0))->Person();
+        QCOMPARE(person->tvLabel1->text(), u"a) Név "_s);
+        QCOMPARE(person->Button1->text(), u"a) Név"_s);
+        QCOMPARE(person->tvLabel2->text(), u"b) Lakcím "_s);
+        Show(rows->RepeatStripes().at(0)->btnAdd());
+        QTest::mouseClick(rows->RepeatStripes().at(0)->btnAdd(), Qt::LeftButton);
+        QTRY_COMPARE(rows->RowCount(), 2);
+        QCOMPARE(heading(1), u"2.2. Cégvezető "_s);
+        Type(qobject_cast<TtvSZMCegvezetoRowBase *>(rows->RepeatStripes().at(1))->Person()->tvEdit1, u"Nagy Éva"_s);
+        Show(rows->RepeatStripes().at(0)->btnDelete());
+        QTest::mouseClick(rows->RepeatStripes().at(0)->btnDelete(), Qt::LeftButton);
+        QTRY_COMPARE(rows->RowCount(), 1);
+        QCOMPARE(heading(0), u"2.1. Cégvezető "_s);
+        QCOMPARE(qobject_cast<TtvSZMCegvezetoRowBase *>(rows->RepeatStripes().at(0))->Person()->tvEdit1->text(),
+                 u"Nagy Éva"_s);
+        // The general right of representation stores its words without the blank.
+        Click(Child<TtvCheckText>(panel, "tvCheckText2"));
+        QCOMPARE(Text(FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->ÁltalánosKépviseletiJog),
+                 u"nem biztosíthat."_s);
     }
 
     // --- Kft closing provisions
