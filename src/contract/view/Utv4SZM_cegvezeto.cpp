@@ -66,7 +66,7 @@ constexpr TtvPanelRow AppointedOn(QRect Geometry)
 }
 
 const TtvPanelRow sRow[] = {
-    Person(QRect(0, 0, 616, 62)),
+    Person(QRect(0, 0, 596, 62)),
     Lbl("tvLabel1", "Kinevezés kezdő időpontja: ", QRect(0, 66, 0, 18)),
     AppointedOn(QRect(200, 64, 160, 22)),
 };

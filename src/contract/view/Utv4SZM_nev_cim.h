@@ -63,6 +63,8 @@ protected:
     virtual TtvNodeHandler *AddressHandler() const;
     // Places the address row at Top; the stripe ends below it.
     void PlaceAddressRow(int Top);
+    // The edits take the width the captions leave.
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     THandlerPointer<TtvNodeHandler> FBoundName;
