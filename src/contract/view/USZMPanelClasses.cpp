@@ -7,6 +7,7 @@
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 #include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
@@ -178,7 +179,8 @@ void RegisterBuilt(TRegistry &R)
     for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
-                              &SZMKftClosingClasses(), &SZMManagerClasses()})
+                              &SZMKftClosingClasses(), &SZMManagerClasses(),
+                              &SZMGeneralMeetingClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }

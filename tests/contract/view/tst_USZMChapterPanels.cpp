@@ -9,6 +9,8 @@
 #include "contract/view/Utv4SZMNamePicker.h"
 #include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_kozgyules_zrt.h"
+#include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
@@ -422,6 +424,48 @@ private slots:
         Click(Child<TtvCheckText>(panel, "tvCheckText2"));
         QCOMPARE(Text(FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->ÁltalánosKépviseletiJog),
                  u"nem biztosíthat."_s);
+    }
+
+    // --- Zrt general meeting
+
+    void generalMeetingCouplings()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMZrt));
+        auto *panel = Panel<TtvSZM_kozgyules_zrt>();
+        QVERIFY(panel);
+        auto *meeting = dynamic_cast<TKözgyűlés *>(panel->Element());
+        QVERIFY(meeting);
+        auto *months = Child<TtvEdit>(panel, "tvNumEdit1");
+        auto *periodic = Child<TtvCheckText>(panel, "tvCheckText11");
+        auto *once = Child<TtvCheckText>(panel, "tvCheckText3");
+        QCOMPARE(periodic->NumberingValue(), u"a)"_s);
+        QCOMPARE(once->NumberingValue(), u"b)"_s);
+        QVERIFY(once->y() < periodic->y());
+        Type(months, u"6"_s);
+        QVERIFY(periodic->Checked());
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Érték), u"hónapi gyakorisággal"_s);
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Hónapok), u"6"_s);
+        QVERIFY(Child<QWidget>(panel, "tvShape1")->isVisible());
+        Click(once);
+        QCOMPARE(months->text(), QString());
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Hónapok), QString());
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Érték), u"legalább egyszer"_s);
+        QVERIFY(!Child<QWidget>(panel, "tvShape1")->isVisible());
+
+        // An address given unchooses the seat; choosing the seat clears the address.
+        auto *seat = Child<TtvCheckText>(panel, "tvCheckText4");
+        Click(seat);
+        QCOMPARE(Text(meeting->KözgyűlésHelyszíne->Érték), u"székhelyére vagy telephelyére"_s);
+        meeting->KözgyűlésHelyszíne->TagoltCím->Hely->SetLeafText(u"Szeged"_s);
+        panel->Address()->UpdateMemo();
+        QVERIFY(!seat->Checked());
+        QCOMPARE(Text(meeting->KözgyűlésHelyszíne->Érték), u"megadott címre"_s);
+        Click(seat);
+        QCOMPARE(Text(meeting->KözgyűlésHelyszíne->TagoltCím->Hely), QString());
+        QVERIFY(seat->Checked());
+        // The caller of the meeting writes its article.
+        Click(Child<TtvCheckText>(panel, "tvCheckText2"));
+        QCOMPARE(Text(meeting->KözgyűléstÖsszehívja->Érték), u"az igazgatóság"_s);
     }
 
     // --- Kft closing provisions
