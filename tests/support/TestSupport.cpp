@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 namespace tv::test {
@@ -37,6 +38,14 @@ QByteArray ReadFile(const QString &name)
 {
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ShowActiveWindow(QWidget &Window)
+{
+    Window.resize(600, 200);
+    Window.show();
+    Window.activateWindow();
+    return QTest::qWaitForWindowActive(&Window);
 }
 
 } // namespace tv::test

@@ -19,5 +19,7 @@ void TypeText(QWidget *widget, const QString &text);
 bool UseTemporaryHome(const QTemporaryDir &home);
 // The bytes of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString &name);
+// Shows Window (600 x 200) and waits until it is the active window.
+bool ShowActiveWindow(QWidget &Window);
 
 } // namespace tv::test

@@ -7,6 +7,7 @@
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/model/Utv4Common.h"
+#include "core/model/Utv4Rovat.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -177,11 +178,14 @@ TtvSZMRS_cegjegyzes_egyuttes::TtvSZMRS_cegjegyzes_egyuttes(QWidget *AOwner) : Tt
 void TtvSZMTableRow::UpdateSorszám()
 {
     TAlrovat *item = AlrovatNode();
-    auto *list = item ? dynamic_cast<TFelsorolásBase *>(item->ParentNode()) : nullptr;
-    if (!list)
+    if (!item)
         return;
     const int serial = item->Sorszám() ? item->Sorszám()->XMLNode().Text().toInt() : 0;
-    FillNumbering(this, FRows, serial, list->IndexOf(item), list->AlrovatCount());
+    // An item of a numbered list, or an entry of a section.
+    if (auto *list = dynamic_cast<TFelsorolásBase *>(item->ParentNode()))
+        FillNumbering(this, FRows, serial, list->IndexOf(item), list->AlrovatCount());
+    else if (auto *section = dynamic_cast<TRovat *>(item->ParentNode()))
+        FillNumbering(this, FRows, serial, int(section->Alrovatok().indexOf(item)), int(section->Alrovatok().size()));
 }
 
 TtvSZMRS_cegjegyzes_nev_kft::TtvSZMRS_cegjegyzes_nev_kft(QWidget *AOwner) : TtvSZMTableRow(AOwner, sNevKft)

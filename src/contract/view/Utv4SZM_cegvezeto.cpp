@@ -121,6 +121,8 @@ const TtvPanelRow sKft[] = {
 TtvSZMCegvezetoRowBase::TtvSZMCegvezetoRowBase(QWidget *AOwner, TtvPanelTable Rows, QSize Size)
     : TtvSZMTableRow(AOwner, Rows)
 {
+    // A tab stop of its own, which hands the caret to the first name.
+    setFocusPolicy(Qt::TabFocus);
     resize(Size);
 }
 

@@ -258,8 +258,12 @@ const TtvPanelRow sBoardEgyszZrt[] = {
 
 // --- rows
 
-TtvSZMPersonRow::TtvSZMPersonRow(QWidget *AOwner, TtvPanelTable Rows, QSize Size) : TtvSZMTableRow(AOwner, Rows)
+TtvSZMPersonRow::TtvSZMPersonRow(QWidget *AOwner, TtvPanelTable Rows, QSize Size, const char *FirmName,
+                                 const char *FirmNumber)
+    : TtvSZMTableRow(AOwner, Rows), FFirmName(FirmName), FFirmNumber(FirmNumber)
 {
+    // A tab stop of its own, which hands the caret to the first name.
+    setFocusPolicy(Qt::TabFocus);
     resize(Size);
     if (auto *button = findChild<QPushButton *>(u"Button1"_s, Qt::FindDirectChildrenOnly))
         connect(button, &QPushButton::clicked, this, [this] { LaunchFirmPicker(); });
@@ -273,8 +277,8 @@ TtvSZM_nev_cim *TtvSZMPersonRow::Person() const
 void TtvSZMPersonRow::LaunchFirmPicker()
 {
     auto *seat = findChild<TtvSZM_Address_field *>(u"tvSZM_Address_field1"_s, Qt::FindDirectChildrenOnly);
-    auto *name = findChild<TtvEdit *>(u"tvEdit3"_s, Qt::FindDirectChildrenOnly);
-    auto *number = findChild<TtvEdit *>(u"tvEdit4"_s, Qt::FindDirectChildrenOnly);
+    auto *name = findChild<TtvEdit *>(QString::fromLatin1(FFirmName), Qt::FindDirectChildrenOnly);
+    auto *number = findChild<TtvEdit *>(QString::fromLatin1(FFirmNumber), Qt::FindDirectChildrenOnly);
     if (!seat)
         return;
     // The representative stays as typed.

@@ -20,13 +20,19 @@ class TtvSZMPersonRow : public TtvSZMTableRow
     Q_OBJECT
 
 public:
-    TtvSZMPersonRow(QWidget *AOwner, TtvPanelTable Rows, QSize Size);
+    // FirmName and FirmNumber: the edits a picked firm's name and number go into.
+    TtvSZMPersonRow(QWidget *AOwner, TtvPanelTable Rows, QSize Size, const char *FirmName = "tvEdit3",
+                    const char *FirmNumber = "tvEdit4");
     TtvSZM_nev_cim *Person() const;
     // Opens the firm picker for the row's firm part.
     void LaunchFirmPicker();
 
 protected:
     void DoEnter() override;
+
+private:
+    const char *FFirmName;
+    const char *FFirmNumber;
 };
 
 class TtvSZMRS_felugyelobizottsag_tagja : public TtvSZMPersonRow

@@ -8,6 +8,7 @@
 #include "platform/rtl/Exception.h"
 
 #include "ModelSupport.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,16 +61,6 @@ struct TGroupFixture
 };
 
 }
-
-namespace tv::test {
-inline bool ShowActiveWindow(QWidget &Window)
-{
-    Window.resize(600, 200);
-    Window.show();
-    Window.activateWindow();
-    return QTest::qWaitForWindowActive(&Window);
-}
-} // namespace tv::test
 
 namespace {
 
