@@ -86,7 +86,7 @@ bool PickComplexName(QWidget *Memo, QString &Name);
 // filled on OK.
 bool PickSimpleMemberName(QWidget *Memo, QString &Name);
 // Makes the "Név:" buttons open their pickers: the signing rows' the complex one, the
-// rows that name a member the simple one.
+// share and vote rows' the simple one over the members.
 void InstallSZMNamePickers();
 
 } // namespace tv::contract::view
