@@ -165,6 +165,8 @@ TtvComplexNamePicker::TtvComplexNamePicker(QWidget *Parent) : TtvNamePickerBase(
     fmeMixedNameSelector->SetAfterItemChosen([this](QObject *) { MixedChoice(); });
     fmePersonNameSelector->SetAfterItemChosen([this](QObject *) { UpdateOKButton(); });
     connect(cbxDelegatesRole, &QComboBox::currentIndexChanged, this, [this] { UpdateOKButton(); });
+    // Disabled from the start: nothing has been chosen that a reset would undo.
+    pnlPersonSelector->setEnabled(false);
     UpdatePersonPanel();
     fmeMixedNameSelector->edtSearch->setFocus();
 }

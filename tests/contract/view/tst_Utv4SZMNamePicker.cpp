@@ -150,6 +150,7 @@ private slots:
         QFETCH(QStringList, mixed);
         TPicker p(xml);
         QCOMPARE(Listed(p.Picker.fmeMixedNameSelector), mixed);
+        QCOMPARE(p.Picker.fmePersonNameSelector->lblSearch->text(), u"Keresés:"_s);
         // The person list holds the natural persons, representatives included.
         QCOMPARE(Listed(p.Picker.fmePersonNameSelector),
                  (QStringList{u"Kiss Anna"_s, u"Kiss Péter"_s, u"Nagy Ottó"_s, u"Ügyfél Ödön"_s}));
@@ -205,6 +206,35 @@ private slots:
         QCOMPARE(picker.cbxDelegatesRole->currentIndex(), 1);
         QVERIFY(picker.btnOK->isEnabled());
         QCOMPARE(picker.ResultText(), u"Kiss Anna"_s);
+    }
+
+    // The rows that name a member offer the members only, of every company type.
+    void theSimplePickerOffersTheMembers()
+    {
+        auto document = std::make_unique<TtvDocument>(
+            IXMLDocument::LoadFromXML(Contract(u"Korlátolt felelősségű társaság"_s, u"KftTagokAdatai"_s)));
+        TSzerződésminta *root = OpenSZMModel(document.get());
+        TtvStripe stripe;
+        stripe.SetNodeHandler(root);
+        auto *memo = new TtvMemo(&stripe);
+        InstallSZMNamePickers();
+        TScriptedDialogService dialogs;
+        TDialogServiceGuard guard(dialogs);
+        QStringList offered;
+        dialogs.Answer([&](QDialog &Dialog) {
+            auto *picker = qobject_cast<TtvSimpleNamePicker *>(&Dialog);
+            if (!picker)
+                return int(QDialog::Rejected);
+            offered = Listed(picker->fmeMixedNameSelector);
+            test::TypeText(picker->fmeMixedNameSelector->edtSearch, u"Kiss Anna"_s);
+            return int(picker->btnOK->isEnabled() ? QDialog::Accepted : QDialog::Rejected);
+        });
+        QString name;
+        QVERIFY(SZMNamePicker()(memo, pkSimpleMemberName, name));
+        QCOMPARE(offered, (QStringList{u"Kiss Anna"_s, u"Minta Kft."_s}));
+        QCOMPARE(name, u"Kiss Anna"_s);
+        QCOMPARE(dialogs.Shown, QStringList{u"Név kiválasztása"_s});
+        stripe.UnassignControls();
     }
 
     void theSigningRowTakesTheResult_data()
