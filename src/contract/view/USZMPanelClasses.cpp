@@ -3,6 +3,7 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/Utv4SZM_Address.h"
+#include "contract/view/Utv4SZM_cegnev_szekhely_telephely.h"
 
 #include <QHash>
 #include <QLabel>
@@ -165,7 +166,9 @@ void RegisterBuilt(TRegistry &R)
     for (TtvStripeClass c : SZMSigningClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The address field, and the firm-name, seat and site chapters with their rows.
-    for (TtvStripeClass c : {TtvSZM_Address_field::StaticStripeClass()})
+    R.Registered.insert(QString::fromLatin1(TtvSZM_Address_field::StaticStripeClass()->Name),
+                        TtvSZM_Address_field::StaticStripeClass());
+    for (TtvStripeClass c : SZMFirmNameClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
