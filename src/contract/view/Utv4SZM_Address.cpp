@@ -118,7 +118,7 @@ void TtvSZM_Address::tvEdit4Change()
 
 void TtvSZM_Address::StartFormatError(const QString &Warning)
 {
-    tvStatusThumbnail1->setToolTip(Warning);
+    tvStatusThumbnail1->SetTVStateAndHint(tvsWarning, Warning);
     tvStatusThumbnail1->show();
     if (!Timer1->isActive())
         Timer1->start();
@@ -129,7 +129,7 @@ void TtvSZM_Address::StopFormatError()
     Timer1->stop();
     shpFormatError->hide();
     tvStatusThumbnail1->hide();
-    tvStatusThumbnail1->setToolTip(QString());
+    tvStatusThumbnail1->SetTVStateAndHint(tvsOK, QString());
 }
 
 // --- the field
