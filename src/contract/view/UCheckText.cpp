@@ -1,5 +1,7 @@
 #include "contract/view/UCheckText.h"
 
+#include "contract/view/USZMFont.h"
+
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
@@ -27,20 +29,13 @@ namespace {
 
 constexpr int TextFlags = Qt::TextWordWrap;
 
-QFont ContractFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    return f;
-}
-
 } // namespace
 
 // --- TtvCheckText
 
 TtvCheckText::TtvCheckText(QWidget *AOwner) : QWidget(AOwner)
 {
-    setFont(ContractFont());
+    setFont(SZMFont());
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);

@@ -4,6 +4,7 @@
 #include "contract/view/USZMOpening.h"
 #include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_cegnev_szekhely_telephely.h"
+#include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 
 #include <QHash>
 #include <QLabel>
@@ -169,6 +170,8 @@ void RegisterBuilt(TRegistry &R)
     R.Registered.insert(QString::fromLatin1(TtvSZM_Address_field::StaticStripeClass()->Name),
                         TtvSZM_Address_field::StaticStripeClass());
     for (TtvStripeClass c : SZMFirmNameClasses())
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (TtvStripeClass c : SZMActivityClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 

@@ -3,6 +3,7 @@
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
 #include "contract/view/UCheckText.h"
+#include "contract/view/USZMFont.h"
 #include "contract/view/Utv4SZM_Address.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
@@ -17,13 +18,6 @@ namespace tv::contract::view {
 namespace {
 
 using K = TtvPanelControl;
-
-QFont ContractFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    return f;
-}
 
 constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
 {
@@ -52,17 +46,12 @@ TtvPanelRow Rows(const char *Name, QRect Geometry, const char *Path, TtvStripeCl
             .Factory = &MakeSZMContainer, .Bind = &BindSZMContainer, .Minimum = 1, .Maximum = Maximum};
 }
 
+// The labels and memos take the wording's face, and so do the seat alternatives.
 void ApplyContractFont(QWidget *Frame)
 {
-    for (QWidget *w : Frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<TtvLabel *>(w) || qobject_cast<TtvCheckText *>(w))
-            w->setFont(ContractFont());
-        // A name is one line high: no scroll bar beside it.
-        if (auto *memo = qobject_cast<TtvMemo *>(w)) {
-            memo->setFont(ContractFont());
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    }
+    ApplySZMFont(Frame);
+    for (TtvCheckText *c : Frame->findChildren<TtvCheckText *>(Qt::FindDirectChildrenOnly))
+        c->setFont(SZMFont());
 }
 
 template<typename T>
