@@ -237,6 +237,8 @@ void TtvSZM_Address_field::tvMemo1AfterVáltozott()
     if (!cím || !cím->Hely)
         return;
     const IXMLNode hely = cím->Hely->XMLNode();
+    if (hely.IsNull())
+        return;
     if (tvMemo1->Változott())
         hely.SetAttribute(u"Változott"_s, u"1"_s);
     else if (hely.HasAttribute(u"Változott"_s))
