@@ -1,6 +1,7 @@
 #include "contract/view/USZMCegjegyzes.h"
 
 #include "contract/view/USZMFont.h"
+#include "contract/view/USZMTablePanel.h"
 
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 #include "core/editor/Utv4Label.h"
@@ -148,6 +149,7 @@ TtvSZMTableRow::TtvSZMTableRow(QWidget *AOwner, TtvPanelTable Rows) : TtvRepeatS
 {
     BuildPanel(this, Rows);
     ApplySZMFont(this);
+    FitSZMTexts(this, Rows);
 }
 
 void TtvSZMTableRow::AssignControls()

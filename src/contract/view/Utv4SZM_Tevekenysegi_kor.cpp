@@ -3,6 +3,7 @@
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMFont.h"
+#include "contract/view/USZMTablePanel.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4TEAOR.h"
@@ -51,9 +52,9 @@ constexpr TtvPanelRow Activities(QRect Geometry, TtvStripeClass Rows)
 // The plain and sole-proprietor forms.
 const TtvPanelRow sChapter[] = {
     Lbl("tvLabel4", "3.1.", {0, 9, 45, 18}),
-    Lbl("tvLabel2", "Főtevékenység:", {50, 9, 0, 0}),
+    Lbl("tvLabel2", "Főtevékenység:", {50, 9, 0, 18}),
     Lbl("tvLabel1", "3.2.", {0, 67, 45, 18}),
-    Lbl("tvLabel3", "Egyéb tevékenységi kör(ök):", {50, 67, 0, 0}),
+    Lbl("tvLabel3", "Egyéb tevékenységi kör(ök):", {50, 67, 0, 18}),
     {.Kind = K::WrapLabel, .ObjectName = "Label1", .Caption = cPrintHint, .Geometry = {148, 0, 501, 32},
      .Printable = false},
     {.Kind = K::Stripe, .ObjectName = "tvSZM_Tevekenysegi_kor_panel1", .Geometry = {50, 32, 600, 31},
@@ -64,9 +65,9 @@ const TtvPanelRow sChapter[] = {
 // The limited companies' form.
 const TtvPanelRow sChapterNumbered[] = {
     Lbl("tvLabel4", "1. ", {0, 0, 16, 18}),
-    Lbl("tvLabel2", "Főtevékenység ", {16, 0, 0, 0}),
+    Lbl("tvLabel2", "Főtevékenység ", {16, 0, 0, 18}),
     Lbl("tvLabel1", "2. ", {0, 58, 16, 18}),
-    Lbl("tvLabel3", "További tevékenységi kör(ök) ", {16, 58, 0, 0}),
+    Lbl("tvLabel3", "További tevékenységi kör(ök) ", {16, 58, 0, 18}),
     {.Kind = K::Info, .ObjectName = "tvInfo1",
      .Caption = "A TEÁOR számot nem kell feltüntetni \n(nyomtatásban nem jelenik meg), csak \n"
                 "a könnyebb kitöltést segíti. \nA főtevékenység kitöltése kötelező. ",
@@ -269,7 +270,9 @@ TtvSZMTevekenysegiKorBase::TtvSZMTevekenysegiKorBase(QWidget *AOwner, TtvPanelTa
     for (const char *name : {"tvLabel4", "tvLabel1"})
         if (auto *label = Named<TtvLabel>(this, name))
             label->setAlignment(Numbered ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
+    // The print hint is the program's note, not the contract's words.
     if (auto *hint = Named<QLabel>(this, "Label1")) {
+        hint->setFont(QFont());
         hint->setAutoFillBackground(true);
         QPalette p = hint->palette();
         p.setColor(QPalette::Window, Qt::yellow);
@@ -277,6 +280,7 @@ TtvSZMTevekenysegiKorBase::TtvSZMTevekenysegiKorBase(QWidget *AOwner, TtvPanelTa
         hint->setPalette(p);
         hint->setAlignment(Qt::AlignCenter);
     }
+    FitSZMTexts(this, Rows);
     SetPrintTEAOR(false);
 }
 
