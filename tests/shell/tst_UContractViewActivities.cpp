@@ -62,7 +62,12 @@ class TestUContractViewActivities : public QObject
     TSzerződésminta *Contract() const { return View()->Szerződésminta(); }
     bool Enter(TtvSZM_Tevekenysegi_kor_panel *Panel)
     {
-        View()->Paper()->ensureWidgetVisible(Panel->tvMemo1);
+        // The paper places its bands itself: it is scrolled, not asked to show a widget.
+        QWidget *port = View()->Paper()->viewport();
+        QScrollBar *scroll = View()->Paper()->verticalScrollBar();
+        const int y = Panel->tvMemo1->mapTo(port, QPoint(0, 0)).y();
+        if (y < 0 || y + Panel->tvMemo1->height() > port->height())
+            scroll->setValue(scroll->value() + y - port->height() / 2);
         Panel->tvMemo1->setFocus();
         return QTest::qWaitFor([Panel] { return Panel->tvMemo1->hasFocus(); });
     }

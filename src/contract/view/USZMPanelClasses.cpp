@@ -3,6 +3,7 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/Utv4SZM_Address.h"
+#include "contract/view/Utv4SZM_cegnev_szekhely_telephely.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 #include "contract/view/Utv4SZM_cegvezeto.h"
@@ -176,6 +177,8 @@ void RegisterBuilt(TRegistry &R)
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The address field, and the firm-name, seat and site chapters with their rows.
     for (TtvStripeClass c : {TtvSZM_Address_field::StaticStripeClass()})
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (TtvStripeClass c : SZMFirmNameClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The person stripes that name a person and a home.
     for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})

@@ -118,7 +118,7 @@ void TtvSZM_Address::tvEdit4Change()
 
 void TtvSZM_Address::StartFormatError(const QString &Warning)
 {
-    tvStatusThumbnail1->setToolTip(Warning);
+    tvStatusThumbnail1->SetTVStateAndHint(tvsWarning, Warning);
     tvStatusThumbnail1->show();
     if (!Timer1->isActive())
         Timer1->start();
@@ -129,7 +129,7 @@ void TtvSZM_Address::StopFormatError()
     Timer1->stop();
     shpFormatError->hide();
     tvStatusThumbnail1->hide();
-    tvStatusThumbnail1->setToolTip(QString());
+    tvStatusThumbnail1->SetTVStateAndHint(tvsOK, QString());
 }
 
 // --- the field
@@ -237,6 +237,8 @@ void TtvSZM_Address_field::tvMemo1AfterVáltozott()
     if (!cím || !cím->Hely)
         return;
     const IXMLNode hely = cím->Hely->XMLNode();
+    if (hely.IsNull())
+        return;
     if (tvMemo1->Változott())
         hely.SetAttribute(u"Változott"_s, u"1"_s);
     else if (hely.HasAttribute(u"Változott"_s))
