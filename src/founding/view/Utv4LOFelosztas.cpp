@@ -28,44 +28,44 @@ const TtvPanelRow sOsztalekEloleg[] = {
     {.Kind = K::Label, .ObjectName = "tvlblOsztalekEloleg", .Caption = "Az ügyvezető osztalékelőleg fizetéséről ",
      .Geometry = {6, 6, 0, 0}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgOsztalekEloleg", .Geometry = {}, .Path = "OsztalékelőlegrőlÜgyvezetésHatározhat"},
-    {.Kind = K::RadioButton, .ObjectName = "tvrbHatarozhat", .Caption = "határozhat", .Geometry = {270, 3, 110, 21},
+    {.Kind = K::RadioButton, .ObjectName = "tvrbHatarozhat", .Caption = "határozhat", .Geometry = {300, 3, 130, 21},
      .TxtChecked = "true", .Group = "tvrgOsztalekEloleg"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbNemHatarozhat", .Caption = "nem határozhat",
-     .Geometry = {390, 3, 140, 21}, .TxtChecked = "false", .Group = "tvrgOsztalekEloleg"},
+     .Geometry = {436, 3, 180, 21}, .TxtChecked = "false", .Group = "tvrgOsztalekEloleg"},
     {.Kind = K::Info, .ObjectName = "tvInfoOsztalekEloleg", .Caption = "Valamelyik pont jelölendő",
      .Geometry = {630, 6, 0, 0}},
 };
 constexpr int cOsztalekElolegHeight = 28;
 
 const TtvPanelRow sOsztalekraJogosult[] = {
-    {.Kind = K::Shape, .ObjectName = "shpOsztalekraJogosultHiba", .Geometry = {232, 28, 394, 56}, .Hidden = true},
     {.Kind = K::Label, .ObjectName = "tvlblOsztalekraJogosult", .Caption = "Osztalékra az a tag jogosult, aki ",
      .Geometry = {6, 35, 0, 0}},
+    {.Kind = K::Shape, .ObjectName = "shpOsztalekraJogosultHiba", .Geometry = {16, 54, 610, 60}, .Hidden = true},
     {.Kind = K::CheckBox, .ObjectName = "tvcbOsztalekraJogosult",
-     .Caption = "döntéskor a tagsági jogai gyakorlására jogosult", .Geometry = {236, 31, 380, 22},
+     .Caption = "döntéskor a tagsági jogai gyakorlására jogosult", .Geometry = {20, 57, 420, 22},
      .Path = "OsztalékraJogosult/DöntéskorTagságiJog", .TxtChecked = "true", .TxtUnchecked = ""},
-    {.Kind = K::Label, .ObjectName = "tvlblTargyev", .Caption = "a tárgyév ", .Geometry = {254, 61, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblTargyev", .Caption = "a tárgyév ", .Geometry = {38, 89, 0, 0}},
     {.Kind = K::DateSimple, .ObjectName = "tvdmdOsztalekraJogosult", .Caption = "Hónap és nap",
-     .Geometry = {318, 56, 0, 0}, .Path = "OsztalékraJogosult/DátumigTagságiJog", .Factory = &MakeMonthDay},
+     .Geometry = {112, 84, 0, 0}, .Path = "OsztalékraJogosult/DátumigTagságiJog", .Factory = &MakeMonthDay},
     {.Kind = K::Label, .ObjectName = "tvlblIgJogosult", .Caption = "-ig a tagsági jogai gyakorlására jogosult ",
-     .Geometry = {382, 61, 0, 0}},
+     .Geometry = {178, 89, 0, 0}},
     {.Kind = K::Info, .ObjectName = "tvInfoOsztalekraJogosult", .Caption = "Valamelyik pont jelölendő. ",
-     .Geometry = {630, 35, 0, 0}},
+     .Geometry = {630, 60, 0, 0}},
     {.Kind = K::Info, .ObjectName = "tvInfoTargyev",
-     .Caption = "Tárgyév esetén a hónap és a nap két-két számjeggyel írandó. ", .Geometry = {630, 61, 0, 0}},
+     .Caption = "Tárgyév esetén a hónap és a nap két-két számjeggyel írandó. ", .Geometry = {630, 89, 0, 0}},
 };
-constexpr int cNyeresegFelosztasHeight = 88;
+constexpr int cNyeresegFelosztasHeight = 118;
 
 const TtvPanelRow sECNyeresegFelosztas[] = {
     {.Kind = K::Label, .ObjectName = "tvlblOsztalekeloleg", .Caption = "Osztalékelőleg ", .Geometry = {6, 6, 0, 0}},
     // Not bound: the three buttons stand for two elements, which the panel writes itself.
     {.Kind = K::RadioGroup, .ObjectName = "tvrgNyeresegFelosztas", .Geometry = {}},
-    {.Kind = K::RadioButton, .ObjectName = "tvrbNemAdhato", .Caption = "nem adható ", .Geometry = {110, 3, 100, 21},
+    {.Kind = K::RadioButton, .ObjectName = "tvrbNemAdhato", .Caption = "nem adható ", .Geometry = {150, 3, 300, 21},
      .TxtChecked = "1", .Group = "tvrgNyeresegFelosztas"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbUgyvezetesHatarozhat", .Caption = "ügyvezetés határozhat róla ",
-     .Geometry = {214, 3, 190, 21}, .TxtChecked = "2", .Group = "tvrgNyeresegFelosztas"},
+     .Geometry = {150, 27, 300, 21}, .TxtChecked = "2", .Group = "tvrgNyeresegFelosztas"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbUgyvezetesNemHatarozhat", .Caption = "ügyvezetés nem határozhat róla ",
-     .Geometry = {408, 3, 216, 21}, .TxtChecked = "3", .Group = "tvrgNyeresegFelosztas"},
+     .Geometry = {150, 51, 300, 21}, .TxtChecked = "3", .Group = "tvrgNyeresegFelosztas"},
     {.Kind = K::Info, .ObjectName = "tvInfoNyeresegFelosztas", .Caption = "Valamelyik pont jelölendő",
      .Geometry = {630, 6, 0, 0}},
 };
@@ -196,7 +196,7 @@ void TtvLOFelosztasNyeresegFelosztas::UpdateOsztalekraJogosultHiba()
 // TtvLOFelosztasECNyeresegFelosztas
 
 TtvLOFelosztasECNyeresegFelosztas::TtvLOFelosztasECNyeresegFelosztas(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, sECNyeresegFelosztas, QSize(666, 28))
+    : TtvLOCommonStripe(AOwner, sECNyeresegFelosztas, QSize(666, 76))
 {
     setObjectName(u"tvLOFelosztasECNyeresegFelosztas"_s);
     tvlblOsztalekeloleg = Control<TtvLabel>("tvlblOsztalekeloleg");

@@ -19,9 +19,12 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr int cControls = 236;
+constexpr int cControls = 250;
 constexpr int cInfo = 630;
-constexpr int cFrameWidth = 394;
+constexpr int cFrameWidth = 380;
+// Lines whose choices are too long for the column stand below their caption.
+constexpr int cWideLeft = 20;
+constexpr int cWideWidth = 600;
 
 const TtvPanelRow sTagokGyulese[] = {
     {.Kind = K::Shape, .ObjectName = "shpDonteshozatalHiba", .Geometry = {cControls - 4, 0, cFrameWidth, 27}},
@@ -29,16 +32,16 @@ const TtvPanelRow sTagokGyulese[] = {
      .Geometry = {6, 6, 0, 0}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgDonteshozatalModja", .Geometry = {}, .Path = "DöntéshozatalGyűlésenKivülIs"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbDonteshozatalModjaIrasbeli", .Caption = "lehetséges",
-     .Geometry = {cControls, 3, 110, 21}, .TxtChecked = "true", .Group = "tvrgDonteshozatalModja"},
+     .Geometry = {cControls, 3, 130, 21}, .TxtChecked = "true", .Group = "tvrgDonteshozatalModja"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbDonteshozatalModjaTaggyules", .Caption = "nem lehetséges",
-     .Geometry = {cControls + 120, 3, 140, 21}, .TxtChecked = "false", .Group = "tvrgDonteshozatalModja"},
+     .Geometry = {cControls + 140, 3, 180, 21}, .TxtChecked = "false", .Group = "tvrgDonteshozatalModja"},
     {.Kind = K::Info, .ObjectName = "tvInfoDonteshozatal", .Caption = "Valamelyik pont jelölendő",
      .Geometry = {cInfo, 6, 0, 0}},
 
     {.Kind = K::Shape, .ObjectName = "shpOsszehivasHiba", .Geometry = {cControls - 4, 30, cFrameWidth, 56}},
     {.Kind = K::Label, .ObjectName = "tvlblOsszehivas", .Caption = "A gyűlést évente ", .Geometry = {6, 37, 0, 0}},
     {.Kind = K::CheckBox, .ObjectName = "tvcbOsszehivasLegalabbEgy", .Caption = "legalább egyszer össze kell hívni",
-     .Geometry = {cControls, 33, 300, 22}, .Path = "Összehívás/ÉventeEgyszer", .TxtChecked = "true",
+     .Geometry = {cControls, 33, 360, 22}, .Path = "Összehívás/ÉventeEgyszer", .TxtChecked = "true",
      .TxtUnchecked = ""},
     {.Kind = K::NumEdit, .ObjectName = "tvneOsszehivasGyakorisagEvente", .Caption = "Számmal megadva",
      .Geometry = {cControls + 18, 58, 36, 23}, .Path = "Összehívás/GyakoriságÉvente"},
@@ -50,84 +53,84 @@ const TtvPanelRow sTagokGyulese[] = {
     {.Kind = K::Shape, .ObjectName = "shpHelyszinHiba", .Geometry = {cControls - 4, 89, cFrameWidth, 60}},
     {.Kind = K::Label, .ObjectName = "tvlblHelyszin", .Caption = "A gyűlés helyszíne ", .Geometry = {6, 96, 0, 0}},
     {.Kind = K::CheckBox, .ObjectName = "tvcbHelyszinSzekhely", .Caption = "székhely vagy telephely",
-     .Geometry = {cControls, 92, 300, 22}, .Path = "Helyszín/Székhely", .TxtChecked = "true", .TxtUnchecked = ""},
+     .Geometry = {cControls, 92, 360, 22}, .Path = "Helyszín/Székhely", .TxtChecked = "true", .TxtUnchecked = ""},
     {.Kind = K::Label, .ObjectName = "tvlblHelyszinCim", .Caption = "címe: ", .Geometry = {cControls + 18, 123, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvloaiHelyszinCim", .Geometry = {cControls + 60, 118, cFrameWidth - 68, 27},
+    {.Kind = K::Stripe, .ObjectName = "tvloaiHelyszinCim", .Geometry = {cControls + 66, 118, cFrameWidth - 74, 27},
      .StripeClass = TtvLOAddressInput::StaticStripeClass()},
     {.Kind = K::Info, .ObjectName = "tvInfoHelyszin", .Caption = "Valamelyik pont kötelezően választandó. ",
      .Geometry = {cInfo, 96, 0, 0}},
 };
 constexpr int cTagokGyuleseHeight = 152;
 
-// The repeated members' meeting (Kft, bailiff's office), below the base's lines.
+// The repeated meeting, below the base's lines: its caption, then the three choices.
 constexpr int cMegismetelt = cTagokGyuleseHeight;
+constexpr int cChoices = cMegismetelt + 24;
 const TtvPanelRow sMegismeteltTaggyules[] = {
-    {.Kind = K::Shape, .ObjectName = "shpMegismeteltTaggyulesHiba",
-     .Geometry = {cControls - 4, cMegismetelt - 3, cFrameWidth, 100}},
     {.Kind = K::Label, .ObjectName = "tvlblMegismetelt", .Caption = "A megismételt taggyűlés ",
-     .Geometry = {6, cMegismetelt + 3, 0, 0}},
+     .Geometry = {6, cMegismetelt + 4, 0, 0}},
+    {.Kind = K::Shape, .ObjectName = "shpMegismeteltTaggyulesHiba",
+     .Geometry = {cWideLeft - 4, cChoices - 3, cWideWidth + 10, 104}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgMegismetelt", .Geometry = {}, .Path = "MegismételtTaggyűlésNapja"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbTaggyulesNapja", .Caption = "a taggyűlés napjára is összehívható",
-     .Geometry = {cControls, cMegismetelt, cFrameWidth - 8, 21}, .TxtChecked = "Aznap", .Group = "tvrgMegismetelt"},
+     .Geometry = {cWideLeft, cChoices, cWideWidth, 21}, .TxtChecked = "Aznap", .Group = "tvrgMegismetelt"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbEredeti15",
      .Caption = "az eredeti időpontot legfeljebb tizenöt nappal követő időpontra hívható össze",
-     .Geometry = {cControls, cMegismetelt + 23, cFrameWidth - 8, 34}, .TxtChecked = "Max15NappalKésőbb",
+     .Geometry = {cWideLeft, cChoices + 23, cWideWidth, 36}, .TxtChecked = "Max15NappalKésőbb",
      .Group = "tvrgMegismetelt", .Flags = rfWordWrap},
     {.Kind = K::RadioButton, .ObjectName = "tvrbEredeti315",
      .Caption = "az eredeti időpontot legalább három és legfeljebb tizenöt nappal követő időpontra hívható össze",
-     .Geometry = {cControls, cMegismetelt + 59, cFrameWidth - 8, 34}, .TxtChecked = "Min3Max15NappalKésőbb",
+     .Geometry = {cWideLeft, cChoices + 61, cWideWidth, 36}, .TxtChecked = "Min3Max15NappalKésőbb",
      .Group = "tvrgMegismetelt", .Flags = rfWordWrap},
     {.Kind = K::Info, .ObjectName = "tvInfoMegismetelt", .Caption = "Valamelyik pont kötelezően választandó. ",
-     .Geometry = {cInfo, cMegismetelt + 3, 0, 0}},
+     .Geometry = {cInfo, cMegismetelt + 4, 0, 0}},
 };
-constexpr int cMegismeteltHeight = 100;
+constexpr int cMegismeteltHeight = 128;
 
 constexpr int cErtekhatar = cMegismetelt + cMegismeteltHeight;
 const TtvPanelRow sErtekhatar[] = {
     {.Kind = K::Label, .ObjectName = "tvlblErtekhatar",
      .Caption = "Értékhatár, mely felett a döntés a taggyűlés kizárólagos hatáskörébe tartozik ",
      .Geometry = {6, cErtekhatar + 4, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeErtekhatar", .Geometry = {cControls, cErtekhatar + 26, 390, 27},
+    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeErtekhatar", .Geometry = {0, cErtekhatar + 24, 624, 27},
      .Path = "Értékhatár", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},
     {.Kind = K::Info, .ObjectName = "tvInfoErtekhatar",
      .Caption = "Kötelezően kitöltendő. \nAz összeget számmal és betűvel, a \npénznemet rövidítéssel kiírva kell megadni. ",
-     .Geometry = {cInfo, cErtekhatar + 31, 0, 0}},
+     .Geometry = {cInfo, cErtekhatar + 29, 0, 0}},
 };
-constexpr int cErtekhatarHeight = 58;
+constexpr int cErtekhatarHeight = 56;
 
 // The general meeting's repeated meeting and invitations.
+constexpr int cMeghivo = cMegismetelt + cMegismeteltHeight;
 const TtvPanelRow sKozgyules[] = {
-    {.Kind = K::Shape, .ObjectName = "shpMegismeteltKozgyulesHiba",
-     .Geometry = {cControls - 4, cMegismetelt - 3, cFrameWidth, 100}},
     {.Kind = K::Label, .ObjectName = "tvlblMegismetelt", .Caption = "A megismételt közgyűlés ",
-     .Geometry = {6, cMegismetelt + 3, 0, 0}},
+     .Geometry = {6, cMegismetelt + 4, 0, 0}},
+    {.Kind = K::Shape, .ObjectName = "shpMegismeteltKozgyulesHiba",
+     .Geometry = {cWideLeft - 4, cChoices - 3, cWideWidth + 10, 104}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgMegismetelt", .Geometry = {}, .Path = "MegismételtKözgyűlésNapja"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbTaggyulesNapja", .Caption = "a közgyűlés napjára is összehívható",
-     .Geometry = {cControls, cMegismetelt, cFrameWidth - 8, 21}, .TxtChecked = "Aznap", .Group = "tvrgMegismetelt"},
+     .Geometry = {cWideLeft, cChoices, cWideWidth, 21}, .TxtChecked = "Aznap", .Group = "tvrgMegismetelt"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbEredeti21",
      .Caption = "az eredeti időpontot legfeljebb huszonegy nappal követő időpontra hívható össze",
-     .Geometry = {cControls, cMegismetelt + 23, cFrameWidth - 8, 34}, .TxtChecked = "Max21NappalKésőbb",
+     .Geometry = {cWideLeft, cChoices + 23, cWideWidth, 36}, .TxtChecked = "Max21NappalKésőbb",
      .Group = "tvrgMegismetelt", .Flags = rfWordWrap},
     {.Kind = K::RadioButton, .ObjectName = "tvrbEredeti321",
      .Caption = "az eredeti időpontot legalább három és legfeljebb huszonegy nappal követő időpontra hívható össze",
-     .Geometry = {cControls, cMegismetelt + 59, cFrameWidth - 8, 34}, .TxtChecked = "Min3Max21NappalKésőbb",
+     .Geometry = {cWideLeft, cChoices + 61, cWideWidth, 36}, .TxtChecked = "Min3Max21NappalKésőbb",
      .Group = "tvrgMegismetelt", .Flags = rfWordWrap},
     {.Kind = K::Info, .ObjectName = "tvInfoMegismetelt", .Caption = "Valamelyik pont kötelezően választandó. ",
-     .Geometry = {cInfo, cMegismetelt + 3, 0, 0}},
+     .Geometry = {cInfo, cMegismetelt + 4, 0, 0}},
 
     {.Kind = K::Shape, .ObjectName = "shpElektronikusMeghivoHiba",
-     .Geometry = {cControls - 4, cMegismetelt + cMegismeteltHeight, cFrameWidth, 27}},
+     .Geometry = {cControls - 4, cMeghivo, cFrameWidth, 27}},
     {.Kind = K::Label, .ObjectName = "tvlblElektronikusMeghivo", .Caption = "A közgyűlési meghívó megküldése ",
-     .Geometry = {6, cMegismetelt + cMegismeteltHeight + 6, 0, 0}},
+     .Geometry = {6, cMeghivo + 6, 0, 0}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgElektronikusMeghivo", .Geometry = {}, .Path = "ElektronikusMeghívó"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbElektronikusUtonIs", .Caption = "elektronikus úton is",
-     .Geometry = {cControls, cMegismetelt + cMegismeteltHeight + 3, 160, 21}, .TxtChecked = "true",
-     .Group = "tvrgElektronikusMeghivo"},
+     .Geometry = {cControls, cMeghivo + 3, 180, 21}, .TxtChecked = "true", .Group = "tvrgElektronikusMeghivo"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbPostaiUton", .Caption = "kizárólag postai úton",
-     .Geometry = {cControls + 170, cMegismetelt + cMegismeteltHeight + 3, 180, 21}, .TxtChecked = "false",
-     .Group = "tvrgElektronikusMeghivo"},
+     .Geometry = {cControls + 186, cMeghivo + 3, 186, 21}, .TxtChecked = "false", .Group = "tvrgElektronikusMeghivo"},
     {.Kind = K::Info, .ObjectName = "tvInfoElektronikusMeghivo", .Caption = "Valamelyik pont jelölendő",
-     .Geometry = {cInfo, cMegismetelt + cMegismeteltHeight + 6, 0, 0}},
+     .Geometry = {cInfo, cMeghivo + 6, 0, 0}},
 };
 constexpr int cKozgyulesHeight = cMegismeteltHeight + 30;
 

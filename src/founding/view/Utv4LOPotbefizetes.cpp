@@ -17,26 +17,26 @@ using K = TtvPanelControl;
 
 const TtvPanelRow sPotbefizetes[] = {
     {.Kind = K::Label, .ObjectName = "tvlblLegmagasabbOsszeg", .Caption = "A pótbefizetés legmagasabb összege: ",
-     .Geometry = {6, 7, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeLegmagasabbOsszeg", .Geometry = {236, 2, 430, 27},
+     .Geometry = {6, 8, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeLegmagasabbOsszeg", .Geometry = {0, 28, 666, 27},
      .Path = "LegmagasabbÖsszeg", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},
-    {.Kind = K::Shape, .ObjectName = "shpGyakorisagaHiba", .Geometry = {232, 32, 394, 56}},
+    {.Kind = K::Shape, .ObjectName = "shpGyakorisagaHiba", .Geometry = {228, 60, 398, 56}},
     {.Kind = K::Label, .ObjectName = "tvlblGyakorisag", .Caption = "A pótbefizetés gyakorisága: ",
-     .Geometry = {6, 39, 0, 0}},
+     .Geometry = {6, 67, 0, 0}},
     {.Kind = K::CheckBox, .ObjectName = "tvcbEgyAlkalommal", .Caption = "Üzleti évenként legfeljebb egy alkalommal",
-     .Geometry = {236, 35, 340, 22}, .Path = "Gyakoriság/EgyAlkalommal", .TxtChecked = "true", .TxtUnchecked = ""},
-    {.Kind = K::Label, .ObjectName = "tvlblUzletiEvenkent", .Caption = "Üzleti évenként ", .Geometry = {254, 64, 0, 0}},
-    {.Kind = K::NumEdit, .ObjectName = "tvneUzletiEvenkent", .Caption = "Számmal megadva", .Geometry = {360, 60, 40, 23},
+     .Geometry = {232, 63, 390, 22}, .Path = "Gyakoriság/EgyAlkalommal", .TxtChecked = "true", .TxtUnchecked = ""},
+    {.Kind = K::Label, .ObjectName = "tvlblUzletiEvenkent", .Caption = "Üzleti évenként ", .Geometry = {250, 93, 0, 0}},
+    {.Kind = K::NumEdit, .ObjectName = "tvneUzletiEvenkent", .Caption = "Számmal megadva", .Geometry = {372, 88, 40, 23},
      .Path = "Gyakoriság/ÜzletiÉvenként"},
-    {.Kind = K::Label, .ObjectName = "tvlblAlkalommal", .Caption = " alkalommal ", .Geometry = {404, 64, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblAlkalommal", .Caption = " alkalommal ", .Geometry = {416, 93, 0, 0}},
     {.Kind = K::Info, .ObjectName = "tvInfoGyakorisag",
-     .Caption = "Ha pótbefizetés előírható, valamelyik pont kötelezően jelölendő. ", .Geometry = {630, 39, 0, 0}},
+     .Caption = "Ha pótbefizetés előírható, valamelyik pont kötelezően jelölendő. ", .Geometry = {630, 67, 0, 0}},
 };
 
 } // namespace
 
 TtvLOPotbefizetesPotbefizetes::TtvLOPotbefizetesPotbefizetes(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, sPotbefizetes, QSize(666, 92))
+    : TtvLOCommonStripe(AOwner, sPotbefizetes, QSize(666, 120))
 {
     setObjectName(u"tvLOPotbefizetesPotbefizetes"_s);
     tvlblLegmagasabbOsszeg = Control<TtvLabel>("tvlblLegmagasabbOsszeg");

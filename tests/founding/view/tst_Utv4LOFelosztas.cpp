@@ -1,4 +1,5 @@
 #include "FoundingTestFiles.h"
+#include "LayoutChecks.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -285,6 +286,39 @@ private slots:
         QCOMPARE(items.size(), 1);
         QTRY_COMPARE(view.IconHandlerOf(items.first())->Hint(), sExclusive);
         QVERIFY(view.CloseDocument());
+    }
+
+    // No caption is clipped and no two inputs overlap, in the panel and in its embedded
+    // panels; with TV_SHOT_DIR set, the panel's picture is saved there.
+    void layout_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::newRow("Kft") << tlotKftTársaságiSzerződés;
+        QTest::newRow("single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat;
+        QTest::newRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat;
+    }
+    void layout()
+    {
+        QFETCH(TLOType, type);
+        auto file = NewFoundingDocument(type);
+        QWidget window;
+        TtvStripe *stripe = type == tlotKftTársaságiSzerződés ? new TtvLOFelosztasNyeresegFelosztas(&window)
+                             : type == tlotEgyéniCégAlapítóOkirat
+                                 ? static_cast<TtvStripe *>(new TtvLOFelosztasECNyeresegFelosztas(&window))
+                                 : new TtvLOFelosztasEgyszemelyesNyeresegFelosztas(&window);
+        stripe->SetNodeHandler(ProfitOf(*file));
+        stripe->AssignControls();
+        window.resize(stripe->width(), stripe->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(stripe->width(), 666);
+        QStringList faults = test::ClippedCaptions(stripe) + test::OverlappingControls(stripe);
+        for (QWidget *child : stripe->findChildren<QWidget *>())
+            if (auto *inner = dynamic_cast<TtvStripe *>(child))
+                faults += test::OverlappingControls(inner);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(window.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u'/' + QString::fromLatin1(stripe->metaObject()->className()).section(u':', -1) + u".png"_s));
     }
 };
 

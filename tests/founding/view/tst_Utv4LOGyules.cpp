@@ -1,4 +1,5 @@
 #include "FoundingTestFiles.h"
+#include "LayoutChecks.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -267,6 +268,40 @@ private slots:
         test::TypeText(h.Panel->tvneOsszehivasGyakorisagEvente, u"6"_s);
         QCOMPARE(h.Yearly(), u"true"_s);
         QCOMPARE(h.Months(), QString());
+    }
+
+    // No caption is clipped and no two inputs overlap, in the panel and in its embedded
+    // panels; with TV_SHOT_DIR set, the panel's picture is saved there.
+    void layout_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::newRow("Bt") << tlotBtTársaságiSzerződés;
+        QTest::newRow("Kft") << tlotKftTársaságiSzerződés;
+        QTest::newRow("bailiff's office") << tlotVégrehajtóiIrodaAlapítóOkirat;
+        QTest::newRow("Zrt") << tlotZrtAlapszabály;
+    }
+    void layout()
+    {
+        QFETCH(TLOType, type);
+        auto file = NewFoundingDocument(type);
+        QWidget window;
+        TtvStripe *stripe = type == tlotBtTársaságiSzerződés       ? new TtvLOGyulesTagokGyulese(&window)
+                             : type == tlotKftTársaságiSzerződés ? static_cast<TtvStripe *>(new TtvLOGyulesTaggyules(&window))
+                             : type == tlotZrtAlapszabály        ? static_cast<TtvStripe *>(new TtvLOGyulesKozGyules(&window))
+                                                                 : new TtvLOGyulesVHITaggyules(&window);
+        stripe->SetNodeHandler(MeetingOf(*file));
+        stripe->AssignControls();
+        window.resize(stripe->width(), stripe->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(stripe->width(), 666);
+        QStringList faults = test::ClippedCaptions(stripe) + test::OverlappingControls(stripe);
+        for (QWidget *child : stripe->findChildren<QWidget *>())
+            if (auto *inner = dynamic_cast<TtvStripe *>(child))
+                faults += test::OverlappingControls(inner);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(window.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u'/' + QString::fromLatin1(stripe->metaObject()->className()).section(u':', -1) + u".png"_s));
     }
 };
 

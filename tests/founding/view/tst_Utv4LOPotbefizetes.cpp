@@ -1,4 +1,5 @@
 #include "FoundingTestFiles.h"
+#include "LayoutChecks.h"
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
@@ -16,6 +17,8 @@ using namespace tv;
 using namespace tv::founding;
 using namespace tv::founding::view;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(tv::TLOType)
 
 namespace {
 
@@ -125,6 +128,34 @@ private slots:
         QCOMPARE(h.Once(), u"true"_s);
         QCOMPARE(h.Times(), QString());
         QVERIFY(!h.Panel->shpGyakorisagaHiba->isVisible());
+    }
+
+    // No caption is clipped and no two inputs overlap, in the panel and in its embedded
+    // panels; with TV_SHOT_DIR set, the panel's picture is saved there.
+    void layout_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::newRow("Kft") << tlotKftTársaságiSzerződés;
+    }
+    void layout()
+    {
+        QFETCH(TLOType, type);
+        auto file = NewFoundingDocument(type);
+        QWidget window;
+        TtvStripe *stripe = new TtvLOPotbefizetesPotbefizetes(&window);
+        stripe->SetNodeHandler(file->LétesítőOkirat->KftTársaságiSzerződés->Pótbefizetés);
+        stripe->AssignControls();
+        window.resize(stripe->width(), stripe->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(stripe->width(), 666);
+        QStringList faults = test::ClippedCaptions(stripe) + test::OverlappingControls(stripe);
+        for (QWidget *child : stripe->findChildren<QWidget *>())
+            if (auto *inner = dynamic_cast<TtvStripe *>(child))
+                faults += test::OverlappingControls(inner);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(window.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u'/' + QString::fromLatin1(stripe->metaObject()->className()).section(u':', -1) + u".png"_s));
     }
 };
 
