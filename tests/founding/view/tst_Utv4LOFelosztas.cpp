@@ -198,6 +198,19 @@ private slots:
         QVERIFY(view.CloseDocument());
     }
 
+    // The document may go before its panels (for the sanitizer build).
+    void documentGoesFirst()
+    {
+        auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        auto panel = std::make_unique<TtvLOFelosztasNyeresegFelosztas>();
+        panel->SetNodeHandler(ProfitOf(*file));
+        panel->AssignControls();
+        file.reset();
+        QVERIFY(!panel->NyereségFelosztás());
+        QTest::mouseClick(panel->tvcbOsztalekraJogosult, Qt::LeftButton);
+        panel.reset();
+    }
+
     // The three buttons write the two elements.
     void soleProprietorsButtons()
     {

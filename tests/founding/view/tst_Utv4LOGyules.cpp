@@ -256,6 +256,21 @@ private slots:
         QCOMPARE(kft.tvrbTaggyulesNapja->Caption(), u"a taggyűlés napjára is összehívható"_s);
     }
 
+    // The document may go before its panels: the panel neither unhooks nor reads a freed
+    // element (for the sanitizer build).
+    void documentGoesFirst()
+    {
+        auto file = NewFoundingDocument(tlotZrtAlapszabály);
+        auto panel = std::make_unique<TtvLOGyulesKozGyules>();
+        panel->SetNodeHandler(MeetingOf(*file));
+        panel->AssignControls();
+        QVERIFY(panel->TagokGyűlése());
+        file.reset();
+        QVERIFY(!panel->TagokGyűlése());
+        QTest::mouseClick(panel->tvcbOsszehivasLegalabbEgy, Qt::LeftButton);
+        panel.reset();
+    }
+
     // Unbound, the pairs write nothing.
     void unboundWritesNothing()
     {
