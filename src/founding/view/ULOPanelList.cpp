@@ -7,6 +7,9 @@
 #include "founding/view/Utv4LO_CommonKelt.h"
 #include "founding/view/Utv4LO_CommonKozlemenyHelye.h"
 #include "founding/view/Utv4LO_CommonMegbizatas.h"
+// management, company managers, joint representation, supervisory board, auditor
+#include "founding/view/Utv4LOVezetes.h"
+#include "founding/view/Utv4LOVezetesUgyvezetes.h"
 
 namespace tv::founding::view {
 
@@ -33,6 +36,13 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOCommonKozlemenyHelye", TtvLOCommonKozlemenyHelye::StaticStripeClass()},
         {"TtvLOCommonKelt", TtvLOCommonKelt::StaticStripeClass()},
         {"TtvLOEllenjegyzes", TtvLOEllenjegyzes::StaticStripeClass()},
+        // management, company managers, joint representation, supervisory board, auditor
+        {"TtvLOVezetesKFTUgyvezetes", TtvLOVezetesKFTUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezetesZrtUgyvezetes", TtvLOVezetesZrtUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezetesECUgyvezetes", TtvLOVezetesECUgyvezetes::StaticStripeClass()},
+        {"TtvloVezetesVHIUgyvezetes", TtvloVezetesVHIUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezeteseVHIUgyvezetes", TtvLOVezeteseVHIUgyvezetes::StaticStripeClass()},
+        // end of management, company managers, joint representation, supervisory board, auditor
     };
 }
 
