@@ -10,6 +10,10 @@
 // management, company managers, joint representation, supervisory board, auditor
 #include "founding/view/Utv4LOVezetes.h"
 #include "founding/view/Utv4LOVezetesUgyvezetes.h"
+#include "founding/view/Utv4LOVezeto.h"
+#include "founding/view/Utv4LOKepviselet.h"
+#include "founding/view/Utv4LOFelugyeloBizottsag.h"
+#include "founding/view/Utv4LOKonyvvizsgalo.h"
 
 namespace tv::founding::view {
 
@@ -42,6 +46,11 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOVezetesECUgyvezetes", TtvLOVezetesECUgyvezetes::StaticStripeClass()},
         {"TtvloVezetesVHIUgyvezetes", TtvloVezetesVHIUgyvezetes::StaticStripeClass()},
         {"TtvLOVezeteseVHIUgyvezetes", TtvLOVezeteseVHIUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezetoCegvezetok", TtvLOVezetoCegvezetok::StaticStripeClass()},
+        {"TtvLOVezetoCegvezetokKepviseletiJogMegadhato", TtvLOVezetoCegvezetokKepviseletiJogMegadhato::StaticStripeClass()},
+        {"TtvLOKepviseletKepviselet", TtvLOKepviseletKepviselet::StaticStripeClass()},
+        {"TtvLOFelugyeloBizottsagFelugyeloBizottsag", TtvLOFelugyeloBizottsagFelugyeloBizottsag::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloKonyvvizsgalo", TtvLOKonyvvizsgaloKonyvvizsgalo::StaticStripeClass()},
         // end of management, company managers, joint representation, supervisory board, auditor
     };
 }

@@ -149,10 +149,14 @@ TtvLOSequencePanel::TtvLOSequencePanel(QWidget *AOwner, const QSize &Size, const
     FContainer->setObjectName(QString::fromLatin1(ContainerName));
     FContainer->setGeometry(0, 0, Size.width(), Size.height());
     Stretch(FContainer);
-    FFirstRow = static_cast<TtvLORepeatStripe *>(RowClass->Create(FContainer));
+    // The row is made apart and settled at its own height first (its controls may fit
+    // themselves to the font while they are built); the panel then takes that height.
+    FFirstRow = static_cast<TtvLORepeatStripe *>(RowClass->Create(nullptr));
     FFirstRow->setObjectName(QString::fromLatin1(RowName));
     FContainer->SetRSWarningNaming(Naming);
     FContainer->SetFirstChild(FFirstRow);
+    FContainer->resize(Size.width(), FFirstRow->height());
+    resize(Size.width(), FFirstRow->height());
 }
 
 void TtvLOSequencePanel::SetNodeHandler(ItvXMLHandlerComponent *Value)
