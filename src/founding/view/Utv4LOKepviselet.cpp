@@ -24,9 +24,9 @@ const TtvPanelRow sEgyuttesNev[] = {
 };
 
 const TtvPanelRow sEgyuttes[] = {
-    {K::Label, "tvlblDescription", "Együttesen cégjegyzésre jogosultak: ", QRect(6, 6, 250, 17)},
+    {K::Label, "tvlblDescription", "Együttesen cégjegyzésre jogosultak: ", QRect(6, 6, 290, 17)},
     {K::Info, "tvInfoEgyuttes", "Együttes cégjegyzési jogosultak esetén kitöltendő. \nTöbb együttes cégjegyzés is megadható. ",
-     QRect(260, 6, 0, 0)},
+     QRect(300, 6, 0, 0)},
 };
 
 template<class T>

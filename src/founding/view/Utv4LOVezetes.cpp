@@ -83,9 +83,9 @@ const TtvPanelRow sECUgyvezetesTag[] = {
 };
 
 const TtvPanelRow seVHIUgyvezetes[] = {
-    {K::Label, "tvlblMegbizatasKezdete", "Megbízatás kezdete: ", QRect(6, 5, 136, 17)},
-    {K::DateSimple, "tvdsMegbizatasKezdete", "", QRect(145, 1, 0, 0), "MegbízatásKezdete"},
-    {K::Info, "tvInfoMegbizatasKezdete", "Kitöltése kötelező ", QRect(277, 5, 0, 0)},
+    {K::Label, "tvlblMegbizatasKezdete", "Megbízatás kezdete: ", QRect(6, 5, 150, 17)},
+    {K::DateSimple, "tvdsMegbizatasKezdete", "", QRect(160, 1, 0, 0), "MegbízatásKezdete"},
+    {K::Info, "tvInfoMegbizatasKezdete", "Kitöltése kötelező ", QRect(292, 5, 0, 0)},
 };
 
 const TtvPanelRow sIrodavezeto[] = {
@@ -202,6 +202,8 @@ TtvLOVezetesKepviseletiJog::TtvLOVezetesKepviseletiJog(QWidget *AOwner)
                        static_cast<QWidget *>(tvInfoKepviseletiJog), static_cast<QWidget *>(tvrbOnallo),
                        static_cast<QWidget *>(tvrbEgyuttes)})
         SetAnchors(w, akTop);
+    tvrbOnallo->SetWordWrap(false);
+    tvrbEgyuttes->SetWordWrap(false);
 }
 
 TtvLOVezetesKepviseletiJog::~TtvLOVezetesKepviseletiJog()
@@ -416,7 +418,6 @@ TtvLOVezetesVezerigazgato::TtvLOVezetesVezerigazgato(QWidget *AOwner) : TtvLOCom
     // The chief executive's display rule covers the whole element, the mandate included.
     tvLOCommonMegbizatas->SetOwnStatusDisplay(false);
     Stretch(tvLOCommonMegbizatas);
-    tvlblDescription->setText(u"A vezérigazgató adatai: "_s);
 }
 
 TtvLOVezetesVezerigazgato::~TtvLOVezetesVezerigazgato()

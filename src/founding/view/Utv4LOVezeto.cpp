@@ -40,22 +40,22 @@ const TtvPanelRow sCegvezeto[] = {
 constexpr int cJogTop = 123;
 
 const TtvPanelRow sKepviseletiJog[] = {
-    {K::Shape, "shpKepviseletiJogHiba", "", QRect(0, cJogTop, 560, 25)},
-    {K::Label, "tvlblDescription", "A cégvezető számára általános képviseleti jog ", QRect(6, cJogTop + 4, 292, 17)},
+    {K::Shape, "shpKepviseletiJogHiba", "", QRect(0, cJogTop, 624, 25)},
+    {K::Label, "tvlblDescription", "A cégvezető számára általános képviseleti jog ", QRect(6, cJogTop + 4, 340, 17)},
     {K::RadioGroup, "tvrgKepviseletiJog", "", QRect(), "ÁltalánosKépviseletiJogBiztosítható"},
     {.Kind = K::RadioButton,
      .ObjectName = "tvrbBiztosithato",
      .Caption = "biztosítható",
-     .Geometry = QRect(300, cJogTop + 3, 110, 19),
+     .Geometry = QRect(350, cJogTop + 3, 112, 19),
      .TxtChecked = "true",
      .Group = "tvrgKepviseletiJog"},
     {.Kind = K::RadioButton,
      .ObjectName = "tvrbNemBiztosithato",
      .Caption = "nem biztosítható",
-     .Geometry = QRect(412, cJogTop + 3, 140, 19),
+     .Geometry = QRect(466, cJogTop + 3, 156, 19),
      .TxtChecked = "false",
      .Group = "tvrgKepviseletiJog"},
-    {K::Info, "tvInfoKepviseletiJog", "Cégvezető kinevezése esetén kitöltése kötelező ", QRect(566, cJogTop + 4, 0, 0)},
+    {K::Info, "tvInfoKepviseletiJog", "Cégvezető kinevezése esetén kitöltése kötelező ", QRect(628, cJogTop + 4, 0, 0)},
 };
 
 template<class T>
@@ -166,6 +166,9 @@ TtvLOVezetoCegvezetokKepviseletiJogMegadhato::TtvLOVezetoCegvezetokKepviseletiJo
     tvrbNemBiztosithato = Named<TtvRadioButton>(this, "tvrbNemBiztosithato");
     tvInfoKepviseletiJog = Named<TtvInfo>(this, "tvInfoKepviseletiJog");
     tvrgKepviseletiJog = findChild<TtvRadioButtonGroup *>(u"tvrgKepviseletiJog"_s);
+    // Each caption stays on one line.
+    tvrbBiztosithato->SetWordWrap(false);
+    tvrbNemBiztosithato->SetWordWrap(false);
 }
 
 TtvLOVezetoCegvezetokKepviseletiJogMegadhato::~TtvLOVezetoCegvezetokKepviseletiJogMegadhato()
