@@ -7,18 +7,25 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4OiletPaper.h"
+#include "core/editor/Utv4RadioButton.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LONamedSequence.h"
 #include "founding/Utv4LOXMLAltalanos.h"
+#include "founding/Utv4LOXMLKepviselet.h"
 #include "founding/Utv4LOXMLTagsag.h"
+#include "founding/Utv4LOXMLVezetes.h"
+#include "founding/Utv4LOXMLVezeto.h"
 #include "founding/view/ULORepeatStripes.h"
 #include "founding/view/UVisualLODoc.h"
 #include "founding/view/Utv4LOAddressEdit.h"
 #include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOTEAOR.h"
 #include "founding/view/Utv4LOTSzemelyPicker.h"
+#include "founding/view/Utv4LOVezetes.h"
+#include "founding/view/Utv4LOVezetesUgyvezetes.h"
+#include "founding/view/Utv4LOVezeto.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -169,7 +176,8 @@ BENCHMARK(BM_PersonPicker5000)->Unit(benchmark::kMillisecond);
 // --- the view itself
 //
 // The founding-document view on a generated Kft: 50 members, 30 further activities, 20 sites
-// and 10 branches, saved by the program (offscreen platform, a view of 1400 × 900). Beside
+// and 10 branches, 20 company managers and 10 joint-representation groups of five names, saved
+// by the program (offscreen platform, a view of 1400 × 900). Beside
 // the bare libxml2 parse of its bytes ("BM_BareParse"):
 // - BM_LOViewOpen: load, chain, bind, layout and the first display (budget 500 ms);
 // - BM_LOViewPageDown: Page Down from the top to the bottom, each step with the painting it
@@ -179,6 +187,13 @@ BENCHMARK(BM_PersonPicker5000)->Unit(benchmark::kMillisecond);
 // - BM_LOViewKeystroke/50 and /5: a letter typed into the last further activity and taken
 //   back, each key through the root's state to every icon (budget 5 ms a key, and the
 //   50-member key within 1.5 × the 5-member one: counter xFiveMembers on the /5 run).
+// - BM_LOViewAddManager: the add button of the last company manager's row, with the root's
+//   state and every icon (budget 30 ms);
+// - BM_LOViewManagerKeystroke: a letter typed into the 20th company manager's name and taken
+//   back (budget 5 ms a key);
+// - BM_LOViewZrtSwitch: a Zrt with 20 filled-in managing directors switched to the chief
+//   executive, the question answered yes: the managers' rows go, 19 managers are deleted and
+//   the last is cleared, the chief executive's panel is made (budget 100 ms).
 // Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
 // fastest bare parse.
 
@@ -246,6 +261,23 @@ QByteArray MakeKft(int Members)
         if (auto *branch = dynamic_cast<TFióktelep *>(branches->Items(i))) {
             branch->Név->SetLeafText(QStringLiteral("Fiók %1").arg(i + 1));
             FillAddress(branch->Cím, i);
+        }
+    TNamedSequence *managers = kft->Cégvezetők->Cégvezető;
+    Grow(managers, 20);
+    for (int i = 0; i < 20; ++i)
+        if (auto *manager = dynamic_cast<TCégvezető *>(managers->Items(i))) {
+            manager->Név->SetLeafText(QStringLiteral("Cégvezető %1").arg(i + 1));
+            FillAddress(manager->Lakcím, i);
+            manager->KinevezésIdőpontja->SetLeafText(QStringLiteral("2026-01-15"));
+        }
+    kft->Cégvezetők->ÁltalánosKépviseletiJogBiztosítható->SetLeafText(QStringLiteral("true"));
+    TNamedSequence *groups = kft->EgyüttesKépviselet->Együttes;
+    Grow(groups, 10);
+    for (int g = 0; g < 10; ++g)
+        if (auto *group = dynamic_cast<TEgyüttes *>(groups->Items(g))) {
+            Grow(group->Név, 5);
+            for (int n = 0; n < 5; ++n)
+                group->Név->Items(n)->SetLeafText(QStringLiteral("Jegyző %1/%2").arg(g + 1).arg(n + 1));
         }
     IXMLDocument clean;
     ExportFoundingXML(file->Document.get(), clean);
@@ -443,6 +475,156 @@ void BM_LOViewKeystroke(benchmark::State &state)
         state.counters["xFiveMembers"] = GKeystroke50Ms / fastest;
 }
 BENCHMARK(BM_LOViewKeystroke)->Arg(50)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The company managers' panel of an open view.
+TtvLOVezetoCegvezetokKepviseletiJogMegadhato *ManagersPanel(const TtvVisualLODoc &View)
+{
+    for (TtvStripe *stripe : View.Stripes())
+        if (auto *panel = dynamic_cast<TtvLOVezetoCegvezetokKepviseletiJogMegadhato *>(stripe))
+            return panel;
+    return nullptr;
+}
+
+void BM_LOViewAddManager(benchmark::State &state)
+{
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, Bytes())) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    TtvLOVezetoCegvezetokKepviseletiJogMegadhato *panel = ManagersPanel(view);
+    if (!panel || panel->tvLORSCCegvezeto->RowCount() != 20) {
+        state.SkipWithError("no 20 company managers' rows");
+        return;
+    }
+    TtvLORepeatStripeContainer *rows = panel->tvLORSCCegvezeto;
+    for (auto _ : state) {
+        rows->AddButtonClick(rows->LastChild());
+        view.LétesítőOkirat()->State();
+        QApplication::processEvents();
+        state.PauseTiming();
+        rows->DeleteButtonClick(rows->LastChild());
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows->RowCount());
+}
+BENCHMARK(BM_LOViewAddManager)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LOViewManagerKeystroke(benchmark::State &state)
+{
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, Bytes())) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    TtvLOVezetoCegvezetokKepviseletiJogMegadhato *panel = ManagersPanel(view);
+    auto *row = panel ? static_cast<TtvLORSVezetoCegvezeto *>(panel->tvLORSCCegvezeto->RepeatStripes().value(19)) : nullptr;
+    if (!row) {
+        state.SkipWithError("no 20th company manager");
+        return;
+    }
+    TtvMemo *memo = row->tvmemNev;
+    view.ScrollInView(memo);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    TtvNodeHandler *root = view.LétesítőOkirat();
+    const auto key = [&](Qt::Key Key, const QString &Text) {
+        QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+        QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+        const auto start = TClock::now();
+        QApplication::sendEvent(memo, &press);
+        QApplication::sendEvent(memo, &release);
+        root->State();
+        QApplication::processEvents();
+        return Ms(TClock::now() - start);
+    };
+    key(Qt::Key_X, QStringLiteral("x"));
+    const bool reached = row->Cégvezető()->Név->NodeText().endsWith(u'x');
+    key(Qt::Key_Backspace, QString());
+    if (!reached) {
+        state.SkipWithError("the key does not reach the 20th manager");
+        return;
+    }
+    double fastest = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        const double typed = key(Qt::Key_X, QStringLiteral("x"));
+        const double erased = key(Qt::Key_Backspace, QString());
+        fastest = std::min({fastest, typed, erased});
+        state.SetIterationTime((typed + erased) / 2000.0);
+    }
+    state.counters["fastest_ms"] = fastest;
+}
+BENCHMARK(BM_LOViewManagerKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// 20 filled-in managing directors of a Zrt.
+void FillZrtManagers(TZRTÜgyvezetés *Management)
+{
+    Grow(Management->Ügyvezető, 20);
+    for (int i = 0; i < 20; ++i)
+        if (auto *manager = dynamic_cast<TÜgyvezető *>(Management->Ügyvezető->Items(i))) {
+            manager->SetSzemélyTípus(sztTermészetesSzemély);
+            manager->TermészetesSzemély->Név->SetLeafText(QStringLiteral("Ügyvezető %1").arg(i + 1));
+            FillAddress(manager->TermészetesSzemély->Lakcím, i);
+            manager->KépviseletiJog->SetLeafText(QStringLiteral("Önálló"));
+        }
+}
+
+void BM_LOViewZrtSwitch(benchmark::State &state)
+{
+    auto file = NewFoundingDocument(tlotZrtAlapszabály);
+    FillZrtManagers(file->LétesítőOkirat->ZrtAlapszabály->ÜgyvezetésKépviselet);
+    IXMLDocument clean;
+    ExportFoundingXML(file->Document.get(), clean);
+    const QByteArray bytes = clean.SaveToBytes();
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, bytes)) {
+        state.SkipWithError("the generated Zrt does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    TtvLOVezetesZrtUgyvezetes *panel = nullptr;
+    for (TtvStripe *stripe : view.Stripes())
+        if (auto *p = dynamic_cast<TtvLOVezetesZrtUgyvezetes *>(stripe))
+            panel = p;
+    TZRTÜgyvezetés *management = view.LétesítőOkirat()->ZrtAlapszabály->ÜgyvezetésKépviselet;
+    TRecordingMessageService messages;
+    SetMessageService(&messages);
+    int left = 0;
+    for (auto _ : state) {
+        if (!panel || !panel->UgyvezetoStripe() || management->Ügyvezető->Count() != 20) {
+            state.SkipWithError("no 20 managing directors shown");
+            break;
+        }
+        messages.SetNextAnswer(idYes);
+        panel->tvrbVezerigazgato->SetChecked(true);
+        view.LétesítőOkirat()->State();
+        QApplication::processEvents();
+        left = management->Ügyvezető->Count();
+        state.PauseTiming();
+        // Back to the managers, and 20 of them again.
+        panel->tvrbUgyvezeto->SetChecked(true);
+        TtvLORepeatStripeContainer *rows = panel->UgyvezetoStripe()->tvLORSCVezetesUgyvezeto;
+        while (rows->RowCount() < 20)
+            rows->AddButtonClick(rows->LastChild());
+        FillZrtManagers(management);
+        view.LétesítőOkirat()->State();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    SetMessageService(nullptr);
+    state.counters["left"] = left;
+}
+BENCHMARK(BM_LOViewZrtSwitch)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace viewbench
 

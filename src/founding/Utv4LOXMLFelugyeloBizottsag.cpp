@@ -22,4 +22,9 @@ bool TFelügyelőBizottság::Changed()
     return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), FelügyelőBizottságiTag);
 }
 
+bool TFelügyelőBizottság::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || (FelügyelőBizottságiTag && FelügyelőBizottságiTag->HasData());
+}
+
 } // namespace tv::founding

@@ -13,6 +13,7 @@ class TFelügyelőBizottság : public TLOParentedNodeHandler
 {
 public:
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *FelügyelőBizottságiTag = nullptr;
 

@@ -21,4 +21,9 @@ bool TKépviselet::Changed()
     return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), Együttes);
 }
 
+bool TKépviselet::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || (Együttes && Együttes->HasData());
+}
+
 } // namespace tv::founding

@@ -12,6 +12,7 @@ class TKépviselet : public TLOParentedNodeHandler
 {
 public:
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *Együttes = nullptr;
 

@@ -21,4 +21,9 @@ bool TEgyüttes::Changed()
     return ChangedWithSequence(this, TLOParentedNodeHandler::Changed(), Név);
 }
 
+bool TEgyüttes::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || (Név && Név->HasData());
+}
+
 } // namespace tv::founding

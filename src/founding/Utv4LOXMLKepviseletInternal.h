@@ -13,6 +13,7 @@ class TEgyüttes : public TLOParentedNodeHandler
 {
 public:
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *Név = nullptr;
 

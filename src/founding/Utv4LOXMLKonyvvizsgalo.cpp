@@ -161,4 +161,9 @@ bool TKönyvvizsgáló::Changed()
     return changed;
 }
 
+bool TKönyvvizsgáló::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || FSzemélyTípus != sztNone;
+}
+
 } // namespace tv::founding

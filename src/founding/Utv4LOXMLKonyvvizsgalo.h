@@ -71,6 +71,7 @@ public:
     void SetSzemélyTípus(TSzemélyTípus Value);
     // An auditor nobody touched shows no errors, although its dates are mandatory.
     bool Changed() override;
+    bool HasData() const override;
 
     TKönyvvizsgálóTermészetesSzemély *TermészetesSzemély = nullptr;
     TKönyvvizsgálóCégmutató *Cégmutató = nullptr;

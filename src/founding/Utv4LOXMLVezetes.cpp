@@ -150,6 +150,11 @@ bool TZRTÜgyvezetés::Changed()
     return TLOParentedNodeHandler::Changed() || FÜgyvezetőTípus != utNone;
 }
 
+bool TZRTÜgyvezetés::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || FÜgyvezetőTípus != utNone;
+}
+
 TLOChildTable TECÜgyvezetés::ChildTable() const
 {
     return ECÜgyvezetésRows;
@@ -172,6 +177,11 @@ void TECÜgyvezetés::SetÜgyvezetőTípus(TECÜgyvezetőTípus Value)
 bool TECÜgyvezetés::Changed()
 {
     return TLOParentedNodeHandler::Changed() || FÜgyvezetőTípus != ecutNone;
+}
+
+bool TECÜgyvezetés::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || FÜgyvezetőTípus != ecutNone;
 }
 
 TLOChildTable TVHIÜgyvezetés::ChildTable() const

@@ -98,6 +98,7 @@ public:
     TÜgyvezetőTípus ÜgyvezetőTípus() const { return FÜgyvezetőTípus; }
     void SetÜgyvezetőTípus(TÜgyvezetőTípus Value);
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *Ügyvezető = nullptr;
     TVezérigazgató *Vezérigazgató = nullptr;
@@ -119,6 +120,7 @@ public:
     TECÜgyvezetőTípus ÜgyvezetőTípus() const { return FÜgyvezetőTípus; }
     void SetÜgyvezetőTípus(TECÜgyvezetőTípus Value);
     bool Changed() override;
+    bool HasData() const override;
 
     TMegbízatásIdeje *Megbízatás = nullptr;
     TNamedSequence *Ügyvezető = nullptr;

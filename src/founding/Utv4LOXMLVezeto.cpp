@@ -76,6 +76,11 @@ bool TCégvezetők::Changed()
     return changed;
 }
 
+bool TCégvezetők::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || (Cégvezető && Cégvezető->Count() >= 2);
+}
+
 void TCégvezetőkKépviseletiJogMegadható::CreateChildNodes()
 {
     TCégvezetők::CreateChildNodes();

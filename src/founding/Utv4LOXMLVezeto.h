@@ -30,6 +30,7 @@ class TCégvezetők : public TLOParentedNodeHandler
 public:
     // Anything entered, or a second manager, makes every manager show its errors.
     bool Changed() override;
+    bool HasData() const override;
 
     TNamedSequence *Cégvezető = nullptr;
 

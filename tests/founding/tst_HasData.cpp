@@ -6,6 +6,11 @@
 #include "founding/Utv4LONamedSequence.h"
 #include "founding/Utv4LOXMLAltalanos.h"
 #include "founding/Utv4LOXMLGyules.h"
+#include "founding/Utv4LOXMLKepviselet.h"
+#include "founding/Utv4LOXMLKonyvvizsgalo.h"
+#include "founding/Utv4LOXMLVezetes.h"
+#include "founding/Utv4LOXMLVezeto.h"
+#include "founding/Utv4LOXMLFelugyeloBizottsag.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 
 #include <QTest>
@@ -88,6 +93,49 @@ std::vector<TLOParentedNodeHandler *> GeneralDataHandlers(const TFoundingFile &F
     return result;
 }
 
+// The handlers of the elements below Top, in registration order.
+std::vector<TLOParentedNodeHandler *> HandlersBelow(const TFoundingFile &File, const IXMLNode &Top)
+{
+    std::vector<TLOParentedNodeHandler *> result;
+    for (TtvNodeHandler *h : File.Document->RegisteredNodes()) {
+        auto *lo = dynamic_cast<TLOParentedNodeHandler *>(h);
+        if (!lo)
+            continue;
+        for (IXMLNode n = lo->XMLNode(); n; n = n.ParentNode())
+            if (n == Top) {
+                result.push_back(lo);
+                break;
+            }
+    }
+    return result;
+}
+
+// A Zrt whose management, company managers, joint representation, supervisory board and
+// auditor hold what only their own Changed counts: a chosen branch or kind without data,
+// two empty company managers, a group of three names of which only one is filled, a
+// second, empty board member.
+std::unique_ptr<TFoundingFile> FilledZrt(bool Settled)
+{
+    auto file = NewFoundingDocument(tlotZrtAlapszabály);
+    TZrtAlapszabály *zrt = file->LétesítőOkirat->ZrtAlapszabály;
+    if (Settled)
+        file->LétesítőOkirat->State();
+    zrt->ÜgyvezetésKépviselet->SetÜgyvezetőTípus(utÜgyvezető);
+    TNamedSequence *managers = zrt->Cégvezetők->Cégvezető;
+    managers->AddNewItemAfter(managers->Items(0));
+    TNamedSequence *groups = zrt->EgyüttesKépviselet->Együttes;
+    auto *group = static_cast<TEgyüttes *>(groups->Items(0));
+    group->Név->AddNewItemAfter(group->Név->Items(1));
+    group->Név->Items(2)->SetLeafText(u"Kiss Anna"_s);
+    TNamedSequence *board = zrt->FelügyelőBizottság->FelügyelőBizottságiTag;
+    board->AddNewItemAfter(board->Items(0));
+    zrt->Könyvvizsgáló->SetSzemélyTípus(sztCégmutató);
+    if (Settled)
+        for (int i = 0; i < 8 && !file->LétesítőOkirat->StateValid(); ++i)
+            file->LétesítőOkirat->State();
+    return file;
+}
+
 } // namespace
 
 class TestHasData final : public QObject
@@ -168,6 +216,59 @@ private slots:
         QVERIFY(!place->Székhely->HasData());
         QCOMPARE(TModelSnapshot::Of(*file), before);
         QVERIFY(!place->Cím->StatusDisplayEnabled());
+    }
+
+    // The Zrt's chapters of management and officers answer as their Changed does, before
+    // and after the states were computed.
+    void managementAnswersAsChanged_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("as the view holds it") << true;
+        QTest::newRow("just filled in") << false;
+    }
+    void managementAnswersAsChanged()
+    {
+        QFETCH(bool, settled);
+        std::unique_ptr<TFoundingFile> file = FilledZrt(settled);
+        TZrtAlapszabály *zrt = file->LétesítőOkirat->ZrtAlapszabály;
+        std::vector<TLOParentedNodeHandler *> handlers;
+        for (TLOParentedNodeHandler *chapter : std::initializer_list<TLOParentedNodeHandler *>{
+                 zrt->ÜgyvezetésKépviselet, zrt->Cégvezetők, zrt->EgyüttesKépviselet, zrt->FelügyelőBizottság,
+                 zrt->Könyvvizsgáló}) {
+            const std::vector<TLOParentedNodeHandler *> below = HandlersBelow(*file, chapter->XMLNode());
+            handlers.insert(handlers.end(), below.begin(), below.end());
+        }
+        std::vector<bool> answers;
+        for (TLOParentedNodeHandler *h : handlers)
+            answers.push_back(h->HasData());
+        for (size_t i = 0; i < handlers.size(); ++i)
+            QVERIFY2(handlers[i]->Changed() == answers[i], qPrintable(handlers[i]->XMLNode().NodeName()));
+        QVERIFY(zrt->ÜgyvezetésKépviselet->HasData());
+        QVERIFY(zrt->Cégvezetők->HasData());
+        QVERIFY(zrt->EgyüttesKépviselet->HasData());
+        QVERIFY(zrt->EgyüttesKépviselet->Együttes->Items(0)->HasData());
+        QVERIFY(zrt->FelügyelőBizottság->HasData());
+        QVERIFY(zrt->Könyvvizsgáló->HasData());
+    }
+
+    // Walking the filled Zrt through the query changes no minimum, status display or state.
+    void walkingAFilledZrtChangesNothing()
+    {
+        std::unique_ptr<TFoundingFile> file = FilledZrt(true);
+        TZrtAlapszabály *zrt = file->LétesítőOkirat->ZrtAlapszabály;
+        // As the view holds it until its next state computation.
+        zrt->Cégvezetők->Cégvezető->Items(1)->SetStatusDisplayEnabled(false);
+        int textChanges = 0;
+        file->Document->SetOnNodeTextChanged([&textChanges](QObject *) { ++textChanges; });
+        const TModelSnapshot before = TModelSnapshot::Of(*file);
+        for (TtvNodeHandler *h : file->Document->RegisteredNodes())
+            if (auto *lo = dynamic_cast<TLOParentedNodeHandler *>(h))
+                (void)lo->HasData();
+        QCOMPARE(TModelSnapshot::Of(*file), before);
+        QCOMPARE(textChanges, 0);
+        // Where the query passed, Changed switches the unsettled display.
+        QVERIFY(zrt->Cégvezetők->Changed());
+        QVERIFY(zrt->Cégvezetők->Cégvezető->Items(1)->StatusDisplayEnabled());
     }
 
     // Two empty sites are data (the list asks for both to be filled in or deleted), as

@@ -11,6 +11,13 @@
 #include "founding/view/Utv4LO_CommonKelt.h"
 #include "founding/view/Utv4LO_CommonKozlemenyHelye.h"
 #include "founding/view/Utv4LO_CommonMegbizatas.h"
+// management, company managers, joint representation, supervisory board, auditor
+#include "founding/view/Utv4LOVezetes.h"
+#include "founding/view/Utv4LOVezetesUgyvezetes.h"
+#include "founding/view/Utv4LOVezeto.h"
+#include "founding/view/Utv4LOKepviselet.h"
+#include "founding/view/Utv4LOFelugyeloBizottsag.h"
+#include "founding/view/Utv4LOKonyvvizsgalo.h"
 
 namespace tv::founding::view {
 
@@ -46,6 +53,18 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOGyulesTaggyules", TtvLOGyulesTaggyules::StaticStripeClass()},
         {"TtvLOGyulesVHITaggyules", TtvLOGyulesVHITaggyules::StaticStripeClass()},
         {"TtvLOGyulesKozGyules", TtvLOGyulesKozGyules::StaticStripeClass()},
+        // management, company managers, joint representation, supervisory board, auditor
+        {"TtvLOVezetesKFTUgyvezetes", TtvLOVezetesKFTUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezetesZrtUgyvezetes", TtvLOVezetesZrtUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezetesECUgyvezetes", TtvLOVezetesECUgyvezetes::StaticStripeClass()},
+        {"TtvloVezetesVHIUgyvezetes", TtvloVezetesVHIUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezeteseVHIUgyvezetes", TtvLOVezeteseVHIUgyvezetes::StaticStripeClass()},
+        {"TtvLOVezetoCegvezetok", TtvLOVezetoCegvezetok::StaticStripeClass()},
+        {"TtvLOVezetoCegvezetokKepviseletiJogMegadhato", TtvLOVezetoCegvezetokKepviseletiJogMegadhato::StaticStripeClass()},
+        {"TtvLOKepviseletKepviselet", TtvLOKepviseletKepviselet::StaticStripeClass()},
+        {"TtvLOFelugyeloBizottsagFelugyeloBizottsag", TtvLOFelugyeloBizottsagFelugyeloBizottsag::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloKonyvvizsgalo", TtvLOKonyvvizsgaloKonyvvizsgalo::StaticStripeClass()},
+        // end of management, company managers, joint representation, supervisory board, auditor
     };
 }
 

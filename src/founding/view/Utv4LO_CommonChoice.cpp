@@ -105,7 +105,7 @@ void TtvLOChoiceStripe::AssignControls()
         return;
     const int chosen = ChosenBranch();
     for (int i = 0; i < 2; ++i)
-        if (TLOParentedNodeHandler *branch = BranchElement(i); branch && (branch->Changed() || chosen == i))
+        if (BranchHandler(i) && (BranchHasData(i) || chosen == i))
             AddBranch(i);
     // Both alternatives of a loaded element may hold data: both are shown and neither is
     // selected (the model reports the conflict).
@@ -188,8 +188,7 @@ void TtvLOChoiceStripe::CheckedFalse(int Branch, bool &AllowChange)
 {
     if (!FControlsAssigned)
         return;
-    TLOParentedNodeHandler *branch = BranchElement(Branch);
-    if (branch && branch->Changed() && !FLayout.Branches[size_t(Branch)].ConfirmDelete()) {
+    if (BranchHandler(Branch) && BranchHasData(Branch) && !FLayout.Branches[size_t(Branch)].ConfirmDelete()) {
         AllowChange = false;
         return;
     }
@@ -198,12 +197,10 @@ void TtvLOChoiceStripe::CheckedFalse(int Branch, bool &AllowChange)
 
 void TtvLOChoiceStripe::AddBranch(int Branch)
 {
-    TLOParentedNodeHandler *branch = BranchElement(Branch);
+    TLOParentedNodeHandler *branch = BranchHandler(Branch);
     if (!branch)
         return;
-    // The alternative's own mandatory message applies now.
-    branch->SetMandatory(true);
-    branch->SetStatusDisplayEnabled(true);
+    BranchAdded(Branch);
     QPointer<TtvStripe> &slot = FBranchStripes[size_t(Branch)];
     if (!slot) {
         // Made apart and settled at its own height first: what its controls do while it is
@@ -228,11 +225,36 @@ void TtvLOChoiceStripe::AddBranch(int Branch)
 
 void TtvLOChoiceStripe::ClearAndRemoveBranch(int Branch)
 {
-    TLOParentedNodeHandler *branch = BranchElement(Branch);
-    if (branch)
-        branch->SetMandatory(false);
+    BranchReleased(Branch);
+    // The panel lets go of the alternative's elements before the model clears them.
     RemoveBranchStripe(Branch);
-    if (branch) {
+    ClearBranch(Branch);
+}
+
+bool TtvLOChoiceStripe::BranchHasData(int Branch) const
+{
+    TLOParentedNodeHandler *branch = BranchElement(Branch);
+    return branch && branch->Changed();
+}
+
+void TtvLOChoiceStripe::BranchAdded(int Branch)
+{
+    // The alternative's own mandatory message applies now.
+    if (TLOParentedNodeHandler *branch = BranchElement(Branch)) {
+        branch->SetMandatory(true);
+        branch->SetStatusDisplayEnabled(true);
+    }
+}
+
+void TtvLOChoiceStripe::BranchReleased(int Branch)
+{
+    if (TLOParentedNodeHandler *branch = BranchElement(Branch))
+        branch->SetMandatory(false);
+}
+
+void TtvLOChoiceStripe::ClearBranch(int Branch)
+{
+    if (TLOParentedNodeHandler *branch = BranchElement(Branch)) {
         branch->Clear();
         // Its state no longer counts it as mandatory, whether or not anything was cleared.
         branch->ChildNodeChanged();

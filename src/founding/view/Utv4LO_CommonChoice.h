@@ -84,7 +84,20 @@ protected:
     // --- the model side, given by each heir
     // Whether the handler is an element of the heir's class.
     virtual bool AcceptsElement(TtvNodeHandler *Handler) const = 0;
+    // The element of a single-element alternative, whose display the panel switches off
+    // when bound; null for an alternative shown on the element itself.
     virtual TLOParentedNodeHandler *BranchElement(int Branch) const = 0;
+    // What the alternative's panel is bound to (by default its element).
+    virtual TLOParentedNodeHandler *BranchHandler(int Branch) const { return BranchElement(Branch); }
+    // Whether the alternative holds data (by default: its element is changed).
+    virtual bool BranchHasData(int Branch) const;
+    // The model's side of showing an alternative, before its panel is bound: by default
+    // its element becomes mandatory and shows its errors.
+    virtual void BranchAdded(int Branch);
+    // The model's side of leaving an alternative: before its panel is removed (by default
+    // the element is no longer mandatory), and after (by default it is cleared).
+    virtual void BranchReleased(int Branch);
+    virtual void ClearBranch(int Branch);
     // The alternative the element's enumeration names, or NoBranch.
     virtual int ChosenBranch() const = 0;
     virtual void SetChosenBranch(int Branch) = 0;
