@@ -6,6 +6,7 @@
 #include "founding/Utv4LONamedSequence.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 using namespace tv;
@@ -92,8 +93,12 @@ private slots:
     void randomEdits_data()
     {
         QTest::addColumn<TLOType>("type");
-        QTest::newRow("Kft") << tlotKftTársaságiSzerződés;
-        QTest::newRow("Zrt") << tlotZrtAlapszabály;
+        // Chapters the edits must have reached.
+        QTest::addColumn<QStringList>("chapters");
+        QTest::newRow("Kft") << tlotKftTársaságiSzerződés
+                             << QStringList{u"KözösÜzletrész"_s, u"Jogosultak"_s, u"KözösKépviselő"_s,
+                                            u"ÜzletrészÁtruházás"_s};
+        QTest::newRow("Zrt") << tlotZrtAlapszabály << QStringList{u"RészvényÁtruházás"_s};
     }
 
     // Typing, choices and sequence edits: after each, what the states hold equals a
@@ -101,10 +106,16 @@ private slots:
     void randomEdits()
     {
         QFETCH(TLOType, type);
+        QFETCH(QStringList, chapters);
         auto file = NewFoundingDocument(type);
         TtvDocument *doc = file->Document.get();
         TLétesítőOkirat *root = file->LétesítőOkirat;
         QRandomGenerator random(20261226);
+        QSet<QString> reached;
+        const auto reach = [&reached](IXMLNode Node) {
+            for (; Node && Node.NodeType() == ntElement; Node = Node.ParentNode())
+                reached.insert(Node.LocalName());
+        };
         const QStringList values{QString(), u"x"_s, u"true"_s, u"2026-01-01"_s, u"12.5"_s, u"HU"_s, u"HUF"_s,
                                  u"Önálló"_s, u"0109123456"_s, u"Kiss Anna"_s};
         for (int step = 0; step < 1000; ++step) {
@@ -129,6 +140,7 @@ private slots:
                 TtvNodeHandler *h = leaves.at(random.bounded(int(leaves.size())));
                 const QString value = values.at(random.bounded(int(values.size())));
                 what = u"type '%1' into %2"_s.arg(value, h->XMLNode().LocalName());
+                reach(h->XMLNode());
                 if (h->XMLNode().Text() != value) {
                     h->XMLNode().SetText(value);
                     h->ChildNodeChanged();
@@ -136,6 +148,7 @@ private slots:
             } else if (kind < 8) {
                 TNamedSequence *run = runs.at(random.bounded(int(runs.size())));
                 TLOParentedNodeHandler *item = run->Items(random.bounded(run->Count()));
+                reach(item->XMLNode());
                 if (kind == 6 && run->CanAdd()) {
                     what = u"add to "_s + run->NodeName();
                     run->AddNewItemAfter(item);
@@ -173,6 +186,8 @@ private slots:
                                          .arg(i)
                                          .arg(incremental[i], scratch[i])));
         }
+        for (const QString &chapter : chapters)
+            QVERIFY2(reached.contains(chapter), qPrintable(chapter));
     }
 };
 
