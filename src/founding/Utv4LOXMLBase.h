@@ -234,7 +234,7 @@ enum class TLORuleKind : std::uint8_t {
     AtLeastOne, // one of the two sides carries data
     ExactlyOne, // exactly one of the two sides carries data
     AtMostOne,  // the two sides do not both carry data
-    OneOf       // the text is one of the two values
+    OneOf       // the text is one of the values (two or three)
 };
 
 // Whether the field (a handler or a named sequence) of the owner carries data.

@@ -39,6 +39,15 @@ QStringList Displays(TtvDocument *Doc)
     return seen;
 }
 
+// The chapter a node lies in: its ancestor right below the document type's element.
+QString ChapterOf(IXMLNode Node)
+{
+    for (IXMLNode parent = Node.ParentNode(); parent; Node = parent, parent = parent.ParentNode())
+        if (parent.ParentNode() && parent.ParentNode() == parent.OwnerDocument().DocumentElement())
+            return Node.LocalName();
+    return QString();
+}
+
 } // namespace
 
 class TestFoundingConsistency final : public QObject
@@ -93,12 +102,16 @@ private slots:
     void randomEdits_data()
     {
         QTest::addColumn<TLOType>("type");
-        // Chapters the edits must have reached.
         QTest::addColumn<QStringList>("chapters");
         QTest::newRow("Kft") << tlotKftTársaságiSzerződés
-                             << QStringList{u"KözösÜzletrész"_s, u"Jogosultak"_s, u"KözösKépviselő"_s,
-                                            u"ÜzletrészÁtruházás"_s};
-        QTest::newRow("Zrt") << tlotZrtAlapszabály << QStringList{u"RészvényÁtruházás"_s};
+                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s,
+                                            u"KözösÜzletrész"_s, u"ÜzletrészÁtruházás"_s};
+        QTest::newRow("Zrt") << tlotZrtAlapszabály
+                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"Közgyűlés"_s,
+                                            u"RészvényÁtruházás"_s};
+        QTest::newRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat << QStringList{u"NyereségFelosztás"_s};
+        QTest::newRow("bailiff's office") << tlotVégrehajtóiIrodaAlapítóOkirat
+                                          << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s};
     }
 
     // Typing, choices and sequence edits: after each, what the states hold equals a
@@ -111,13 +124,10 @@ private slots:
         TtvDocument *doc = file->Document.get();
         TLétesítőOkirat *root = file->LétesítőOkirat;
         QRandomGenerator random(20261226);
-        QSet<QString> reached;
-        const auto reach = [&reached](IXMLNode Node) {
-            for (; Node && Node.NodeType() == ntElement; Node = Node.ParentNode())
-                reached.insert(Node.LocalName());
-        };
-        const QStringList values{QString(), u"x"_s, u"true"_s, u"2026-01-01"_s, u"12.5"_s, u"HU"_s, u"HUF"_s,
-                                 u"Önálló"_s, u"0109123456"_s, u"Kiss Anna"_s};
+        const QStringList values{QString(),  u"x"_s,       u"true"_s,    u"2026-01-01"_s, u"12.5"_s,
+                                 u"HU"_s,    u"HUF"_s,     u"Önálló"_s,  u"0109123456"_s, u"Kiss Anna"_s,
+                                 u"false"_s, u"--03-15"_s, u"6"_s,       u"Aznap"_s,     u"Max21NappalKésőbb"_s};
+        QSet<QString> typedInto;
         for (int step = 0; step < 1000; ++step) {
             QList<TtvNodeHandler *> leaves;
             QList<TNamedSequence *> runs;
@@ -140,7 +150,7 @@ private slots:
                 TtvNodeHandler *h = leaves.at(random.bounded(int(leaves.size())));
                 const QString value = values.at(random.bounded(int(values.size())));
                 what = u"type '%1' into %2"_s.arg(value, h->XMLNode().LocalName());
-                reach(h->XMLNode());
+                typedInto.insert(ChapterOf(h->XMLNode()));
                 if (h->XMLNode().Text() != value) {
                     h->XMLNode().SetText(value);
                     h->ChildNodeChanged();
@@ -148,7 +158,6 @@ private slots:
             } else if (kind < 8) {
                 TNamedSequence *run = runs.at(random.bounded(int(runs.size())));
                 TLOParentedNodeHandler *item = run->Items(random.bounded(run->Count()));
-                reach(item->XMLNode());
                 if (kind == 6 && run->CanAdd()) {
                     what = u"add to "_s + run->NodeName();
                     run->AddNewItemAfter(item);
@@ -187,7 +196,7 @@ private slots:
                                          .arg(incremental[i], scratch[i])));
         }
         for (const QString &chapter : chapters)
-            QVERIFY2(reached.contains(chapter), qPrintable(chapter));
+            QVERIFY2(typedInto.contains(chapter), qPrintable(chapter));
     }
 };
 

@@ -17,14 +17,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every handler in error or warning, by element path, with its message.
+// The innermost handlers in error or warning, by element path, with their messages.
 QStringList Findings(TtvDocument *Doc)
 {
-    QStringList found;
+    QList<TtvNodeHandler *> found;
     for (TtvNodeHandler *h : Doc->RegisteredNodes())
-        if (h->State() != tvsOK && h->XMLNode() && h->ErrorSource())
-            found << u"%1 %2 %3"_s.arg(TXMLCleaner::ElementPath(h->XMLNode())).arg(int(h->State())).arg(h->StateString());
-    return found;
+        if (h->XMLNode() && h->DisplaysStatus() && h->State() != tvsOK)
+            found << h;
+    QStringList innermost;
+    for (TtvNodeHandler *h : found) {
+        const QString path = TXMLCleaner::ElementPath(h->XMLNode());
+        bool inner = true;
+        for (TtvNodeHandler *other : found)
+            if (other != h && TXMLCleaner::ElementPath(other->XMLNode()).startsWith(path + u'/'))
+                inner = false;
+        if (inner)
+            innermost << u"%1 %2 %3"_s.arg(path).arg(int(h->State())).arg(h->StateString());
+    }
+    return innermost;
 }
 
 const QString OtherDecision = u"A döntéshozatal módjának meghatározása kötelező."_s;
@@ -73,7 +83,7 @@ private slots:
         QCOMPARE(chainChanged, upgraded);
         QCOMPARE(opened->Document->IsDocumentModified(), upgraded);
         const TtvState state = opened->LétesítőOkirat->State();
-        QCOMPARE(Findings(opened->Document.get()), findings);
+        QCOMPARE(Findings(opened->Document.get()).join(u'\n'), findings.join(u'\n'));
         QCOMPARE(state, findings.isEmpty() ? tvsOK : tvsError);
 
         QTemporaryDir dir;
@@ -86,7 +96,7 @@ private slots:
         QVERIFY(!again);
         QVERIFY(!reopened->Document->IsDocumentModified());
         QCOMPARE(reopened->LétesítőOkirat->State(), state);
-        QCOMPARE(Findings(reopened->Document.get()), findings);
+        QCOMPARE(Findings(reopened->Document.get()).join(u'\n'), findings.join(u'\n'));
         QCOMPARE(reopened->LOType, opened->LOType);
     }
 };

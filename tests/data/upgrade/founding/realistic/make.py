@@ -15,6 +15,7 @@ OLD_FORM = {"4.24.3", "4.24.4", "4.24.5", "4.25.1"}
 NS = ('xmlns="http://schema.e-cegjegyzek.hu/schema/szerzodes_minta/szerzodes_minta-20250301#" '
       'xmlns:tc="http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/common/complex/tagoltCim-20210101#" '
       'xmlns:pn="http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/common/basic/penznem-20210101#" '
+      'xmlns:nysz="http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/common/simple/nyilvantartasiSzam-20210401.xsd#" '
       'xmlns:cgjsz="http://schema.e-cegjegyzek.hu/schema/cegnyomtatvany/common/basic/cegjegyzekszam-20210101#"')
 
 
@@ -55,10 +56,10 @@ def general(name, short, vhi=False):
     parts = [E("Cégnév", name), addr("Székhely", "Budapest", "1011", "Fő", "1."),
              E("KözpontiÜgyintézésHelye", E("MegegyezikASzekhellyel", "true")),
              E("CégTelephelyek", addr("Telephely", "Eger", "3300", "Széchenyi", "5."))]
+    parts.append(E("CégFióktelepek", E("Fióktelep", E("Név", "Győri fióktelep"),
+                                       addr("Cím", "Győr", "9021", "Baross", "7."))))
     if not vhi:
-        parts.append(E("CégFióktelepek", E("Fióktelep", E("Név", "Győri fióktelep"),
-                                           addr("Cím", "Győr", "9021", "Baross", "7."))))
-    parts.append(E("CégRövidNeve", short))
+        parts.append(E("CégRövidNeve", short))
     return E("ÁltalánosAdatok", *parts)
 
 
@@ -286,7 +287,8 @@ def eszzrt(with_type):
 
 def sole(with_type):
     return E("EgyéniCégAlapítóOkirat", general("Kiss Péter Egyéni Cég", "Kiss Péter e.c."),
-             E("Tag", E("SzemélyAdatok", natural("Kiss Péter", "Szeged"), E("AnyjaNeve", "Fodor Ilona"))),
+             E("Tag", E("SzemélyAdatok", natural("Kiss Péter", "Szeged"), E("AnyjaNeve", "Fodor Ilona"),
+                                E("nysz:NyilvántartásiSzám", "56781234"))),
              activities(), DURATION,
              E("Tőke", money("Összeg", "1000000", "egymillió"), money("PénzbeliVagyoniBetétÖsszege", "1000000", "egymillió")),
              E("NyereségFelosztás", E("OsztalékelőlegrőlÜgyvezetésHatározhat", "false")),
@@ -313,7 +315,7 @@ def bailiff_capital():
 
 
 def office_head():
-    return E("Irodavezető", E("Név", "Kiss Péter"), addr("HivataliHelyiség", "Budapest", "1055", "Markó", "16."),
+    return E("Irodavezető", person("Kiss Péter", "Szeged"), addr("HivataliHelyiség", "Budapest", "1055", "Markó", "16."),
              term("2025-03-10"), E("KépviseletiJog", "Önálló"))
 
 
