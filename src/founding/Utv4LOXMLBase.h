@@ -233,6 +233,7 @@ constexpr TLOChildRow LODisplayedRun(const char16_t *Name, int Min, int Max, con
 enum class TLORuleKind : std::uint8_t {
     AtLeastOne, // one of the two sides carries data
     ExactlyOne, // exactly one of the two sides carries data
+    AtMostOne,  // the two sides do not both carry data
     OneOf       // the text is one of the values (two or three)
 };
 

@@ -1,5 +1,6 @@
 // The table of rules: the checks of the founding-document classes that relate two of their
 // children, or hold a text to a list, one row per class; each kind of rule is written once.
+#include "founding/Utv4LOXMLAtruhazas.h"
 #include "founding/Utv4LOXMLBase.h"
 #include "founding/Utv4LOXMLFelosztas.h"
 #include "founding/Utv4LOXMLGyules.h"
@@ -48,6 +49,12 @@ TLORule ExactlyOne(const char16_t *Message)
     return {typeid(T), TLORuleKind::ExactlyOne, &LOHasData<A>, &LOHasData<B>, Message, {}};
 }
 
+template<typename T, auto A, auto B>
+TLORule AtMostOne(const char16_t *Message)
+{
+    return {typeid(T), TLORuleKind::AtMostOne, &LOHasData<A>, &LOHasData<B>, Message, {}};
+}
+
 template<typename T>
 TLORule OneOf(const char16_t *First, const char16_t *Second, const char16_t *Third = nullptr)
 {
@@ -87,6 +94,9 @@ const std::unordered_map<std::type_index, TLORule> &Rules()
                 u"Vagy az ügyvezető(k) személye, vagy a vezérigazgató meghatározandó."),
             ExactlyOne<TECÜgyvezetés, &TECÜgyvezetés::Megbízatás, &TECÜgyvezetés::Ügyvezető>(
                 u"Vagy magbízatás, vagy az ügyvezető(k) személye meghatározandó. A két eset kizárja egymást."),
+            AtMostOne<TRészvényÁtruházás, &TRészvényÁtruházás::KívülállóraÁtruházáshozBelegyezésNemSzükséges,
+                      &TRészvényÁtruházás::MegtagadásOka>(
+                u"Vagy a beleegyezés nem szükséges, vagy a megtagadás oka megadható. A két eset kizárja egymást."),
             ExactlyOne<TECNyereségFelosztás, &TECNyereségFelosztás::OsztalékelőlegNemAdható,
                        &TECNyereségFelosztás::OsztalékelőlegrőlÜgyvezetésHatározhat>(
                 u"Vagy osztalékelőleg nem adható, vagy az osztalékelőlegről való ügyvezetés határozat meghatározható. "
@@ -146,6 +156,10 @@ void ApplyLORule(TLOParentedNodeHandler *Handler)
         break;
     case TLORuleKind::ExactlyOne:
         if (r.A(Handler) == r.B(Handler))
+            Handler->SetValueError(QStringView(r.Message).toString());
+        break;
+    case TLORuleKind::AtMostOne:
+        if (r.A(Handler) && r.B(Handler))
             Handler->SetValueError(QStringView(r.Message).toString());
         break;
     case TLORuleKind::OneOf: {

@@ -1,10 +1,10 @@
 #pragma once
 
-// Business shares. A member's own share is modelled; the chapter class binds, until its
-// content model is built, an element that is empty or holds only text, and a child
-// element fails as unclaimed.
+// Business shares: a member's own share, and the shares that several members hold jointly.
 
+#include "founding/Utv4LONamedSequence.h"
 #include "founding/Utv4LOXMLCommon.h"
+#include "founding/Utv4LOXMLUzletreszInternal.h"
 
 #ifndef Q_MOC_RUN
 
@@ -20,8 +20,17 @@ protected:
     TLOChildTable ChildTable() const override;
 };
 
+// The jointly owned shares: any number of "Üzletrész", whose status displays follow the run.
 class TKözösÜzletrész : public TLOParentedNodeHandler
 {
+public:
+    bool Changed() override;
+    bool HasData() const override;
+
+    TNamedSequence *Üzletrész = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

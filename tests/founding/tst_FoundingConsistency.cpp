@@ -104,9 +104,11 @@ private slots:
         QTest::addColumn<TLOType>("type");
         QTest::addColumn<QStringList>("chapters");
         QTest::newRow("Kft") << tlotKftTársaságiSzerződés
-                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s};
+                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s,
+                                            u"KözösÜzletrész"_s, u"ÜzletrészÁtruházás"_s};
         QTest::newRow("Zrt") << tlotZrtAlapszabály
-                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"Közgyűlés"_s};
+                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"Közgyűlés"_s,
+                                            u"RészvényÁtruházás"_s};
         QTest::newRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat << QStringList{u"NyereségFelosztás"_s};
         QTest::newRow("bailiff's office") << tlotVégrehajtóiIrodaAlapítóOkirat
                                           << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s};
