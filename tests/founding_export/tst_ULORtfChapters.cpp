@@ -11,8 +11,13 @@
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding_export/ULORtfExport.h"
+#include "rtf/Utv4LORTFCommon.h"
 #include "rtf/Utv4LORTFEscape.h"
 
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <QSet>
 #include <QtTest>
 
 using namespace tv;
@@ -119,6 +124,74 @@ QString Person(const QString &Name)
 {
     return u"<SzemélyAdatok><TermészetesSzemély><Név>"_qs + Name + u"</Név><Lakcím>"_qs + Address(u"Szeged"_qs) +
            u"</Lakcím></TermészetesSzemély></SzemélyAdatok>"_qs;
+}
+
+// A leaf of a fixture: its path below the document element and its text.
+struct TLeaf
+{
+    QString Path;
+    QString Name;
+    QString Text;
+};
+
+QList<TLeaf> Leaves(const QString &FileName)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&f);
+    QStringList path;
+    QList<TLeaf> leaves;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path.append(xml.name().toString());
+            text.clear();
+        } else if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isEndElement()) {
+            if (!text.trimmed().isEmpty() && path.size() > 2)
+                leaves.append({path.mid(2).join(u'/'), path.last(), text});
+            text.clear();
+            path.removeLast();
+        }
+    }
+    return leaves;
+}
+
+// The marked texts of the chapter whose heading begins with Prefix (a Roman number and
+// a blank), up to the next heading.
+QString MarkedInChapter(const TRtfDocument &Doc, const QString &Prefix)
+{
+    QString marked;
+    for (qsizetype i = 0; i < Doc.Paragraphs.size(); ++i) {
+        const TRtfParagraph &p = Doc.Paragraphs[i];
+        if (p.Alignment != u"qc"_qs || !p.Text().startsWith(Prefix))
+            continue;
+        for (qsizetype j = i + 1; j < Doc.Paragraphs.size() && Doc.Paragraphs[j].Alignment != u"qc"_qs; ++j)
+            marked += Doc.Paragraphs[j].MarkedText() + u'\n';
+        break;
+    }
+    return marked;
+}
+
+// A leaf as the document words it: dates short, amounts grouped.
+QString Worded(const TLeaf &Leaf)
+{
+    static const QRegularExpression Date(u"^\\d{4}-\\d{2}-\\d{2}$"_qs);
+    if (Date.match(Leaf.Text).hasMatch())
+        return rtf::FormatLoDate(Leaf.Text);
+    if (Leaf.Name == u"Számmal"_qs || Leaf.Name == u"Aránya"_qs)
+        return rtf::FormatLoNumber(Leaf.Text) + (Leaf.Name == u"Aránya"_qs ? u"%"_qs : QString());
+    return Leaf.Text;
+}
+
+// A leaf that chooses an alternative rather than printing a value.
+bool IsChoice(const TLeaf &Leaf)
+{
+    return Leaf.Text == u"true"_qs || Leaf.Text == u"false"_qs || Leaf.Name == u"BefizetésHelye"_qs ||
+           Leaf.Name == u"Előállítása"_qs;
 }
 
 const QString Seat = u"I. A társaság cégneve"_qs;
@@ -810,6 +883,95 @@ private slots:
         QCOMPARE(numbers, (QStringList{u"1."_qs, u"2."_qs, u"4."_qs}));
         QCOMPARE(t.value(3), u"b)\tNem pénzbeli vagyoni hozzájárulás bemutatása"_qs);
         QVERIFY(t.last().startsWith(u"4.\tA tag köteles a pénzbeli vagyoni hozzájárulást és a nem pénzbeli"_qs));
+    }
+    // --- the filled fixtures
+
+    void FilledFixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("chapters"); // element path prefix, then heading prefix
+        QTest::newRow("bt") << u"filled-bt"_qs
+                            << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Beltagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
+                                           u"Kültagok/Tag/SzemélyAdatok"_qs, u"III. "_qs, u"TevékenységiKörök"_qs, u"IV. "_qs,
+                                           u"MűködésIdőtartama"_qs, u"V. "_qs, u"Vagyon"_qs, u"VII. "_qs,
+                                           u"Beltagok/Tag/TörzsBetét"_qs, u"VIII. "_qs, u"Kültagok/Tag/TörzsBetét"_qs, u"VIII. "_qs};
+        QTest::newRow("kft") << u"filled-kft"_qs
+                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
+                                            u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
+                                            u"Törzstőke"_qs, u"V. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs};
+        QTest::newRow("eszkft") << u"filled-eszkft"_qs
+                                << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
+                                               u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
+                                               u"Törzstőke"_qs, u"V. "_qs, u"Alapító/TörzsBetét"_qs, u"VI. "_qs};
+        QTest::newRow("zrt") << u"filled-zrt"_qs
+                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényesek/Részvényes/SzemélyAdatok"_qs,
+                                            u"II. "_qs, u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs,
+                                            u"IV. "_qs, u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs,
+                                            u"Részvényesek/Részvényes/TörzsBetét"_qs, u"VII. "_qs};
+        QTest::newRow("ezrt") << u"filled-ezrt"_qs
+                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényes/SzemélyAdatok"_qs, u"II. "_qs,
+                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
+                                             u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs};
+        QTest::newRow("kkt") << u"filled-kkt"_qs
+                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
+                                            u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
+                                            u"Vagyon"_qs, u"VI. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VII. "_qs};
+        QTest::newRow("ec") << u"filled-ec"_qs
+                            << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tag/SzemélyAdatok"_qs, u"II. "_qs,
+                                           u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
+                                           u"Tőke"_qs, u"V. "_qs};
+        QTest::newRow("vhi") << u"filled-vhi"_qs
+                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
+                                            u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
+                                            u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs};
+        QTest::newRow("evhi") << u"filled-evhi"_qs
+                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
+                                             u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
+                                             u"Alapító/TörzsBetét"_qs, u"VI. "_qs};
+    }
+    void FilledFixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, chapters);
+        const QString path = DataPath(u"founding_export/"_qs + file + u".xml"_qs);
+        std::unique_ptr<TFoundingFile> doc;
+        try {
+            doc = OpenFoundingFile(path);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(doc && doc->LétesítőOkirat);
+        rtf::TLoRtfLines lines;
+        WriteLoDocumentRtf(doc->LétesítőOkirat, lines);
+        const TRtfDocument rtfDoc = ReadRtf(lines.Bytes());
+        QVERIFY2(rtfDoc.Balanced, qPrintable(rtfDoc.Error));
+
+        const QList<TLeaf> leaves = Leaves(path);
+        QSet<QString> seen;
+        int checked = 0;
+        for (qsizetype c = 0; c + 1 < chapters.size(); c += 2) {
+            const QString marked = MarkedInChapter(rtfDoc, chapters[c + 1]);
+            QVERIFY2(!marked.isEmpty(), qPrintable(chapters[c + 1]));
+            for (const TLeaf &leaf : leaves) {
+                if (!leaf.Path.startsWith(chapters[c]) || IsChoice(leaf))
+                    continue;
+                // A member firm shows its registration number in place of the company
+                // registration number when it has both (they do here).
+                const bool hidden = leaf.Path.endsWith(u"SzemélyAdatok/Cégmutató/Cégjegyzékszám"_qs);
+                // Every value is the fixture's own; currencies repeat.
+                if (leaf.Name != u"Pénznem"_qs) {
+                    QVERIFY2(!seen.contains(leaf.Text), qPrintable(leaf.Path + u": "_qs + leaf.Text));
+                    seen.insert(leaf.Text);
+                }
+                QVERIFY2(marked.contains(Worded(leaf)) != hidden, qPrintable(leaf.Path + u": "_qs + Worded(leaf)));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 40);
+        // The chosen alternatives of the fixtures: the seat is the place of central
+        // administration and the place is given besides (both a) and b)), a fixed term.
+        const QStringList chosen = Chosen(rtfDoc.Paragraphs);
+        QVERIFY(chosen.contains(u"egyben a központi ügyintézés helye is."_qs));
     }
 };
 
