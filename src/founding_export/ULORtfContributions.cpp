@@ -66,9 +66,23 @@ struct TRow
     TValue Value = TValue::None;
     bool PerItem = false;
     QString Dots = {};
+    // Worked out once per table (Prepared): the text escaped, and whether the opening
+    // has a number to fill in.
+    QString Escaped = {};
+    bool HasNumber = false;
 };
 
 using TRows = QList<TRow>;
+
+// The table with its constant texts escaped once: the blocks repeat for every member.
+TRows Prepared(TRows Rows)
+{
+    for (TRow &row : Rows) {
+        row.Escaped = rtf::EscapeRtf(row.Text);
+        row.HasNumber = row.Opening.contains(u"%s"_s);
+    }
+    return Rows;
+}
 
 // A change of a base table: the row (1 is the name line, as in the tables) and what
 // replaces its opening, text, dots or form; an empty text leaves the field as it was.
@@ -448,13 +462,13 @@ bool Holds(TValue Test, const TContribution &C, const TNonCash &Item)
 void WriteRow(const TRow &Row, const QString &Number, const TContribution &C, const TNonCash &Item,
               TLoRtfLines &Lines)
 {
-    const QString opening = rtf::FillLoTemplate(Row.Opening, {Number});
+    const QString opening = Row.HasNumber ? rtf::FillLoTemplate(Row.Opening, {Number}) : Row.Opening;
     switch (Row.Form) {
     case TForm::Value:
-        Lines.Add(rtf::LoValueLine(opening, Row.Text, ValueOf(Row.Value, C, Item)));
+        Lines.Add(opening + Row.Escaped + rtf::LoValuePart(ValueOf(Row.Value, C, Item)) + u"\\par"_s);
         break;
     case TForm::Heading:
-        Lines.Add(rtf::LoTextLine(opening, Row.Text));
+        Lines.Add(opening + Row.Escaped + u"\\par"_s);
         break;
     case TForm::Choice:
         Lines.Add(rtf::LoChoiceLine(opening, Row.Text, Holds(Row.Value, C, Item)));
@@ -544,14 +558,14 @@ TtvNodeHandler *MemberName(TVHITag *T) { return NameOf(T->SzemélyAdatok); }
 
 void WriteBtLoMemberContribution(TBTTag *Tag, int N, TLoRtfLines &Lines)
 {
-    static const TRows Rows = BtRows();
+    static const TRows Rows = Prepared(BtRows());
     WriteBlock(PartnershipName(), Rows, N, Tag ? MemberName(Tag) : nullptr, Of(Tag ? Tag->TörzsBetét : nullptr),
                Lines);
 }
 
 void WriteKktLoMemberContribution(TKKTTag *Tag, int N, TLoRtfLines &Lines)
 {
-    static const TRows Rows = KktRows();
+    static const TRows Rows = Prepared(KktRows());
     WriteBlock(PartnershipName(), Rows, N, Tag ? MemberName(Tag) : nullptr, Of(Tag ? Tag->TörzsBetét : nullptr),
                Lines);
 }
@@ -580,7 +594,7 @@ void WriteKktLoContributions(TKKTTagok *Tagok, TLoRtfLines &Lines)
 
 void WriteKftLoContributions(TKFTTagok *Tagok, TLoRtfLines &Lines)
 {
-    static const TRows Rows = KftRows();
+    static const TRows Rows = Prepared(KftRows());
     int n = 0;
     WriteBlocks<TKFTTag>(
         Tagok ? Tagok->Tag : nullptr, n, KftName(), Rows, [](TKFTTag *T) { return MemberName(T); },
@@ -589,7 +603,7 @@ void WriteKftLoContributions(TKFTTagok *Tagok, TLoRtfLines &Lines)
 
 void WriteVhiLoContributions(TVHITagok *Tagok, TLoRtfLines &Lines)
 {
-    static const TRows Rows = OfficeRows();
+    static const TRows Rows = Prepared(OfficeRows());
     int n = 0;
     WriteBlocks<TVHITag>(
         Tagok ? Tagok->Tag : nullptr, n, OfficeName(), Rows, [](TVHITag *T) { return MemberName(T); },
@@ -598,7 +612,7 @@ void WriteVhiLoContributions(TVHITagok *Tagok, TLoRtfLines &Lines)
 
 void WriteZrtLoContributions(TZRTTagok *Részvényesek, TLoRtfLines &Lines)
 {
-    static const TRows Rows = ZrtRows();
+    static const TRows Rows = Prepared(ZrtRows());
     int n = 0;
     WriteBlocks<TZRTTag>(
         Részvényesek ? Részvényesek->Részvényes : nullptr, n, ZrtName(), Rows,
@@ -607,14 +621,14 @@ void WriteZrtLoContributions(TZRTTagok *Részvényesek, TLoRtfLines &Lines)
 
 void WriteEKftLoContributions(TEKFTTag *Alapító, TLoRtfLines &Lines)
 {
-    static const TRows Rows = SoleKftRows();
+    static const TRows Rows = Prepared(SoleKftRows());
     WriteBlock(SoleKftName(), Rows, 1, Alapító ? NameOf(Alapító->SzemélyAdatok) : nullptr,
                OfShareCapital(Alapító ? Alapító->TörzsBetét : nullptr), Lines);
 }
 
 void WriteEVhiLoContributions(TEVHITag *Alapító, TLoRtfLines &Lines)
 {
-    static const TRows Rows = SoleOfficeRows();
+    static const TRows Rows = Prepared(SoleOfficeRows());
     WriteBlock(SoleOfficeName(), Rows, 1, Alapító ? NameOf(Alapító->SzemélyAdatok) : nullptr,
                OfShareCapital(Alapító ? Alapító->TörzsBetét : nullptr), Lines);
 }

@@ -5,6 +5,9 @@
 #include "founding_export/ULORtfForms.h"
 #include "rtf/ULORtfConventions.h"
 #include "rtf/Utv4LORTFCommon.h"
+#include "rtf/Utv4LORTFEscape.h"
+
+#include <QHash>
 
 #include <span>
 
@@ -163,6 +166,21 @@ rtf::TLoValue ValueOf(const TPersonData &D, TPersonValue Value)
     return {};
 }
 
+// A line's label escaped, once for all blocks: the labels are the same in every one.
+const QString &EscapedLabel(const TPersonLine &Line)
+{
+    static const QHash<const char16_t *, QString> Labels = [] {
+        QHash<const char16_t *, QString> labels;
+        for (std::span<const TPersonLine> table :
+             {std::span<const TPersonLine>(PersonLines), std::span<const TPersonLine>(SoleTraderLines),
+              std::span<const TPersonLine>(BailiffLines)})
+            for (const TPersonLine &l : table)
+                labels.insert(l.Label, rtf::EscapeRtf(QStringView(l.Label)));
+        return labels;
+    }();
+    return *Labels.constFind(Line.Label);
+}
+
 // The heading line, then each line with its opening: a line without a value is a heading.
 void WriteBlock(const QString &HeadingOpening, const QString &Heading, std::span<const TPersonLine> Lines,
                 const QStringList &Openings, const TPersonData &Data, TLoRtfLines &Out)
@@ -170,7 +188,7 @@ void WriteBlock(const QString &HeadingOpening, const QString &Heading, std::span
     Out.Add(rtf::LoTextLine(HeadingOpening, Heading));
     for (qsizetype i = 0; i < qsizetype(Lines.size()); ++i) {
         const TPersonLine &line = Lines[size_t(i)];
-        Out.Add(rtf::LoValueLine(Openings[i], QString::fromUtf16(line.Label), ValueOf(Data, line.Value)));
+        Out.Add(Openings[i] + EscapedLabel(line) + rtf::LoValuePart(ValueOf(Data, line.Value)) + u"\\par"_s);
     }
 }
 
