@@ -356,6 +356,7 @@ private slots:
                          u"<ÁltalánosAdatok><Cégnév>Alfa</Cégnév><Székhely><tc:TagoltCím><tc:Ország>Ausztria</tc:Ország>"
                          u"<tc:Irsz>1010</tc:Irsz><tc:Hely>Wien</tc:Hely></tc:TagoltCím></Székhely></ÁltalánosAdatok>"_qs);
         const QList<TRtfParagraph> p = Read(Chapter(Export(*file), Seat));
+        QVERIFY(p.size() > 4);
         QVERIFY2(p[4].MarkedText().startsWith(u"Ausztria-1010"_qs), qPrintable(p[4].MarkedText()));
     }
 
@@ -733,6 +734,7 @@ private slots:
     {
         auto file = NewFoundingDocument(tlotEszVégrehajtóiIrodaAlapítóOkirat);
         const QStringList c = Chapter(Export(*file), u"VI. A tag törzsbetétje"_qs);
+        QVERIFY(!c.isEmpty());
         QVERIFY(c.last().startsWith(P + u"3.\\tab A bejegyz\\'e9si k\\'e9relem c\\'e9gb\\'edr\\'f3s\\'e1ghoz t\\'f6rt\\'e9n\\'f5 "
                                         u"beny\\'fajt\\'e1s\\'e1ig"_qs));
         QVERIFY(c.last().endsWith(u".\\par"_qs));
@@ -771,7 +773,7 @@ private slots:
                              Money(u"125000"_qs) + u"</Összege><Aránya>25</Aránya></NemPénzbeliVagyoniHozzájárulás>"
                                                    u"</Törzstőke>"_qs);
         const QStringList c = Chapter(Export(*file), u"V. A társaság törzstőkéje"_qs);
-        QCOMPARE(c[0], P + u"1.\\tab A t\\'e1rsas\\'e1g t\\'f6rzst\\'f5k\\'e9j\\'e9nek \\'f6sszege\\line\\b\\cf1 "
+        QCOMPARE(c.value(0), P + u"1.\\tab A t\\'e1rsas\\'e1g t\\'f6rzst\\'f5k\\'e9j\\'e9nek \\'f6sszege\\line\\b\\cf1 "
                            u"500\\~000 (\\'f6tsz\\'e1zezer) HUF\\cf0\\b0\\par"_qs);
         QCOMPARE(Marked(Read(c)), (QStringList{u"500\u00a0000 (ötszázezer) HUF"_qs, u"375\u00a0000"_qs,
                                                u"125\u00a0000 HUF"_qs, u"25%"_qs}));
@@ -865,11 +867,11 @@ private slots:
                                             production + u"</Előállítása></Részvény>"_qs);
         const QStringList c = Chapter(Export(*file), u"VI. A társaság részvényei"_qs);
         QCOMPARE(Chosen(Read(c)), chosen);
+        QCOMPARE(c.size(), type == tlotZrtAlapszabály ? 9 : 12);
         QCOMPARE(c[2], u"\\pard\\widctlpar\\fi-360\\li720\\sl405\\slmult0\\qj\\i a)\\i0\\tab sz\\'e1ma\\line\\b\\cf1 "
                        u"100 (sz\\'e1z)\\cf0\\b0\\par"_qs);
         QVERIFY(c[6].startsWith(u"\\pard\\widctlpar\\fi-480\\li1200\\sl405\\slmult0\\qj\\i da)\\i0\\tab"_qs));
         QVERIFY(c[7].startsWith(u"\\i db)\\i0\\tab"_qs));
-        QCOMPARE(c.size(), type == tlotZrtAlapszabály ? 9 : 12);
     }
 
     void SoleTraderCapital()
