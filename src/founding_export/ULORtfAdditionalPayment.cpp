@@ -1,23 +1,73 @@
 #include "founding_export/ULORtfAdditionalPayment.h"
 
+#include "rtf/ULORtfConventions.h"
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace tv::founding_export {
 
-void WriteBtLoAdditionalPayment(founding::TPótbefizetés *, rtf::TLoRtfLines &) {}
+using namespace founding;
+using rtf::TLoRtfLines;
 
-void WriteKktLoAdditionalPayment(founding::TPótbefizetés *, rtf::TLoRtfLines &) {}
+namespace {
 
-void WriteKftLoAdditionalPayment(founding::TPótbefizetés *, rtf::TLoRtfLines &) {}
+// The sentence of the single-member types: the one member sets the terms in its decision.
+void WriteSingleMember(const QString &Text, TLoRtfLines &Lines)
+{
+    Lines.Add(rtf::LoTextLine(rtf::lo::Plain(), Text));
+}
 
-void WriteVhiLoAdditionalPayment(founding::TPótbefizetés *, rtf::TLoRtfLines &) {}
+const QString SoleMember = u"A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában állapítja meg."_s;
 
-void WriteZrtLoAdditionalPayment(founding::TPótbefizetés *, rtf::TLoRtfLines &) {}
+} // namespace
 
-void WriteEKftLoAdditionalPayment(rtf::TLoRtfLines &) {}
+// The chapter of the companies with several members waits for the model of the additional
+// payment (its maximum amount and frequency): until then it adds nothing.
+void WriteBtKktLoAdditionalPayment(TPótbefizetés *, TLoRtfLines &) {}
 
-void WriteEZrtLoAdditionalPayment(rtf::TLoRtfLines &) {}
+void WriteKftVhiLoAdditionalPayment(TPótbefizetés *, TLoRtfLines &) {}
 
-void WriteEcLoAdditionalPayment(rtf::TLoRtfLines &) {}
+void WriteBtLoAdditionalPayment(TPótbefizetés *Pótbefizetés, TLoRtfLines &Lines)
+{
+    WriteBtKktLoAdditionalPayment(Pótbefizetés, Lines);
+}
 
-void WriteEVhiLoAdditionalPayment(rtf::TLoRtfLines &) {}
+void WriteKktLoAdditionalPayment(TPótbefizetés *Pótbefizetés, TLoRtfLines &Lines)
+{
+    WriteBtKktLoAdditionalPayment(Pótbefizetés, Lines);
+}
+
+void WriteKftLoAdditionalPayment(TPótbefizetés *Pótbefizetés, TLoRtfLines &Lines)
+{
+    WriteKftVhiLoAdditionalPayment(Pótbefizetés, Lines);
+}
+
+void WriteVhiLoAdditionalPayment(TPótbefizetés *Pótbefizetés, TLoRtfLines &Lines)
+{
+    WriteKftVhiLoAdditionalPayment(Pótbefizetés, Lines);
+}
+
+void WriteZrtLoAdditionalPayment(TPótbefizetés *, TLoRtfLines &) {}
+
+void WriteEKftLoAdditionalPayment(TLoRtfLines &Lines)
+{
+    WriteSingleMember(SoleMember, Lines);
+}
+
+void WriteEZrtLoAdditionalPayment(TLoRtfLines &Lines)
+{
+    WriteSingleMember(u"A pótbefizetés esetén annak feltételeit az egyedüli részvényes a határozatában állapítja meg."_s,
+                      Lines);
+}
+
+void WriteEcLoAdditionalPayment(TLoRtfLines &Lines)
+{
+    WriteSingleMember(SoleMember, Lines);
+}
+
+void WriteEVhiLoAdditionalPayment(TLoRtfLines &Lines)
+{
+    WriteSingleMember(SoleMember, Lines);
+}
 
 } // namespace tv::founding_export

@@ -886,6 +886,34 @@ private slots:
         QCOMPARE(t.value(3), u"b)\tNem pénzbeli vagyoni hozzájárulás bemutatása"_qs);
         QVERIFY(t.last().startsWith(u"4.\tA tag köteles a pénzbeli vagyoni hozzájárulást és a nem pénzbeli"_qs));
     }
+    // --- additional payment
+
+    void SingleMemberAdditionalPayment_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("entry");
+        const QString member = u"\\pard\\widctlpar\\sl405\\slmult0\\qj A p\\'f3tbefizet\\'e9s eset\\'e9n annak "
+                               u"felt\\'e9teleit az egyed\\'fcli tag a hat\\'e1rozat\\'e1ban \\'e1llap\\'edtja meg.\\par"_qs;
+        QTest::newRow("single-member Kft") << int(tlotEgyszemélyesKftAlapítóOkirat) << u"VII. A pótbefizetés"_qs << member;
+        QTest::newRow("egyéni cég") << int(tlotEgyéniCégAlapítóOkirat) << u"VI. A pótbefizetés"_qs << member;
+        QTest::newRow("single-member office") << int(tlotEszVégrehajtóiIrodaAlapítóOkirat) << u"VII. A pótbefizetés"_qs
+                                              << member;
+        QTest::newRow("single-member Zrt")
+            << int(tlotEgyszemélyesZrtAlapszabály) << u"VII. Pótbefizetés"_qs
+            << u"\\pard\\widctlpar\\sl405\\slmult0\\qj A p\\'f3tbefizet\\'e9s eset\\'e9n annak felt\\'e9teleit az "
+               u"egyed\\'fcli r\\'e9szv\\'e9nyes a hat\\'e1rozat\\'e1ban \\'e1llap\\'edtja meg.\\par"_qs;
+    }
+    void SingleMemberAdditionalPayment()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, heading);
+        QFETCH(QString, entry);
+        // Whatever the document holds: a new one and a filled one alike.
+        auto file = NewFoundingDocument(TLOType(type));
+        QCOMPARE(Chapter(Export(*file), heading), QStringList{entry});
+    }
+
     // --- the filled fixtures
 
     void FilledFixtures_data()
