@@ -233,7 +233,7 @@ constexpr TLOChildRow LODisplayedRun(const char16_t *Name, int Min, int Max, con
 enum class TLORuleKind : std::uint8_t {
     AtLeastOne, // one of the two sides carries data
     ExactlyOne, // exactly one of the two sides carries data
-    OneOf       // the text is one of the two values
+    OneOf       // the text is one of the values (two or three)
 };
 
 // Whether the field (a handler or a named sequence) of the owner carries data.

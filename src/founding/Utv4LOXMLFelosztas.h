@@ -1,10 +1,10 @@
 #pragma once
 
-// Distribution of profit. A member's shares of profit and loss are modelled; the chapter
-// classes bind, until their content models are built, an element that is empty or holds
-// only text, and a child element fails as unclaimed.
+// Distribution of profit: a member's shares of profit and loss, whether the management may
+// decide on an interim dividend, and which members are entitled to the dividend.
 
 #include "founding/Utv4LOXMLCommon.h"
+#include "founding/Utv4LOXMLFelosztasInternal.h"
 
 #ifndef Q_MOC_RUN
 
@@ -31,16 +31,35 @@ protected:
     TLOChildTable ChildTable() const override;
 };
 
+// The profit chapter of the single-member documents: only the interim dividend.
 class TEgyszemélyesNyereségFelosztás : public TLOParentedNodeHandler
 {
+public:
+    TLOXMLBoolean *OsztalékelőlegrőlÜgyvezetésHatározhat = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 class TNyereségFelosztás : public TEgyszemélyesNyereségFelosztás
 {
+public:
+    TOsztalékraJogosult *OsztalékraJogosult = nullptr;
+
+protected:
+    void CreateChildNodes() override;
 };
 
+// The sole proprietorship's: no interim dividend, or whether the management decides on it;
+// exactly one of the two (a rule of the table of rules).
 class TECNyereségFelosztás : public TLOParentedNodeHandler
 {
+public:
+    TTrueBoolean *OsztalékelőlegNemAdható = nullptr;
+    TLOXMLBoolean *OsztalékelőlegrőlÜgyvezetésHatározhat = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

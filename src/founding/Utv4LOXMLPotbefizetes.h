@@ -1,10 +1,9 @@
 #pragma once
 
-// Additional payments: the chapter classes the document types bind. Until their content models
-// are built they bind an element that is empty or holds only text; a child element
-// is left unclaimed and fails the binding.
+// Additional payments: the highest amount the members may be required to pay and how often.
 
-#include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLCommon.h"
+#include "founding/Utv4LOXMLPotbefizetesInternal.h"
 
 #ifndef Q_MOC_RUN
 
@@ -12,6 +11,12 @@ namespace tv::founding {
 
 class TPótbefizetés : public TLOParentedNodeHandler
 {
+public:
+    TMoneyType *LegmagasabbÖsszeg = nullptr;
+    TLOGyakoriság *Gyakoriság = nullptr;
+
+protected:
+    TLOChildTable ChildTable() const override;
 };
 
 } // namespace tv::founding

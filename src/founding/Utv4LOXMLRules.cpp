@@ -1,6 +1,8 @@
 // The table of rules: the checks of the founding-document classes that relate two of their
 // children, or hold a text to a list, one row per class; each kind of rule is written once.
 #include "founding/Utv4LOXMLBase.h"
+#include "founding/Utv4LOXMLFelosztas.h"
+#include "founding/Utv4LOXMLGyules.h"
 #include "founding/Utv4LOXMLHozzajarulas.h"
 #include "founding/Utv4LOXMLIdo.h"
 #include "founding/Utv4LOXMLKonyvvizsgalo.h"
@@ -23,7 +25,7 @@ struct TLORule
     bool (*A)(TLOParentedNodeHandler *);
     bool (*B)(TLOParentedNodeHandler *);
     const char16_t *Message;
-    const char16_t *Values[2];
+    const char16_t *Values[3]; // the third may be null
 };
 
 constexpr const char16_t *CashOrNonCashItems =
@@ -47,9 +49,9 @@ TLORule ExactlyOne(const char16_t *Message)
 }
 
 template<typename T>
-TLORule OneOf(const char16_t *First, const char16_t *Second)
+TLORule OneOf(const char16_t *First, const char16_t *Second, const char16_t *Third = nullptr)
 {
-    return {typeid(T), TLORuleKind::OneOf, nullptr, nullptr, nullptr, {First, Second}};
+    return {typeid(T), TLORuleKind::OneOf, nullptr, nullptr, nullptr, {First, Second, Third}};
 }
 
 const std::unordered_map<std::type_index, TLORule> &Rules()
@@ -85,9 +87,15 @@ const std::unordered_map<std::type_index, TLORule> &Rules()
                 u"Vagy az ügyvezető(k) személye, vagy a vezérigazgató meghatározandó."),
             ExactlyOne<TECÜgyvezetés, &TECÜgyvezetés::Megbízatás, &TECÜgyvezetés::Ügyvezető>(
                 u"Vagy magbízatás, vagy az ügyvezető(k) személye meghatározandó. A két eset kizárja egymást."),
+            ExactlyOne<TECNyereségFelosztás, &TECNyereségFelosztás::OsztalékelőlegNemAdható,
+                       &TECNyereségFelosztás::OsztalékelőlegrőlÜgyvezetésHatározhat>(
+                u"Vagy osztalékelőleg nem adható, vagy az osztalékelőlegről való ügyvezetés határozat meghatározható. "
+                u"A két eset kizárja egymást."),
             OneOf<TBefizetésHelye>(u"PénzforgalmiSzámla", u"HáziPénztár"),
             OneOf<TRészvényElőállítása>(u"Nyomdai", u"Dematerializált"),
             OneOf<TKépviseletiJog>(u"Önálló", u"Együttes"),
+            OneOf<TMegismételtTaggyűlésNapja>(u"Aznap", u"Max15NappalKésőbb", u"Min3Max15NappalKésőbb"),
+            OneOf<TMegismételtKözgyűlésNapja>(u"Aznap", u"Max21NappalKésőbb", u"Min3Max21NappalKésőbb"),
         };
         std::unordered_map<std::type_index, TLORule> map;
         for (const TLORule &r : table)
@@ -140,10 +148,14 @@ void ApplyLORule(TLOParentedNodeHandler *Handler)
         if (r.A(Handler) == r.B(Handler))
             Handler->SetValueError(QStringView(r.Message).toString());
         break;
-    case TLORuleKind::OneOf:
-        if (!TextIsOneOf(Handler, {QStringView(r.Values[0]), QStringView(r.Values[1])}))
+    case TLORuleKind::OneOf: {
+        const bool isOne = r.Values[2]
+            ? TextIsOneOf(Handler, {QStringView(r.Values[0]), QStringView(r.Values[1]), QStringView(r.Values[2])})
+            : TextIsOneOf(Handler, {QStringView(r.Values[0]), QStringView(r.Values[1])});
+        if (!isOne)
             Handler->SetValueError(u"Hibás XML érték. Node: "_s + Handler->XMLNode().LocalName());
         break;
+    }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "founding/Utv4LONamedSequence.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 using namespace tv;
@@ -36,6 +37,15 @@ QStringList Displays(TtvDocument *Doc)
     for (TtvNodeHandler *h : Doc->RegisteredNodes())
         seen << u"%1 %2"_s.arg(h->XMLNode().LocalName()).arg(h->StatusDisplayEnabled());
     return seen;
+}
+
+// The chapter a node lies in: its ancestor right below the document type's element.
+QString ChapterOf(IXMLNode Node)
+{
+    for (IXMLNode parent = Node.ParentNode(); parent; Node = parent, parent = parent.ParentNode())
+        if (parent.ParentNode() && parent.ParentNode() == parent.OwnerDocument().DocumentElement())
+            return Node.LocalName();
+    return QString();
 }
 
 } // namespace
@@ -92,8 +102,14 @@ private slots:
     void randomEdits_data()
     {
         QTest::addColumn<TLOType>("type");
-        QTest::newRow("Kft") << tlotKftTársaságiSzerződés;
-        QTest::newRow("Zrt") << tlotZrtAlapszabály;
+        QTest::addColumn<QStringList>("chapters");
+        QTest::newRow("Kft") << tlotKftTársaságiSzerződés
+                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s};
+        QTest::newRow("Zrt") << tlotZrtAlapszabály
+                             << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"Közgyűlés"_s};
+        QTest::newRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat << QStringList{u"NyereségFelosztás"_s};
+        QTest::newRow("bailiff's office") << tlotVégrehajtóiIrodaAlapítóOkirat
+                                          << QStringList{u"Pótbefizetés"_s, u"NyereségFelosztás"_s, u"TagGyűlés"_s};
     }
 
     // Typing, choices and sequence edits: after each, what the states hold equals a
@@ -101,12 +117,15 @@ private slots:
     void randomEdits()
     {
         QFETCH(TLOType, type);
+        QFETCH(QStringList, chapters);
         auto file = NewFoundingDocument(type);
         TtvDocument *doc = file->Document.get();
         TLétesítőOkirat *root = file->LétesítőOkirat;
         QRandomGenerator random(20261226);
-        const QStringList values{QString(), u"x"_s, u"true"_s, u"2026-01-01"_s, u"12.5"_s, u"HU"_s, u"HUF"_s,
-                                 u"Önálló"_s, u"0109123456"_s, u"Kiss Anna"_s};
+        const QStringList values{QString(),  u"x"_s,       u"true"_s,    u"2026-01-01"_s, u"12.5"_s,
+                                 u"HU"_s,    u"HUF"_s,     u"Önálló"_s,  u"0109123456"_s, u"Kiss Anna"_s,
+                                 u"false"_s, u"--03-15"_s, u"6"_s,       u"Aznap"_s,     u"Max21NappalKésőbb"_s};
+        QSet<QString> typedInto;
         for (int step = 0; step < 1000; ++step) {
             QList<TtvNodeHandler *> leaves;
             QList<TNamedSequence *> runs;
@@ -129,6 +148,7 @@ private slots:
                 TtvNodeHandler *h = leaves.at(random.bounded(int(leaves.size())));
                 const QString value = values.at(random.bounded(int(values.size())));
                 what = u"type '%1' into %2"_s.arg(value, h->XMLNode().LocalName());
+                typedInto.insert(ChapterOf(h->XMLNode()));
                 if (h->XMLNode().Text() != value) {
                     h->XMLNode().SetText(value);
                     h->ChildNodeChanged();
@@ -173,6 +193,8 @@ private slots:
                                          .arg(i)
                                          .arg(incremental[i], scratch[i])));
         }
+        for (const QString &chapter : chapters)
+            QVERIFY2(typedInto.contains(chapter), qPrintable(chapter));
     }
 };
 

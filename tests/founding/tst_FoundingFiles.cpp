@@ -308,8 +308,8 @@ private slots:
         QTest::newRow("Kft and Zrt") << u"kft-and-zrt.xml"_s << u"Hibás XML elem: <KftTársaságiSzerződés>"_s;
         QTest::newRow("foreign root") << u"foreign-root.xml"_s << u"Hibás XML elem: <Szerződésminta>"_s;
         QTest::newRow("no type element") << u"no-type-element.xml"_s << u"Hibás XML elem: <LétesítőOkirat>"_s;
-        QTest::newRow("child in a chapter not yet modelled")
-            << u"chapter-with-child.xml"_s << u"Hibás XML elem: <LegmagasabbÖsszeg>"_s;
+        QTest::newRow("unknown child after a chapter's children")
+            << u"chapter-with-child.xml"_s << u"Hibás XML elem: <Esedékesség>"_s;
         QTest::newRow("text instead of a run") << u"kft-text-in-run.xml"_s << u"Hibás XML elem"_s;
     }
 

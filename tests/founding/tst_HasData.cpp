@@ -5,6 +5,7 @@
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LONamedSequence.h"
 #include "founding/Utv4LOXMLAltalanos.h"
+#include "founding/Utv4LOXMLGyules.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 
 #include <QTest>
@@ -149,6 +150,24 @@ private slots:
         QCOMPARE(general->KözpontiÜgyintézésHelye->HasData(), !fixture.isEmpty());
         QCOMPARE(general->CégTelephelyek->HasData(), !fixture.isEmpty());
         QCOMPARE(general->CégFióktelepek->HasData(), fixture == u"unsettled"_s);
+    }
+
+    // The meeting place's address given while its display was still off (as the view holds
+    // it until its next state computation): reading the place through HasData leaves the
+    // display as it is.
+    void meetingPlaceReadingChangesNothing()
+    {
+        auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        THelyszín *place = file->LétesítőOkirat->KftTársaságiSzerződés->Taggyűlés->Helyszín;
+        file->LétesítőOkirat->State();
+        place->Cím->TagoltCím->Hely->SetLeafText(u"Szeged"_s);
+        place->Cím->SetStatusDisplayEnabled(false);
+        const TModelSnapshot before = TModelSnapshot::Of(*file);
+        QVERIFY(place->HasData());
+        QVERIFY(place->Cím->HasData());
+        QVERIFY(!place->Székhely->HasData());
+        QCOMPARE(TModelSnapshot::Of(*file), before);
+        QVERIFY(!place->Cím->StatusDisplayEnabled());
     }
 
     // Two empty sites are data (the list asks for both to be filled in or deleted), as

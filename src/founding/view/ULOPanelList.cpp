@@ -4,6 +4,10 @@
 #include "founding/view/Utv4LOIdo.h"
 #include "founding/view/Utv4LOTEAOR.h"
 #include "founding/view/Utv4LOEllenjegyzes.h"
+// Payments, profit and meetings.
+#include "founding/view/Utv4LOFelosztas.h"
+#include "founding/view/Utv4LOGyules.h"
+#include "founding/view/Utv4LOPotbefizetes.h"
 #include "founding/view/Utv4LO_CommonKelt.h"
 #include "founding/view/Utv4LO_CommonKozlemenyHelye.h"
 #include "founding/view/Utv4LO_CommonMegbizatas.h"
@@ -33,6 +37,15 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOCommonKozlemenyHelye", TtvLOCommonKozlemenyHelye::StaticStripeClass()},
         {"TtvLOCommonKelt", TtvLOCommonKelt::StaticStripeClass()},
         {"TtvLOEllenjegyzes", TtvLOEllenjegyzes::StaticStripeClass()},
+        // Payments, profit and meetings.
+        {"TtvLOPotbefizetesPotbefizetes", TtvLOPotbefizetesPotbefizetes::StaticStripeClass()},
+        {"TtvLOFelosztasEgyszemelyesNyeresegFelosztas", TtvLOFelosztasEgyszemelyesNyeresegFelosztas::StaticStripeClass()},
+        {"TtvLOFelosztasNyeresegFelosztas", TtvLOFelosztasNyeresegFelosztas::StaticStripeClass()},
+        {"TtvLOFelosztasECNyeresegFelosztas", TtvLOFelosztasECNyeresegFelosztas::StaticStripeClass()},
+        {"TtvLOGyulesTagokGyulese", TtvLOGyulesTagokGyulese::StaticStripeClass()},
+        {"TtvLOGyulesTaggyules", TtvLOGyulesTaggyules::StaticStripeClass()},
+        {"TtvLOGyulesVHITaggyules", TtvLOGyulesVHITaggyules::StaticStripeClass()},
+        {"TtvLOGyulesKozGyules", TtvLOGyulesKozGyules::StaticStripeClass()},
     };
 }
 
