@@ -2,6 +2,8 @@
 
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
+#include "contract/view/Utv4SZM_Address.h"
+#include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
@@ -167,6 +169,12 @@ void RegisterBuilt(TRegistry &R)
                              TtvSSzerzodesmintaKezdete::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (TtvStripeClass c : SZMSigningClasses())
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The address field, and the firm-name, seat and site chapters with their rows.
+    for (TtvStripeClass c : {TtvSZM_Address_field::StaticStripeClass()})
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The person stripes that name a person and a home.
+    for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
                               &SZMKftClosingClasses()})
