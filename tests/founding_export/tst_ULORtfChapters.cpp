@@ -888,6 +888,68 @@ private slots:
     }
     // --- additional payment
 
+    void AdditionalPayment_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<QStringList>("chosen");
+        const QString may = u"pótbefizetést előírhat."_qs, mayNot = u"pótbefizetést nem írhat elő."_qs;
+        const QString kftOnce = u"üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót jóváhagyó "
+                                u"taggyűlésen írható elő."_qs;
+        QTest::newRow("Kft empty") << int(tlotKftTársaságiSzerződés) << u"VII. Pótbefizetés"_qs << QString()
+                                   << QStringList{mayNot};
+        QTest::newRow("Kft once") << int(tlotKftTársaságiSzerződés) << u"VII. Pótbefizetés"_qs
+                                  << u"<Gyakoriság><EgyAlkalommal>true</EgyAlkalommal></Gyakoriság>"_qs
+                                  << QStringList{may, kftOnce};
+        QTest::newRow("Kft twice a year") << int(tlotKftTársaságiSzerződés) << u"VII. Pótbefizetés"_qs
+                                          << u"<Gyakoriság><ÜzletiÉvenként>2</ÜzletiÉvenként></Gyakoriság>"_qs
+                                          << QStringList{may, u"üzleti évenként 2 alkalommal írható elő."_qs};
+        QTest::newRow("Kft both") << int(tlotKftTársaságiSzerződés) << u"VII. Pótbefizetés"_qs
+                                  << u"<Gyakoriság><EgyAlkalommal>true</EgyAlkalommal><ÜzletiÉvenként>3"
+                                     u"</ÜzletiÉvenként></Gyakoriság>"_qs
+                                  << QStringList{may, kftOnce, u"üzleti évenként 3 alkalommal írható elő."_qs};
+        QTest::newRow("Kft maximum") << int(tlotKftTársaságiSzerződés) << u"VII. Pótbefizetés"_qs
+                                     << u"<LegmagasabbÖsszeg>"_qs + Money(u"500000"_qs, u"ötszázezer"_qs) +
+                                            u"</LegmagasabbÖsszeg>"_qs
+                                     << QStringList{may};
+        QTest::newRow("Bt once") << int(tlotBtTársaságiSzerződés) << u"IX. Pótbefizetés"_qs
+                                 << u"<Gyakoriság><EgyAlkalommal>true</EgyAlkalommal></Gyakoriság>"_qs
+                                 << QStringList{may, u"üzleti évenként egy alkalommal, a számviteli törvény szerinti "
+                                                     u"beszámolót jóváhagyó tagok gyűlésén írható elő."_qs};
+        QTest::newRow("Kkt empty") << int(tlotKKTTársaságiSzerződés) << u"VIII. Pótbefizetés"_qs << QString()
+                                   << QStringList{mayNot};
+        QTest::newRow("office empty") << int(tlotVégrehajtóiIrodaAlapítóOkirat) << u"VII. Pótbefizetés"_qs << QString()
+                                      << QStringList{mayNot};
+        QTest::newRow("Zrt once") << int(tlotZrtAlapszabály) << u"VIII. Pótbefizetés"_qs
+                                  << u"<Gyakoriság><EgyAlkalommal>true</EgyAlkalommal></Gyakoriság>"_qs
+                                  << QStringList{may, u"üzleti évenként egy alkalommal, a számviteli törvény szerinti "
+                                                      u"beszámolót jóváhagyó közgyűlésen írható elő."_qs};
+    }
+    void AdditionalPayment()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, heading);
+        QFETCH(QString, payment);
+        QFETCH(QStringList, chosen);
+        auto file = Open(TLOType(type), u"<Pótbefizetés>"_qs + payment + u"</Pótbefizetés>"_qs);
+        const QStringList c = Chapter(Export(*file), heading);
+        QCOMPARE(c.size(), 8);
+        QCOMPARE(Chosen(Read(c)), chosen);
+        // Entry 2 is one entry holding both alternatives.
+        QVERIFY(c[1].startsWith(u"\\pard\\widctlpar\\fi-360\\li720\\sl405\\slmult0\\qj\\i a)\\i0\\tab"_qs));
+        QVERIFY(c[1].contains(u"\\par\r\n\\i b)\\i0\\tab"_qs));
+        const bool maximum = payment.contains(u"LegmagasabbÖsszeg"_qs);
+        QCOMPARE(c[2], P + u"2.\\tab A p\\'f3tbefizet\\'e9s legmagasabb \\'f6sszege"_qs +
+                           (maximum ? u"\\line\\b\\cf1 500\\~000 (\\'f6tsz\\'e1zezer) HUF\\cf0\\b0"_qs : QString()) +
+                           u"\\par"_qs);
+        QVERIFY(c[3].startsWith(u"3.\\tab A p\\'f3tbefizet\\'e9si k\\'f6telezetts\\'e9g"_qs));
+        QCOMPARE(c[4], u"4.\\tab A p\\'f3tbefizet\\'e9s gyakoris\\'e1ga:\\line"_qs);
+        QCOMPARE(c[5], u"A p\\'f3tbefizet\\'e9s legfeljebb\\par"_qs);
+        if (!payment.contains(u"ÜzletiÉvenként"_qs))
+            QCOMPARE(c[7], u"\\i b)\\i0\\tab \\'fczleti \\'e9venk\\'e9nt ... alkalommal \\'edrhat\\'f3 el\\'f5.\\par"_qs);
+    }
+
     void SingleMemberAdditionalPayment_data()
     {
         QTest::addColumn<int>("type");
@@ -924,11 +986,13 @@ private slots:
                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Beltagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                            u"Kültagok/Tag/SzemélyAdatok"_qs, u"III. "_qs, u"TevékenységiKörök"_qs, u"IV. "_qs,
                                            u"MűködésIdőtartama"_qs, u"V. "_qs, u"Vagyon"_qs, u"VII. "_qs,
-                                           u"Beltagok/Tag/TörzsBetét"_qs, u"VIII. "_qs, u"Kültagok/Tag/TörzsBetét"_qs, u"VIII. "_qs};
+                                           u"Beltagok/Tag/TörzsBetét"_qs, u"VIII. "_qs, u"Kültagok/Tag/TörzsBetét"_qs, u"VIII. "_qs,
+                                           u"Pótbefizetés"_qs, u"IX. "_qs};
         QTest::newRow("kft") << u"filled-kft"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
-                                            u"Törzstőke"_qs, u"V. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs};
+                                            u"Törzstőke"_qs, u"V. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs,
+                                            u"Pótbefizetés"_qs, u"VII. "_qs};
         QTest::newRow("eszkft") << u"filled-eszkft"_qs
                                 << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
                                                u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
@@ -937,7 +1001,8 @@ private slots:
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényesek/Részvényes/SzemélyAdatok"_qs,
                                             u"II. "_qs, u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs,
                                             u"IV. "_qs, u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs,
-                                            u"Részvényesek/Részvényes/TörzsBetét"_qs, u"VII. "_qs};
+                                            u"Részvényesek/Részvényes/TörzsBetét"_qs, u"VII. "_qs,
+                                            u"Pótbefizetés"_qs, u"VIII. "_qs};
         QTest::newRow("ezrt") << u"filled-ezrt"_qs
                               << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényes/SzemélyAdatok"_qs, u"II. "_qs,
                                              u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
@@ -945,7 +1010,8 @@ private slots:
         QTest::newRow("kkt") << u"filled-kkt"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
-                                            u"Vagyon"_qs, u"VI. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VII. "_qs};
+                                            u"Vagyon"_qs, u"VI. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VII. "_qs,
+                                            u"Pótbefizetés"_qs, u"VIII. "_qs};
         QTest::newRow("ec") << u"filled-ec"_qs
                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                            u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
@@ -953,7 +1019,7 @@ private slots:
         QTest::newRow("vhi") << u"filled-vhi"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
-                                            u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs};
+                                            u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs, u"Pótbefizetés"_qs, u"VII. "_qs};
         QTest::newRow("evhi") << u"filled-evhi"_qs
                               << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
                                              u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
