@@ -5,7 +5,10 @@
 #include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
+#include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_felugyelobizottsag.h"
+#include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
@@ -177,7 +180,8 @@ void RegisterBuilt(TRegistry &R)
     for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
-                              &SZMKftClosingClasses()})
+                              &SZMKftClosingClasses(), &SZMManagerClasses(),
+                              &SZMGeneralMeetingClasses(), &SZMGovernanceClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }

@@ -242,12 +242,30 @@ bool PickComplexName(QWidget *Memo, QString &Name)
     return true;
 }
 
+bool PickSimpleMemberName(QWidget *Memo, QString &Name)
+{
+    QWidget *parent = MainWindow();
+    if (!parent && Memo)
+        parent = Memo->window();
+    TtvSimpleNamePicker picker(parent);
+    FillMemberLegalPersons(picker.fmeMixedNameSelector->AllItems(), DocumentOf(Memo), lpntPrivateAndFirm);
+    if (DialogService().Exec(picker) != QDialog::Accepted)
+        return false;
+    Name = picker.ResultText();
+    return true;
+}
+
 void InstallSZMNamePickers()
 {
     SetSZMNamePicker([](QWidget *Memo, int Kind, QString &Name) {
-        if (Kind != pkComplexName)
+        switch (Kind) {
+        case pkComplexName:
+            return PickComplexName(Memo, Name);
+        case pkSimpleMemberName:
+            return PickSimpleMemberName(Memo, Name);
+        default:
             return false;
-        return PickComplexName(Memo, Name);
+        }
     });
 }
 

@@ -82,7 +82,11 @@ void FillComplexNamePicker(TtvComplexNamePicker &Picker, const IXMLDocument &Doc
 // Runs the complex picker for Memo's field through the dialog service; true and Name
 // filled on OK.
 bool PickComplexName(QWidget *Memo, QString &Name);
-// Makes the signing rows' "Név:" buttons open the complex picker.
+// Runs the simple picker over the contract's members for Memo's field; true and Name
+// filled on OK.
+bool PickSimpleMemberName(QWidget *Memo, QString &Name);
+// Makes the "Név:" buttons open their pickers: the signing rows' the complex one, the
+// share and vote rows' the simple one over the members.
 void InstallSZMNamePickers();
 
 } // namespace tv::contract::view

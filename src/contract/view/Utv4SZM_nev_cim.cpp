@@ -1,5 +1,6 @@
 #include "contract/view/Utv4SZM_nev_cim.h"
 
+#include "contract/view/USZMFont.h"
 #include "contract/view/Utv4SZMPersonPicker.h"
 #include "contract/view/Utv4SZM_Address.h"
 
@@ -11,6 +12,7 @@
 #include "request/view/Utv4Address.h"
 #include "request/view/Utv4TermSzemely.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,6 +94,7 @@ TtvSZM_nev_cim::TtvSZM_nev_cim(QWidget *AOwner) : TtvStripe(AOwner)
     tvSZM_Address_field1 = new TtvSZM_Address_field(this);
     tvSZM_Address_field1->setObjectName(u"tvSZM_Address_field1"_s);
     PlaceAddressRow(cRowHeight + 2);
+    ApplySZMFont(this);
     connect(Button1, &QPushButton::clicked, this, [this] { LaunchPersonPicker(); });
 }
 
@@ -102,6 +105,30 @@ void TtvSZM_nev_cim::PlaceAddressRow(int Top)
     tvLabel2->move(0, Top + 4);
     tvSZM_Address_field1->setGeometry(cInputLeft, Top, cStripeWidth - cInputLeft, tvSZM_Address_field1->height());
     resize(cStripeWidth, Top + tvSZM_Address_field1->height() + 3);
+}
+
+void TtvSZM_nev_cim::SetCaptions(const QString &Name, const QString &Button, const QString &Address)
+{
+    const QFontMetrics metrics(tvLabel1->font());
+    const int nameWidth = metrics.horizontalAdvance(Name);
+    const int left = std::max(nameWidth, metrics.horizontalAdvance(Address)) + 4;
+    tvLabel1->setText(Name);
+    tvLabel1->resize(nameWidth, tvLabel1->height());
+    Button1->setText(Button);
+    Button1->resize(std::max(Button1->sizeHint().width(), nameWidth - 3), Button1->height());
+    tvEdit1->setGeometry(left, tvEdit1->y(), width() - left, tvEdit1->height());
+    tvLabel2->setText(Address);
+    tvLabel2->resize(left - 2, tvLabel2->height());
+    tvSZM_Address_field1->setGeometry(left, tvSZM_Address_field1->y(), width() - left,
+                                      tvSZM_Address_field1->height());
+}
+
+void TtvSZM_nev_cim::resizeEvent(QResizeEvent *Event)
+{
+    TtvStripe::resizeEvent(Event);
+    for (QWidget *input : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<TtvEdit *>(input) || input == tvSZM_Address_field1)
+            input->resize(std::max(0, width() - input->x()), input->height());
 }
 
 TtvNodeHandler *TtvSZM_nev_cim::NameHandler() const
@@ -176,6 +203,7 @@ TtvSZM_nev_an_cim::TtvSZM_nev_an_cim(QWidget *AOwner) : TtvSZM_nev_cim(AOwner)
     setObjectName(u"tvSZM_nev_an_cim"_s);
     tvLabel3 = MakeLabel(this, "tvLabel3", u"Anyja születési neve:"_s, QRect(0, cRowHeight + 6, 150, 20));
     tvEdit2 = MakeEdit(this, "tvEdit2", QRect(154, cRowHeight + 2, cStripeWidth - 154, 26));
+    ApplySZMFont(this);
     setTabOrder(tvEdit1, tvEdit2);
     setTabOrder(tvEdit2, tvSZM_Address_field1);
     PlaceAddressRow(2 * cRowHeight + 2);

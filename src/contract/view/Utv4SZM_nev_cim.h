@@ -42,6 +42,10 @@ public:
     void AssignControls() override;
     void UnassignControls() override;
 
+    // Captions of a chapter's own wording ("a) Név ", its button "a) Név", "b) Lakcím "):
+    // the edits start after the wider caption.
+    void SetCaptions(const QString &Name, const QString &Button, const QString &Address);
+
     // Runs the person picker over the document of the address field's element; on OK
     // takes the picked person over.
     void LaunchPersonPicker();
@@ -59,6 +63,8 @@ protected:
     virtual TtvNodeHandler *AddressHandler() const;
     // Places the address row at Top; the stripe ends below it.
     void PlaceAddressRow(int Top);
+    // The edits take the width the captions leave.
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     THandlerPointer<TtvNodeHandler> FBoundName;
