@@ -3,8 +3,9 @@
 // supervisory-board members, every chapter's data filled, against a bare libxml2 parse of
 // the saved file's bytes (BM_BareParse). BM_EscapeRtf escapes every text of the document;
 // BM_ExportLoRtf writes the whole RTF into its bytes, without the save dialog.
-// Targets: BM_EscapeRtf at most 0.2 x BM_BareParse, BM_ExportLoRtf at most 0.1 x (raised
-// as the chapters are written).
+// Targets: BM_EscapeRtf at most 0.2 x BM_BareParse, BM_ExportLoRtf at most 1 x, now that
+// the chapters of the company's data (name and seat, members, activities and duration,
+// capital, contributions) are written.
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "founding/FoundingFiles.h"
@@ -90,6 +91,9 @@ void MakeSavedKft()
     Fill(kft->ÁltalánosAdatok->CégRövidNeve, QStringLiteral("Minta Építő Kft."));
     FillAddress(kft->ÁltalánosAdatok->Székhely, 1);
     Fill(kft->TevékenységiKörök->Főtevékenység, QStringLiteral("Lakó- és nem lakó épület építése"));
+    Fill(kft->TevékenységiKörök->TovábbiTevékenység->Items(0), QStringLiteral("Egyéb speciális szaképítés"));
+    Fill(kft->MűködésIdőtartama->VégDátum, QStringLiteral("2040-12-31"));
+    FillAddress(static_cast<TTagoltCím *>(kft->ÁltalánosAdatok->CégTelephelyek->Telephely->Items(0)), 2);
 
     TNamedSequence *members = kft->Tagok->Tag;
     Grow(members, Members);
@@ -109,6 +113,9 @@ void MakeSavedKft()
     }
     FillMoney(kft->TörzsTőke->Összeg, QStringLiteral("10000000"), QStringLiteral("tízmillió"));
     FillMoney(kft->TörzsTőke->PénzbeliVagyoniBetétÖsszege, QStringLiteral("5000000"), QStringLiteral("ötmillió"));
+    FillMoney(kft->TörzsTőke->NemPénzbeliVagyoniHozzájárulás->Összege, QStringLiteral("5000000"),
+              QStringLiteral("ötmillió"));
+    Fill(kft->TörzsTőke->NemPénzbeliVagyoniHozzájárulás->Aránya, QStringLiteral("50"));
 
     TNamedSequence *directors = kft->ÜgyvezetésKépviselet->Ügyvezető;
     Grow(directors, Directors);

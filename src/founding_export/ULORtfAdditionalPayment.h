@@ -21,6 +21,11 @@ void WriteEZrtLoAdditionalPayment(rtf::TLoRtfLines &Lines);
 void WriteEcLoAdditionalPayment(rtf::TLoRtfLines &Lines);
 void WriteEVhiLoAdditionalPayment(rtf::TLoRtfLines &Lines);
 
+// The chapter of the partnerships (members' meeting) and of the Kft and office (members'
+// general meeting), which the writers above call.
+void WriteBtKktLoAdditionalPayment(founding::TPótbefizetés *Pótbefizetés, rtf::TLoRtfLines &Lines);
+void WriteKftVhiLoAdditionalPayment(founding::TPótbefizetés *Pótbefizetés, rtf::TLoRtfLines &Lines);
+
 } // namespace tv::founding_export
 
 #endif // Q_MOC_RUN

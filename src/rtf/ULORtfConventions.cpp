@@ -136,7 +136,12 @@ TLoValue LoAddressValue(TTagoltCím *Address)
 {
     if (!LoFilled(Address) || !Address->TagoltCím)
         return {};
-    return {true, FormatAddressNode(Address->TagoltCím->XMLNode())};
+    // The parts through their bound handlers: the same text as FormatAddressNode of the
+    // node, without a search among the children for each of the eleven parts.
+    TTCTagoltCím *a = Address->TagoltCím;
+    return {true, FormatAddress(LoNodeText(a->Ország), LoNodeText(a->Irsz), LoNodeText(a->Hely), LoNodeText(a->Kerület),
+                                LoNodeText(a->Terület), LoNodeText(a->Jelleg), LoNodeText(a->Hsz), LoNodeText(a->Épület),
+                                LoNodeText(a->Lépcsőház), LoNodeText(a->Szint), LoNodeText(a->Ajtó))};
 }
 
 TLoValue LoRegistrationNumber(TCégmutató *Firm)

@@ -8,6 +8,7 @@
 
 #include "core/model/VerString.h"
 #include "founding/FoundingFiles.h"
+#include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding_export/ULORtfExport.h"
 #include "rtf/USaveGeneratedRtf.h"
 
@@ -79,6 +80,32 @@ private slots:
             files.append(path);
             documents.append(lines);
         }
+        // The nine documents with every value of the company's data chapters filled.
+        for (const QString &name : {u"bt"_qs, u"kft"_qs, u"eszkft"_qs, u"zrt"_qs, u"ezrt"_qs, u"kkt"_qs, u"ec"_qs,
+                                    u"vhi"_qs, u"evhi"_qs}) {
+            auto filled = OpenFoundingFile(DataPath(u"founding_export/filled-"_qs + name + u".xml"_qs));
+            rtf::TLoRtfLines lines;
+            WriteLoDocumentRtf(filled->LétesítőOkirat, lines);
+            const QString path = dir.filePath(u"filled-"_qs + name + u".rtf"_qs);
+            rtf::WriteGeneratedRtf(lines.Entries(), path);
+            files.append(path);
+            documents.append(lines);
+        }
+        // A fixed term: the date stands inside the sentence, right before its suffix.
+        qsizetype fixedTerm = -1;
+        {
+            auto kft = NewFoundingDocument(tlotKftTársaságiSzerződés);
+            TtvNodeHandler *end = kft->LétesítőOkirat->KftTársaságiSzerződés->MűködésIdőtartama->VégDátum;
+            end->XMLNode().SetText(u"2030-12-31"_qs);
+            end->ChildNodeChanged();
+            rtf::TLoRtfLines lines;
+            WriteLoDocumentRtf(kft->LétesítőOkirat, lines);
+            const QString path = dir.filePath(u"kft-fixed-term.rtf"_qs);
+            rtf::WriteGeneratedRtf(lines.Entries(), path);
+            fixedTerm = files.size();
+            files.append(path);
+            documents.append(lines);
+        }
         const QString out = dir.filePath(u"out"_qs);
         QVERIFY(QDir().mkdir(out));
         const TLibreOfficeResult result = ConvertWithLibreOffice(files, out);
@@ -104,6 +131,10 @@ private slots:
             while (!expected.isEmpty() && expected.last().isEmpty())
                 expected.removeLast();
             QCOMPARE(actual, expected);
+
+            if (i == fixedTerm)
+                QVERIFY(actual.contains(
+                    u"2. A tagok a társaságot 2030. 12. 31.-ig tartó határozott időre hozzák létre"_qs));
 
             // The headings, in order, among the lines.
             QStringList headings;

@@ -35,20 +35,25 @@ const QHash<char16_t, char> &Encoding()
 
 QByteArray ToWindows1250(QStringView text)
 {
+    if (QtPrivate::isAscii(text))
+        return text.toLatin1();
     const QHash<char16_t, char> &table = Encoding();
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character at most (a surrogate pair gives one): written in place, as
+    // appending byte by byte costs more than the table lookups on a long document.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *d = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
-            out.append(char(c));
+            *d++ = char(c);
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
             ++i; // one code point, one "?"
         const auto found = table.constFind(c);
-        out.append(found != table.constEnd() ? *found : '?');
+        *d++ = found != table.constEnd() ? *found : '?';
     }
+    out.truncate(d - out.constData());
     return out;
 }
 
