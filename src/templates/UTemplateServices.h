@@ -8,6 +8,7 @@
 // through TemplateServices(), so the real ones and tests' fakes install themselves.
 
 #include "platform/xml/XMLDoc.h"
+#include "templates/UTemplateRecords.h"
 
 #include <QString>
 
@@ -25,28 +26,6 @@ class TLétesítőOkirat;
 }
 
 namespace tv::templates {
-
-struct TAddressRecord
-{
-    QString Country;
-    QString ZipNo;
-    QString City;
-    QString PublicPlaceName;
-    QString PublicPlaceType;
-    QString HouseNo;
-    QString Building;
-    QString Staircase;
-    QString Level;
-    QString Door;
-};
-
-// The legal representative whose data the documents carry.
-struct TLawyer
-{
-    QString Name;
-    QString KASZ;
-    TAddressRecord Address;
-};
 
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
