@@ -32,23 +32,9 @@ QStringList RtfTextLines(const QString &Text)
     return lines;
 }
 
-QByteArray GeneratedRtfBytes(const QStringList &Lines)
-{
-    QString text;
-    qsizetype size = 0;
-    for (const QString &l : Lines)
-        size += l.size() + 2;
-    text.reserve(size);
-    for (const QString &l : Lines) {
-        text += l;
-        text += u"\r\n";
-    }
-    return ToWindows1250(text);
-}
-
 bool WriteGeneratedRtf(const QStringList &Lines, const QString &FileName, QString *Error)
 {
-    const QByteArray bytes = GeneratedRtfBytes(Lines);
+    const QByteArray bytes = Windows1250Lines(Lines);
     QSaveFile f(FileName);
     // Unbuffered: a buffered QSaveFile can miss a short write and commit a truncated file.
     if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() && f.commit())

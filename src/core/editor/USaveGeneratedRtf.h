@@ -3,7 +3,6 @@
 // The last step of every generated RTF document, whoever wrote it: ask where to save it,
 // write it and open it in the desktop's program for RTF.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +14,8 @@ inline constexpr char16_t SaveGeneratedRtfFilter[] = u"Rich Text formátum (*.rt
 // The lines of a document text, split at CR LF, CR or LF; a line break at the end closes
 // the last line and starts no new one.
 QStringList RtfTextLines(const QString &Text);
-// The file's bytes: every line followed by CR LF, in Windows-1250, no byte-order mark.
-QByteArray GeneratedRtfBytes(const QStringList &Lines);
 
-// Writes the lines into FileName through a temporary file that replaces the target only
+// Writes the lines into FileName (Windows1250Lines) through a temporary file that replaces the target only
 // when complete. False when that failed (the old file is left as it was); Error, when
 // given, then gets the file's error.
 bool WriteGeneratedRtf(const QStringList &Lines, const QString &FileName, QString *Error = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace tv {
@@ -13,5 +14,9 @@ namespace tv {
 // the same value.
 QByteArray ToWindows1250(QStringView text);
 QString FromWindows1250(const QByteArray &bytes);
+
+// The bytes of a text file of these lines in Windows-1250: each line followed by CR LF,
+// no byte-order mark.
+QByteArray Windows1250Lines(const QStringList &lines);
 
 } // namespace tv

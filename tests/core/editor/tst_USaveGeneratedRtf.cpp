@@ -2,8 +2,15 @@
 #include "core/editor/USaveGeneratedRtf.h"
 #include "core/editor/UShellLauncher.h"
 #include "core/model/UsrMessages.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -94,9 +101,9 @@ private slots:
     // Windows-1250, CR LF after every line, no byte-order mark.
     void Bytes()
     {
-        QCOMPARE(GeneratedRtfBytes(Entries), EntriesBytes);
-        QCOMPARE(GeneratedRtfBytes({u"Győr"_qs}), QByteArray("Gy\xf5r\r\n"));
-        QCOMPARE(GeneratedRtfBytes({}), QByteArray());
+        QCOMPARE(Windows1250Lines(Entries), EntriesBytes);
+        QCOMPARE(Windows1250Lines({u"Győr"_qs}), QByteArray("Gy\xf5r\r\n"));
+        QCOMPARE(Windows1250Lines({}), QByteArray());
     }
 
     // A document text is saved as its lines, each closed with CR LF.
@@ -151,6 +158,61 @@ private slots:
         SaveGeneratedRtf(Entries);
         QCOMPARE(Read(dir.filePath(u"szerződés.doc"_qs)), EntriesBytes);
         QCOMPARE(FLauncher.Opened.size(), 1);
+    }
+
+    // Qt's own save dialog, as the program shows it: "nyilatkozat" typed beside
+    // "nyilatkozat.rtf" brings the question about "nyilatkozat.rtf" before anything is
+    // written; No keeps the file's bytes, and cancelling then writes and opens nothing.
+    void ScreenDialogAsksBeforeWriting()
+    {
+        SetDialogService(nullptr);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"nyilatkozat.rtf"_qs);
+        const QByteArray old = "{\\rtf1 the earlier declaration}\r\n";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QString caption, question;
+        bool typed = false;
+        int waited = 0;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                question = box->text();
+                // What was on disk when the question came.
+                if (Read(target) != old)
+                    question += u" (already written)"_qs;
+                box->button(QMessageBox::No)->click();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible()) {
+                if (!typed) {
+                    caption = dialog->windowTitle();
+                    auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+                    QVERIFY(edit);
+                    edit->clear();
+                    QTest::keyClicks(edit, dir.filePath(u"nyilatkozat"_qs));
+                    typed = true;
+                    // The Save button, from the event loop: the question runs a loop of its
+                    // own, in which this timer must fire again.
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else if (!question.isEmpty() || ++waited > 100) {
+                    dialog->reject();
+                }
+            }
+        });
+        driver.start(20);
+        const QString written = SaveGeneratedRtf(Entries);
+        driver.stop();
+        QCOMPARE(caption, u"Generált dokumentum mentése..."_qs);
+        QVERIFY2(question.contains(u"nyilatkozat.rtf"_qs) && !question.contains(u"already written"_qs),
+                 qPrintable(question));
+        QVERIFY(written.isEmpty());
+        QCOMPARE(Read(target), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"nyilatkozat.rtf"_qs});
+        QVERIFY(FLauncher.Opened.isEmpty());
+        QVERIFY(FMessages.Messages().isEmpty());
     }
 
     // A write that fails is one error box; it opens nothing and leaves the file that was
