@@ -1,13 +1,13 @@
 #include "rtf/Utv4LORTFCommon.h"
 
 #include "core/codelists/Utv4XMLChecker.h"
+#include "core/editor/USaveGeneratedRtf.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4NodeHandler.h"
 #include "core/model/VerString.h"
 #include "founding/Utv4LOXMLCommon.h"
 #include "founding/Utv4PNPenznem.h"
 #include "founding/Utv4TCTagoltCim.h"
-#include "platform/rtl/CodePage.h"
 #include "rtf/Utv4LORTFEscape.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -379,23 +379,9 @@ void WriteLoRtfEnd(TLoRtfLines &Lines)
     Lines.Add(u"}"_s);
 }
 
-QByteArray RtfFileBytes(const QStringList &Entries)
-{
-    QString text;
-    qsizetype size = 0;
-    for (const QString &e : Entries)
-        size += e.size() + 2;
-    text.reserve(size);
-    for (const QString &e : Entries) {
-        text += e;
-        text += u"\r\n";
-    }
-    return ToWindows1250(text);
-}
-
 QByteArray TLoRtfLines::Bytes() const
 {
-    return RtfFileBytes(FEntries);
+    return GeneratedRtfBytes(FEntries);
 }
 
 } // namespace tv::rtf

@@ -1,7 +1,8 @@
 #include "core/editor/UDialogService.h"
+#include "core/editor/USaveGeneratedRtf.h"
 #include "core/editor/UShellLauncher.h"
+#include "core/model/UsrMessages.h"
 #include "platform/rtl/Exception.h"
-#include "rtf/USaveGeneratedRtf.h"
 
 #include <QtTest>
 
@@ -11,7 +12,6 @@
 #include <unistd.h>
 
 using namespace tv;
-using namespace tv::rtf;
 
 namespace {
 
@@ -62,18 +62,59 @@ private slots:
     {
         FDialogs = TRecordingDialogs();
         FLauncher.Opened.clear();
+        FMessages.Clear();
         SetDialogService(&FDialogs);
         SetShellLauncher(&FLauncher);
+        SetMessageService(&FMessages);
     }
     void cleanup()
     {
         SetDialogService(nullptr);
         SetShellLauncher(nullptr);
+        SetMessageService(nullptr);
+    }
+
+    void Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("closed by CR LF") << u"{\\rtf1\r\n}\r\n"_qs << QStringList{u"{\\rtf1"_qs, u"}"_qs};
+        QTest::newRow("open last line") << u"a\r\nb"_qs << QStringList{u"a"_qs, u"b"_qs};
+        QTest::newRow("CR and LF alone") << u"a\rb\nc\n"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
+        QTest::newRow("empty lines kept") << u"a\r\n\r\nb\r\n"_qs << QStringList{u"a"_qs, QString(), u"b"_qs};
+    }
+    void Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(RtfTextLines(text), lines);
+    }
+
+    // Windows-1250, CR LF after every line, no byte-order mark.
+    void Bytes()
+    {
+        QCOMPARE(GeneratedRtfBytes(Entries), EntriesBytes);
+        QCOMPARE(GeneratedRtfBytes({u"Győr"_qs}), QByteArray("Gy\xf5r\r\n"));
+        QCOMPARE(GeneratedRtfBytes({}), QByteArray());
+    }
+
+    // A document text is saved as its lines, each closed with CR LF.
+    void SavesText()
+    {
+        QTemporaryDir dir;
+        FDialogs.Answers = {dir.filePath(u"nyilatkozat"_qs)};
+        const QString written = SaveGeneratedRtfText(u"{\\rtf1\\ansi\r\n\\pard N\\'e9v\\par\r\n}"_qs);
+        QCOMPARE(written, dir.filePath(u"nyilatkozat.rtf"_qs));
+        QCOMPARE(Read(written), EntriesBytes);
+        QCOMPARE(FLauncher.Opened.size(), 1);
+        QVERIFY(FMessages.Messages().isEmpty());
     }
 
     void NothingToSave()
     {
-        SaveGeneratedRtf(QStringList());
+        QVERIFY(SaveGeneratedRtf(QStringList()).isEmpty());
+        QVERIFY(SaveGeneratedRtfText(QString()).isEmpty());
         QVERIFY(FDialogs.Asked.isEmpty());
         QVERIFY(FLauncher.Opened.isEmpty());
     }
@@ -82,7 +123,7 @@ private slots:
     {
         QTemporaryDir dir;
         FDialogs.Answers = {QString()};
-        SaveGeneratedRtf(Entries);
+        QVERIFY(SaveGeneratedRtf(Entries).isEmpty());
         QCOMPARE(FDialogs.Asked.size(), 1);
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
         QVERIFY(FLauncher.Opened.isEmpty());
@@ -112,8 +153,8 @@ private slots:
         QCOMPARE(FLauncher.Opened.size(), 1);
     }
 
-    // A write that fails raises the file's error, opens nothing and leaves the file that
-    // was there as it was.
+    // A write that fails is one error box; it opens nothing and leaves the file that was
+    // there as it was.
     void FailedWriteKeepsTarget_data()
     {
         QTest::addColumn<QString>("how");
@@ -134,14 +175,8 @@ private slots:
             f.write(old);
         }
         FDialogs.Answers = {target};
-        QString error;
-        const auto save = [&] {
-            try {
-                SaveGeneratedRtf(Entries);
-            } catch (const Exception &e) {
-                error = e.Message();
-            }
-        };
+        QString written = u"not asked"_qs;
+        const auto save = [&] { written = SaveGeneratedRtf(Entries); };
         if (how == u"readonly"_qs) {
             const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -170,7 +205,10 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &before);
             signal(SIGXFSZ, oldHandler);
         }
-        QVERIFY2(error.startsWith(u"A fájl nem írható: "_qs + target), qPrintable(error));
+        QVERIFY(written.isEmpty());
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages()[0].Icon, miError);
+        QVERIFY(FMessages.Messages()[0].Text.startsWith(u"A fájl nem menthető. "_qs));
         QCOMPARE(Read(target), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"alapito.rtf"_qs});
         QVERIFY(FLauncher.Opened.isEmpty());
@@ -179,6 +217,7 @@ private slots:
 private:
     TRecordingDialogs FDialogs;
     TRecordingLauncher FLauncher;
+    TRecordingMessageService FMessages;
 };
 
 QTEST_MAIN(TestUSaveGeneratedRtf)
