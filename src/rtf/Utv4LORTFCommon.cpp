@@ -1,13 +1,13 @@
 #include "rtf/Utv4LORTFCommon.h"
 
 #include "core/codelists/Utv4XMLChecker.h"
-#include "core/editor/USaveGeneratedRtf.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/Utv4NodeHandler.h"
 #include "core/model/VerString.h"
 #include "founding/Utv4LOXMLCommon.h"
 #include "founding/Utv4PNPenznem.h"
 #include "founding/Utv4TCTagoltCim.h"
+#include "platform/rtl/CodePage.h"
 #include "rtf/Utv4LORTFEscape.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -381,7 +381,7 @@ void WriteLoRtfEnd(TLoRtfLines &Lines)
 
 QByteArray TLoRtfLines::Bytes() const
 {
-    return GeneratedRtfBytes(FEntries);
+    return ToWindows1250Lines(FEntries);
 }
 
 } // namespace tv::rtf

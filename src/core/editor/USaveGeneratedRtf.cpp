@@ -34,16 +34,7 @@ QStringList RtfTextLines(const QString &Text)
 
 QByteArray GeneratedRtfBytes(const QStringList &Lines)
 {
-    QString text;
-    qsizetype size = 0;
-    for (const QString &l : Lines)
-        size += l.size() + 2;
-    text.reserve(size);
-    for (const QString &l : Lines) {
-        text += l;
-        text += u"\r\n";
-    }
-    return ToWindows1250(text);
+    return ToWindows1250Lines(Lines);
 }
 
 bool WriteGeneratedRtf(const QStringList &Lines, const QString &FileName, QString *Error)
