@@ -443,6 +443,20 @@ private slots:
         QCOMPARE(SignatureSpecimenCandidates(twins).size(), 1);
     }
 
+    // Hungarian order, not the code points' ("Á" after "Z" there); equal texts once.
+    void HungarianOrder()
+    {
+        QList<TPersonCandidate> list;
+        for (const QString &name : {u"Zoltán"_s, u"Ödön"_s, u"Ábel"_s, u"Ottó"_s, u"Béla"_s, u"Ábel"_s, u"Csaba"_s,
+                                    u"Cecil"_s})
+            list.append({name, {}, {}});
+        SortCandidates(list);
+        QStringList names;
+        for (const TPersonCandidate &c : list)
+            names.append(c.Summary);
+        QCOMPARE(names, QStringList({u"Ábel"_s, u"Béla"_s, u"Cecil"_s, u"Csaba"_s, u"Ottó"_s, u"Ödön"_s, u"Zoltán"_s}));
+    }
+
     void SpecimenPerson()
     {
         const IXMLDocument doc = Fixture();
