@@ -88,7 +88,7 @@ class Source:
             if m:
                 uses.append(m.group(1))
                 continue
-            m = re.fullmatch(r"set ([A-Za-z0-9_]+) = (.*)", line.strip())
+            m = re.fullmatch(r"set ([A-Za-z0-9_]+) =\s*(.*)", line.strip())
             if m:
                 words[m.group(1)] = m.group(2)
                 continue
@@ -122,7 +122,8 @@ class Source:
                 if m.group(1) not in words:
                     sys.exit("line %d: no word {{%s}}" % (lineno, m.group(1)))
                 return words[m.group(1)]
-            p[3] = re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3])
+            # An empty word leaves no double blank.
+            p[3] = re.sub(r" {2,}", " ", re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3]))
         return result
 
 

@@ -381,7 +381,7 @@ void WriteLoRtfEnd(TLoRtfLines &Lines)
 
 QByteArray TLoRtfLines::Bytes() const
 {
-    return Windows1250Lines(FEntries);
+    return ToWindows1250Lines(FEntries);
 }
 
 } // namespace tv::rtf

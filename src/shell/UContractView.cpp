@@ -17,6 +17,8 @@ TtvContractView::TtvContractView(QWidget *Parent) : TtvDocumentView(Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     FView = new TtvVisualSZMDoc(this);
     layout->addWidget(FView);
+    // The activity panels offer the request's activities through the view.
+    InstallRequestActivities(this, FView);
 }
 
 TtvContractView::~TtvContractView() = default;

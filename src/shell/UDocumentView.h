@@ -76,6 +76,11 @@ public:
     bool IsRegRequest() const;
 };
 
+// Lets the activity editors of View, shown by Page, offer the activities of the
+// new-company registration request open in the same frame; looked up on each use, so a
+// request closed or replaced meanwhile is never read.
+void InstallRequestActivities(TtvDocumentView *Page, QWidget *View);
+
 enum class TViewKind { Request, ModelContract, FoundingDocument };
 
 using TViewCreator = std::function<TtvDocumentView *(QWidget *Parent)>;

@@ -1,34 +1,13 @@
 #include "shell/UFoundingView.h"
 
-#include "core/editor/Utv4TEAORToolbar.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding/view/UVisualLODoc.h"
-#include "request/Utv4GeneralData.h"
-#include "request/Utv4Request.h"
-#include "shell/UVisualDocument.h"
 
 #include <QVBoxLayout>
 
 namespace tv::shell {
 
 using founding::view::TtvVisualLODoc;
-
-namespace {
-
-// Section 9 of the new-company registration request open in the same frame, if any.
-request::TRovat_09 *RegistrationActivities(const QWidget *Page)
-{
-    for (QWidget *w = Page->parentWidget(); w; w = w->parentWidget())
-        if (auto *frame = qobject_cast<TtvVisualDocument *>(w)) {
-            if (!frame->IsTVDocumentOpen())
-                return nullptr;
-            auto *registration = dynamic_cast<request::TCégbejegyzésiKérelem *>(frame->tvVisualFirmDoc()->ModelRoot());
-            return registration && registration->ÁltalánosAdatok ? registration->ÁltalánosAdatok->Rovat_09 : nullptr;
-        }
-    return nullptr;
-}
-
-} // namespace
 
 TtvFoundingView::TtvFoundingView(QWidget *Parent) : TtvDocumentView(Parent)
 {
@@ -38,11 +17,7 @@ TtvFoundingView::TtvFoundingView(QWidget *Parent) : TtvDocumentView(Parent)
     FView = new TtvVisualLODoc(this);
     layout->addWidget(FView);
     // The activity panels offer the request's activities through the view.
-    InstallTEAORSource(FView, {.Available = [this] { return RegistrationActivities(this) != nullptr; },
-                               .AddToTevékenységiKörList = [this](TTevékenységiKörList &List) {
-                                   if (request::TRovat_09 *activities = RegistrationActivities(this))
-                                       activities->AddToTevékenységiKörList(List);
-                               }});
+    InstallRequestActivities(this, FView);
 }
 
 TtvFoundingView::~TtvFoundingView() = default;

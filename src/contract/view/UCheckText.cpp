@@ -1,5 +1,7 @@
 #include "contract/view/UCheckText.h"
 
+#include "contract/view/USZMFont.h"
+
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
@@ -27,20 +29,13 @@ namespace {
 
 constexpr int TextFlags = Qt::TextWordWrap;
 
-QFont ContractFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    return f;
-}
-
 } // namespace
 
 // --- TtvCheckText
 
 TtvCheckText::TtvCheckText(QWidget *AOwner) : QWidget(AOwner)
 {
-    setFont(ContractFont());
+    setFont(SZMFont());
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
@@ -233,11 +228,16 @@ QRect TtvCheckText::CaptionRect() const
     return QRect(left, 0, std::max(0, width() - left), height());
 }
 
+int TtvCheckText::CaptionHeight() const
+{
+    return QFontMetrics(font())
+        .boundingRect(QRect(0, 0, std::max(1, CaptionRect().width()), 1 << 20), TextFlags, FCaption)
+        .height();
+}
+
 void TtvCheckText::UpdateAutoHeight()
 {
-    const int h = QFontMetrics(font())
-                      .boundingRect(QRect(0, 0, std::max(1, CaptionRect().width()), 1 << 20), TextFlags, FCaption)
-                      .height();
+    const int h = CaptionHeight();
     if (h > 0)
         resize(width(), h);
 }
@@ -774,8 +774,12 @@ QWidget *MakeAlternativeRow(QWidget *Frame, const TtvPanelRow &Row)
             guarded->SetChecked(true);
     };
     for (QWidget *target : Named(Frame, Row.Target)) {
+        // Number edits put their keys in themselves, so an edit is told by its focus.
         if (auto *line = qobject_cast<QLineEdit *>(target))
-            QObject::connect(line, &QLineEdit::textEdited, alternative, typed);
+            QObject::connect(line, &QLineEdit::textChanged, alternative, [line, typed](const QString &Text) {
+                if (line->hasFocus())
+                    typed(Text);
+            });
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
             QObject::connect(memo, &QPlainTextEdit::textChanged, alternative, [memo, typed] {
                 if (memo->hasFocus())

@@ -58,6 +58,8 @@ public:
     TtvCheckTextGroup *CheckTextGroup() const { return FGroup; }
     void SetCheckTextGroup(TtvCheckTextGroup *Value);
     bool AutoHeight() const { return FAutoHeight; }
+    // The height the caption's words take at the present width.
+    int CaptionHeight() const;
     void SetAutoHeight(bool Value);
     QFont NumberingFont() const { return FNumberingFont; }
     void SetNumberingFont(const QFont &Value);

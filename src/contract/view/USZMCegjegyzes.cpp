@@ -1,5 +1,8 @@
 #include "contract/view/USZMCegjegyzes.h"
 
+#include "contract/view/USZMFont.h"
+#include "contract/view/USZMTablePanel.h"
+
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
@@ -19,13 +22,6 @@ TSZMNamePicker &Picker()
 {
     static TSZMNamePicker picker = [](QWidget *, int, QString &) { return false; };
     return picker;
-}
-
-QFont ContractFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    return f;
 }
 
 constexpr const char *cClosing = "együttesen jogosultak cégjegyzésre.";
@@ -83,19 +79,6 @@ TtvPanelTable EgyuttesKftRows()
         Lbl("tvLabel1", cClosing, QRect(0, 40, 400, 18)),
     };
     return rows;
-}
-
-void ApplyContractFont(QWidget *Row)
-{
-    for (QWidget *w : Row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<TtvLabel *>(w))
-            w->setFont(ContractFont());
-        // A name is one line high: no scroll bar beside it.
-        if (auto *memo = qobject_cast<TtvMemo *>(w)) {
-            memo->setFont(ContractFont());
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    }
 }
 
 QString Utf8(const char *Text)
@@ -165,7 +148,8 @@ QWidget *MakeSZMNameButton(QWidget *Frame, const TtvPanelRow &Row)
 TtvSZMTableRow::TtvSZMTableRow(QWidget *AOwner, TtvPanelTable Rows) : TtvRepeatStripe(AOwner), FRows(Rows)
 {
     BuildPanel(this, Rows);
-    ApplyContractFont(this);
+    ApplySZMFont(this);
+    FitSZMTexts(this, Rows);
 }
 
 void TtvSZMTableRow::AssignControls()
@@ -345,7 +329,7 @@ TtvSZMCegjegyzesBase::TtvSZMCegjegyzesBase(QWidget *AOwner, const TSZMSigningLay
     BuildPanel(this, FRows);
     for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (qobject_cast<TtvLabel *>(w))
-            w->setFont(ContractFont());
+            w->setFont(SZMFont());
 }
 
 TtvRepeatStripeContainer *TtvSZMCegjegyzesBase::Önálló() const

@@ -28,7 +28,11 @@ using TSZMNamePicker = std::function<bool(QWidget *Memo, int PickerKind, QString
 void SetSZMNamePicker(TSZMNamePicker Picker);
 const TSZMNamePicker &SZMNamePicker();
 // The kind of picker a "Név:" button opens.
-enum TSZMPickerKind { pkComplexName = 1 };
+enum TSZMPickerKind {
+    pkComplexName = 1,
+    // The simple picker over the contract's members.
+    pkSimpleMemberName = 2,
+};
 
 // The factories and binders of the model-contract rows: a repeat container of the row's
 // StripeClass, bound to a numbered list or section; a "Név:" button.

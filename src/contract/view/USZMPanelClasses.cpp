@@ -2,6 +2,11 @@
 
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
+#include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
+#include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_mukodes_idotartama.h"
+#include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
+#include "contract/view/Utv4SZM_potbefizetes.h"
 
 #include <QHash>
 #include <QLabel>
@@ -163,6 +168,10 @@ void RegisterBuilt(TRegistry &R)
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (TtvStripeClass c : SZMSigningClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
+    for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
+                              &SZMKftClosingClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
 TRegistry &Registry()

@@ -1,5 +1,7 @@
 #include "contract/view/UVisualSZMDoc.h"
 
+#include "contract/view/USZMFont.h"
+
 #include "contract/SZMFiles.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
 #include "contract/view/USZMChapterTables.h"
@@ -56,8 +58,7 @@ TtvSZM_Fejezet::TtvSZM_Fejezet(QWidget *AOwner) : TtvStripe(AOwner)
     resize(666, 50);
     tvLabel1 = new TtvLabel(this);
     tvLabel1->setObjectName(QStringLiteral("tvLabel1"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(16);
+    QFont font = SZMFont();
     font.setBold(true);
     tvLabel1->setFont(font);
     tvLabel1->setAlignment(Qt::AlignCenter);

@@ -34,7 +34,7 @@ QStringList RtfTextLines(const QString &Text)
 
 bool WriteGeneratedRtf(const QStringList &Lines, const QString &FileName, QString *Error)
 {
-    const QByteArray bytes = Windows1250Lines(Lines);
+    const QByteArray bytes = ToWindows1250Lines(Lines);
     QSaveFile f(FileName);
     // Unbuffered: a buffered QSaveFile can miss a short write and commit a truncated file.
     if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(bytes) == bytes.size() && f.commit())

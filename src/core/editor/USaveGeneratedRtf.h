@@ -15,8 +15,8 @@ inline constexpr char16_t SaveGeneratedRtfFilter[] = u"Rich Text formátum (*.rt
 // the last line and starts no new one.
 QStringList RtfTextLines(const QString &Text);
 
-// Writes the lines into FileName (Windows1250Lines) through a temporary file that replaces the target only
-// when complete. False when that failed (the old file is left as it was); Error, when
+// Writes the lines into FileName (ToWindows1250Lines) through a temporary file that
+// replaces the target only when complete. False when that failed (the old file is left as it was); Error, when
 // given, then gets the file's error.
 bool WriteGeneratedRtf(const QStringList &Lines, const QString &FileName, QString *Error = nullptr);
 

@@ -1,8 +1,13 @@
 #include "core/editor/Utv4TEAORToolbar.h"
 
+#include "core/editor/UDialogService.h"
+#include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
+#include "core/editor/Utv4TEAORPicker.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPalette>
 #include <QToolButton>
 
@@ -106,6 +111,102 @@ void TtvTEAORToolbar::AlignToReferenceControl()
     move(at);
     setVisible(wasVisible);
     raise();
+}
+
+// ---------------------------------------------------------------------------------------
+// TTEAORCopy
+
+TTEAORCopy::TTEAORCopy(QWidget *Editor, TTakeOver TakeOver)
+    : QObject(Editor), FEditor(Editor), FTakeOver(std::move(TakeOver))
+{
+}
+
+TTEAORCopy::~TTEAORCopy()
+{
+    delete FToolbar.data();
+}
+
+void TTEAORCopy::Enter(TRemoveHeld RemoveHeld)
+{
+    TTEAORSource source;
+    QWidget *view = FEditor ? TEAORSourceView(FEditor, &source) : nullptr;
+    if (!view || !source.Available())
+        return;
+    FRemoveHeld = std::move(RemoveHeld);
+    FClosed = false;
+    if (!FToolbar) {
+        FToolbar = new TtvTEAORToolbar(view);
+        // The picker runs from the event loop, not inside the button's click: the bar
+        // goes when the focus leaves the editor, as it does for the picker.
+        GuardedConnect(FToolbar->sbtnLaunchTEAORPicker, &QToolButton::clicked, this,
+                       [this] { QMetaObject::invokeMethod(this, [this] { LaunchTEAORPicker(); }, Qt::QueuedConnection); });
+        GuardedConnect(FToolbar->btnClose, &QToolButton::clicked, this, [this] { FClosed = true; });
+    }
+    FToolbar->SetReferenceControl(FEditor);
+    // The paper that scrolls the editor moves the bar with it.
+    for (QWidget *w = FEditor->parentWidget(); w && w != view->parentWidget(); w = w->parentWidget())
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+            if (area != FScrollArea) {
+                for (const QMetaObject::Connection &c : FScrollConnections)
+                    disconnect(c);
+                FScrollConnections.clear();
+                FScrollArea = area;
+                for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                    FScrollConnections << connect(bar, &QScrollBar::valueChanged, this, [this] { Follow(); });
+            }
+            break;
+        }
+    Follow();
+}
+
+void TTEAORCopy::Follow()
+{
+    TtvTEAORToolbar *bar = FToolbar;
+    QWidget *editor = FEditor;
+    if (!bar || !editor)
+        return;
+    // Out of sight above or below the scrolled part, the editor takes its bar along.
+    bool inSight = editor->isVisible();
+    if (inSight && FScrollArea) {
+        QWidget *port = FScrollArea->viewport();
+        const QRect shown(editor->mapTo(port, QPoint(0, 0)), editor->size());
+        inSight = shown.intersects(port->rect());
+    }
+    bar->setVisible(inSight && !FClosed);
+    bar->AlignToReferenceControl();
+}
+
+void TTEAORCopy::Exit()
+{
+    for (const QMetaObject::Connection &c : FScrollConnections)
+        disconnect(c);
+    FScrollConnections.clear();
+    FScrollArea = nullptr;
+    if (TtvTEAORToolbar *bar = FToolbar) {
+        FToolbar = nullptr;
+        bar->hide();
+        bar->deleteLater();
+    }
+}
+
+void TTEAORCopy::LaunchTEAORPicker()
+{
+    TTEAORSource source;
+    if (!FEditor || !TEAORSourceView(FEditor, &source) || !source.Available()) {
+        // The request went while the bar stood.
+        if (FToolbar)
+            FToolbar->hide();
+        return;
+    }
+    TtvTEAORPicker picker(MainWindow());
+    TTevékenységiKörList list;
+    source.AddToTevékenységiKörList(list);
+    if (FRemoveHeld)
+        FRemoveHeld(list);
+    picker.FillListFromTevékenységiKörList(list);
+    if (DialogService().Exec(picker) != QDialog::Accepted || !FTakeOver)
+        return;
+    FTakeOver(picker.TEÁOR(), picker.Megnevezés());
 }
 
 } // namespace tv

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QAbstractScrollArea;
 class QToolButton;
 
 namespace tv {
@@ -54,6 +55,46 @@ public:
 
 private:
     QPointer<QWidget> FReferenceControl;
+};
+
+// The copy of a request's activities into one activity editor, shared by the editors: the
+// bar stands above the editor from its entry until its exit, follows it while the paper
+// scrolls and hides while it is out of sight; its button opens the picker over the
+// request's activities less those the document holds, and hands the chosen one over.
+// The request is asked for on every click, so one closed meanwhile offers nothing.
+class TTEAORCopy : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Removes from a list the activities the document already holds.
+    using TRemoveHeld = std::function<void(TTevékenységiKörList &List)>;
+    // Writes a chosen activity into the editor.
+    using TTakeOver = std::function<void(const QString &TEÁOR, const QString &Megnevezés)>;
+
+    TTEAORCopy(QWidget *Editor, TTakeOver TakeOver);
+    ~TTEAORCopy() override;
+
+    // Shows the bar when a registration request with its activities stands beside the
+    // editor's view; else nothing happens. A bar closed by its close box shows again.
+    void Enter(TRemoveHeld RemoveHeld);
+    // Takes the bar away (deferred: the click that moved the focus may be its own).
+    void Exit();
+    TtvTEAORToolbar *Toolbar() const { return FToolbar; }
+    // Opens the picker; on OK writes the chosen activity. Does nothing, and takes the bar
+    // away, when the request is no longer there.
+    void LaunchTEAORPicker();
+
+private:
+    void Follow();
+
+    QPointer<QWidget> FEditor;
+    TTakeOver FTakeOver;
+    TRemoveHeld FRemoveHeld;
+    QPointer<TtvTEAORToolbar> FToolbar;
+    QPointer<QAbstractScrollArea> FScrollArea;
+    QList<QMetaObject::Connection> FScrollConnections;
+    bool FClosed = false;
 };
 
 } // namespace tv

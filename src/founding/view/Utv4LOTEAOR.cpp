@@ -1,7 +1,5 @@
 #include "founding/view/Utv4LOTEAOR.h"
 
-#include "core/editor/UDialogService.h"
-#include "core/editor/UMainWindowRef.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
@@ -9,10 +7,8 @@
 #include "core/editor/Utv4PanelBuilder.h"
 #include "core/editor/Utv4Shape.h"
 #include "core/editor/Utv4TEAOR.h"
-#include "core/editor/Utv4TEAORPicker.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 
-#include <QToolButton>
 
 namespace tv::founding::view {
 
@@ -101,6 +97,13 @@ TtvLOTEAORTevekenysegiKor::TtvLOTEAORTevekenysegiKor(QWidget *AOwner) : TtvStrip
     TEAORFiller->setObjectName(u"TEAORFiller"_s);
     TEAORFiller->SetTEAOR(tvTEAOR);
     TEAORFiller->SetTextControl(tvmemTevekenysegiKorMegnevezes);
+    FTEAORCopy = new TTEAORCopy(this, [this](const QString &TEÁOR, const QString &Megnevezés) {
+        if (!FTevékenység)
+            return;
+        tvTEAOR->SetXMLValue(TEÁOR);
+        // Through the memo's binding, the name reaches the element.
+        tvmemTevekenysegiKorMegnevezes->SetXMLValue(Megnevezés);
+    });
     // Typing a name shows its code; a name the program sets (loading, the picker) does not.
     GuardedConnect(tvmemTevekenysegiKorMegnevezes, &QPlainTextEdit::textChanged, this, [this] {
         if (tvmemTevekenysegiKorMegnevezes->hasFocus() && !tvmemTevekenysegiKorMegnevezes->SettingXMLValue())
@@ -117,10 +120,7 @@ void TtvLOTEAORTevekenysegiKor::resizeEvent(QResizeEvent *Event)
     shpTevekenysegiKorStatus->resize(width(), height());
 }
 
-TtvLOTEAORTevekenysegiKor::~TtvLOTEAORTevekenysegiKor()
-{
-    delete FTEAORToolbar.data();
-}
+TtvLOTEAORTevekenysegiKor::~TtvLOTEAORTevekenysegiKor() = default;
 
 void TtvLOTEAORTevekenysegiKor::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
@@ -155,57 +155,20 @@ void TtvLOTEAORTevekenysegiKor::DoEnter()
 
 void TtvLOTEAORTevekenysegiKor::DoExit()
 {
-    FrameExit();
+    FTEAORCopy->Exit();
     TtvStripe::DoExit();
 }
 
 void TtvLOTEAORTevekenysegiKor::FrameEnter()
 {
-    TTEAORSource source;
-    QWidget *view = TEAORSourceView(this, &source);
-    if (!view || !source.Available())
-        return;
     TTevékenységiKörök *activities = CopyingActivities(FTevékenység);
     if (!activities)
         return;
-    CJRovat_09 = std::move(source);
-    FTevékenységiKörök = activities;
-    if (!FTEAORToolbar) {
-        FTEAORToolbar = new TtvTEAORToolbar(view);
-        // The picker runs from the event loop, not inside the button's click: the bar
-        // goes when the focus leaves the editor, as it does for the picker.
-        GuardedConnect(FTEAORToolbar->sbtnLaunchTEAORPicker, &QToolButton::clicked, this,
-                       [this] { QMetaObject::invokeMethod(this, [this] { LaunchTEAORPicker(); }, Qt::QueuedConnection); });
-    }
-    FTEAORToolbar->SetReferenceControl(this);
-    FTEAORToolbar->show();
-    FTEAORToolbar->AlignToReferenceControl();
-}
-
-void TtvLOTEAORTevekenysegiKor::FrameExit()
-{
-    if (TtvTEAORToolbar *bar = FTEAORToolbar) {
-        FTEAORToolbar = nullptr;
-        bar->hide();
-        bar->deleteLater();
-    }
-}
-
-void TtvLOTEAORTevekenysegiKor::LaunchTEAORPicker()
-{
-    if (!CJRovat_09.AddToTevékenységiKörList || !FTevékenység)
-        return;
-    TtvTEAORPicker picker(MainWindow());
-    TTevékenységiKörList list;
-    CJRovat_09.AddToTevékenységiKörList(list);
-    if (TTevékenységiKörök *activities = FTevékenységiKörök)
-        activities->RemoveFromTevékenységiKörList(list);
-    picker.FillListFromTevékenységiKörList(list);
-    if (DialogService().Exec(picker) != QDialog::Accepted)
-        return;
-    tvTEAOR->SetXMLValue(picker.TEÁOR());
-    // Through the memo's binding, the name reaches the element.
-    tvmemTevekenysegiKorMegnevezes->SetXMLValue(picker.Megnevezés());
+    THandlerPointer<TTevékenységiKörök> held(activities);
+    FTEAORCopy->Enter([held](TTevékenységiKörList &List) {
+        if (TTevékenységiKörök *a = held)
+            a->RemoveFromTevékenységiKörList(List);
+    });
 }
 
 // ---------------------------------------------------------------------------------------

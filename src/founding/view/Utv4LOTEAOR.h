@@ -42,7 +42,7 @@ public:
     // Shows the code of the memo's name, or none for a name the list does not hold.
     void FillTEAORFromText();
     // The copy bar while the editor has the focus, else null.
-    TtvTEAORToolbar *TEAORToolbar() const { return FTEAORToolbar; }
+    TtvTEAORToolbar *TEAORToolbar() const { return FTEAORCopy->Toolbar(); }
 
     TtvTEAOR *tvTEAOR = nullptr;
     TtvMemo *tvmemTevekenysegiKorMegnevezes = nullptr;
@@ -56,14 +56,9 @@ protected:
 
 private:
     void FrameEnter();
-    void FrameExit();
-    void LaunchTEAORPicker();
 
     THandlerPointer<TTevékenység> FTevékenység;
-    QPointer<TtvTEAORToolbar> FTEAORToolbar;
-    // What the request beside the document offers, refreshed on every enter.
-    TTEAORSource CJRovat_09;
-    THandlerPointer<TTevékenységiKörök> FTevékenységiKörök;
+    TTEAORCopy *FTEAORCopy = nullptr;
 };
 
 // One further activity.

@@ -63,7 +63,7 @@ QString FromWindows1250(const QByteArray &bytes)
     return out;
 }
 
-QByteArray Windows1250Lines(const QStringList &lines)
+QByteArray ToWindows1250Lines(const QStringList &lines)
 {
     QString text;
     qsizetype size = 0;

@@ -14,9 +14,8 @@ namespace tv {
 // the same value.
 QByteArray ToWindows1250(QStringView text);
 QString FromWindows1250(const QByteArray &bytes);
-
-// The bytes of a text file of these lines in Windows-1250: each line followed by CR LF,
-// no byte-order mark.
-QByteArray Windows1250Lines(const QStringList &lines);
+// The lines, each followed by CR LF, in Windows-1250 without a byte-order mark: the bytes
+// of every text file the program generates line by line.
+QByteArray ToWindows1250Lines(const QStringList &lines);
 
 } // namespace tv

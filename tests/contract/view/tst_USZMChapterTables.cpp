@@ -141,8 +141,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("general meeting") << u"TtvSZM_kozgyules_zrt"_s << QSize(666, 623);
         QTest::newRow("share capital") << u"TtvSZM_tarsasag_alaptokeje_egysz_zrt"_s << QSize(666, 1131);
-        QTest::newRow("duration") << u"TtvSZM_mukodes_idotartama_zrt"_s << QSize(650, 53);
-        QTest::newRow("activities") << u"TtvSZM_tevekenysegi_kor_numbered"_s << QSize(666, 117);
+        QTest::newRow("single founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_zrt"_s << QSize(666, 100);
+        QTest::newRow("founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_kft"_s << QSize(666, 100);
     }
     void standInsKeepTheDesignedSize()
     {

@@ -6,6 +6,7 @@
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 #include "core/editor/EditorStartup.h"
 #include "core/editor/UDialogService.h"
 #include "core/editor/UNavigationFilter.h"
@@ -14,6 +15,7 @@
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4OiletPaper.h"
+#include "core/editor/Utv4TEAOR.h"
 #include "core/model/Startup.h"
 #include "core/model/UpgradeDocCommon.h"
 #include "core/model/UsrMessages.h"
@@ -473,22 +475,25 @@ private slots:
     void printTEAOR()
     {
         QVERIFY(FView->NewEmptyDocument(tvSZMBt));
-        auto *bt = qobject_cast<TtvSZMStandIn *>(FView->ChapterPanels().at(3));
+        auto *bt = dynamic_cast<TtvSZM_tevekenysegi_kor *>(FView->ChapterPanels().at(3));
         QVERIFY(bt);
-        QCOMPARE(bt->PanelClassName(), u"TtvSZM_tevekenysegi_kor"_s);
         QCOMPARE(bt->Fejezet(), u"4"_s);
-        QVERIFY(!bt->PrintTEAOR());
+        auto *hint = bt->findChild<QLabel *>(u"Label1"_s);
+        QVERIFY(hint);
+        QVERIFY(!bt->MainPanel()->tvTEAOR1->Printable());
         FView->SetPrintTEAOR(true);
-        QVERIFY(bt->PrintTEAOR());
+        QVERIFY(bt->MainPanel()->tvTEAOR1->Printable());
+        QVERIFY(hint->isHidden());
         FView->SetPrintTEAOR(false);
-        QVERIFY(!bt->PrintTEAOR());
+        QVERIFY(!bt->MainPanel()->tvTEAOR1->Printable());
+        QVERIFY(!hint->isHidden());
 
         FMessages.SetNextAnswer(idNo);
         QVERIFY(FView->NewEmptyDocument(tvSZMKft));
         FView->SetPrintTEAOR(true);
         for (TtvStripe *panel : FView->ChapterPanels())
-            if (auto *standIn = qobject_cast<TtvSZMStandIn *>(panel))
-                QVERIFY2(!standIn->PrintTEAOR(), qPrintable(standIn->PanelClassName()));
+            if (auto *activities = dynamic_cast<TtvSZM_tevekenysegi_kor_numbered *>(panel))
+                QVERIFY(!activities->MainPanel()->tvTEAOR1->Printable());
     }
 
     // --- Navigation

@@ -101,9 +101,9 @@ private slots:
     // Windows-1250, CR LF after every line, no byte-order mark.
     void Bytes()
     {
-        QCOMPARE(Windows1250Lines(Entries), EntriesBytes);
-        QCOMPARE(Windows1250Lines({u"Győr"_qs}), QByteArray("Gy\xf5r\r\n"));
-        QCOMPARE(Windows1250Lines({}), QByteArray());
+        QCOMPARE(ToWindows1250Lines(Entries), EntriesBytes);
+        QCOMPARE(ToWindows1250Lines({u"Győr"_qs}), QByteArray("Gy\xf5r\r\n"));
+        QCOMPARE(ToWindows1250Lines({}), QByteArray());
     }
 
     // A document text is saved as its lines, each closed with CR LF.

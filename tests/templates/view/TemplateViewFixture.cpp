@@ -75,7 +75,7 @@ QByteArray TDialogTestEnv::SavedFile() const
 
 QByteArray FileBytesOf(const QString &Rtf)
 {
-    return Windows1250Lines(RtfTextLines(Rtf));
+    return ToWindows1250Lines(RtfTextLines(Rtf));
 }
 
 } // namespace tv::test
