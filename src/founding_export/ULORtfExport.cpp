@@ -1,5 +1,6 @@
 #include "founding_export/ULORtfExport.h"
 
+#include "core/editor/USaveGeneratedRtf.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding_export/ULORtfActivities.h"
 #include "founding_export/ULORtfAdditionalPayment.h"
@@ -17,7 +18,6 @@
 #include "founding_export/ULORtfSupervision.h"
 #include "founding_export/ULORtfTypeSpecific.h"
 #include "rtf/ULORtfConventions.h"
-#include "rtf/USaveGeneratedRtf.h"
 #include "rtf/Utv4LORTFCommon.h"
 #include "rtf/Utv4LORTFEscape.h"
 
@@ -455,7 +455,7 @@ void ExportLoDocumentRtf(TLétesítőOkirat *Root)
 {
     TLoRtfLines lines;
     WriteLoDocumentRtf(Root, lines);
-    rtf::SaveGeneratedRtf(lines);
+    SaveGeneratedRtf(lines.Entries());
 }
 
 } // namespace tv::founding_export

@@ -29,7 +29,4 @@ private:
     QStringList FEntries;
 };
 
-// The bytes of entries written as a file: each one followed by CR LF, in Windows-1250.
-QByteArray RtfFileBytes(const QStringList &Entries);
-
 } // namespace tv::rtf

@@ -379,23 +379,9 @@ void WriteLoRtfEnd(TLoRtfLines &Lines)
     Lines.Add(u"}"_s);
 }
 
-QByteArray RtfFileBytes(const QStringList &Entries)
-{
-    QString text;
-    qsizetype size = 0;
-    for (const QString &e : Entries)
-        size += e.size() + 2;
-    text.reserve(size);
-    for (const QString &e : Entries) {
-        text += e;
-        text += u"\r\n";
-    }
-    return ToWindows1250(text);
-}
-
 QByteArray TLoRtfLines::Bytes() const
 {
-    return RtfFileBytes(FEntries);
+    return ToWindows1250Lines(FEntries);
 }
 
 } // namespace tv::rtf

@@ -15,7 +15,7 @@
 #include "request/Utv4Request.h"
 #include "shell/ULawyerHandling.h"
 #include "shell/UVisualDocument.h"
-#include "templates/UTemplateServices.h"
+#include "templates/view/UTemplateServicesView.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -84,7 +84,7 @@ struct TOpenDocuments
 
 // The common run of the dialogs that prepare themselves: without choices the dialog is
 // not shown and counts as confirmed.
-bool RunChoiceDialog(TtvChoiceDialog &Dialog, const TLawyer &Lawyer)
+bool RunChoiceDialog(TtvChoiceDialogIntf &Dialog, const TLawyer &Lawyer)
 {
     Dialog.Lawyer = Lawyer;
     Dialog.InitForm();
@@ -118,8 +118,8 @@ enum class TPersonList { Gt23, Elected, Supervisor };
 
 void RunPersonCheckList(const TOpenDocuments &Docs, const TLawyer &Lawyer, TPersonList Kind)
 {
-    const std::unique_ptr<TtvPersonCheckList> dialog = TemplateServices()->CreatePersonCheckList();
-    dialog->XML = Docs.RequestXML();
+    const std::unique_ptr<TtvPersonCheckListIntf> dialog = TemplateServices()->CreatePersonCheckList();
+    dialog->SetXML(Docs.RequestXML());
     dialog->Lawyer = Lawyer;
     switch (Kind) {
     case TPersonList::Gt23: dialog->FillChecklistForGt23(); break;
@@ -139,8 +139,8 @@ void RunPersonCheckList(const TOpenDocuments &Docs, const TLawyer &Lawyer, TPers
 
 void ExportSignatureSpecimen(const TOpenDocuments &Docs, const TLawyer &Lawyer)
 {
-    const std::unique_ptr<TtvSubscriberPicker> dialog = TemplateServices()->CreateSubscriberPicker();
-    dialog->XML = Docs.RequestXML();
+    const std::unique_ptr<TtvSubscriberPickerIntf> dialog = TemplateServices()->CreateSubscriberPicker();
+    dialog->SetXML(Docs.RequestXML());
     dialog->Lawyer = Lawyer;
     // It writes the document itself when it closes.
     dialog->ShowModal();
@@ -148,7 +148,7 @@ void ExportSignatureSpecimen(const TOpenDocuments &Docs, const TLawyer &Lawyer)
 
 void ExportPropertyUsage(const TOpenDocuments &Docs, const TLawyer &Lawyer)
 {
-    const std::unique_ptr<TtvPropertyUsage> dialog = TemplateServices()->CreatePropertyUsage();
+    const std::unique_ptr<TtvPropertyUsageIntf> dialog = TemplateServices()->CreatePropertyUsage();
     TtvNodeHandler *root = Docs.Request ? Docs.Request->ModelRoot() : nullptr;
     dialog->CégbejegyzésiKérelem = dynamic_cast<request::TCégbejegyzésiKérelem *>(root);
     dialog->VáltozásbejegyzésiKérelem = dynamic_cast<request::TVáltozásbejegyzésiKérelem *>(root);

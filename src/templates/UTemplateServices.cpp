@@ -1,23 +1,8 @@
 #include "templates/UTemplateServices.h"
 
-#include "core/model/UDocUtils.h"
+#include "templates/URTFGeneratorTV.h"
 
 namespace tv::templates {
-
-std::unique_ptr<TtvSubscriberPicker> TTemplateServices::CreateSubscriberPicker()
-{
-    return std::make_unique<TtvSubscriberPicker>();
-}
-
-std::unique_ptr<TtvPersonCheckList> TTemplateServices::CreatePersonCheckList()
-{
-    return std::make_unique<TtvPersonCheckList>();
-}
-
-std::unique_ptr<TtvPropertyUsage> TTemplateServices::CreatePropertyUsage()
-{
-    return std::make_unique<TtvPropertyUsage>();
-}
 
 std::unique_ptr<TtvFoundingDecisions_Bt> TTemplateServices::CreateFoundingDecisions_Bt()
 {
@@ -64,24 +49,39 @@ std::unique_ptr<TtvFoundingWarrant_LO> TTemplateServices::CreateFoundingWarrant_
     return std::make_unique<TtvFoundingWarrant_LO>();
 }
 
+bool TTemplateServices::HasSignatureSpecimenPerson(const IXMLDocument &Doc)
+{
+    return templates::HasSignatureSpecimenPerson(Doc);
+}
+
+bool TTemplateServices::HasGt23DeclarationPerson(const IXMLDocument &Doc, int CompanyForm)
+{
+    return templates::HasGt23DeclarationPerson(Doc, TFirmTypeID(CompanyForm));
+}
+
+bool TTemplateServices::HasAcceptanceDeclarationPerson(const IXMLDocument &Doc, int CompanyForm)
+{
+    return templates::HasAcceptanceDeclarationPerson(Doc, TFirmTypeID(CompanyForm));
+}
+
+bool TTemplateServices::HasSupervisoryBoardAcceptancePerson(const IXMLDocument &Doc, int CompanyForm)
+{
+    return templates::HasSupervisoryBoardAcceptancePerson(Doc, TFirmTypeID(CompanyForm));
+}
+
+bool TTemplateServices::HasNamedRepresentative(const IXMLDocument &Doc)
+{
+    return templates::HasNamedRepresentative(Doc);
+}
+
 bool TTemplateServices::IsChangeRequest(const IXMLDocument &Doc)
 {
-    return Doc && GetRequestKind(Doc) == dtChange;
+    return templates::IsChangeRequest(Doc);
 }
 
-namespace {
-TTemplateServices *GServices = nullptr;
-}
-
-TTemplateServices *TemplateServices()
+bool TTemplateServices::HasSeatOrSiteAddress(const IXMLDocument &Doc)
 {
-    static TTemplateServices none;
-    return GServices ? GServices : &none;
-}
-
-void SetTemplateServices(TTemplateServices *Services)
-{
-    GServices = Services;
+    return templates::HasSeatOrSiteAddress(Doc);
 }
 
 } // namespace tv::templates

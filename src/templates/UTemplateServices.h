@@ -2,12 +2,16 @@
 
 // The side documents the main window's export menu produces from the open documents:
 // the dialogs that prepare them, the tests that decide whether an export has anything
-// to write, and the representative data each dialog takes. Until the documents are
-// written here, every dialog does nothing: the tests answer yes, no dialog offers a
-// choice, and the generators write nothing. The main window reaches them only
-// through TemplateServices(), so the real ones and tests' fakes install themselves.
+// to write, and the representative data each dialog takes.
+//
+// The main window drives the dialogs through the abstract bases here and reaches them
+// only through TemplateServices() (templates/view), so that its tests install fakes.
+// The request's five documents are real: their dialogs live in templates/view and the
+// tests below are those of URTFGeneratorTV. The model-contract and founding documents
+// are not written yet: their dialogs do nothing, offer no choice and write nothing.
 
 #include "platform/xml/XMLDoc.h"
+#include "templates/UTemplateRecords.h"
 
 #include <QString>
 
@@ -26,81 +30,71 @@ class TLétesítőOkirat;
 
 namespace tv::templates {
 
-struct TAddressRecord
-{
-    QString Country;
-    QString ZipNo;
-    QString City;
-    QString PublicPlaceName;
-    QString PublicPlaceType;
-    QString HouseNo;
-    QString Building;
-    QString Staircase;
-    QString Level;
-    QString Door;
-};
-
-// The legal representative whose data the documents carry.
-struct TLawyer
-{
-    QString Name;
-    QString KASZ;
-    TAddressRecord Address;
-};
-
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// What every side-document dialog has.
-class TtvTemplateDialog
+// What the main window drives of every side-document dialog.
+class TtvTemplateDialogIntf
 {
 public:
-    virtual ~TtvTemplateDialog() = default;
+    virtual ~TtvTemplateDialogIntf() = default;
     TLawyer Lawyer;
-    // Shows the dialog modally; keeps and returns the result.
-    virtual int ShowModal()
-    {
-        ModalResult = mrCancel;
-        return ModalResult;
-    }
+    // Shows the dialog modally; keeps the result in ModalResult and returns it.
+    virtual int ShowModal() = 0;
     int ModalResult = mrNone;
 };
 
-// The signature specimen: the dialog writes the document itself when it closes.
-class TtvSubscriberPicker : public TtvTemplateDialog
+// A dialog that prepares itself from its model and says whether the user has anything
+// to choose; without choices it is not shown and counts as confirmed.
+class TtvChoiceDialogIntf : public TtvTemplateDialogIntf
 {
 public:
-    IXMLDocument XML; // the request's
+    virtual void InitForm() = 0;
+    virtual bool ChoicesAvailable() = 0;
+};
+
+// The signature specimen: the dialog writes the document itself when it closes with OK.
+class TtvSubscriberPickerIntf : public TtvTemplateDialogIntf
+{
+public:
+    // The request whose representatives are offered.
+    virtual void SetXML(const IXMLDocument &Value) = 0;
 };
 
 // The declarations of the request's persons, ticked in a list.
-class TtvPersonCheckList : public TtvTemplateDialog
+class TtvPersonCheckListIntf : public TtvTemplateDialogIntf
 {
 public:
-    IXMLDocument XML; // the request's
-    virtual void FillChecklistForGt23() {}
-    virtual void FillChecklistForElected() {}
-    virtual void FillChecklistForSupervisor() {}
-    virtual void GenerateGt23() {}
-    virtual void GenerateElected() {}
-    virtual void GenerateSupervisor() {}
+    // The request; its company form chooses the templates.
+    virtual void SetXML(const IXMLDocument &Value) = 0;
+    virtual void FillChecklistForGt23() = 0;
+    virtual void FillChecklistForElected() = 0;
+    virtual void FillChecklistForSupervisor() = 0;
+    virtual void GenerateGt23() = 0;
+    virtual void GenerateElected() = 0;
+    virtual void GenerateSupervisor() = 0;
 };
 
-// A dialog that prepares itself from its model and says whether the user has
-// anything to choose; without choices it is not shown.
-class TtvChoiceDialog : public TtvTemplateDialog
-{
-public:
-    virtual void InitForm() {}
-    virtual bool ChoicesAvailable() { return false; }
-};
-
-class TtvPropertyUsage : public TtvChoiceDialog
+// The property-usage declaration.
+class TtvPropertyUsageIntf : public TtvChoiceDialogIntf
 {
 public:
     // One of the two is set.
     request::TCégbejegyzésiKérelem *CégbejegyzésiKérelem = nullptr;
     request::TVáltozásbejegyzésiKérelem *VáltozásbejegyzésiKérelem = nullptr;
-    virtual void GeneratePropertyUsage() {}
+    virtual void GeneratePropertyUsage() = 0;
+};
+
+// The stand-in of the documents not written yet: never shown, nothing to choose.
+class TtvChoiceDialog : public TtvChoiceDialogIntf
+{
+public:
+    int ShowModal() override
+    {
+        ModalResult = mrCancel;
+        return ModalResult;
+    }
+    void InitForm() override {}
+    bool ChoicesAvailable() override { return false; }
 };
 
 // Dialogs over a model contract.
@@ -181,9 +175,9 @@ class TTemplateServices
 public:
     virtual ~TTemplateServices() = default;
 
-    virtual std::unique_ptr<TtvSubscriberPicker> CreateSubscriberPicker();
-    virtual std::unique_ptr<TtvPersonCheckList> CreatePersonCheckList();
-    virtual std::unique_ptr<TtvPropertyUsage> CreatePropertyUsage();
+    virtual std::unique_ptr<TtvSubscriberPickerIntf> CreateSubscriberPicker() = 0;
+    virtual std::unique_ptr<TtvPersonCheckListIntf> CreatePersonCheckList() = 0;
+    virtual std::unique_ptr<TtvPropertyUsageIntf> CreatePropertyUsage() = 0;
     virtual std::unique_ptr<TtvFoundingDecisions_Bt> CreateFoundingDecisions_Bt();
     virtual std::unique_ptr<TtvFoundingDecisions_KKT> CreateFoundingDecisions_KKT();
     virtual std::unique_ptr<TtvFoundingDecisions_Kft> CreateFoundingDecisions_Kft();
@@ -195,21 +189,17 @@ public:
     virtual std::unique_ptr<TtvFoundingWarrant_LO> CreateFoundingWarrant_LO();
 
     // Whether the request names a person the document is for (CompanyForm: the
-    // request's company form).
-    virtual bool HasSignatureSpecimenPerson(const IXMLDocument &) { return true; }
-    virtual bool HasGt23DeclarationPerson(const IXMLDocument &, int /*CompanyForm*/) { return true; }
-    virtual bool HasAcceptanceDeclarationPerson(const IXMLDocument &, int /*CompanyForm*/) { return true; }
-    virtual bool HasSupervisoryBoardAcceptancePerson(const IXMLDocument &, int /*CompanyForm*/) { return true; }
-    virtual bool HasNamedRepresentative(const IXMLDocument &) { return true; }
+    // request's company form); the request's own answers unless a test says otherwise.
+    virtual bool HasSignatureSpecimenPerson(const IXMLDocument &Doc);
+    virtual bool HasGt23DeclarationPerson(const IXMLDocument &Doc, int CompanyForm);
+    virtual bool HasAcceptanceDeclarationPerson(const IXMLDocument &Doc, int CompanyForm);
+    virtual bool HasSupervisoryBoardAcceptancePerson(const IXMLDocument &Doc, int CompanyForm);
+    virtual bool HasNamedRepresentative(const IXMLDocument &Doc);
     virtual bool IsChangeRequest(const IXMLDocument &Doc);
-    virtual bool HasSeatOrSiteAddress(const IXMLDocument &) { return true; }
+    virtual bool HasSeatOrSiteAddress(const IXMLDocument &Doc);
 
     // Writes the model contract as editable RTF and asks where to save it.
     virtual void ExportSzmDocumentRtf(contract::TSzerződésminta *, int /*TtvSZMType*/) {}
 };
-
-// The installed services (not owned); the do-nothing ones until one is installed.
-TTemplateServices *TemplateServices();
-void SetTemplateServices(TTemplateServices *Services);
 
 } // namespace tv::templates

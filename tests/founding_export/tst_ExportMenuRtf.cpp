@@ -154,7 +154,7 @@ private slots:
         signal(SIGXFSZ, oldHandler);
         QCOMPARE(FMessages.Messages().size(), 2);
         QCOMPARE(FMessages.Messages()[1].Icon, miError);
-        QVERIFY2(FMessages.Messages()[1].Text.startsWith(u"A fájl nem írható: "_qs + target),
+        QVERIFY2(FMessages.Messages()[1].Text.startsWith(u"A fájl nem menthető. "_qs),
                  qPrintable(FMessages.Messages()[1].Text));
         QCOMPARE(Read(target), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"alapito.rtf"_qs});

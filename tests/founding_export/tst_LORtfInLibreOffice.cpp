@@ -6,11 +6,11 @@
 #include "RtfReader.h"
 #include "TestSupport.h"
 
+#include "core/editor/USaveGeneratedRtf.h"
 #include "core/model/VerString.h"
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding_export/ULORtfExport.h"
-#include "rtf/USaveGeneratedRtf.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -67,7 +67,7 @@ private slots:
             rtf::TLoRtfLines lines;
             WriteLoDocumentRtf(file->LétesítőOkirat, lines);
             const QString path = dir.filePath(u"type%1.rtf"_qs.arg(t));
-            rtf::WriteGeneratedRtf(lines.Entries(), path);
+            QVERIFY(WriteGeneratedRtf(lines.Entries(), path));
             files.append(path);
             documents.append(lines);
         }
@@ -76,7 +76,7 @@ private slots:
             rtf::TLoRtfLines lines;
             WriteLoDocumentRtf(filled->LétesítőOkirat, lines);
             const QString path = dir.filePath(u"kft-filled.rtf"_qs);
-            rtf::WriteGeneratedRtf(lines.Entries(), path);
+            QVERIFY(WriteGeneratedRtf(lines.Entries(), path));
             files.append(path);
             documents.append(lines);
         }

@@ -16,7 +16,7 @@
 #include "shell/UMainWindow.h"
 #include "shell/UMainWindowServices.h"
 #include "shell/UVisualDocument.h"
-#include "templates/UTemplateServices.h"
+#include "templates/view/UTemplateServicesView.h"
 
 #include <QAction>
 #include <QFile>
@@ -70,7 +70,7 @@ protected:
     QString FName;
 };
 
-class TFakePropertyUsage final : public TChoiceFake<TtvPropertyUsage>
+class TFakePropertyUsage final : public TChoiceFake<TtvPropertyUsageIntf>
 {
 public:
     TFakePropertyUsage() : TChoiceFake(u"TtvPropertyUsage"_qs) {}
@@ -122,20 +122,27 @@ public:
     void GenerateApporteKft() override { Log(u"GenerateApporteKft"); }
 };
 
-class TFakeSubscriberPicker final : public TtvSubscriberPicker
+class TFakeSubscriberPicker final : public TtvSubscriberPickerIntf
 {
 public:
+    void SetXML(const IXMLDocument &Value) override { XML = Value; }
     int ShowModal() override
     {
         S->Lawyer = Lawyer;
         S->Calls << (XML ? u"TtvSubscriberPicker.ShowModal"_qs : u"TtvSubscriberPicker.ShowModal without XML"_qs);
         return ModalResult = S->Answer;
     }
+    IXMLDocument XML;
 };
 
-class TFakePersonCheckList final : public TtvPersonCheckList
+class TFakePersonCheckList final : public TtvPersonCheckListIntf
 {
 public:
+    void SetXML(const IXMLDocument &Value) override
+    {
+        if (!Value)
+            S->Calls << u"TtvPersonCheckList without XML"_qs;
+    }
     void FillChecklistForGt23() override { S->Calls << u"TtvPersonCheckList.FillChecklistForGt23"_qs; }
     void FillChecklistForElected() override { S->Calls << u"TtvPersonCheckList.FillChecklistForElected"_qs; }
     void FillChecklistForSupervisor() override { S->Calls << u"TtvPersonCheckList.FillChecklistForSupervisor"_qs; }
@@ -152,15 +159,18 @@ public:
 class TRecordingTemplates final : public TTemplateServices
 {
 public:
-    std::unique_ptr<TtvSubscriberPicker> CreateSubscriberPicker() override
+    std::unique_ptr<TtvSubscriberPickerIntf> CreateSubscriberPicker() override
     {
         return std::make_unique<TFakeSubscriberPicker>();
     }
-    std::unique_ptr<TtvPersonCheckList> CreatePersonCheckList() override
+    std::unique_ptr<TtvPersonCheckListIntf> CreatePersonCheckList() override
     {
         return std::make_unique<TFakePersonCheckList>();
     }
-    std::unique_ptr<TtvPropertyUsage> CreatePropertyUsage() override { return std::make_unique<TFakePropertyUsage>(); }
+    std::unique_ptr<TtvPropertyUsageIntf> CreatePropertyUsage() override
+    {
+        return std::make_unique<TFakePropertyUsage>();
+    }
     std::unique_ptr<TtvFoundingDecisions_Bt> CreateFoundingDecisions_Bt() override
     {
         return std::make_unique<TDecisionFake<TtvFoundingDecisions_Bt>>(u"TtvFoundingDecisions_Bt"_qs);

@@ -68,4 +68,18 @@ QString FromWindows1250(const QByteArray &bytes)
     return out;
 }
 
+QByteArray ToWindows1250Lines(const QStringList &lines)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString &l : lines)
+        size += l.size() + 2;
+    text.reserve(size);
+    for (const QString &l : lines) {
+        text += l;
+        text += u"\r\n";
+    }
+    return ToWindows1250(text);
+}
+
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace tv {
@@ -13,5 +14,8 @@ namespace tv {
 // the same value.
 QByteArray ToWindows1250(QStringView text);
 QString FromWindows1250(const QByteArray &bytes);
+// The lines, each followed by CR LF, in Windows-1250 without a byte-order mark: the bytes
+// of every text file the program generates line by line.
+QByteArray ToWindows1250Lines(const QStringList &lines);
 
 } // namespace tv

@@ -1,8 +1,16 @@
 #include "core/editor/UDialogService.h"
+#include "core/editor/USaveGeneratedRtf.h"
 #include "core/editor/UShellLauncher.h"
+#include "core/model/UsrMessages.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
-#include "rtf/USaveGeneratedRtf.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -11,7 +19,6 @@
 #include <unistd.h>
 
 using namespace tv;
-using namespace tv::rtf;
 
 namespace {
 
@@ -62,18 +69,59 @@ private slots:
     {
         FDialogs = TRecordingDialogs();
         FLauncher.Opened.clear();
+        FMessages.Clear();
         SetDialogService(&FDialogs);
         SetShellLauncher(&FLauncher);
+        SetMessageService(&FMessages);
     }
     void cleanup()
     {
         SetDialogService(nullptr);
         SetShellLauncher(nullptr);
+        SetMessageService(nullptr);
+    }
+
+    void Lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("closed by CR LF") << u"{\\rtf1\r\n}\r\n"_qs << QStringList{u"{\\rtf1"_qs, u"}"_qs};
+        QTest::newRow("open last line") << u"a\r\nb"_qs << QStringList{u"a"_qs, u"b"_qs};
+        QTest::newRow("CR and LF alone") << u"a\rb\nc\n"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
+        QTest::newRow("empty lines kept") << u"a\r\n\r\nb\r\n"_qs << QStringList{u"a"_qs, QString(), u"b"_qs};
+    }
+    void Lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(RtfTextLines(text), lines);
+    }
+
+    // Windows-1250, CR LF after every line, no byte-order mark.
+    void Bytes()
+    {
+        QCOMPARE(ToWindows1250Lines(Entries), EntriesBytes);
+        QCOMPARE(ToWindows1250Lines({u"Győr"_qs}), QByteArray("Gy\xf5r\r\n"));
+        QCOMPARE(ToWindows1250Lines({}), QByteArray());
+    }
+
+    // A document text is saved as its lines, each closed with CR LF.
+    void SavesText()
+    {
+        QTemporaryDir dir;
+        FDialogs.Answers = {dir.filePath(u"nyilatkozat"_qs)};
+        const QString written = SaveGeneratedRtfText(u"{\\rtf1\\ansi\r\n\\pard N\\'e9v\\par\r\n}"_qs);
+        QCOMPARE(written, dir.filePath(u"nyilatkozat.rtf"_qs));
+        QCOMPARE(Read(written), EntriesBytes);
+        QCOMPARE(FLauncher.Opened.size(), 1);
+        QVERIFY(FMessages.Messages().isEmpty());
     }
 
     void NothingToSave()
     {
-        SaveGeneratedRtf(QStringList());
+        QVERIFY(SaveGeneratedRtf(QStringList()).isEmpty());
+        QVERIFY(SaveGeneratedRtfText(QString()).isEmpty());
         QVERIFY(FDialogs.Asked.isEmpty());
         QVERIFY(FLauncher.Opened.isEmpty());
     }
@@ -82,7 +130,7 @@ private slots:
     {
         QTemporaryDir dir;
         FDialogs.Answers = {QString()};
-        SaveGeneratedRtf(Entries);
+        QVERIFY(SaveGeneratedRtf(Entries).isEmpty());
         QCOMPARE(FDialogs.Asked.size(), 1);
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
         QVERIFY(FLauncher.Opened.isEmpty());
@@ -112,8 +160,63 @@ private slots:
         QCOMPARE(FLauncher.Opened.size(), 1);
     }
 
-    // A write that fails raises the file's error, opens nothing and leaves the file that
-    // was there as it was.
+    // Qt's own save dialog, as the program shows it: "nyilatkozat" typed beside
+    // "nyilatkozat.rtf" brings the question about "nyilatkozat.rtf" before anything is
+    // written; No keeps the file's bytes, and cancelling then writes and opens nothing.
+    void ScreenDialogAsksBeforeWriting()
+    {
+        SetDialogService(nullptr);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"nyilatkozat.rtf"_qs);
+        const QByteArray old = "{\\rtf1 the earlier declaration}\r\n";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QString caption, question;
+        bool typed = false;
+        int waited = 0;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                question = box->text();
+                // What was on disk when the question came.
+                if (Read(target) != old)
+                    question += u" (already written)"_qs;
+                box->button(QMessageBox::No)->click();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(w); dialog && dialog->isVisible()) {
+                if (!typed) {
+                    caption = dialog->windowTitle();
+                    auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+                    QVERIFY(edit);
+                    edit->clear();
+                    QTest::keyClicks(edit, dir.filePath(u"nyilatkozat"_qs));
+                    typed = true;
+                    // The Save button, from the event loop: the question runs a loop of its
+                    // own, in which this timer must fire again.
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else if (!question.isEmpty() || ++waited > 100) {
+                    dialog->reject();
+                }
+            }
+        });
+        driver.start(20);
+        const QString written = SaveGeneratedRtf(Entries);
+        driver.stop();
+        QCOMPARE(caption, u"Generált dokumentum mentése..."_qs);
+        QVERIFY2(question.contains(u"nyilatkozat.rtf"_qs) && !question.contains(u"already written"_qs),
+                 qPrintable(question));
+        QVERIFY(written.isEmpty());
+        QCOMPARE(Read(target), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"nyilatkozat.rtf"_qs});
+        QVERIFY(FLauncher.Opened.isEmpty());
+        QVERIFY(FMessages.Messages().isEmpty());
+    }
+
+    // A write that fails is one error box; it opens nothing and leaves the file that was
+    // there as it was.
     void FailedWriteKeepsTarget_data()
     {
         QTest::addColumn<QString>("how");
@@ -134,14 +237,8 @@ private slots:
             f.write(old);
         }
         FDialogs.Answers = {target};
-        QString error;
-        const auto save = [&] {
-            try {
-                SaveGeneratedRtf(Entries);
-            } catch (const Exception &e) {
-                error = e.Message();
-            }
-        };
+        QString written = u"not asked"_qs;
+        const auto save = [&] { written = SaveGeneratedRtf(Entries); };
         if (how == u"readonly"_qs) {
             const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -170,7 +267,10 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &before);
             signal(SIGXFSZ, oldHandler);
         }
-        QVERIFY2(error.startsWith(u"A fájl nem írható: "_qs + target), qPrintable(error));
+        QVERIFY(written.isEmpty());
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages()[0].Icon, miError);
+        QVERIFY(FMessages.Messages()[0].Text.startsWith(u"A fájl nem menthető. "_qs));
         QCOMPARE(Read(target), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"alapito.rtf"_qs});
         QVERIFY(FLauncher.Opened.isEmpty());
@@ -179,6 +279,7 @@ private slots:
 private:
     TRecordingDialogs FDialogs;
     TRecordingLauncher FLauncher;
+    TRecordingMessageService FMessages;
 };
 
 QTEST_MAIN(TestUSaveGeneratedRtf)

@@ -1,0 +1,158 @@
+// Every request template filled as a word processor reads it: LibreOffice opens all of
+// them in one call to text and one to PDF, and the text is each template's plain text
+// with the values in place.
+
+#include "LibreOffice.h"
+#include "RtfReader.h"
+#include "TestSupport.h"
+
+#include "core/model/Startup.h"
+#include "core/model/VerString.h"
+#include "platform/rtl/CodePage.h"
+#include "templates/URTFGeneratorCommon.h"
+#include "templates/URTFGeneratorTV.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace tv;
+using namespace tv::templates;
+using namespace tv::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ReadText(const QString &Path)
+{
+    QFile f(Path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    return text;
+}
+
+// The non-empty lines, blanks collapsed.
+QStringList Lines(const QString &Text)
+{
+    QStringList lines;
+    for (const QString &line : Text.split(u'\n')) {
+        const QString l = CollapseBlanks(line);
+        if (!l.isEmpty())
+            lines.append(l);
+    }
+    return lines;
+}
+
+// A value for each placeholder: its name without brackets and an accent, so that every
+// value is seen in its place; the user-text cases hold RTF and placeholders.
+QString ValueOf(const QString &Readable)
+{
+    if (Readable == u"<CégTeljesNeve>"_s)
+        return u"{\\rtf1 <Cégnév>}"_s;
+    if (Readable == u"<cjNeve>"_s || Readable == u"<FBtagNeve>"_s)
+        return u"<Kelt>"_s;
+    QString name = Readable;
+    name.remove(u'<').remove(u'>');
+    return u"é"_s + name;
+}
+
+bool WriteRtf(const QString &Path, const QString &Rtf)
+{
+    QFile f(Path);
+    return f.open(QIODevice::WriteOnly) && f.write(ToWindows1250(Rtf)) > 0;
+}
+
+QString PdfPageText(const QString &Pdf, int Page)
+{
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-f"_s, QString::number(Page), u"-l"_s, QString::number(Page), Pdf, u"-"_s});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestTemplatesInLibreOffice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        StartUp();
+        SetProgramFileVersionForTests(u"4.26.2.0"_s);
+        SetTemplateClock([] { return QDate(2026, 12, 24); });
+    }
+    void cleanupTestCase()
+    {
+        SetTemplateClock(nullptr);
+        ShutDown();
+    }
+
+    void EveryTemplateOpens()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        QStringList expected;
+        for (const QString &name : RequestTemplateNames()) {
+            QString rtf = InsertGeneratorTag(LoadRtfTemplate(name), ProgramFileVersion());
+            QString plain = ReadText(QStringLiteral(TV_TEMPLATE_TEXT_DIR) + u'/' + name.toUpper() + u".txt"_s);
+            QVERIFY2(!plain.isEmpty(), qPrintable(name));
+            for (const TPlaceholderFill &row : PlaceholderFills())
+                if (row.Mode != TFillMode::Rtf)
+                    FillPlaceholder(rtf, row.Name, ValueOf(QString::fromUtf16(row.Name)));
+            // The plain text's placeholders in one pass, as the values must not be filled again.
+            static const QRegularExpression placeholder(u"<[^<>\\s]+>"_s);
+            QString filled;
+            qsizetype from = 0;
+            for (const QRegularExpressionMatch &m : placeholder.globalMatch(plain)) {
+                filled += plain.mid(from, m.capturedStart() - from) + ValueOf(m.captured());
+                from = m.capturedEnd();
+            }
+            plain = filled + plain.mid(from);
+            const QString path = dir.filePath(name + u".rtf"_s);
+            QVERIFY(WriteRtf(path, rtf));
+            files.append(path);
+            expected.append(plain);
+        }
+        // Two copies joined: the second on a page of its own.
+        const IXMLDocument doc = IXMLDocument::LoadFromFile(DataPath(u"templates/kft-registration.xml"_s));
+        const QList<IXMLNode> directors = PresentEntries(doc, u"KépviseletreJogosultak").mid(0, 2);
+        const QString joined = GenerateDeclarations(TDeclarationKind::Acceptance, directors, 7, TLawyer());
+        const QString joinedPath = dir.filePath(u"joined.rtf"_s);
+        QVERIFY(WriteRtf(joinedPath, joined));
+        files.append(joinedPath);
+
+        const QString out = dir.filePath(u"out"_s);
+        QVERIFY(QDir().mkdir(out));
+        const TLibreOfficeResult result = ConvertWithLibreOffice(files, out);
+        QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));
+        QCOMPARE(result.TextFiles.size(), files.size());
+        QCOMPARE(result.PdfFiles.size(), files.size());
+
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QStringList actual = Lines(ReadText(result.TextFiles[i]));
+            QCOMPARE(actual, Lines(expected[i]));
+        }
+        const QString pdf = result.PdfFiles.last();
+        const QString page1 = CollapseBlanks(PdfPageText(pdf, 1));
+        const QString page2 = CollapseBlanks(PdfPageText(pdf, 2));
+        // The copies in the order given: the first director's page has nothing of the second.
+        QVERIFY2(page1.contains(u"Alulírott Zöld Ödön"_s), qPrintable(page1));
+        QVERIFY(!page1.contains(u"Ágnes"_s));
+        const bool later = page2.contains(u"Alulírott <Kelt> Ágnes"_s)
+                           || CollapseBlanks(PdfPageText(pdf, 3)).contains(u"Alulírott <Kelt> Ágnes"_s);
+        QVERIFY2(later, qPrintable(page2));
+        // The user texts come out as written.
+        const QString text = ReadText(result.TextFiles.last());
+        QVERIFY(text.contains(u"{\\rtf1 <Cégnév>} Kereskedelmi Kft."_s));
+    }
+};
+
+QTEST_MAIN(TestTemplatesInLibreOffice)
+#include "tst_TemplatesInLibreOffice.moc"
