@@ -87,7 +87,7 @@ private slots:
             rtf::TLoRtfLines lines;
             WriteLoDocumentRtf(filled->LétesítőOkirat, lines);
             const QString path = dir.filePath(u"filled-"_qs + name + u".rtf"_qs);
-            rtf::WriteGeneratedRtf(lines.Entries(), path);
+            WriteGeneratedRtf(lines.Entries(), path);
             files.append(path);
             documents.append(lines);
         }
@@ -101,7 +101,7 @@ private slots:
             rtf::TLoRtfLines lines;
             WriteLoDocumentRtf(kft->LétesítőOkirat, lines);
             const QString path = dir.filePath(u"kft-fixed-term.rtf"_qs);
-            rtf::WriteGeneratedRtf(lines.Entries(), path);
+            WriteGeneratedRtf(lines.Entries(), path);
             fixedTerm = files.size();
             files.append(path);
             documents.append(lines);

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "core/model/VerString.h"
+#include "platform/rtl/CodePage.h"
 #include "founding/FoundingFiles.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
 #include "founding_export/ULORtfExport.h"
@@ -68,7 +69,7 @@ QList<TRtfParagraph> Read(const QStringList &ChapterEntries)
     QStringList doc{u"{\\rtf1{\\colortbl ;\\red0\\green0\\blue96;}"_qs};
     doc += ChapterEntries;
     doc.append(u"}"_qs);
-    const TRtfDocument d = ReadRtf(rtf::RtfFileBytes(doc));
+    const TRtfDocument d = ReadRtf(ToWindows1250Lines(doc));
     return d.Paragraphs;
 }
 
