@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(seen.OfficeItalic, byHand);
         const QString text = FEnv->SavedText();
         const QString dots = u"Tisztség:.............................."_qs;
-        QCOMPARE(text.contains(dots), byHand);
+        QCOMPARE(text.contains(TextToRtf(dots)), byHand);
         if (!byHand)
             QVERIFY(text.contains(TextToRtf(shown)));
     }
