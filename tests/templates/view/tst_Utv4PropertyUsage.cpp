@@ -1,6 +1,7 @@
 // The property-usage declaration's dialog over a request model: the lists it offers,
 // when it must be shown, the keys that enable OK, and what it writes.
 
+#include "LayoutChecks.h"
 #include "RequestFiles.h"
 #include "TemplateViewFixture.h"
 #include "TestSupport.h"
@@ -74,6 +75,9 @@ private slots:
         QCOMPARE(FDialog->size(), QSize(529, 107));
         QVERIFY(!FDialog->ComboBox1->isEditable());
         QVERIFY(!FDialog->ComboBox2->isEditable());
+        FDialog->show();
+        QCOMPARE(ClippedCaptions(FDialog.get()), QStringList());
+        QCOMPARE(OverlappingControls(FDialog.get()), QStringList());
     }
 
     // One representative, one seat: nothing to choose, and the save dialog is the first
