@@ -1,3 +1,4 @@
+#include "contract/view/Utv4SZMNamePicker.h"
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/clients/ClientBase.h"
 #include "core/editor/EditorStartup.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         tv::SetMessageService(&messages);
         tv::StartUpEditor();
         tv::request::StartUpRequestView();
+        tv::contract::view::InstallSZMNamePickers();
         try {
             const tv::TSettingsLoadResult settings = tv::LoadStoredSettings();
             if (!settings.MovedAsideTo.isEmpty())

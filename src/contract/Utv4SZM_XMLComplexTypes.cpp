@@ -227,7 +227,8 @@ TSzemélymutató::TSzemélymutató(ItvXMLHandlerComponent *Parent, const QString
     Név = Req(Input(this, u"Név"_s, pos), SSzemélyNévKötelező);
     SzületésiHely = Input(this, u"SzületésiHely"_s, pos);
     SzületésiIdő = Date(this, u"SzületésiIdő"_s, pos);
-    AnyjaNeve = Req(Input(this, u"AnyjaNeve"_s, pos), SSzemélyAnyjaNeveKötelező);
+    // Only the sole proprietor's person asks for it (TEcTagAdatai): no other panel can enter it.
+    AnyjaNeve = Input(this, u"AnyjaNeve"_s, pos);
     Lakóhely = Child<TLakóhelyType>(this, u"Lakóhely"_s, pos);
     KülföldiLakóhely = Child<TLakóhelyType>(this, u"KülföldiLakóhely"_s, pos);
     CheckNoMoreChildren(XMLNode(), pos);
@@ -280,7 +281,8 @@ TKépviselőAdatai::TKépviselőAdatai(ItvXMLHandlerComponent *Parent, const QSt
 {
     int pos = 0;
     Név = Req(Input(this, u"Név"_s, pos), SSzemélyNévKötelező);
-    AnyjaNeve = Req(Input(this, u"AnyjaNeve"_s, pos), SSzemélyAnyjaNeveKötelező);
+    // A representative's mother's name can be entered nowhere: it is kept, never asked for.
+    AnyjaNeve = Input(this, u"AnyjaNeve"_s, pos);
     TagoltCím = Req(Child<TSZM_TagoltCím>(this, u"TagoltCím"_s, pos), SCímKötelező);
     CheckNoMoreChildren(XMLNode(), pos);
 }

@@ -45,6 +45,8 @@ TEcTagAdatai::TEcTagAdatai(ItvXMLHandlerComponent *Parent, const QString &Name, 
     TermészetesSzemély = Child<TTermészetesSzemély>(this, u"TermészetesSzemély"_s, pos);
     EgyéniVállalkozóiNyilvántartásiSzáma = Input(this, u"EgyéniVállalkozóiNyilvántartásiSzáma"_s, pos);
     CheckNoMoreChildren(XMLNode(), pos);
+    // The sole proprietor's mother's name is the only one a model contract asks for.
+    Req(TermészetesSzemély->Személymutató->AnyjaNeve, SSzemélyAnyjaNeveKötelező);
 }
 
 TRészvényÁtruházás::TRészvényÁtruházás(ItvXMLHandlerComponent *Parent, const QString &Name, int &Position)

@@ -2,6 +2,7 @@
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 
 #include "core/model/Startup.h"
+#include "core/model/Utv4CleanCopy.h"
 
 #include "SZMTestSupport.h"
 
@@ -329,6 +330,49 @@ private slots:
         first = root->ÁltalánosAdatok->Cégjegyzés->Együttes->GetAlrovat(0)->EgyüttJegyzők;
         second = root->ÁltalánosAdatok->Cégjegyzés->Együttes->GetAlrovat(1)->EgyüttJegyzők;
         QCOMPARE(numbers(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    }
+
+    // Only the sole proprietor's panel can enter a mother's name; nobody else is asked for one.
+    void mothersNameOnlyForTheSoleProprietor()
+    {
+        const QString SSzemélyAnyjaNeveKötelező = u"A személy anyja nevének magadása kötelező."_s;
+        QString kft = ReadText(Fixture(u"kft.xml"_s));
+        kft.replace(u"<AnyjaNeve>Nagy Éva</AnyjaNeve>"_s, QString());
+        kft.replace(u"<Név>Első Képviselő</Név>"_s, u"<Név>Első Képviselő</Név><TagoltCím><Hely>Pécs</Hely></TagoltCím>"_s);
+        QVERIFY(!kft.contains(u"<AnyjaNeve>"_s));
+        auto doc = std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(kft));
+        TSzerződésminta *root = OpenSZMModel(doc.get());
+        const QList<TAlrovat *> &members = root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok();
+        QVERIFY(members.size() >= 2);
+        auto *natural = dynamic_cast<TAlrovat_KftTagokAdatai *>(members.at(0));
+        auto *firm = dynamic_cast<TAlrovat_KftTagokAdatai *>(members.at(1));
+        QVERIFY(natural && firm);
+        TSzemélymutató *person = natural->TermészetesSzemély->Személymutató;
+        QCOMPARE(person->State(), tvsOK);
+        QVERIFY(!person->AnyjaNeve->Mandatory());
+        TKépviselőAdatai *representative =
+            firm->Cégmutató->CégAzonosító->KépviseletreJogosultak->GetAlrovat(0);
+        QCOMPARE(representative->AnyjaNeve->State() == tvsError, false);
+        QVERIFY(representative->StateString() != SSzemélyAnyjaNeveKötelező);
+        QVERIFY(!representative->AnyjaNeve->Mandatory());
+        // An empty one is not written.
+        IXMLDocument copy = IXMLDocument::Create();
+        QVERIFY(CleanCopyDocument(doc.get(), copy, SZMNamespaceURI(), QString(), QString(), QString()));
+        QVERIFY(!copy.XML(TXMLIndent::Indented).contains(u"AnyjaNeve"_s));
+
+        QString ec = ReadText(Fixture(u"ec.xml"_s));
+        ec.replace(u"<AnyjaNeve>Anya Vál</AnyjaNeve>"_s, QString());
+        auto ecDoc = std::make_unique<TtvDocument>(IXMLDocument::LoadFromXML(ec));
+        TSzerződésminta *ecRoot = OpenSZMModel(ecDoc.get());
+        TSzemélymutató *owner = ecRoot->CégformátólFüggőAdatok->EcTagAdatai->TermészetesSzemély->Személymutató;
+        QCOMPARE(owner->AnyjaNeve->State(), tvsError);
+        QCOMPARE(owner->AnyjaNeve->StateString(), SSzemélyAnyjaNeveKötelező);
+
+        // A mother's name stays where a file has one.
+        auto loaded = std::make_unique<TtvDocument>(IXMLDocument::LoadFromFile(Fixture(u"kft.xml"_s)));
+        TSzerződésminta *loadedRoot = OpenSZMModel(loaded.get());
+        auto *first = dynamic_cast<TAlrovat_KftTagokAdatai *>(loadedRoot->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().at(0));
+        QCOMPARE(first->TermészetesSzemély->Személymutató->AnyjaNeve->XMLNode().Text(), u"Nagy Éva"_s);
     }
 
     void removingActivities()

@@ -2,8 +2,12 @@
 
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMOpening.h"
+#include "contract/view/Utv4SZM_Address.h"
+#include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
+#include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
@@ -168,8 +172,15 @@ void RegisterBuilt(TRegistry &R)
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (TtvStripeClass c : SZMSigningClasses())
         R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The address field, and the firm-name, seat and site chapters with their rows.
+    for (TtvStripeClass c : {TtvSZM_Address_field::StaticStripeClass()})
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The person stripes that name a person and a home.
+    for (TtvStripeClass c : {TtvSZM_nev_cim::StaticStripeClass(), TtvSZM_nev_an_cim::StaticStripeClass()})
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
-                              &SZMKftClosingClasses()})
+                              &SZMKftClosingClasses(), &SZMManagerClasses(),
+                              &SZMGeneralMeetingClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }

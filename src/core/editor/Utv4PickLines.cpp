@@ -12,8 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tv {
 
-namespace {
-
 const QCollator &HungarianCollator()
 {
     static const QCollator collator = [] {
@@ -23,6 +21,8 @@ const QCollator &HungarianCollator()
     }();
     return collator;
 }
+
+namespace {
 
 IXMLNode Child(const IXMLNode &Node, const QString &Name)
 {

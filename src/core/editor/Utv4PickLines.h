@@ -7,12 +7,17 @@
 
 #include "platform/xml/XMLDoc.h"
 
+#include <QCollator>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 namespace tv {
+
+// The Hungarian collation without regard to case ("Cukor" before "Csaba"), shared by
+// every list of names the user picks from.
+const QCollator &HungarianCollator();
 
 class TtvPickLines
 {

@@ -1,13 +1,11 @@
 #pragma once
 
-// A structured address on a founding-document panel: one read-only line, and, while the
-// line holds the focus, the floating form that edits its eleven parts. The embedding
-// panel hands the input the inner address handler through SetNodeHandler.
+// A structured address on a founding-document panel: the shared address line over a
+// founding address. The embedding panel hands the input the inner address handler
+// through SetNodeHandler.
 
-#include "core/editor/Utv4Stripe.h"
+#include "core/editor/Utv4AddressForm.h"
 #include "core/model/Utv4Intf.h"
-
-#include <QPointer>
 
 namespace tv {
 class TtvMemo;
@@ -18,7 +16,7 @@ namespace tv::founding {
 class TTCTagoltCím;
 class TtvLOAddressEdit;
 
-class TtvLOAddressInput : public TtvStripe, public IStateHandler
+class TtvLOAddressInput : public TtvAddressLine, public IStateHandler
 {
     Q_OBJECT
 
@@ -35,7 +33,7 @@ public:
     // Empties the bound address, all eleven parts, and the line.
     void Clear();
     // Shows the bound address on the line; OnMemoFilled follows when the line is not empty.
-    void UpdateMemo();
+    void UpdateMemo() override;
 
     // --- IStateHandler: the bound address's state, shown on the line while its status
     // display is on.
@@ -44,7 +42,7 @@ public:
 
     TTCTagoltCím *TCTagoltCím() const;
     // The open form, or null.
-    TtvLOAddressEdit *AddressEdit() const { return FtvLOAddressEdit; }
+    TtvLOAddressEdit *AddressEdit() const;
 
     const TNotifyEvent &OnMemoFilled() const { return FOnMemoFilled; }
     void SetOnMemoFilled(TNotifyEvent Value) { FOnMemoFilled = std::move(Value); }
@@ -52,22 +50,12 @@ public:
     TtvMemo *tvmemAddress = nullptr;
 
 protected:
-    void DoEnter() override;
-    void resizeEvent(QResizeEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    TtvNodeHandler *BoundAddress() const override;
+    TtvAddressForm *CreateForm() override;
 
 private:
-    // The deferred open, once the focus change that brought the focus here has completed.
-    void OpenAddressEdit();
-    void ShowAddressEdit();
-    void FreeAddressEdit();
-    bool HoldsFocus() const;
-    void FocusMoved(QWidget *Now);
-
-    QPointer<TtvLOAddressEdit> FtvLOAddressEdit;
     THandlerPointer<TtvNodeHandler> FTCTagoltCím;
     TNotifyEvent FOnMemoFilled;
-    QMetaObject::Connection FFocusMoved;
 };
 
 } // namespace tv::founding

@@ -6,7 +6,12 @@
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/Utv4SZMNamePicker.h"
+#include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_kozgyules_zrt.h"
+#include "contract/view/Utv4SZM_Address.h"
+#include "contract/view/Utv4SZM_nev_cim.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
@@ -22,7 +27,9 @@
 
 #include "TestSupport.h"
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -240,6 +247,35 @@ private slots:
         QCOMPARE(Text(first->Név), u"Kiss Anna"_s);
     }
 
+    // The installed picker offers the contract's members only.
+    void shareNamePickerOffersTheMembers()
+    {
+        InstallSZMNamePickers();
+        QVERIFY(FView->NewEmptyDocument(tvSZMKkt));
+        IXMLNode members =
+            FView->Szerződésminta()->CégformátólFüggőAdatok->XMLNode().ChildNodes().FindNode(u"KözkeresetiTársaságTagjai"_s);
+        IXMLNode name = members.ChildNodes().FindNode(u"Alrovat"_s).ChildNodes().FindNode(u"TermészetesSzemély"_s)
+                            .ChildNodes().FindNode(u"Személymutató"_s).ChildNodes().FindNode(u"Név"_s);
+        QVERIFY(name);
+        name.SetText(u"Kovács Béla"_s);
+        QStringList offered;
+        FDialogs->Answer([&offered](QDialog &d) {
+            auto &picker = dynamic_cast<TtvSimpleNamePicker &>(d);
+            for (int i = 0; i < picker.fmeMixedNameSelector->lbxResults->count(); ++i)
+                offered << picker.fmeMixedNameSelector->lbxResults->item(i)->text();
+            tv::test::TypeText(picker.fmeMixedNameSelector->edtSearch, u"Kovács Béla"_s);
+            return int(QDialog::Accepted);
+        });
+        auto *panel = Panel<TtvSZM_nyereseg_felosztasa_kkt>();
+        auto *row = Child<TtvRepeatStripeContainer>(panel, "tvRepeatStripeContainer1")->RepeatStripes().at(1);
+        auto *button = Child<QPushButton>(row, "Button1");
+        Show(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(FDialogs->Exhausted());
+        QCOMPARE(offered, QStringList{u"Kovács Béla"_s});
+        QCOMPARE(Child<TtvMemo>(row, "tvMemo1")->toPlainText(), u"Kovács Béla"_s);
+    }
+
     void kftSharesAreNumberedAndPrintTheirSign()
     {
         QVERIFY(FView->NewEmptyDocument(tvSZMKft));
@@ -337,6 +373,99 @@ private slots:
         QCOMPARE(Child<TtvEdit>(Panel<TtvSZM_mukodes_idotartama>(), "tvEdit1")->text(), u"2031.01.01"_s);
         QVERIFY(Child<TtvCheckText>(Panel<TtvSZM_potbefizetes_kkt>(), "tvCheckBox2")->Checked());
         QVERIFY(Child<TtvCheckText>(Panel<TtvSZM_nyereseg_felosztasa_kkt>(), "tvCheckText1")->Checked());
+    }
+
+    // --- company managers
+
+    void managersStayWhenNoneMayBeAppointed()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMBt));
+        auto *panel = Panel<TtvSZM_cegvezeto_bt>();
+        QVERIFY(panel);
+        TtvRepeatRowBase *row = panel->Managers()->RepeatStripes().at(0);
+        auto *person = qobject_cast<TtvSZMCegvezetoRowBase *>(row)->Person();
+        Type(person->tvEdit1, u"Kiss Péter"_s);
+        auto *manager = dynamic_cast<TAlrovat_Cégvezető *>(
+            FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->KinevezettMunkavállaló->GetAlrovat(0));
+        QCOMPARE(Text(manager->Személymutató->Név), u"Kiss Péter"_s);
+        Click(Child<TtvCheckText>(panel, "tvCheckBox2"));
+        QCOMPARE(Text(FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->Érték), u"nem kerülhet sor."_s);
+        QCOMPARE(panel->Managers()->RowCount(), 1);
+        QCOMPARE(person->tvEdit1->text(), u"Kiss Péter"_s);
+        QCOMPARE(Text(manager->Személymutató->Név), u"Kiss Péter"_s);
+    }
+
+    void kftManagersAreNumbered()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMKft));
+        auto *panel = Panel<TtvSZM_cegvezeto_kft>();
+        QVERIFY(panel);
+        TtvRepeatStripeContainer *rows = panel->Managers();
+        const auto heading = [rows](int Index) {
+            return Child<TtvLabel>(rows->RepeatStripes().at(Index), "tvLabel1")->text();
+        };
+        QCOMPARE(heading(0), u"2.1. Cégvezető "_s);
+        auto *person = qobject_cast<TtvSZMCegvezetoRowBase *>(rows->RepeatStripes().at(0))->Person();
+        QCOMPARE(person->tvLabel1->text(), u"a) Név "_s);
+        QCOMPARE(person->Button1->text(), u"a) Név"_s);
+        QCOMPARE(person->tvLabel2->text(), u"b) Lakcím "_s);
+        Show(rows->RepeatStripes().at(0)->btnAdd());
+        QTest::mouseClick(rows->RepeatStripes().at(0)->btnAdd(), Qt::LeftButton);
+        QTRY_COMPARE(rows->RowCount(), 2);
+        QCOMPARE(heading(1), u"2.2. Cégvezető "_s);
+        Type(qobject_cast<TtvSZMCegvezetoRowBase *>(rows->RepeatStripes().at(1))->Person()->tvEdit1, u"Nagy Éva"_s);
+        Show(rows->RepeatStripes().at(0)->btnDelete());
+        QTest::mouseClick(rows->RepeatStripes().at(0)->btnDelete(), Qt::LeftButton);
+        QTRY_COMPARE(rows->RowCount(), 1);
+        QCOMPARE(heading(0), u"2.1. Cégvezető "_s);
+        QCOMPARE(qobject_cast<TtvSZMCegvezetoRowBase *>(rows->RepeatStripes().at(0))->Person()->tvEdit1->text(),
+                 u"Nagy Éva"_s);
+        // The general right of representation stores its words without the blank.
+        Click(Child<TtvCheckText>(panel, "tvCheckText2"));
+        QCOMPARE(Text(FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->ÁltalánosKépviseletiJog),
+                 u"nem biztosíthat."_s);
+    }
+
+    // --- Zrt general meeting
+
+    void generalMeetingCouplings()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMZrt));
+        auto *panel = Panel<TtvSZM_kozgyules_zrt>();
+        QVERIFY(panel);
+        auto *meeting = dynamic_cast<TKözgyűlés *>(panel->Element());
+        QVERIFY(meeting);
+        auto *months = Child<TtvEdit>(panel, "tvNumEdit1");
+        auto *periodic = Child<TtvCheckText>(panel, "tvCheckText11");
+        auto *once = Child<TtvCheckText>(panel, "tvCheckText3");
+        QCOMPARE(periodic->NumberingValue(), u"a)"_s);
+        QCOMPARE(once->NumberingValue(), u"b)"_s);
+        QVERIFY(once->y() < periodic->y());
+        Type(months, u"6"_s);
+        QVERIFY(periodic->Checked());
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Érték), u"hónapi gyakorisággal"_s);
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Hónapok), u"6"_s);
+        QVERIFY(Child<QWidget>(panel, "tvShape1")->isVisible());
+        Click(once);
+        QCOMPARE(months->text(), QString());
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Hónapok), QString());
+        QCOMPARE(Text(meeting->KözgyűlésPeriódus->Érték), u"legalább egyszer"_s);
+        QVERIFY(!Child<QWidget>(panel, "tvShape1")->isVisible());
+
+        // An address given unchooses the seat; choosing the seat clears the address.
+        auto *seat = Child<TtvCheckText>(panel, "tvCheckText4");
+        Click(seat);
+        QCOMPARE(Text(meeting->KözgyűlésHelyszíne->Érték), u"székhelyére vagy telephelyére"_s);
+        meeting->KözgyűlésHelyszíne->TagoltCím->Hely->SetLeafText(u"Szeged"_s);
+        panel->Address()->UpdateMemo();
+        QVERIFY(!seat->Checked());
+        QCOMPARE(Text(meeting->KözgyűlésHelyszíne->Érték), u"megadott címre"_s);
+        Click(seat);
+        QCOMPARE(Text(meeting->KözgyűlésHelyszíne->TagoltCím->Hely), QString());
+        QVERIFY(seat->Checked());
+        // The caller of the meeting writes its article.
+        Click(Child<TtvCheckText>(panel, "tvCheckText2"));
+        QCOMPARE(Text(meeting->KözgyűléstÖsszehívja->Érték), u"az igazgatóság"_s);
     }
 
     // --- Kft closing provisions
