@@ -7,6 +7,7 @@
 #include "contract/view/Utv4SZM_Tevekenysegi_kor.h"
 #include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_felugyelobizottsag.h"
 #include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
@@ -180,7 +181,7 @@ void RegisterBuilt(TRegistry &R)
         R.Registered.insert(QString::fromLatin1(c->Name), c);
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
                               &SZMKftClosingClasses(), &SZMManagerClasses(),
-                              &SZMGeneralMeetingClasses()})
+                              &SZMGeneralMeetingClasses(), &SZMGovernanceClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }

@@ -9,6 +9,7 @@
 #include "contract/view/Utv4SZMNamePicker.h"
 #include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_felugyelobizottsag.h"
 #include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
@@ -424,6 +425,69 @@ private slots:
         Click(Child<TtvCheckText>(panel, "tvCheckText2"));
         QCOMPARE(Text(FView->Szerződésminta()->ÁltalánosAdatok->Cégvezető->ÁltalánosKépviseletiJog),
                  u"nem biztosíthat."_s);
+    }
+
+    // --- boards
+
+    void zrtBoardsKeepThreeMembers()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMZrt));
+        for (TtvSZMMembersPanel *panel :
+             {static_cast<TtvSZMMembersPanel *>(Panel<TtvSZM_felugyelobizottsag_zrt>()),
+              static_cast<TtvSZMMembersPanel *>(Panel<TtvSZM_igazgatosag_vezerigazgato_zrt>())}) {
+            QVERIFY(panel);
+            TtvRepeatStripeContainer *rows = panel->Members();
+            QCOMPARE(rows->RowCount(), 3);
+            for (TtvRepeatRowBase *row : rows->RepeatStripes())
+                QVERIFY(row->btnDelete()->isHidden());
+            Show(rows->RepeatStripes().at(2)->btnAdd());
+            QTest::mouseClick(rows->RepeatStripes().at(2)->btnAdd(), Qt::LeftButton);
+            QTRY_COMPARE(rows->RowCount(), 4);
+            for (TtvRepeatRowBase *row : rows->RepeatStripes())
+                QVERIFY(!row->btnDelete()->isHidden());
+        }
+        QCOMPARE(FView->Szerződésminta()->CégformátólFüggőAdatok->FelügyelőBizottság->Tagok->AlrovatCount(), 4);
+        // A board member's name and term reach the member.
+        auto *board = Panel<TtvSZM_igazgatosag_vezerigazgato_zrt>();
+        auto *first = qobject_cast<TtvSZMPersonRow *>(board->Members()->RepeatStripes().at(0));
+        Type(first->Person()->tvEdit1, u"Igaz Gábor"_s);
+        Click(Child<TtvCheckText>(first, "tvCheckBox1"));
+        auto *member = dynamic_cast<TAlrovat_IgazgatóságTagok *>(
+            FView->Szerződésminta()->CégformátólFüggőAdatok->IgazgatóságVezérigazgató->Igazgatóság->Tagok->GetAlrovat(0));
+        QCOMPARE(Text(member->Személymutató->Név), u"Igaz Gábor"_s);
+        QCOMPARE(Text(member->MegbízásIdeje->Érték), u"határozott időre,"_s);
+        Click(Child<TtvCheckText>(first, "tvCheckText2"));
+        QCOMPARE(Text(member->MegbízásMódja), u"munkaviszonyban"_s);
+    }
+
+    void kftSupervisoryRowsAreNumbered_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Kft") << int(tvSZMKft) << u". A fel ügyelőbizottsági tag adatai "_s;
+        QTest::newRow("1szKft") << int(tvSZM1szKft) << u". A felügyelőbizottsági tag adatai "_s;
+    }
+    void kftSupervisoryRowsAreNumbered()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, heading);
+        QVERIFY(FView->NewEmptyDocument(TtvSZMType(type)));
+        TtvSZMMembersPanel *panel = type == tvSZMKft ? static_cast<TtvSZMMembersPanel *>(Panel<TtvSZM_felugyelobizottsag_kft>())
+                                                     : Panel<TtvSZM_felugyelobizottsag_egysz_kft>();
+        QVERIFY(panel);
+        TtvRepeatStripeContainer *rows = panel->Members();
+        const auto text = [rows](int Index) { return Child<TtvLabel>(rows->RepeatStripes().at(Index), "tvLabel15")->text(); };
+        QCOMPARE(text(0), u"3.1"_s + heading);
+        Show(rows->RepeatStripes().at(0)->btnAdd());
+        QTest::mouseClick(rows->RepeatStripes().at(0)->btnAdd(), Qt::LeftButton);
+        QTRY_COMPARE(rows->RowCount(), 2);
+        QCOMPARE(text(1), u"3.2"_s + heading);
+        Show(rows->RepeatStripes().at(0)->btnDelete());
+        QTest::mouseClick(rows->RepeatStripes().at(0)->btnDelete(), Qt::LeftButton);
+        QTRY_COMPARE(rows->RowCount(), 1);
+        QCOMPARE(text(0), u"3.1"_s + heading);
+        // The term is lettered ca) and cb).
+        QCOMPARE(Child<TtvCheckText>(rows->RepeatStripes().at(0), "tvCheckBox2")->NumberingValue(), u"cb)"_s);
     }
 
     // --- Zrt general meeting
