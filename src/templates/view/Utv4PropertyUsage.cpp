@@ -20,7 +20,7 @@ TtvLabel *MakeCaption(QWidget *Parent, const char *Name, const QString &Text, in
     auto *l = new TtvLabel(Parent);
     l->setObjectName(QString::fromLatin1(Name));
     l->setText(Text);
-    l->setGeometry(8, Top + 3, 130, 16);
+    l->setGeometry(8, Top + 3, 150, 16);
     return l;
 }
 
@@ -28,7 +28,7 @@ QComboBox *MakeCombo(QWidget *Parent, const char *Name, int Top)
 {
     auto *c = new QComboBox(Parent);
     c->setObjectName(QString::fromLatin1(Name));
-    c->setGeometry(140, Top, 381, 22);
+    c->setGeometry(162, Top, 359, 22);
     return c;
 }
 

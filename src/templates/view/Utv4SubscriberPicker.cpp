@@ -6,7 +6,6 @@
 #include "core/editor/Utv4EditWithList.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
 #include "core/editor/Utv4Label.h"
-#include "core/editor/Utv4ZipNoHandler.h"
 #include "core/model/UDocUtils.h"
 #include "core/model/UsrMessages.h"
 #include "request/view/Utv4StripeTools.h"
@@ -62,28 +61,6 @@ QString ChildText(const IXMLNode &Parent, const char16_t *Name)
 {
     const IXMLNode c = Child(Parent, Name);
     return c.IsNull() ? QString() : c.Text();
-}
-
-// The address as the frame shows it: a Hungarian frame's framed postal code, a foreign
-// frame's country and free postal code. The district is not part of it.
-TAddressRecord ShownAddress(const TtvAddress *Frame, bool Foreign)
-{
-    TAddressRecord a;
-    if (Foreign) {
-        a.Country = Frame->tvEditWithList1->text();
-        a.ZipNo = Frame->tvEdit1->text();
-    } else {
-        a.ZipNo = Frame->tvZipNoHandler1->GetXMLValue();
-    }
-    a.City = Frame->tvEditWithList2->text();
-    a.PublicPlaceName = Frame->tvEdit3->text();
-    a.PublicPlaceType = Frame->tvEdit4->text();
-    a.HouseNo = Frame->tvEdit5->text();
-    a.Building = Frame->tvEdit6->text();
-    a.Staircase = Frame->tvEdit7->text();
-    a.Level = Frame->tvEdit8->text();
-    a.Door = Frame->tvEdit9->text();
-    return a;
 }
 
 } // namespace
@@ -182,31 +159,22 @@ void TtvSubscriberPicker::FillFieldsFromXMLNode(const IXMLNode &NaturalPerson)
     if (const IXMLNode a = Child(Child(s, u"KülföldiLakóhely"), u"TagoltCím"); !a.IsNull())
         p->tvAddress2->FillFromXMLNode(a);
 
-    sTisztségMegnevezése = OfficeOfPerson(NaturalPerson);
+    // The signatory is taken from the texts shown, not from the boxes showing them: a
+    // box may not hold every text (a country longer than its code, a postal code the
+    // framed boxes refuse).
+    FPerson = ReadSpecimenPerson(NaturalPerson);
+    FAddressToUse = FPerson.UseForeign ? request::atForeign : request::atHungarian;
+    sTisztségMegnevezése = FPerson.Office;
     QFont f = tvLabel5->font();
     f.setItalic(sTisztségMegnevezése.isEmpty());
     tvLabel5->setFont(f);
     tvLabel5->setText(sTisztségMegnevezése.isEmpty() ? u"(kézi kitöltés a generált dokumentumban)"_s
                                                      : sTisztségMegnevezése);
-
-    if (HasDomesticResidence(s))
-        FAddressToUse = request::atHungarian;
-    else if (HasForeignResidence(s))
-        FAddressToUse = request::atForeign;
-    else
-        FAddressToUse = request::atHungarian;
 }
 
 TProcurator TtvSubscriberPicker::Signatory() const
 {
-    TProcurator p;
-    p.Name = tvTermSzemelyX1->tvEdit1->text();
-    p.MothersName = tvTermSzemelyX1->tvEdit2->text();
-    const bool foreign = FAddressToUse == request::atForeign;
-    p.Address = ShownAddress(foreign ? tvTermSzemelyX1->tvAddress2 : tvTermSzemelyX1->tvAddress1, foreign);
-    p.IDCardNo = tvEdit1->text();
-    p.Nationality = tvEdit2->text();
-    p.AddressCardNo = tvEdit3->text();
+    TProcurator p = SpecimenSignatory(FPerson, tvEdit1->text(), tvEdit2->text(), tvEdit3->text());
     p.OfficeName = sTisztségMegnevezése;
     return p;
 }

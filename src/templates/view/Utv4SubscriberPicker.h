@@ -7,6 +7,7 @@
 // copies of their texts: nothing is bound to the request, nothing written back.
 
 #include "request/view/Utv4Address.h"
+#include "templates/URTFGeneratorTV.h"
 #include "templates/UTemplateServices.h"
 #include "templates/view/Utv4TemplateForm.h"
 
@@ -61,7 +62,9 @@ private:
     void tvEditWithListChange();
 
     IXMLDocument FXML;
+    // Which of the two addresses is the signatory's.
     request::TAddressType FAddressToUse = request::atHungarian;
+    TSpecimenPerson FPerson;
     TtvPickLines FLines;
 };
 

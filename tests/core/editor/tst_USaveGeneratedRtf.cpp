@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -174,7 +176,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(old);
         }
-        QString caption, question;
+        // The dialog opens in the working folder: no folder is proposed.
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QString caption, question, typedText;
         bool typed = false;
         int waited = 0;
         QTimer driver;
@@ -192,7 +197,15 @@ private slots:
                     auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
                     QVERIFY(edit);
                     edit->clear();
-                    QTest::keyClicks(edit, dir.filePath(u"nyilatkozat"_qs));
+                    // Typed with the focus in the name box, as the user types: the dialog
+                    // then leaves the box to what is typed when a file of the folder matches.
+                    QApplication::setActiveWindow(dialog);
+                    edit->setFocus();
+                    QTest::keyClicks(edit, u"nyilatkozat"_qs);
+                    // The completer's list offers "nyilatkozat.rtf"; the user does not take it.
+                    if (QCompleter *c = edit->completer(); c && c->popup()->isVisible())
+                        c->popup()->hide();
+                    typedText = edit->text();
                     typed = true;
                     // The Save button, from the event loop: the question runs a loop of its
                     // own, in which this timer must fire again.
@@ -205,7 +218,9 @@ private slots:
         driver.start(20);
         const QString written = SaveGeneratedRtf(Entries);
         driver.stop();
+        QDir::setCurrent(cwd);
         QCOMPARE(caption, u"Generált dokumentum mentése..."_qs);
+        QCOMPARE(typedText, u"nyilatkozat"_qs);
         QVERIFY2(question.contains(u"nyilatkozat.rtf"_qs) && !question.contains(u"already written"_qs),
                  qPrintable(question));
         QVERIFY(written.isEmpty());

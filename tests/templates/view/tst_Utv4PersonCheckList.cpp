@@ -1,6 +1,7 @@
 // The declarations' dialog driven by the mouse: which persons it lists for each kind,
 // ticking and unticking, and the one document it writes for the ticked persons.
 
+#include "LayoutChecks.h"
 #include "TemplateViewFixture.h"
 
 #include "templates/URTFGeneratorCommon.h"
@@ -84,6 +85,9 @@ private slots:
         QCOMPARE(dialog.BitBtn2->toolTip(), u"Összes kijelölés megszüntetése"_qs);
         QVERIFY(!dialog.BitBtn1->icon().isNull());
         QVERIFY(!dialog.Button1->isEnabled());
+        dialog.show();
+        QCOMPARE(ClippedCaptions(&dialog), QStringList());
+        QCOMPARE(OverlappingControls(&dialog), QStringList());
     }
 
     // Each kind lists the persons its templates are for, sorted, all ticked.

@@ -1,6 +1,7 @@
 // The property-usage declaration's dialog over a request model: the lists it offers,
 // when it must be shown, the keys that enable OK, and what it writes.
 
+#include "LayoutChecks.h"
 #include "RequestFiles.h"
 #include "TemplateViewFixture.h"
 #include "TestSupport.h"
@@ -69,24 +70,27 @@ private slots:
 
     void Looks()
     {
-        Open(u"registration-07"_qs);
+        QVERIFY(Open(u"registration-07"_qs));
         QCOMPARE(FDialog->windowTitle(), u"Ingatlanhasználati nyilatkozat"_qs);
         QCOMPARE(FDialog->size(), QSize(529, 107));
         QVERIFY(!FDialog->ComboBox1->isEditable());
         QVERIFY(!FDialog->ComboBox2->isEditable());
+        FDialog->show();
+        QCOMPARE(ClippedCaptions(FDialog.get()), QStringList());
+        QCOMPARE(OverlappingControls(FDialog.get()), QStringList());
     }
 
     // One representative, one seat: nothing to choose, and the save dialog is the first
     // window; the document names the seat.
     void NoChoice()
     {
-        Open(u"registration-07"_qs, [](const IXMLDocument &Doc) {
+        QVERIFY(Open(u"registration-07"_qs, [](const IXMLDocument &Doc) {
             Delete(Entries(Doc, u"KépviseletreJogosultak"_qs).at(1));
             Delete(Entries(Doc, u"CégSzékhelye"_qs).at(1));
             for (const QString &s : {u"CégTelephelye"_qs, u"CégFióktelepe"_qs})
                 for (const IXMLNode &e : Entries(Doc, s))
                     Delete(e);
-        });
+        }));
         QCOMPARE(Items(FDialog->ComboBox1), QStringList{u"Kovács Anna"_qs});
         QCOMPARE(FDialog->ComboBox2->count(), 1);
         QVERIFY(!FDialog->ChoicesAvailable());
@@ -105,7 +109,7 @@ private slots:
     // are not offered.
     void SeatAndSite()
     {
-        Open(u"registration-07"_qs, [](const IXMLDocument &Doc) {
+        QVERIFY(Open(u"registration-07"_qs, [](const IXMLDocument &Doc) {
             Delete(Entries(Doc, u"KépviseletreJogosultak"_qs).at(1));
             const QList<IXMLNode> seats = Entries(Doc, u"CégSzékhelye"_qs);
             SetTown(seats.at(0), u"Pécs"_qs);
@@ -118,7 +122,7 @@ private slots:
                 PathByLocalNames(sites.at(1), QString(u"TagoltCím/"_qs + part)).SetText(QString());
             for (const IXMLNode &e : Entries(Doc, u"CégFióktelepe"_qs))
                 Delete(e);
-        });
+        }));
         const QStringList items = Items(FDialog->ComboBox2);
         QCOMPARE(items.size(), 2);
         QVERIFY2(items[0].startsWith(u"Székhely: "_qs) && items[0].contains(u"Szeged"_qs), qPrintable(items[0]));
@@ -147,13 +151,13 @@ private slots:
     // every key; the typed name goes in trimmed.
     void ChangeRequest()
     {
-        Open(u"change-07"_qs, [](const IXMLDocument &Doc) {
+        QVERIFY(Open(u"change-07"_qs, [](const IXMLDocument &Doc) {
             Delete(Entries(Doc, u"KépviseletreJogosultak"_qs).at(1));
             Delete(Entries(Doc, u"CégSzékhelye"_qs).at(1));
             for (const QString &s : {u"CégTelephelye"_qs, u"CégFióktelepe"_qs})
                 for (const IXMLNode &e : Entries(Doc, s))
                     Delete(e);
-        });
+        }));
         QVERIFY(FDialog->ChoicesAvailable());
         QList<bool> ok;
         QString shownName = u"not shown"_qs;
@@ -164,6 +168,8 @@ private slots:
             box->lineEdit()->setFocus();
             QTest::keyClick(box->lineEdit(), Qt::Key_K);
             ok << FDialog->Button1->isEnabled();
+            // The list completes what is typed; the whole text goes.
+            QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
             ok << FDialog->Button1->isEnabled();
             TypeText(box->lineEdit(), u"  Kiss Éva "_qs);
@@ -185,7 +191,7 @@ private slots:
     // Cancel writes nothing; the request model's document is unchanged by the dialog.
     void CancelAndUnchanged()
     {
-        Open(u"registration-07"_qs);
+        QVERIFY(Open(u"registration-07"_qs));
         const QByteArray before = FFile->Document->XMLDocument().SaveToBytes();
         FEnv->Dialogs.Answer([this](QDialog &) {
             QTest::mouseClick(FDialog->Button2, Qt::LeftButton);
@@ -198,10 +204,11 @@ private slots:
 
 private:
     // The fixture opened as a request model, changed by Edit, and the dialog over it.
-    void Open(const QString &Name, const std::function<void(const IXMLDocument &)> &Edit = {})
+    [[nodiscard]] bool Open(const QString &Name, const std::function<void(const IXMLDocument &)> &Edit = {})
     {
         const QString path = FEnv->Path(Name + u".xml"_qs);
-        QVERIFY(QFile::copy(DataPath(u"request/full/"_qs + Name + u".xml"_qs), path));
+        if (!QFile::copy(DataPath(u"request/full/"_qs + Name + u".xml"_qs), path))
+            return false;
         FFile = OpenRequest(path);
         QFile::remove(path);
         if (Edit)
@@ -209,9 +216,11 @@ private:
         FDialog = std::make_unique<TtvPropertyUsage>();
         FDialog->CégbejegyzésiKérelem = dynamic_cast<request::TCégbejegyzésiKérelem *>(FFile->Request);
         FDialog->VáltozásbejegyzésiKérelem = dynamic_cast<request::TVáltozásbejegyzésiKérelem *>(FFile->Request);
-        QVERIFY(FDialog->CégbejegyzésiKérelem || FDialog->VáltozásbejegyzésiKérelem);
+        if (!FDialog->CégbejegyzésiKérelem && !FDialog->VáltozásbejegyzésiKérelem)
+            return false;
         FDialog->Lawyer = SampleLawyer();
         FDialog->InitForm();
+        return true;
     }
 
     std::unique_ptr<TDialogTestEnv> FEnv;

@@ -1,6 +1,7 @@
 // The signature specimen's dialog driven by keys and mouse: which persons it offers, what
 // it shows of the chosen one, what it refuses, and what it writes on OK.
 
+#include "LayoutChecks.h"
 #include "TemplateViewFixture.h"
 #include "TestSupport.h"
 
@@ -34,6 +35,8 @@ struct TShown
     bool OfficeItalic = false;
     QString Nationality;
     bool PanelEnabled = true;
+    QStringList Clipped;
+    QStringList Overlapping;
 };
 
 TShown Look(TtvSubscriberPicker &D)
@@ -49,6 +52,8 @@ TShown Look(TtvSubscriberPicker &D)
     s.OfficeItalic = D.tvLabel5->font().italic();
     s.Nationality = D.tvEdit2->text();
     s.PanelEnabled = D.tvTermSzemelyX1->isEnabled();
+    s.Clipped = ClippedCaptions(&D);
+    s.Overlapping = OverlappingControls(&D);
     return s;
 }
 
@@ -118,6 +123,8 @@ private slots:
         QCOMPARE(shown.Name, u"Kovács Anna"_qs);
         QCOMPARE(shown.Nationality, u"magyar"_qs);
         QVERIFY(!shown.PanelEnabled);
+        QCOMPARE(shown.Clipped, QStringList());
+        QCOMPARE(shown.Overlapping, QStringList());
         QCOMPARE(FEnv->Dialogs.Shown, QStringList{u"Személy kiválasztása"_qs});
         QVERIFY(FEnv->Files().isEmpty());
         QVERIFY(FEnv->Launcher.Opened.isEmpty());
@@ -188,7 +195,7 @@ private slots:
         QCOMPARE(seen.OfficeItalic, byHand);
         const QString text = FEnv->SavedText();
         const QString dots = u"Tisztség:.............................."_qs;
-        QCOMPARE(text.contains(dots), byHand);
+        QCOMPARE(text.contains(TextToRtf(dots)), byHand);
         if (!byHand)
             QVERIFY(text.contains(TextToRtf(shown)));
     }
