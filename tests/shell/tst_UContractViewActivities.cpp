@@ -147,6 +147,8 @@ private slots:
         TtvTEAORToolbar *bar = row->Panel()->TEAORToolbar();
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
+        if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QVERIFY(FWindow->grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u"/kft-contract-activity-toolbar.png"_s));
         // The bar stands on the panel's top edge.
         QCOMPARE(bar->mapToGlobal(QPoint(0, bar->height())).y(), row->Panel()->mapToGlobal(QPoint(0, 0)).y());
 
