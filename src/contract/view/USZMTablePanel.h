@@ -3,6 +3,7 @@
 // A chapter panel whose controls are one panel-builder table, bound below the element it
 // is given: the words in the contract's face, the element kept while it lives.
 
+#include "contract/view/UCheckText.h"
 #include "core/editor/Utv4PanelBuilder.h"
 #include "core/model/Utv4HandlerPointer.h"
 
@@ -48,6 +49,46 @@ private:
 // wrapping labels) the height their words need, moving what lies below their designed
 // place down by what they grew; answers the total growth.
 int FitSZMTexts(QWidget *Frame, TtvPanelTable Rows);
+
+// --- rows of the chapter tables
+
+constexpr TtvPanelRow SZMLabel(const char *Name, const char *Caption, QRect Geometry)
+{
+    return {.Kind = TtvPanelControl::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
+}
+
+// Words that wrap within their width.
+constexpr TtvPanelRow SZMText(const char *Name, const char *Caption, QRect Geometry)
+{
+    return {.Kind = TtvPanelControl::WrapLabel, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
+}
+
+constexpr TtvPanelRow SZMInfo(const char *Name, const char *Hint, QRect Geometry)
+{
+    return {.Kind = TtvPanelControl::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
+}
+
+constexpr TtvPanelRow SZMEdit(const char *Name, QRect Geometry, const char *Path)
+{
+    return {.Kind = TtvPanelControl::Edit, .ObjectName = Name, .Geometry = Geometry, .Path = Path};
+}
+
+// A check-text group bound to Path; Unchecked is written while none is chosen, Prefix
+// goes before its letters.
+constexpr TtvPanelRow SZMGroup(const char *Name, const char *Path, const char *Unchecked = "",
+                               const char *Prefix = nullptr)
+{
+    return {.Kind = TtvPanelControl::CheckTextGroup, .ObjectName = Name, .Geometry = QRect(), .Path = Path,
+            .TxtUnchecked = Unchecked, .Lines = Prefix, .Factory = &MakeCheckTextGroupRow};
+}
+
+// An alternative of the group named Group, writing Value when chosen.
+constexpr TtvPanelRow SZMChoice(const char *Name, const char *Group, const char *Caption, const char *Value,
+                                QRect Geometry, unsigned Flags = rfWordWrap)
+{
+    return {.Kind = TtvPanelControl::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
+            .TxtChecked = Value, .Group = Group, .Factory = &MakeCheckTextRow, .Flags = Flags};
+}
 
 // Accepts a handler of class T.
 template<class T>

@@ -38,11 +38,6 @@ const TtvPanelRow sPanel[] = {
 constexpr char cPrintHint[] = "Amennyiben szeretné, hogy a TEÁOR kódok szerepeljenek a nyomtatásban, kérjük, "
                               "jelölje be az 'Egyéb' menü 'TEÁOR nyomtatása szerződésmintára' pontját!";
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
 constexpr TtvPanelRow Activities(QRect Geometry, TtvStripeClass Rows)
 {
     return {.Kind = K::Container, .ObjectName = "tvRepeatStripeContainer1", .Geometry = Geometry,
@@ -51,10 +46,10 @@ constexpr TtvPanelRow Activities(QRect Geometry, TtvStripeClass Rows)
 
 // The plain and sole-proprietor forms.
 const TtvPanelRow sChapter[] = {
-    Lbl("tvLabel4", "3.1.", {0, 9, 45, 18}),
-    Lbl("tvLabel2", "Főtevékenység:", {50, 9, 0, 18}),
-    Lbl("tvLabel1", "3.2.", {0, 67, 45, 18}),
-    Lbl("tvLabel3", "Egyéb tevékenységi kör(ök):", {50, 67, 0, 18}),
+    SZMLabel("tvLabel4", "3.1.", {0, 9, 45, 18}),
+    SZMLabel("tvLabel2", "Főtevékenység:", {50, 9, 0, 18}),
+    SZMLabel("tvLabel1", "3.2.", {0, 67, 45, 18}),
+    SZMLabel("tvLabel3", "Egyéb tevékenységi kör(ök):", {50, 67, 0, 18}),
     {.Kind = K::WrapLabel, .ObjectName = "Label1", .Caption = cPrintHint, .Geometry = {148, 0, 501, 32},
      .Printable = false},
     {.Kind = K::Stripe, .ObjectName = "tvSZM_Tevekenysegi_kor_panel1", .Geometry = {50, 32, 600, 31},
@@ -64,10 +59,10 @@ const TtvPanelRow sChapter[] = {
 
 // The limited companies' form.
 const TtvPanelRow sChapterNumbered[] = {
-    Lbl("tvLabel4", "1. ", {0, 0, 16, 18}),
-    Lbl("tvLabel2", "Főtevékenység ", {16, 0, 0, 18}),
-    Lbl("tvLabel1", "2. ", {0, 58, 16, 18}),
-    Lbl("tvLabel3", "További tevékenységi kör(ök) ", {16, 58, 0, 18}),
+    SZMLabel("tvLabel4", "1. ", {0, 0, 16, 18}),
+    SZMLabel("tvLabel2", "Főtevékenység ", {16, 0, 0, 18}),
+    SZMLabel("tvLabel1", "2. ", {0, 58, 16, 18}),
+    SZMLabel("tvLabel3", "További tevékenységi kör(ök) ", {16, 58, 0, 18}),
     {.Kind = K::Info, .ObjectName = "tvInfo1",
      .Caption = "A TEÁOR számot nem kell feltüntetni \n(nyomtatásban nem jelenik meg), csak \n"
                 "a könnyebb kitöltést segíti. \nA főtevékenység kitöltése kötelező. ",

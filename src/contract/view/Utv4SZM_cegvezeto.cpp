@@ -15,29 +15,6 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Info(const char *Name, const char *Hint, QRect Geometry)
-{
-    return {.Kind = K::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Group(const char *Name, const char *Path)
-{
-    return {.Kind = K::CheckTextGroup, .ObjectName = Name, .Geometry = QRect(), .Path = Path, .TxtUnchecked = "",
-            .Factory = &MakeCheckTextGroupRow};
-}
-
-constexpr TtvPanelRow Choice(const char *Name, const char *Group, const char *Caption, const char *Value,
-                             QRect Geometry)
-{
-    return {.Kind = K::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
-            .TxtChecked = Value, .Group = Group, .Factory = &MakeCheckTextRow};
-}
-
 // The container first knows the chapter, then takes its list.
 void BindManagers(QObject *Object, const TtvPanelRow &Row, TtvNodeHandler *Handler)
 {
@@ -67,26 +44,26 @@ constexpr TtvPanelRow AppointedOn(QRect Geometry)
 
 const TtvPanelRow sRow[] = {
     Person(QRect(0, 0, 596, 62)),
-    Lbl("tvLabel1", "Kinevezés kezdő időpontja: ", QRect(0, 66, 0, 18)),
+    SZMLabel("tvLabel1", "Kinevezés kezdő időpontja: ", QRect(0, 66, 0, 18)),
     AppointedOn(QRect(200, 64, 160, 22)),
 };
 
 const TtvPanelRow sRowKft[] = {
     {.Kind = K::Numbering, .ObjectName = "tvLabel1", .Caption = "2.sorszám. Cégvezető ", .Geometry = QRect(0, 2, 300, 18)},
     Person(QRect(16, 24, 616, 62)),
-    Lbl("tvLabel2", "c) Kinevezés kezdő időpontja ", QRect(16, 90, 0, 18)),
+    SZMLabel("tvLabel2", "c) Kinevezés kezdő időpontja ", QRect(16, 90, 0, 18)),
     AppointedOn(QRect(232, 88, 160, 22)),
 };
 
 #define TV_MANAGER_ROWS(C1, C2)                                                                              \
-    Lbl("tvlblClause1", C1, QRect(0, 0, 40, 18)),                                                            \
-        Lbl("tvLabel1", "A társaságnál cégvezető kinevezésére", QRect(44, 0, 0, 18)),                        \
-        Group("tvCheckTextGroup1", "Érték"),                                                                 \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", "sor kerülhet.", "sor kerülhet.", QRect(64, 20, 586, 18)), \
-        Choice("tvCheckBox2", "tvCheckTextGroup1", "nem kerülhet sor.", "nem kerülhet sor.",                 \
+    SZMLabel("tvlblClause1", C1, QRect(0, 0, 40, 18)),                                                            \
+        SZMLabel("tvLabel1", "A társaságnál cégvezető kinevezésére", QRect(44, 0, 0, 18)),                        \
+        SZMGroup("tvCheckTextGroup1", "Érték"),                                                                 \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "sor kerülhet.", "sor kerülhet.", QRect(64, 20, 586, 18)), \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "nem kerülhet sor.", "nem kerülhet sor.",                 \
                QRect(64, 40, 586, 18)),                                                                      \
-        Lbl("tvlblClause2", C2, QRect(0, 66, 40, 18)),                                                       \
-        Lbl("tvLabel2", "Cégvezetőnek kinevezett munkavállaló(k):", QRect(44, 66, 0, 18)),                   \
+        SZMLabel("tvlblClause2", C2, QRect(0, 66, 40, 18)),                                                       \
+        SZMLabel("tvLabel2", "Cégvezetőnek kinevezett munkavállaló(k):", QRect(44, 66, 0, 18)),                   \
         Managers(QRect(34, 88, 616, 90), TtvSZMRS_cegvezeto::StaticStripeClass())
 
 const TtvPanelRow sBt[] = {TV_MANAGER_ROWS("13.1.", "13.2.")};
@@ -98,20 +75,20 @@ const TtvPanelRow sEc[] = {TV_MANAGER_ROWS("7.1.", "7.2.")};
 #undef TV_MANAGER_ROWS
 
 const TtvPanelRow sKft[] = {
-    Lbl("tvLabel1", "1. A társaságnál cégvezető kinevezésére ", QRect(0, 0, 0, 18)),
-    Info("tvInfo1", "Valamelyik pont jelölendő ", QRect(290, 0, 0, 16)),
-    Group("tvCheckTextGroup1", "Érték"),
-    Choice("tvCheckBox1", "tvCheckTextGroup1", "sor kerülhet. ", "sor kerülhet.", QRect(20, 20, 630, 18)),
-    Choice("tvCheckBox2", "tvCheckTextGroup1", "nem kerülhet sor. ", "nem kerülhet sor.", QRect(20, 40, 630, 18)),
-    Lbl("tvLabel2", "2. Cégvezetőnek kinevezett munkavállaló(k) adatai ", QRect(0, 66, 0, 18)),
-    Info("tvInfo2", "A XIII. pont 1. alpont a) pontja jelölése esetén kitöltendő ", QRect(360, 66, 0, 16)),
+    SZMLabel("tvLabel1", "1. A társaságnál cégvezető kinevezésére ", QRect(0, 0, 0, 18)),
+    SZMInfo("tvInfo1", "Valamelyik pont jelölendő ", QRect(290, 0, 0, 16)),
+    SZMGroup("tvCheckTextGroup1", "Érték"),
+    SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "sor kerülhet. ", "sor kerülhet.", QRect(20, 20, 630, 18)),
+    SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "nem kerülhet sor. ", "nem kerülhet sor.", QRect(20, 40, 630, 18)),
+    SZMLabel("tvLabel2", "2. Cégvezetőnek kinevezett munkavállaló(k) adatai ", QRect(0, 66, 0, 18)),
+    SZMInfo("tvInfo2", "A XIII. pont 1. alpont a) pontja jelölése esetén kitöltendő ", QRect(360, 66, 0, 16)),
     Managers(QRect(0, 88, 666, 117), TtvSZMRS_cegvezeto_kft::StaticStripeClass()),
-    Lbl("tvLabel3", "3. Az ügyvezetés a cégvezető számára általános képviseleti jogot ", QRect(0, 212, 0, 18)),
-    Info("tvInfo3", "A XIII. pont 1. alpont a) pontja jelölése esetén kitöltendő valamelyik pont. ",
+    SZMLabel("tvLabel3", "3. Az ügyvezetés a cégvezető számára általános képviseleti jogot ", QRect(0, 212, 0, 18)),
+    SZMInfo("tvInfo3", "A XIII. pont 1. alpont a) pontja jelölése esetén kitöltendő valamelyik pont. ",
          QRect(470, 212, 0, 16)),
-    Group("tvCheckTextGroup2", "ÁltalánosKépviseletiJog"),
-    Choice("tvCheckText1", "tvCheckTextGroup2", "biztosíthat. ", "biztosíthat.", QRect(20, 232, 630, 18)),
-    Choice("tvCheckText2", "tvCheckTextGroup2", "nem biztosíthat. ", "nem biztosíthat.", QRect(20, 252, 630, 18)),
+    SZMGroup("tvCheckTextGroup2", "ÁltalánosKépviseletiJog"),
+    SZMChoice("tvCheckText1", "tvCheckTextGroup2", "biztosíthat. ", "biztosíthat.", QRect(20, 232, 630, 18)),
+    SZMChoice("tvCheckText2", "tvCheckTextGroup2", "nem biztosíthat. ", "nem biztosíthat.", QRect(20, 252, 630, 18)),
 };
 
 } // namespace

@@ -32,74 +32,58 @@ IXMLNode Path(IXMLNode Node, std::initializer_list<const char16_t *> Names)
     return Node;
 }
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Text(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::WrapLabel, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Info(const char *Name, const char *Hint, QRect Geometry)
-{
-    return {.Kind = K::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
-}
-
 constexpr TtvPanelRow Choice(const char *Name, const char *Caption, const char *Value, QRect Geometry)
 {
-    return {.Kind = K::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
-            .TxtChecked = Value, .Group = "tvCheckTextGroup1", .Factory = &MakeCheckTextRow};
+    return SZMChoice(Name, "tvCheckTextGroup1", Caption, Value, Geometry, 0);
 }
 
 const QString cDots(140, u'.');
 
 // Date, signatures and counter-signature, from Top on.
 #define TV_CLOSING_ROWS(Signing, Top)                                                                        \
-    Lbl("tvLabel20", "Kelt:", QRect(0, Top, 0, 18)),                                                     \
+    SZMLabel("tvLabel20", "Kelt:", QRect(0, Top, 0, 18)),                                                     \
         {.Kind = K::Edit, .ObjectName = "tvEdit7", .Geometry = QRect(44, Top - 2, 360, 22), .Path = "Kelt"}, \
-        Info("tvInfo3", "Keltezés a hely és dátum megadásával. ", QRect(410, Top, 0, 16)),                    \
-        Lbl("tvLabel21", Signing, QRect(0, Top + 30, 0, 18)),                                                \
+        SZMInfo("tvInfo3", "Keltezés a hely és dátum megadásával. ", QRect(410, Top, 0, 16)),                    \
+        SZMLabel("tvLabel21", Signing, QRect(0, Top + 30, 0, 18)),                                                \
         {.Kind = K::Stripe, .ObjectName = "tvSZM_alairo_kft1", .Geometry = QRect(0, Top + 50, 616, 80),      \
          .StripeClass = TtvSZM_alairo_kft::StaticStripeClass()},                                             \
-        Lbl("tvLabel22", "Okirati ellenjegyzés/közjegyzői okirat elemei:", QRect(0, Top + 140, 0, 18)),      \
+        SZMLabel("tvLabel22", "Okirati ellenjegyzés/közjegyzői okirat elemei:", QRect(0, Top + 140, 0, 18)),      \
         {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(0, Top + 160, 650, 60), .Path = "Ellenjegyezte"}
 
 #define TV_PUBLICATION_ROWS                                                                                  \
-    Lbl("tvlblClause1", "1. ", QRect(0, 0, 16, 18)),                                                         \
-        Text("tvLabel1",                                                                                     \
+    SZMLabel("tvlblClause1", "1. ", QRect(0, 0, 16, 18)),                                                         \
+        SZMText("tvLabel1",                                                                                     \
              "Azokban az esetekben, amikor a Polgári Törvénykönyvről szóló 2013. évi V. törvény (Ptk.) a "    \
              "társaságot kötelezi arra, hogy közleményt tegyen közzé, a társaság e kötelezettségének ",      \
              QRect(16, 0, 610, 18)),                                                                         \
-        Info("tvInfo1", "Valamelyik pont jelölendő ", QRect(630, 0, 0, 16)),                                 \
+        SZMInfo("tvInfo1", "Valamelyik pont jelölendő ", QRect(630, 0, 0, 16)),                                 \
         {.Kind = K::CheckTextGroup, .ObjectName = "tvCheckTextGroup1", .Geometry = QRect(),                  \
          .Path = "KözzétételMódja/Érték", .TxtUnchecked = "", .Factory = &MakeCheckTextGroupRow},            \
         Choice("tvCheckBox1", "a Cégközlönyben tesz eleget. ", "a Cégközlönyben", QRect(36, 22, 590, 18)),   \
         Choice("tvCheckBox2", "a társaság honlapján tesz eleget. ", "a társaság honlapján",                  \
                QRect(36, 42, 300, 18)),                                                                      \
-        Info("tvInfo2", "E pont választása esetén a cégjegyzéknek \ntartalmaznia kell a társaság honlapjának címét. ", \
+        SZMInfo("tvInfo2", "E pont választása esetén a cégjegyzéknek \ntartalmaznia kell a társaság honlapjának címét. ", \
              QRect(340, 42, 0, 16))
 
 const TtvPanelRow sKft[] = {
     TV_PUBLICATION_ROWS,
-    Lbl("tvlblClause2", "2. ", QRect(0, 66, 16, 18)),
-    Text("tvLabel2",
+    SZMLabel("tvlblClause2", "2. ", QRect(0, 66, 16, 18)),
+    SZMText("tvLabel2",
          "Egyszemélyes társaság jön létre, ha egy többszemélyes korlátolt felelősségű társaság valamennyi "
          "üzletrészét ugyanaz a tag szerzi meg. A társaság egyszemélyessé válásától kezdődően az egyszemélyes "
          "társaságra vonatkozó szabályok szerint működik, de társasági szerződés helyett akkor kell alapító okiratot "
          "készíteni, ha az egyszemélyessé válásától számított egy éven belül nem jelent be újabb tagot.",
          QRect(16, 66, 634, 18)),
-    Lbl("tvlblClause3", "3. ", QRect(0, 90, 16, 18)),
-    Text("tvLabel3", "A jelen társasági szerződésben nem szabályozott kérdésekben a Ptk. rendelkezéseit kell alkalmazni.",
+    SZMLabel("tvlblClause3", "3. ", QRect(0, 90, 16, 18)),
+    SZMText("tvLabel3", "A jelen társasági szerződésben nem szabályozott kérdésekben a Ptk. rendelkezéseit kell alkalmazni.",
          QRect(16, 90, 634, 18)),
     TV_CLOSING_ROWS("Tagok aláírása:", 120),
 };
 
 const TtvPanelRow sEgyszKft[] = {
     TV_PUBLICATION_ROWS,
-    Lbl("tvlblClause2", "2. ", QRect(0, 66, 16, 18)),
-    Text("tvLabel3", "A jelen alapító okiratban nem szabályozott kérdésekben a Ptk. rendelkezéseit kell alkalmazni. ",
+    SZMLabel("tvlblClause2", "2. ", QRect(0, 66, 16, 18)),
+    SZMText("tvLabel3", "A jelen alapító okiratban nem szabályozott kérdésekben a Ptk. rendelkezéseit kell alkalmazni. ",
          QRect(16, 66, 634, 18)),
     TV_CLOSING_ROWS("Egyedüli tag aláírása: ", 96),
 };

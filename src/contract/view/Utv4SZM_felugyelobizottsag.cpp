@@ -20,34 +20,6 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Info(const char *Name, const char *Hint, QRect Geometry)
-{
-    return {.Kind = K::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Group(const char *Name, const char *Path, const char *Prefix = nullptr)
-{
-    return {.Kind = K::CheckTextGroup, .ObjectName = Name, .Geometry = QRect(), .Path = Path, .TxtUnchecked = "",
-            .Lines = Prefix, .Factory = &MakeCheckTextGroupRow};
-}
-
-constexpr TtvPanelRow Choice(const char *Name, const char *Group, const char *Caption, const char *Value,
-                             QRect Geometry, unsigned Flags = rfWordWrap)
-{
-    return {.Kind = K::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
-            .TxtChecked = Value, .Group = Group, .Factory = &MakeCheckTextRow, .Flags = Flags};
-}
-
-constexpr TtvPanelRow Edit(const char *Name, QRect Geometry, const char *Path)
-{
-    return {.Kind = K::Edit, .ObjectName = Name, .Geometry = Geometry, .Path = Path};
-}
-
 TtvPanelRow Person(const char *Name, QRect Geometry, const char *Path)
 {
     return {.Kind = K::Stripe, .ObjectName = Name, .Geometry = Geometry, .Path = Path,
@@ -72,57 +44,57 @@ constexpr char cRep[] = "CégAzonosító/KépviseletreJogosultak/KépviselőAdat
 
 const TtvPanelRow sMemberZrt[] = {
     Person("tvSZM_nev_cim1", QRect(0, 0, 596, 62), "Személymutató"),
-    Lbl("tvLabel1", "Cégnév (név):", QRect(0, 70, 0, 18)),
+    SZMLabel("tvLabel1", "Cégnév (név):", QRect(0, 70, 0, 18)),
     {.Kind = K::Button, .ObjectName = "Button1", .Caption = "Cégnév (név):", .Geometry = QRect(0, 66, 100, 26),
      .Printable = false},
-    Edit("tvEdit3", QRect(104, 66, 492, 24), "CégAzonosító/Név"),
-    Lbl("tvLabel2", "Cégjegyzékszám (nyilvántartási szám):", QRect(0, 98, 0, 18)),
-    Edit("tvEdit4", QRect(280, 96, 200, 22), "CégAzonosító/Cégjegyzékszám"),
-    Lbl("tvLabel3", "Székhely:", QRect(0, 126, 0, 18)),
+    SZMEdit("tvEdit3", QRect(104, 66, 492, 24), "CégAzonosító/Név"),
+    SZMLabel("tvLabel2", "Cégjegyzékszám (nyilvántartási szám):", QRect(0, 98, 0, 18)),
+    SZMEdit("tvEdit4", QRect(280, 96, 200, 22), "CégAzonosító/Cégjegyzékszám"),
+    SZMLabel("tvLabel3", "Székhely:", QRect(0, 126, 0, 18)),
     Address(QRect(80, 122, 516, 27), "CégAzonosító/TagoltCím"),
-    Lbl("tvLabel4", "Képviseletre jogosult neve:", QRect(0, 156, 0, 18)),
+    SZMLabel("tvLabel4", "Képviseletre jogosult neve:", QRect(0, 156, 0, 18)),
     Person("tvSZM_nev_cim2", QRect(0, 176, 596, 62), cRep),
-    Lbl("tvLabel5", "A megbízatás", QRect(0, 246, 0, 18)),
-    Group("tvCheckTextGroup1", "MegbízásIdeje/Érték"),
-    Choice("tvCheckBox1", "tvCheckTextGroup1", "határozott időre", "határozott időre,", QRect(96, 246, 150, 18), 0),
-    Choice("tvCheckBox2", "tvCheckTextGroup1", "határozatlan időre", "határozatlan időre", QRect(250, 246, 170, 18), 0),
-    Lbl("tvLabel6", "szól.", QRect(424, 246, 0, 18)),
-    Lbl("tvLabel7", "A megbízatás kezdő időpontja: ", QRect(0, 272, 0, 18)),
-    Edit("tvEdit1", QRect(230, 270, 150, 22), "MegbízásIdeje/Kezdete"),
-    Lbl("tvLabel8", "A megbízatás lejárta: ", QRect(0, 298, 0, 18)),
-    Edit("tvEdit2", QRect(230, 296, 150, 22), "MegbízásIdeje/Vége"),
+    SZMLabel("tvLabel5", "A megbízatás", QRect(0, 246, 0, 18)),
+    SZMGroup("tvCheckTextGroup1", "MegbízásIdeje/Érték"),
+    SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "határozott időre", "határozott időre,", QRect(96, 246, 150, 18), 0),
+    SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "határozatlan időre", "határozatlan időre", QRect(250, 246, 170, 18), 0),
+    SZMLabel("tvLabel6", "szól.", QRect(424, 246, 0, 18)),
+    SZMLabel("tvLabel7", "A megbízatás kezdő időpontja: ", QRect(0, 272, 0, 18)),
+    SZMEdit("tvEdit1", QRect(230, 270, 150, 22), "MegbízásIdeje/Kezdete"),
+    SZMLabel("tvLabel8", "A megbízatás lejárta: ", QRect(0, 298, 0, 18)),
+    SZMEdit("tvEdit2", QRect(230, 296, 150, 22), "MegbízásIdeje/Vége"),
 };
 
 #define TV_KFT_MEMBER_ROWS(Heading)                                                                          \
     {.Kind = K::Numbering, .ObjectName = "tvLabel15", .Caption = Heading, .Geometry = QRect(0, 2, 0, 18)},  \
-        Info("tvInfo1", "A felügyelőbizottsági tag személyétől függően az a) \nvagy a b) pontot kell kitölteni ", \
+        SZMInfo("tvInfo1", "A felügyelőbizottsági tag személyétől függően az a) \nvagy a b) pontot kell kitölteni ", \
              QRect(330, 2, 0, 16)),                                                                          \
-        Lbl("tvLabel1", "a) Természetes személy felügyelőbizottsági tag(ok) adatai: ", QRect(16, 24, 0, 18)), \
+        SZMLabel("tvLabel1", "a) Természetes személy felügyelőbizottsági tag(ok) adatai: ", QRect(16, 24, 0, 18)), \
         Person("tvSZM_nev_cim1", QRect(32, 44, 616, 62), "Személymutató"),                                   \
-        Lbl("tvLabel2", "b) A nem természetes személy felügyelőbizottsági tag(ok) adatai: ",                 \
+        SZMLabel("tvLabel2", "b) A nem természetes személy felügyelőbizottsági tag(ok) adatai: ",                 \
             QRect(16, 110, 0, 18)),                                                                          \
-        Lbl("tvLabel3", "ba) Elnevezés ", QRect(32, 136, 0, 18)),                                            \
+        SZMLabel("tvLabel3", "ba) Elnevezés ", QRect(32, 136, 0, 18)),                                            \
         {.Kind = K::Button, .ObjectName = "Button1", .Caption = "ba) Elnevezés", .Geometry = QRect(32, 132, 100, 26), \
          .Printable = false},                                                                                \
-        Edit("tvEdit3", QRect(140, 132, 508, 24), "CégAzonosító/Név"),                                       \
-        Lbl("tvLabel4", "bb) Nyilvántartási szám (cég esetén cégjegyzékszám) ", QRect(32, 164, 0, 18)),      \
-        Edit("tvEdit4", QRect(400, 162, 248, 22), "CégAzonosító/Cégjegyzékszám"),                            \
-        Lbl("tvLabel5", "bc) Székhely ", QRect(32, 192, 0, 18)),                                             \
+        SZMEdit("tvEdit3", QRect(140, 132, 508, 24), "CégAzonosító/Név"),                                       \
+        SZMLabel("tvLabel4", "bb) Nyilvántartási szám (cég esetén cégjegyzékszám) ", QRect(32, 164, 0, 18)),      \
+        SZMEdit("tvEdit4", QRect(400, 162, 248, 22), "CégAzonosító/Cégjegyzékszám"),                            \
+        SZMLabel("tvLabel5", "bc) Székhely ", QRect(32, 192, 0, 18)),                                             \
         Address(QRect(140, 188, 508, 27), "CégAzonosító/TagoltCím"),                                         \
         Person("tvSZM_nev_cim2", QRect(32, 220, 616, 62), cRep),                                             \
-        Lbl("tvLabel6", "c) A felügyelőbizottsági megbízatás ", QRect(16, 290, 0, 18)),                      \
-        Info("tvInfo2", "Valamelyik pont jelölendő ", QRect(270, 290, 0, 16)),                               \
-        Group("tvCheckTextGroup1", "MegbízásIdeje/Érték", "c"),                                              \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", "határozott időre szól. ", "határozott időre,",           \
+        SZMLabel("tvLabel6", "c) A felügyelőbizottsági megbízatás ", QRect(16, 290, 0, 18)),                      \
+        SZMInfo("tvInfo2", "Valamelyik pont jelölendő ", QRect(270, 290, 0, 16)),                               \
+        SZMGroup("tvCheckTextGroup1", "MegbízásIdeje/Érték", "", "c"),                                              \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "határozott időre szól. ", "határozott időre,",           \
                QRect(36, 310, 612, 18), 0),                                                                  \
-        Choice("tvCheckBox2", "tvCheckTextGroup1", "határozatlan időre szól. ", "határozatlan időre",        \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "határozatlan időre szól. ", "határozatlan időre",        \
                QRect(36, 330, 612, 18), 0),                                                                  \
-        Lbl("tvLabel7", "d) A megbízatás kezdő időpontja ", QRect(16, 356, 0, 18)),                          \
-        Edit("tvEdit1", QRect(260, 354, 150, 22), "MegbízásIdeje/Kezdete"),                                  \
-        Info("tvInfo3", "Kitöltése kötelező ", QRect(416, 356, 0, 16)),                                      \
-        Lbl("tvLabel8", "e) A megbízatás lejárta ", QRect(16, 382, 0, 18)),                                  \
-        Edit("tvEdit2", QRect(260, 380, 150, 22), "MegbízásIdeje/Vége"),                                     \
-        Info("tvInfo4", "A XV. pont 3. alpont 3.1. pont c) alpont ca) pontja jelölése esetén kitöltendő. ",   \
+        SZMLabel("tvLabel7", "d) A megbízatás kezdő időpontja ", QRect(16, 356, 0, 18)),                          \
+        SZMEdit("tvEdit1", QRect(260, 354, 150, 22), "MegbízásIdeje/Kezdete"),                                  \
+        SZMInfo("tvInfo3", "Kitöltése kötelező ", QRect(416, 356, 0, 16)),                                      \
+        SZMLabel("tvLabel8", "e) A megbízatás lejárta ", QRect(16, 382, 0, 18)),                                  \
+        SZMEdit("tvEdit2", QRect(260, 380, 150, 22), "MegbízásIdeje/Vége"),                                     \
+        SZMInfo("tvInfo4", "A XV. pont 3. alpont 3.1. pont c) alpont ca) pontja jelölése esetén kitöltendő. ",   \
              QRect(416, 382, 0, 16))
 
 const TtvPanelRow sMemberKft[] = {TV_KFT_MEMBER_ROWS("3.sorszám. A fel ügyelőbizottsági tag adatai ")};
@@ -133,24 +105,24 @@ const TtvPanelRow sMemberEgyszKft[] = {TV_KFT_MEMBER_ROWS("3.sorszám. A felügy
 // --- board members
 
 #define TV_TERM_ROWS(Top, Prefix, Fixed)                                                                     \
-    Lbl("tvLabel5", "A megbízatás", QRect(0, Top, 0, 18)), Group("tvCheckTextGroup1", Prefix "MegbízásIdeje/Érték"), \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", "határozott időre,", Fixed, QRect(96, Top, 150, 18), 0),  \
-        Choice("tvCheckBox2", "tvCheckTextGroup1", "határozatlan időre", "határozatlan időre",               \
+    SZMLabel("tvLabel5", "A megbízatás", QRect(0, Top, 0, 18)), SZMGroup("tvCheckTextGroup1", Prefix "MegbízásIdeje/Érték"), \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "határozott időre,", Fixed, QRect(96, Top, 150, 18), 0),  \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "határozatlan időre", "határozatlan időre",               \
                QRect(250, Top, 170, 18), 0),                                                                 \
-        Lbl("tvLabel6", "szól.", QRect(424, Top, 0, 18)),                                                    \
-        Lbl("tvLabel7", "A megbízatás kezdő időpontja: ", QRect(0, Top + 26, 0, 18)),                        \
-        Edit("tvEdit1", QRect(230, Top + 24, 150, 22), Prefix "MegbízásIdeje/Kezdete"),                      \
-        Lbl("tvLabel8", "A megbízatás lejárta: ", QRect(0, Top + 52, 0, 18)),                                \
-        Edit("tvEdit2", QRect(230, Top + 50, 150, 22), Prefix "MegbízásIdeje/Vége")
+        SZMLabel("tvLabel6", "szól.", QRect(424, Top, 0, 18)),                                                    \
+        SZMLabel("tvLabel7", "A megbízatás kezdő időpontja: ", QRect(0, Top + 26, 0, 18)),                        \
+        SZMEdit("tvEdit1", QRect(230, Top + 24, 150, 22), Prefix "MegbízásIdeje/Kezdete"),                      \
+        SZMLabel("tvLabel8", "A megbízatás lejárta: ", QRect(0, Top + 52, 0, 18)),                                \
+        SZMEdit("tvEdit2", QRect(230, Top + 50, 150, 22), Prefix "MegbízásIdeje/Vége")
 
 #define TV_EMPLOYMENT_ROWS(Top, Prefix)                                                                      \
-    Lbl("tvLabel9", "A vezető tisztségviselő a társaság ügyvezetését", QRect(0, Top, 0, 18)),                \
-        Group("tvCheckTextGroup2", Prefix "MegbízásMódja"),                                                  \
-        Choice("tvCheckText1", "tvCheckTextGroup2", "megbízási jogviszonyban/", "megbízási jogviszonyban",   \
+    SZMLabel("tvLabel9", "A vezető tisztségviselő a társaság ügyvezetését", QRect(0, Top, 0, 18)),                \
+        SZMGroup("tvCheckTextGroup2", Prefix "MegbízásMódja"),                                                  \
+        SZMChoice("tvCheckText1", "tvCheckTextGroup2", "megbízási jogviszonyban/", "megbízási jogviszonyban",   \
                QRect(0, Top + 20, 190, 18), rfUnnumbered),                                                   \
-        Choice("tvCheckText2", "tvCheckTextGroup2", "munkaviszonyban", "munkaviszonyban",                    \
+        SZMChoice("tvCheckText2", "tvCheckTextGroup2", "munkaviszonyban", "munkaviszonyban",                    \
                QRect(192, Top + 20, 120, 18), rfUnnumbered),                                                 \
-        Lbl("tvLabel10", " látja el.", QRect(314, Top + 20, 0, 18))
+        SZMLabel("tvLabel10", " látja el.", QRect(314, Top + 20, 0, 18))
 
 const TtvPanelRow sBoardMember[] = {
     Person("tvSZM_nev_cim1", QRect(0, 0, 596, 62), "Személymutató"),
@@ -161,15 +133,15 @@ const TtvPanelRow sBoardMember[] = {
 // --- panels
 
 #define TV_SUPERVISORY_ZRT_ROWS(C1, C2, C3)                                                                  \
-    Lbl("tvlblClause1", C1, QRect(0, 0, 40, 18)),                                                            \
-        Lbl("tvLabel1", "A társaságnál felügyelőbizottság választására", QRect(44, 0, 0, 18)),               \
-        Group("tvCheckTextGroup1", "Választás/Érték"),                                                       \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", "sor kerül.", "sor kerül.", QRect(64, 20, 586, 18), 0),   \
-        Choice("tvCheckBox2", "tvCheckTextGroup1", "nem kerül sor.", "nem kerül sor.", QRect(64, 40, 586, 18), 0), \
-        Lbl("tvlblClause2", C2, QRect(0, 64, 40, 18)),                                                       \
-        Lbl("tvLabel2", "A társaságnál nem ügydöntő felügyelőbizottság működik.", QRect(44, 64, 0, 18)),     \
-        Lbl("tvlblClause3", C3, QRect(0, 88, 40, 18)),                                                       \
-        Lbl("tvLabel3", "A felügyelőbizottság tagjai:", QRect(44, 88, 0, 18)),                               \
+    SZMLabel("tvlblClause1", C1, QRect(0, 0, 40, 18)),                                                            \
+        SZMLabel("tvLabel1", "A társaságnál felügyelőbizottság választására", QRect(44, 0, 0, 18)),               \
+        SZMGroup("tvCheckTextGroup1", "Választás/Érték"),                                                       \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "sor kerül.", "sor kerül.", QRect(64, 20, 586, 18), 0),   \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "nem kerül sor.", "nem kerül sor.", QRect(64, 40, 586, 18), 0), \
+        SZMLabel("tvlblClause2", C2, QRect(0, 64, 40, 18)),                                                       \
+        SZMLabel("tvLabel2", "A társaságnál nem ügydöntő felügyelőbizottság működik.", QRect(44, 64, 0, 18)),     \
+        SZMLabel("tvlblClause3", C3, QRect(0, 88, 40, 18)),                                                       \
+        SZMLabel("tvLabel3", "A felügyelőbizottság tagjai:", QRect(44, 88, 0, 18)),                               \
         List(QRect(34, 110, 616, 324), "Tagok", TtvSZMRS_felugyelobizottsag_tagja::StaticStripeClass(), 3)
 
 const TtvPanelRow sSupervisoryZrt[] = {TV_SUPERVISORY_ZRT_ROWS("14.1.", "14.2.", "14.3.")};
@@ -178,14 +150,14 @@ const TtvPanelRow sSupervisoryEgyszZrt[] = {TV_SUPERVISORY_ZRT_ROWS("12.1.", "12
 #undef TV_SUPERVISORY_ZRT_ROWS
 
 #define TV_SUPERVISORY_KFT_ROWS(Rows)                                                                        \
-    Lbl("tvLabel1", "1. A társaságnál felügyelőbizottság választására ", QRect(0, 0, 0, 18)),                \
-        Info("tvInfo1", "Valamelyik pont jelölendő ", QRect(360, 0, 0, 16)),                                 \
-        Group("tvCheckTextGroup1", "Választás/Érték"),                                                       \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", "sor kerül.", "sor kerül.", QRect(20, 20, 630, 18), 0),   \
-        Choice("tvCheckBox2", "tvCheckTextGroup1", "nem kerül sor.", "nem kerül sor.", QRect(20, 40, 630, 18), 0), \
-        Lbl("tvLabel2", "2. A társaságnál nem ügydöntő felügyelőbizottság működik. ", QRect(0, 64, 0, 18)),  \
-        Lbl("tvLabel3", "3. A felügyelőbizottság tagjai ", QRect(0, 88, 0, 18)),                             \
-        Info("tvInfo2",                                                                                      \
+    SZMLabel("tvLabel1", "1. A társaságnál felügyelőbizottság választására ", QRect(0, 0, 0, 18)),                \
+        SZMInfo("tvInfo1", "Valamelyik pont jelölendő ", QRect(360, 0, 0, 16)),                                 \
+        SZMGroup("tvCheckTextGroup1", "Választás/Érték"),                                                       \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "sor kerül.", "sor kerül.", QRect(20, 20, 630, 18), 0),   \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1", "nem kerül sor.", "nem kerül sor.", QRect(20, 40, 630, 18), 0), \
+        SZMLabel("tvLabel2", "2. A társaságnál nem ügydöntő felügyelőbizottság működik. ", QRect(0, 64, 0, 18)),  \
+        SZMLabel("tvLabel3", "3. A felügyelőbizottság tagjai ", QRect(0, 88, 0, 18)),                             \
+        SZMInfo("tvInfo2",                                                                                      \
              "A XV. pont 1. alpont a) pontja kitöltése esetén kitöltendő. \n"                                \
              "Ha a társaságnál kötelező felügyelőbizottság létrehozása, \n"                                  \
              "háromnál kevesebb tagú felügyelőbizottság felállítása semmis. ",                               \
@@ -200,54 +172,54 @@ const TtvPanelRow sSupervisoryEgyszKft[] = {
 #undef TV_SUPERVISORY_KFT_ROWS
 
 #define TV_BOARD_ROWS(C1, C2, C3, BoardCaption, Fixed)                                                       \
-    Lbl("tvlblClause1", C1, QRect(0, 0, 40, 18)),                                                            \
-        Lbl("tvLabel1", "A társaság ügyvezetéseként", QRect(44, 0, 0, 18)),                                  \
-        Group("tvCheckTextGroup1", "Érték"),                                                                 \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", BoardCaption, "igazgatóság", QRect(64, 20, 586, 18)),     \
-        Choice("tvCheckBox2", "tvCheckTextGroup1",                                                           \
+    SZMLabel("tvlblClause1", C1, QRect(0, 0, 40, 18)),                                                            \
+        SZMLabel("tvLabel1", "A társaság ügyvezetéseként", QRect(44, 0, 0, 18)),                                  \
+        SZMGroup("tvCheckTextGroup1", "Érték"),                                                                 \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", BoardCaption, "igazgatóság", QRect(64, 20, 586, 18)),     \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1",                                                           \
                "igazgatóság kinevezésére nem kerül sor, az igazgatóság jogait vezérigazgató gyakorolja, és a "  \
                "vezérigazgató képviseli a társaságot.",                                                       \
                "igazgatóság kinevezésére nem kerül sor", QRect(64, 40, 586, 18)),                            \
-        Lbl("tvlblClause2", C2, QRect(0, 66, 40, 18)),                                                       \
-        Lbl("tvLabel2", "Az igazgatóság tagjai:", QRect(44, 66, 0, 18)),                                     \
+        SZMLabel("tvlblClause2", C2, QRect(0, 66, 40, 18)),                                                       \
+        SZMLabel("tvLabel2", "Az igazgatóság tagjai:", QRect(44, 66, 0, 18)),                                     \
         List(QRect(34, 88, 616, 233), "Igazgatóság/Tagok", TtvSZMRS_igazgatosag_tagja::StaticStripeClass(), 3), \
-        Lbl("tvlblClause3", C3, QRect(0, 326, 40, 18)), Lbl("tvLabel3", "A vezérigazgató:", QRect(44, 326, 0, 18)), \
+        SZMLabel("tvlblClause3", C3, QRect(0, 326, 40, 18)), SZMLabel("tvLabel3", "A vezérigazgató:", QRect(44, 326, 0, 18)), \
         Person("tvSZM_nev_cim1", QRect(34, 346, 596, 62), "Vezérigazgató/Személymutató")
 
 const TtvPanelRow sBoardZrt[] = {
     TV_BOARD_ROWS("11.1.", "11.2.", "11.3.", "igazgatóság működik és a társaságot az igazgatóság tagjai képviselik.",
                   "határozott időre,"),
     // The chief executive's term and employment, in the panel's own names.
-    Lbl("tvLabel11", "A megbízatás", QRect(34, 414, 0, 18)),
-    Group("tvCheckTextGroup3", "Vezérigazgató/MegbízásIdeje/Érték"),
-    Choice("tvCheckText3", "tvCheckTextGroup3", "határozott időre,", "határozott időre,", QRect(130, 414, 150, 18), 0),
-    Choice("tvCheckText4", "tvCheckTextGroup3", "határozatlan időre", "határozatlan időre", QRect(284, 414, 170, 18), 0),
-    Lbl("tvLabel12", "szól.", QRect(458, 414, 0, 18)),
-    Lbl("tvLabel13", "A megbízatás kezdő időpontja: ", QRect(34, 440, 0, 18)),
-    Edit("tvEdit11", QRect(264, 438, 150, 22), "Vezérigazgató/MegbízásIdeje/Kezdete"),
-    Lbl("tvLabel14", "A megbízatás lejárta: ", QRect(34, 466, 0, 18)),
-    Edit("tvEdit12", QRect(264, 464, 150, 22), "Vezérigazgató/MegbízásIdeje/Vége"),
-    Lbl("tvLabel15", "A vezető tisztségviselő a társaság ügyvezetését", QRect(34, 492, 0, 18)),
-    Group("tvCheckTextGroup4", "Vezérigazgató/MegbízásMódja"),
-    Choice("tvCheckText5", "tvCheckTextGroup4", "megbízási jogviszonyban/", "megbízási jogviszonyban",
+    SZMLabel("tvLabel11", "A megbízatás", QRect(34, 414, 0, 18)),
+    SZMGroup("tvCheckTextGroup3", "Vezérigazgató/MegbízásIdeje/Érték"),
+    SZMChoice("tvCheckText3", "tvCheckTextGroup3", "határozott időre,", "határozott időre,", QRect(130, 414, 150, 18), 0),
+    SZMChoice("tvCheckText4", "tvCheckTextGroup3", "határozatlan időre", "határozatlan időre", QRect(284, 414, 170, 18), 0),
+    SZMLabel("tvLabel12", "szól.", QRect(458, 414, 0, 18)),
+    SZMLabel("tvLabel13", "A megbízatás kezdő időpontja: ", QRect(34, 440, 0, 18)),
+    SZMEdit("tvEdit11", QRect(264, 438, 150, 22), "Vezérigazgató/MegbízásIdeje/Kezdete"),
+    SZMLabel("tvLabel14", "A megbízatás lejárta: ", QRect(34, 466, 0, 18)),
+    SZMEdit("tvEdit12", QRect(264, 464, 150, 22), "Vezérigazgató/MegbízásIdeje/Vége"),
+    SZMLabel("tvLabel15", "A vezető tisztségviselő a társaság ügyvezetését", QRect(34, 492, 0, 18)),
+    SZMGroup("tvCheckTextGroup4", "Vezérigazgató/MegbízásMódja"),
+    SZMChoice("tvCheckText5", "tvCheckTextGroup4", "megbízási jogviszonyban/", "megbízási jogviszonyban",
            QRect(34, 512, 190, 18), rfUnnumbered),
-    Choice("tvCheckText6", "tvCheckTextGroup4", "munkaviszonyban", "munkaviszonyban", QRect(226, 512, 120, 18),
+    SZMChoice("tvCheckText6", "tvCheckTextGroup4", "munkaviszonyban", "munkaviszonyban", QRect(226, 512, 120, 18),
            rfUnnumbered),
-    Lbl("tvLabel16", " látja el.", QRect(348, 512, 0, 18)),
+    SZMLabel("tvLabel16", " látja el.", QRect(348, 512, 0, 18)),
 };
 
 const TtvPanelRow sBoardEgyszZrt[] = {
     TV_BOARD_ROWS("9.1.", "9.2.", "9.3.", "igazgatóság működik és az igazgatóság tagjai képviselik a társaságot.",
                   "határozott időre"),
-    Lbl("tvLabel11", "A megbízatás", QRect(34, 414, 0, 18)),
-    Group("tvCheckTextGroup3", "Vezérigazgató/MegbízásIdeje/Érték"),
-    Choice("tvCheckText3", "tvCheckTextGroup3", "határozott időre,", "határozott időre", QRect(130, 414, 150, 18), 0),
-    Choice("tvCheckText4", "tvCheckTextGroup3", "határozatlan időre", "határozatlan időre", QRect(284, 414, 170, 18), 0),
-    Lbl("tvLabel12", "szól.", QRect(458, 414, 0, 18)),
-    Lbl("tvLabel13", "A megbízatás kezdő időpontja: ", QRect(34, 440, 0, 18)),
-    Edit("tvEdit11", QRect(264, 438, 150, 22), "Vezérigazgató/MegbízásIdeje/Kezdete"),
-    Lbl("tvLabel14", "A megbízatás lejárta: ", QRect(34, 466, 0, 18)),
-    Edit("tvEdit12", QRect(264, 464, 150, 22), "Vezérigazgató/MegbízásIdeje/Vége"),
+    SZMLabel("tvLabel11", "A megbízatás", QRect(34, 414, 0, 18)),
+    SZMGroup("tvCheckTextGroup3", "Vezérigazgató/MegbízásIdeje/Érték"),
+    SZMChoice("tvCheckText3", "tvCheckTextGroup3", "határozott időre,", "határozott időre", QRect(130, 414, 150, 18), 0),
+    SZMChoice("tvCheckText4", "tvCheckTextGroup3", "határozatlan időre", "határozatlan időre", QRect(284, 414, 170, 18), 0),
+    SZMLabel("tvLabel12", "szól.", QRect(458, 414, 0, 18)),
+    SZMLabel("tvLabel13", "A megbízatás kezdő időpontja: ", QRect(34, 440, 0, 18)),
+    SZMEdit("tvEdit11", QRect(264, 438, 150, 22), "Vezérigazgató/MegbízásIdeje/Kezdete"),
+    SZMLabel("tvLabel14", "A megbízatás lejárta: ", QRect(34, 466, 0, 18)),
+    SZMEdit("tvEdit12", QRect(264, 464, 150, 22), "Vezérigazgató/MegbízásIdeje/Vége"),
 };
 
 #undef TV_BOARD_ROWS

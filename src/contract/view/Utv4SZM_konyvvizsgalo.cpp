@@ -18,21 +18,6 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Info(const char *Name, const char *Hint, QRect Geometry)
-{
-    return {.Kind = K::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Edit(const char *Name, QRect Geometry, const char *Path)
-{
-    return {.Kind = K::Edit, .ObjectName = Name, .Geometry = Geometry, .Path = Path};
-}
-
 TtvPanelRow Stripe(const char *Name, QRect Geometry, const char *Path, TtvStripeClass Class)
 {
     return {.Kind = K::Stripe, .ObjectName = Name, .Geometry = Geometry, .Path = Path, .StripeClass = Class};
@@ -44,47 +29,47 @@ constexpr char cFirm[] = "Cégmutató/CégAzonosító/";
 // indented by Left.
 #define TV_AUDITOR_ROWS(Left)                                                                                \
     Stripe("tvSZM_nev_cim1", QRect(Left, 20, 596, 62), "Személymutató", TtvSZM_nev_cim::StaticStripeClass()), \
-        Lbl("tvLabel2", "Kamarai nyilvántartási száma:", QRect(Left, 88, 0, 18)),                            \
-        Edit("tvEdit1", QRect(Left + 220, 86, 200, 22), "KamaraiNyilvántartásiSzám"),                        \
-        Lbl("tvLabel3", "Cégnév:", QRect(Left, 118, 0, 18)),                                                 \
+        SZMLabel("tvLabel2", "Kamarai nyilvántartási száma:", QRect(Left, 88, 0, 18)),                            \
+        SZMEdit("tvEdit1", QRect(Left + 220, 86, 200, 22), "KamaraiNyilvántartásiSzám"),                        \
+        SZMLabel("tvLabel3", "Cégnév:", QRect(Left, 118, 0, 18)),                                                 \
         {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(Left + 76, 114, 520, 26), .Path = "Cégmutató/CégAzonosító/Név"}, \
-        Lbl("tvLabel4", "Cégjegyzékszám:", QRect(Left, 148, 0, 18)),                                         \
-        Edit("tvEdit7", QRect(Left + 126, 146, 200, 22), "Cégmutató/CégAzonosító/Cégjegyzékszám"),           \
-        Lbl("tvLabel5", "Székhely:", QRect(Left, 176, 0, 18)),                                               \
+        SZMLabel("tvLabel4", "Cégjegyzékszám:", QRect(Left, 148, 0, 18)),                                         \
+        SZMEdit("tvEdit7", QRect(Left + 126, 146, 200, 22), "Cégmutató/CégAzonosító/Cégjegyzékszám"),           \
+        SZMLabel("tvLabel5", "Székhely:", QRect(Left, 176, 0, 18)),                                               \
         Stripe("tvSZM_Address_field1", QRect(Left + 76, 172, 520, 27), "Cégmutató/CégAzonosító/TagoltCím",   \
                TtvSZM_Address_field::StaticStripeClass()),                                                   \
         Stripe("tvSZM_nev_kamara_cim1", QRect(Left, 206, 596, 150), "SzemélyiFelelős",                       \
                TtvSZM_nev_kamara_cim::StaticStripeClass())
 
 #define TV_AUDITOR_TERM_ROWS(Left, Top)                                                                      \
-    Lbl("tvLabel8", "A megbízatás kezdő időpontja:", QRect(Left, Top, 0, 18)),                               \
-        Edit("tvEdit3", QRect(Left + 220, Top - 2, 150, 22), "MegbízásKezdete"),                             \
-        Lbl("tvLabel9", "A megbízatás lejárta:", QRect(Left, Top + 26, 0, 18)),                              \
-        Edit("tvEdit6", QRect(Left + 220, Top + 24, 150, 22), "MegbízásVége")
+    SZMLabel("tvLabel8", "A megbízatás kezdő időpontja:", QRect(Left, Top, 0, 18)),                               \
+        SZMEdit("tvEdit3", QRect(Left + 220, Top - 2, 150, 22), "MegbízásKezdete"),                             \
+        SZMLabel("tvLabel9", "A megbízatás lejárta:", QRect(Left, Top + 26, 0, 18)),                              \
+        SZMEdit("tvEdit6", QRect(Left + 220, Top + 24, 150, 22), "MegbízásVége")
 
 #define TV_DEPUTY_ROWS(Left, Top)                                                                            \
-    Lbl("tvLabel7", "Helyettes könyvvizsgáló neve:", QRect(Left, Top, 0, 18)),                               \
+    SZMLabel("tvLabel7", "Helyettes könyvvizsgáló neve:", QRect(Left, Top, 0, 18)),                               \
         Stripe("tvSZM_nev_cim2", QRect(Left, Top + 20, 596, 62), "Helyettes/Személymutató",                  \
                TtvSZM_nev_cim::StaticStripeClass())
 
 const TtvPanelRow sBase[] = {
-    Lbl("tvLabel1", "A társaság könyvvizsgálója:", QRect(0, 0, 0, 18)),
+    SZMLabel("tvLabel1", "A társaság könyvvizsgálója:", QRect(0, 0, 0, 18)),
     TV_AUDITOR_ROWS(0),
     TV_DEPUTY_ROWS(0, 362),
     TV_AUDITOR_TERM_ROWS(0, 452),
 };
 
 const TtvPanelRow sKkt[] = {
-    Lbl("tvlblClause1", "14.1.", QRect(0, 0, 40, 18)),
-    Lbl("tvLabel1", "A társaság könyvvizsgálója:", QRect(44, 0, 0, 18)),
+    SZMLabel("tvlblClause1", "14.1.", QRect(0, 0, 40, 18)),
+    SZMLabel("tvLabel1", "A társaság könyvvizsgálója:", QRect(44, 0, 0, 18)),
     TV_AUDITOR_ROWS(44),
     TV_DEPUTY_ROWS(44, 362),
     TV_AUDITOR_TERM_ROWS(44, 452),
 };
 
 #define TV_STANDING_ROWS(Clause, Top)                                                                        \
-    Lbl("tvlblClause2", Clause, QRect(0, Top, 40, 18)),                                                      \
-        Lbl("tvLabel10", "A társaságnál állandó könyvvizsgáló", QRect(44, Top, 0, 18)),                      \
+    SZMLabel("tvlblClause2", Clause, QRect(0, Top, 40, 18)),                                                      \
+        SZMLabel("tvLabel10", "A társaságnál állandó könyvvizsgáló", QRect(44, Top, 0, 18)),                      \
         {.Kind = K::CheckTextGroup, .ObjectName = "tvCheckTextGroup1", .Geometry = QRect(),                  \
          .Path = "ÁllandóKönyvvizsgáló", .TxtUnchecked = "", .Factory = &MakeCheckTextGroupRow},             \
         {.Kind = K::CheckText, .ObjectName = "tvCheckBox1", .Caption = "működik.", .Geometry = QRect(64, Top + 20, 586, 18), \
@@ -94,8 +79,8 @@ const TtvPanelRow sKkt[] = {
          .Factory = &MakeCheckTextRow}
 
 const TtvPanelRow sZrt[] = {
-    Lbl("tvlblClause1", "15.1.", QRect(0, 0, 40, 18)),
-    Lbl("tvLabel1", "A társaság könyvvizsgálója:", QRect(44, 0, 0, 18)),
+    SZMLabel("tvlblClause1", "15.1.", QRect(0, 0, 40, 18)),
+    SZMLabel("tvLabel1", "A társaság könyvvizsgálója:", QRect(44, 0, 0, 18)),
     TV_AUDITOR_ROWS(44),
     TV_DEPUTY_ROWS(44, 362),
     TV_AUDITOR_TERM_ROWS(44, 452),
@@ -103,8 +88,8 @@ const TtvPanelRow sZrt[] = {
 };
 
 const TtvPanelRow sEgyszZrt[] = {
-    Lbl("tvlblClause1", "13.1.", QRect(0, 0, 40, 18)),
-    Lbl("tvLabel1", "A társaság könyvvizsgálója:", QRect(44, 0, 0, 18)),
+    SZMLabel("tvlblClause1", "13.1.", QRect(0, 0, 40, 18)),
+    SZMLabel("tvLabel1", "A társaság könyvvizsgálója:", QRect(44, 0, 0, 18)),
     TV_AUDITOR_ROWS(44),
     TV_DEPUTY_ROWS(44, 362),
     TV_AUDITOR_TERM_ROWS(44, 452),
@@ -117,47 +102,47 @@ const TtvPanelRow sEgyszZrt[] = {
 #undef TV_STANDING_ROWS
 
 const TtvPanelRow sKft[] = {
-    Lbl("tvLabel1", "A társaság könyvvizsgálója: ", QRect(0, 0, 0, 18)),
-    Info("tvInfo1", "Kitöltése csak akkor kötelező, ha a társaságnál \nkönyvvizsgáló megbízására kerül sor. ",
+    SZMLabel("tvLabel1", "A társaság könyvvizsgálója: ", QRect(0, 0, 0, 18)),
+    SZMInfo("tvInfo1", "Kitöltése csak akkor kötelező, ha a társaságnál \nkönyvvizsgáló megbízására kerül sor. ",
          QRect(210, 0, 0, 16)),
-    Lbl("tvLabel2", "a) Természetes személy könyvvizsgáló adatai: ", QRect(16, 22, 0, 18)),
-    Info("tvInfo2", "Természetes személy könyvvizsgáló esetén kell kitölteni. ", QRect(340, 22, 0, 16)),
+    SZMLabel("tvLabel2", "a) Természetes személy könyvvizsgáló adatai: ", QRect(16, 22, 0, 18)),
+    SZMInfo("tvInfo2", "Természetes személy könyvvizsgáló esetén kell kitölteni. ", QRect(340, 22, 0, 16)),
     Stripe("tvSZM_nev_cim1", QRect(32, 42, 616, 62), "Személymutató", TtvSZM_nev_cim::StaticStripeClass()),
-    Lbl("tvLabel3", "ac) Kamarai nyilvántartási száma ", QRect(32, 110, 0, 18)),
-    Edit("tvEdit1", QRect(280, 108, 200, 22), "KamaraiNyilvántartásiSzám"),
-    Lbl("tvLabel4", "b) Könyvvizsgáló szervezet adatai: ", QRect(16, 140, 0, 18)),
-    Info("tvInfo3", "Könyvvizsgáló szervezet esetén kell kitölteni. ", QRect(270, 140, 0, 16)),
-    Lbl("tvLabel5", "ba) Elnevezése ", QRect(32, 164, 0, 18)),
+    SZMLabel("tvLabel3", "ac) Kamarai nyilvántartási száma ", QRect(32, 110, 0, 18)),
+    SZMEdit("tvEdit1", QRect(280, 108, 200, 22), "KamaraiNyilvántartásiSzám"),
+    SZMLabel("tvLabel4", "b) Könyvvizsgáló szervezet adatai: ", QRect(16, 140, 0, 18)),
+    SZMInfo("tvInfo3", "Könyvvizsgáló szervezet esetén kell kitölteni. ", QRect(270, 140, 0, 16)),
+    SZMLabel("tvLabel5", "ba) Elnevezése ", QRect(32, 164, 0, 18)),
     {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(160, 160, 488, 26), .Path = "Cégmutató/CégAzonosító/Név"},
-    Lbl("tvLabel6", "bb) Cég esetén cégjegyzékszám ", QRect(32, 194, 0, 18)),
-    Edit("tvEdit7", QRect(280, 192, 200, 22), "Cégmutató/CégAzonosító/Cégjegyzékszám"),
-    Lbl("tvLabel7", "bc) Székhely ", QRect(32, 222, 0, 18)),
+    SZMLabel("tvLabel6", "bb) Cég esetén cégjegyzékszám ", QRect(32, 194, 0, 18)),
+    SZMEdit("tvEdit7", QRect(280, 192, 200, 22), "Cégmutató/CégAzonosító/Cégjegyzékszám"),
+    SZMLabel("tvLabel7", "bc) Székhely ", QRect(32, 222, 0, 18)),
     Stripe("tvSZM_Address_field1", QRect(160, 218, 488, 27), "Cégmutató/CégAzonosító/TagoltCím",
            TtvSZM_Address_field::StaticStripeClass()),
     Stripe("tvSZM_nev_kamara_cim1", QRect(32, 252, 616, 150), "SzemélyiFelelős",
            TtvSZM_nev_kamara_cim::StaticStripeClass()),
-    Lbl("tvLabel8", "c) A megbízatás kezdő időpontja ", QRect(16, 410, 0, 18)),
-    Edit("tvEdit3", QRect(280, 408, 150, 22), "MegbízásKezdete"),
-    Lbl("tvLabel9", "d) A megbízatás megszűnésének időpontja ", QRect(16, 436, 0, 18)),
-    Edit("tvEdit6", QRect(330, 434, 150, 22), "MegbízásVége"),
+    SZMLabel("tvLabel8", "c) A megbízatás kezdő időpontja ", QRect(16, 410, 0, 18)),
+    SZMEdit("tvEdit3", QRect(280, 408, 150, 22), "MegbízásKezdete"),
+    SZMLabel("tvLabel9", "d) A megbízatás megszűnésének időpontja ", QRect(16, 436, 0, 18)),
+    SZMEdit("tvEdit6", QRect(330, 434, 150, 22), "MegbízásVége"),
 };
 
 const TtvPanelRow sTagKft[] = {
     {.Kind = K::Numbering, .ObjectName = "tvLabel1", .Caption = "sorszám.  A tag adatai ", .Geometry = QRect(0, 2, 0, 18)},
-    Info("tvInfo1", "A társaságnak legalább két taggal kell rendelkeznie.\nA tag személyétől függően az a) vagy a b) "
+    SZMInfo("tvInfo1", "A társaságnak legalább két taggal kell rendelkeznie.\nA tag személyétől függően az a) vagy a b) "
                     "pontot kell kitölteni. ",
          QRect(130, 2, 0, 16)),
-    Lbl("tvLabel2", "a) Természetes személy adatai: ", QRect(16, 24, 0, 18)),
+    SZMLabel("tvLabel2", "a) Természetes személy adatai: ", QRect(16, 24, 0, 18)),
     Stripe("tvSZM_nev_cim1", QRect(32, 44, 616, 62), "TermészetesSzemély/Személymutató",
            TtvSZM_nev_cim::StaticStripeClass()),
-    Lbl("tvLabel3", "b) A nem természetes személy adatai: ", QRect(16, 110, 0, 18)),
-    Lbl("tvLabel4", "ba) Elnevezés ", QRect(32, 136, 0, 18)),
+    SZMLabel("tvLabel3", "b) A nem természetes személy adatai: ", QRect(16, 110, 0, 18)),
+    SZMLabel("tvLabel4", "ba) Elnevezés ", QRect(32, 136, 0, 18)),
     {.Kind = K::Button, .ObjectName = "Button1", .Caption = "ba) Elnevezés", .Geometry = QRect(32, 132, 100, 26),
      .Printable = false},
-    Edit("tvEdit1", QRect(140, 132, 508, 24), "Cégmutató/CégAzonosító/Név"),
-    Lbl("tvLabel5", "bb) Nyilvántartási szám (cég esetén cégjegyzékszám) ", QRect(32, 164, 0, 18)),
-    Edit("tvEdit2", QRect(400, 162, 248, 22), "Cégmutató/CégAzonosító/Cégjegyzékszám"),
-    Lbl("tvLabel6", "bc) Székhely ", QRect(32, 192, 0, 18)),
+    SZMEdit("tvEdit1", QRect(140, 132, 508, 24), "Cégmutató/CégAzonosító/Név"),
+    SZMLabel("tvLabel5", "bb) Nyilvántartási szám (cég esetén cégjegyzékszám) ", QRect(32, 164, 0, 18)),
+    SZMEdit("tvEdit2", QRect(400, 162, 248, 22), "Cégmutató/CégAzonosító/Cégjegyzékszám"),
+    SZMLabel("tvLabel6", "bc) Székhely ", QRect(32, 192, 0, 18)),
     Stripe("tvSZM_Address_field1", QRect(140, 188, 508, 27), "Cégmutató/CégAzonosító/TagoltCím",
            TtvSZM_Address_field::StaticStripeClass()),
     Stripe("tvSZM_nev_cim2", QRect(32, 218, 616, 62), "Cégmutató/CégAzonosító/KépviseletreJogosultak/KépviselőAdatai",

@@ -15,19 +15,12 @@ using K = TtvPanelControl;
 
 constexpr TtvPanelRow Group()
 {
-    return {.Kind = K::CheckTextGroup, .ObjectName = "tvCheckTextGroup1", .Geometry = QRect(), .Path = "Érték", .TxtUnchecked = "",
-            .Factory = &MakeCheckTextGroupRow};
+    return SZMGroup("tvCheckTextGroup1", "Érték");
 }
 
 constexpr TtvPanelRow Choice(const char *Name, const char *Caption, QRect Geometry, const char *Value)
 {
-    return {.Kind = K::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
-            .TxtChecked = Value, .Group = "tvCheckTextGroup1", .Factory = &MakeCheckTextRow};
-}
-
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
+    return SZMChoice(Name, "tvCheckTextGroup1", Caption, Value, Geometry, 0);
 }
 
 constexpr TtvPanelRow Date(QRect Geometry)
@@ -52,10 +45,10 @@ constexpr TtvPanelRow Fixed(bool Typed, bool Underline)
 
 // The Bt, Kkt, Ec and Zrt form.
 #define TV_SHORT_ROWS(Subject)                                                                               \
-    Lbl("tvLabel2", Subject, QRect(0, 0, 400, 18)), Group(),                                                 \
+    SZMLabel("tvLabel2", Subject, QRect(0, 0, 400, 18)), Group(),                                                 \
         Choice("tvCheckBox1", "határozatlan.", QRect(20, 18, 300, 18), "határozatlan"),                      \
         Choice("tvCheckBox2", "határozott,", QRect(20, 35, 110, 18), "határozott"),                          \
-        Date(QRect(132, 33, 150, 20)), Lbl("tvLabel1", " -ig.", QRect(284, 35, 30, 18)),                     \
+        Date(QRect(132, 33, 150, 20)), SZMLabel("tvLabel1", " -ig.", QRect(284, 35, 30, 18)),                     \
         {.Kind = K::HiddenUnderline, .ObjectName = "tvShape1", .Geometry = QRect(288, 51, 24, 1)}
 
 const TtvPanelRow sShort[] = {TV_SHORT_ROWS("A társaság időtartama:"), Indefinite(), Fixed(true, true)};
@@ -65,15 +58,15 @@ const TtvPanelRow sZrt[] = {TV_SHORT_ROWS("A társaság időtartama:"), Fixed(fa
 #undef TV_SHORT_ROWS
 
 #define TV_KFT_ROWS(Clause2, Hint2)                                                                          \
-    Lbl("tvLabel1", "1. A társaság: ", QRect(0, 0, 110, 18)),                                                \
+    SZMLabel("tvLabel1", "1. A társaság: ", QRect(0, 0, 110, 18)),                                                \
         {.Kind = K::Info, .ObjectName = "tvInfo1", .Caption = "Valamelyik pont kötelezően választandó. ",     \
          .Geometry = QRect(112, 0, 0, 0)},                                                                   \
         Group(), Choice("tvCheckBox1", "határozatlan időre", QRect(20, 22, 300, 20), "határozatlan"),        \
         Choice("tvCheckBox2", "határozott időre", QRect(20, 44, 300, 20), "határozott"),                     \
-        Lbl("tvLabel3", "jön létre.", QRect(20, 66, 200, 18)), Lbl("tvLabel4", Clause2, QRect(0, 96, 0, 0)), \
+        SZMLabel("tvLabel3", "jön létre.", QRect(20, 66, 200, 18)), SZMLabel("tvLabel4", Clause2, QRect(0, 96, 0, 0)), \
         {.Kind = K::Info, .ObjectName = "tvInfo2", .Caption = Hint2, .Geometry = QRect(0, 95, 0, 0)},        \
         Date(QRect(240, 94, 120, 22)),                                                                       \
-        Lbl("tvLabel5", "-ig tartó határozott időre hozzák létre ", QRect(362, 96, 0, 0)), Indefinite(),     \
+        SZMLabel("tvLabel5", "-ig tartó határozott időre hozzák létre ", QRect(362, 96, 0, 0)), Indefinite(),     \
         Fixed(true, false)
 
 const TtvPanelRow sKft[] = {

@@ -11,34 +11,6 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Text(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::WrapLabel, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Info(const char *Name, const char *Hint, QRect Geometry)
-{
-    return {.Kind = K::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Group(const char *Name, const char *Path)
-{
-    return {.Kind = K::CheckTextGroup, .ObjectName = Name, .Geometry = QRect(), .Path = Path, .TxtUnchecked = "",
-            .Factory = &MakeCheckTextGroupRow};
-}
-
-constexpr TtvPanelRow Choice(const char *Name, const char *Group, const char *Caption, const char *Value,
-                             QRect Geometry, unsigned Flags = rfWordWrap)
-{
-    return {.Kind = K::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
-            .TxtChecked = Value, .Group = Group, .Factory = &MakeCheckTextRow, .Flags = Flags};
-}
-
 constexpr TtvPanelRow NameButton(const char *Caption, QRect Geometry)
 {
     return {.Kind = K::NameButton, .ObjectName = "Button1", .Caption = Caption, .Geometry = Geometry,
@@ -63,14 +35,14 @@ constexpr char cShareB[] = "az alábbi arányban oszlik meg azzal, hogy a nyeres
 // --- the partnerships' share rows
 
 #define TV_PARTNER_SHARE_ROWS                                                                                \
-    Lbl("tvLabel1", "Név (Cégnév): ", QRect(0, 6, 0, 18)), NameButton("Név (Cégnév):", QRect(0, 2, 112, 26)), \
+    SZMLabel("tvLabel1", "Név (Cégnév): ", QRect(0, 6, 0, 18)), NameButton("Név (Cégnév):", QRect(0, 2, 112, 26)), \
         {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(116, 2, 466, 26), .Path = "Név"},       \
-        Lbl("tvLabel2", "nyereség megosztásának aránya: ", QRect(0, 36, 0, 18)),                             \
+        SZMLabel("tvLabel2", "nyereség megosztásának aránya: ", QRect(0, 36, 0, 18)),                             \
         {.Kind = K::Edit, .ObjectName = "tvEdit1", .Geometry = QRect(236, 34, 60, 22), .Path = "Arány"},     \
-        Lbl("tvLabel3", " %", QRect(298, 36, 0, 18)),                                                        \
-        Lbl("tvLabel4", "veszteség viselésének aránya:", QRect(0, 64, 0, 18)),                               \
+        SZMLabel("tvLabel3", " %", QRect(298, 36, 0, 18)),                                                        \
+        SZMLabel("tvLabel4", "veszteség viselésének aránya:", QRect(0, 64, 0, 18)),                               \
         {.Kind = K::Edit, .ObjectName = "tvEdit2", .Geometry = QRect(236, 62, 60, 22), .Path = "VeszteségArány"}, \
-        Lbl("tvLabel5", " %", QRect(298, 64, 0, 18))
+        SZMLabel("tvLabel5", " %", QRect(298, 64, 0, 18))
 
 const TtvPanelRow sPartnerShare[] = {TV_PARTNER_SHARE_ROWS};
 
@@ -80,39 +52,39 @@ const TtvPanelRow sKftShare[] = {
     {.Kind = K::Numbering, .ObjectName = "tvLabel1",
      .Caption = "4.sorszám. A tagot megillető, a törzsbetét arányától eltérő részesedés:  ",
      .Geometry = QRect(0, 2, 620, 18)},
-    Lbl("tvLabel2", "a) A tag neve (elnevezése) ", QRect(16, 28, 0, 18)),
+    SZMLabel("tvLabel2", "a) A tag neve (elnevezése) ", QRect(16, 28, 0, 18)),
     NameButton("a) A tag neve (elnevezése) ", QRect(16, 24, 190, 26)),
     {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(210, 24, 420, 26), .Path = "Név"},
-    Lbl("tvLabel3", "b) A tag részesedésének mértéke ", QRect(16, 60, 0, 18)),
+    SZMLabel("tvLabel3", "b) A tag részesedésének mértéke ", QRect(16, 60, 0, 18)),
     {.Kind = K::NumEdit, .ObjectName = "tvEdit1", .Caption = "Százalékos adattal megadva",
      .Geometry = QRect(250, 58, 60, 22), .Path = "Arány"},
-    Lbl("tvLabel4", "% ", QRect(312, 60, 0, 18)),
-    Info("tvInfo1", "Százalékos adattal megadva", QRect(336, 60, 0, 16)),
+    SZMLabel("tvLabel4", "% ", QRect(312, 60, 0, 18)),
+    SZMInfo("tvInfo1", "Százalékos adattal megadva", QRect(336, 60, 0, 16)),
 };
 
 // --- the panels
 
 const TtvPanelRow sBt[] = {
-    Lbl("tvLabel1", "10.1.", QRect(0, 0, 40, 18)),
-    Text("tvLabel2", cNoIncrease, QRect(44, 0, 606, 18)),
-    Lbl("tvLabel3", "10.2.", QRect(0, 26, 40, 18)),
-    Lbl("tvLabel4", "A nyereség és a veszteség a tagok között", QRect(44, 26, 0, 18)),
-    Group("tvCheckTextGroup1", "Érték"),
-    Choice("tvCheckText1", "tvCheckTextGroup1", "a vagyoni hozzájárulásuk arányában oszlik meg.",
+    SZMLabel("tvLabel1", "10.1.", QRect(0, 0, 40, 18)),
+    SZMText("tvLabel2", cNoIncrease, QRect(44, 0, 606, 18)),
+    SZMLabel("tvLabel3", "10.2.", QRect(0, 26, 40, 18)),
+    SZMLabel("tvLabel4", "A nyereség és a veszteség a tagok között", QRect(44, 26, 0, 18)),
+    SZMGroup("tvCheckTextGroup1", "Érték"),
+    SZMChoice("tvCheckText1", "tvCheckTextGroup1", "a vagyoni hozzájárulásuk arányában oszlik meg.",
            "a vagyoni hozzájárulásuk arányában oszlik meg,", QRect(64, 46, 586, 18)),
-    Choice("tvCheckText2", "tvCheckTextGroup1", cShareB, cShareB, QRect(64, 66, 586, 18)),
+    SZMChoice("tvCheckText2", "tvCheckTextGroup1", cShareB, cShareB, QRect(64, 66, 586, 18)),
     Shares(QRect(34, 90, 616, 92), TtvSZMRS_nyereseg_felosztasa_bt::StaticStripeClass(), 2),
 };
 
 const TtvPanelRow sKkt[] = {
-    Lbl("tvLabel1", "9.1.", QRect(0, 0, 40, 18)),
-    Text("tvLabel2", cNoIncrease, QRect(44, 0, 606, 18)),
-    Lbl("tvLabel3", "9.2.", QRect(0, 26, 40, 18)),
-    Lbl("tvLabel4", "A nyereség és a veszteség a tagok között", QRect(44, 26, 0, 18)),
-    Group("tvCheckTextGroup1", "Érték"),
-    Choice("tvCheckText1", "tvCheckTextGroup1", "a vagyoni hozzájárulásuk arányában oszlik meg,",
+    SZMLabel("tvLabel1", "9.1.", QRect(0, 0, 40, 18)),
+    SZMText("tvLabel2", cNoIncrease, QRect(44, 0, 606, 18)),
+    SZMLabel("tvLabel3", "9.2.", QRect(0, 26, 40, 18)),
+    SZMLabel("tvLabel4", "A nyereség és a veszteség a tagok között", QRect(44, 26, 0, 18)),
+    SZMGroup("tvCheckTextGroup1", "Érték"),
+    SZMChoice("tvCheckText1", "tvCheckTextGroup1", "a vagyoni hozzájárulásuk arányában oszlik meg,",
            "a vagyoni hozzájárulásuk arányában oszlik meg,", QRect(64, 46, 586, 18)),
-    Choice("tvCheckText2", "tvCheckTextGroup1", cShareB, cShareB, QRect(64, 66, 586, 18)),
+    SZMChoice("tvCheckText2", "tvCheckTextGroup1", cShareB, cShareB, QRect(64, 66, 586, 18)),
     Shares(QRect(34, 90, 616, 92), TtvSZMRS_nyereseg_felosztasa_kkt::StaticStripeClass(), 2),
 };
 
@@ -131,54 +103,54 @@ constexpr char cEgyszKftPayout[] =
 constexpr char cOneOf[] = "Valamelyik pont jelölendő ";
 
 #define TV_INTERIM_ROWS(Clause, Y)                                                                           \
-    Lbl("tvLabel60", Clause, QRect(0, Y, 16, 18)), Lbl("tvLabel61", "Az ügyvezető ", QRect(16, Y, 0, 18)),   \
-        Info("tvInfo6", cOneOf, QRect(120, Y, 0, 16)), Group("tvCheckTextGroup3", "OsztalékelőlegHatározat"), \
-        Choice("tvCheckText3", "tvCheckTextGroup3",                                                          \
+    SZMLabel("tvLabel60", Clause, QRect(0, Y, 16, 18)), SZMLabel("tvLabel61", "Az ügyvezető ", QRect(16, Y, 0, 18)),   \
+        SZMInfo("tvInfo6", cOneOf, QRect(120, Y, 0, 16)), SZMGroup("tvCheckTextGroup3", "OsztalékelőlegHatározat"), \
+        SZMChoice("tvCheckText3", "tvCheckTextGroup3",                                                          \
                "- ha a társaságnál felügyelőbizottság működik, a felügyelőbizottság jóváhagyása mellett - "     \
                "jogosult osztalékelőleg fizetéséről határozni. ",                                            \
                "jogosult", QRect(36, Y + 22, 614, 18)),                                                      \
-        Choice("tvCheckText4", "tvCheckTextGroup3", "nem jogosult osztalékelőleg fizetéséről határozni. ",    \
+        SZMChoice("tvCheckText4", "tvCheckTextGroup3", "nem jogosult osztalékelőleg fizetéséről határozni. ",    \
                "nem jogosult", QRect(36, Y + 44, 614, 18))
 
 const TtvPanelRow sKft[] = {
-    Lbl("tvlblClause1", "1. ", QRect(0, 0, 16, 18)),
-    Text("tvlblText1", cKftPayout, QRect(16, 0, 634, 18)),
-    Lbl("tvlblClause2", "2. ", QRect(0, 24, 16, 18)),
-    Text("tvlblText2",
+    SZMLabel("tvlblClause1", "1. ", QRect(0, 0, 16, 18)),
+    SZMText("tvlblText1", cKftPayout, QRect(16, 0, 634, 18)),
+    SZMLabel("tvlblClause2", "2. ", QRect(0, 24, 16, 18)),
+    SZMText("tvlblText2",
          "A tagot a társaságnak a tag javára történő kifizetések céljából felosztható és a taggyűlés által "
          "felosztani rendelt saját tőkéjéből meghatározott összeg illeti meg.",
          QRect(16, 24, 634, 18)),
-    Lbl("tvLabel30", "3. ", QRect(0, 48, 16, 18)),
-    Lbl("tvLabel31", "Az eredmény a tagok között ", QRect(16, 48, 0, 18)),
-    Info("tvInfo3", cOneOf, QRect(210, 48, 0, 16)),
-    Group("tvCheckTextGroup1", "Érték"),
-    Choice("tvCheckTextA", "tvCheckTextGroup1", "a törzsbetétek arányában oszlik meg. ",
+    SZMLabel("tvLabel30", "3. ", QRect(0, 48, 16, 18)),
+    SZMLabel("tvLabel31", "Az eredmény a tagok között ", QRect(16, 48, 0, 18)),
+    SZMInfo("tvInfo3", cOneOf, QRect(210, 48, 0, 16)),
+    SZMGroup("tvCheckTextGroup1", "Érték"),
+    SZMChoice("tvCheckTextA", "tvCheckTextGroup1", "a törzsbetétek arányában oszlik meg. ",
            "a törzsbetétek arányában oszlik meg.", QRect(36, 70, 614, 18)),
-    Choice("tvCheckTextB", "tvCheckTextGroup1", "nem a törzsbetétek arányban oszlik meg. ",
+    SZMChoice("tvCheckTextB", "tvCheckTextGroup1", "nem a törzsbetétek arányban oszlik meg. ",
            "az alábbi arányban oszlik meg:", QRect(36, 90, 614, 18)),
-    Lbl("tvLabel40", "4. ", QRect(0, 114, 16, 18)),
-    Lbl("tvLabel41", "Az eredmény felosztása: ", QRect(16, 114, 0, 18)),
-    Info("tvInfo4", "Kitöltése a X. pont 3. alpont b) pontja választása esetén kötelező. ",
+    SZMLabel("tvLabel40", "4. ", QRect(0, 114, 16, 18)),
+    SZMLabel("tvLabel41", "Az eredmény felosztása: ", QRect(16, 114, 0, 18)),
+    SZMInfo("tvInfo4", "Kitöltése a X. pont 3. alpont b) pontja választása esetén kötelező. ",
          QRect(190, 114, 0, 16)),
     Shares(QRect(0, 136, 666, 89), TtvSZMRS_nyereseg_felosztasa_kft::StaticStripeClass(), 1),
-    Lbl("tvLabel50", "5. ", QRect(0, 232, 16, 18)),
-    Lbl("tvLabel51", "Osztalékra az a tag jogosult, aki ", QRect(16, 232, 0, 18)),
-    Info("tvInfo5", cOneOf, QRect(250, 232, 0, 16)),
-    Group("tvCheckTextGroup2", "OsztalékraJogosultTag/Érték"),
-    Choice("tvCheckText1", "tvCheckTextGroup2",
+    SZMLabel("tvLabel50", "5. ", QRect(0, 232, 16, 18)),
+    SZMLabel("tvLabel51", "Osztalékra az a tag jogosult, aki ", QRect(16, 232, 0, 18)),
+    SZMInfo("tvInfo5", cOneOf, QRect(250, 232, 0, 16)),
+    SZMGroup("tvCheckTextGroup2", "OsztalékraJogosultTag/Érték"),
+    SZMChoice("tvCheckText1", "tvCheckTextGroup2",
            "az osztalékfizetésről szóló döntés meghozatalának időpontjában a társasággal szemben a tagsági jogai "
            "gyakorlására jogosult.",
            "az osztalékfizetésről szóló döntés meghozatalának időpontjában", QRect(36, 254, 614, 18)),
-    Choice("tvCheckText2", "tvCheckTextGroup2", "a tárgyév", "a tárgyév", QRect(36, 276, 96, 18), 0),
+    SZMChoice("tvCheckText2", "tvCheckTextGroup2", "a tárgyév", "a tárgyév", QRect(36, 276, 96, 18), 0),
     {.Kind = K::Edit, .ObjectName = "tvEdit1", .Caption = "A hónap megnevezésével vagy számával megadva",
      .Geometry = QRect(134, 274, 70, 20), .Path = "OsztalékraJogosultTag/Hónap"},
-    Lbl("tvLabel7", "hónap ", QRect(206, 276, 0, 18)),
+    SZMLabel("tvLabel7", "hónap ", QRect(206, 276, 0, 18)),
     {.Kind = K::HiddenUnderline, .ObjectName = "tvShape1", .Geometry = QRect(206, 293, 37, 1)},
     {.Kind = K::NumEdit, .ObjectName = "tvNumEdit1", .Caption = "Számmal megadva",
      .Geometry = QRect(246, 274, 30, 20), .Path = "OsztalékraJogosultTag/Nap"},
-    Lbl("tvLabel10", "napjáig a társasággal szemben a tagsági jogai gyakorlására ", QRect(278, 276, 0, 18)),
+    SZMLabel("tvLabel10", "napjáig a társasággal szemben a tagsági jogai gyakorlására ", QRect(278, 276, 0, 18)),
     {.Kind = K::HiddenUnderline, .ObjectName = "tvShape2", .Geometry = QRect(278, 293, 351, 1)},
-    Lbl("tvLabel8", "jogosult volt. ", QRect(36, 298, 0, 18)),
+    SZMLabel("tvLabel8", "jogosult volt. ", QRect(36, 298, 0, 18)),
     {.Kind = K::HiddenUnderline, .ObjectName = "tvShape3", .Geometry = QRect(36, 315, 78, 1)},
     // a) empties month and day; typing either (a blank too) chooses b), which shows the
     // underlines; its mark makes its words bold.
@@ -191,8 +163,8 @@ const TtvPanelRow sKft[] = {
 };
 
 const TtvPanelRow sEgyszKft[] = {
-    Lbl("tvlblClause1", "1. ", QRect(0, 0, 16, 18)),
-    Text("tvlblText1", cEgyszKftPayout, QRect(16, 0, 634, 18)),
+    SZMLabel("tvlblClause1", "1. ", QRect(0, 0, 16, 18)),
+    SZMText("tvlblText1", cEgyszKftPayout, QRect(16, 0, 634, 18)),
     TV_INTERIM_ROWS("2. ", 26),
 };
 
@@ -211,19 +183,19 @@ constexpr char cEgyszZrtPayout[] =
     "arányos osztalék illeti meg.";
 
 #define TV_ZRT_INTERIM_ROWS(Clause, Subject, Y)                                                              \
-    Lbl("tvLabel30", Clause, QRect(0, Y, 40, 18)), Text("tvLabel31", Subject, QRect(44, Y, 606, 18)),        \
-        Group("tvCheckTextGroup1", "OsztalékelőlegHatározat"),                                               \
-        Choice("tvCheckText1", "tvCheckTextGroup1", "jogosult/", "jogosult", QRect(44, Y + 22, 72, 18),      \
+    SZMLabel("tvLabel30", Clause, QRect(0, Y, 40, 18)), SZMText("tvLabel31", Subject, QRect(44, Y, 606, 18)),        \
+        SZMGroup("tvCheckTextGroup1", "OsztalékelőlegHatározat"),                                               \
+        SZMChoice("tvCheckText1", "tvCheckTextGroup1", "jogosult/", "jogosult", QRect(44, Y + 22, 72, 18),      \
                rfUnnumbered),                                                                                \
-        Choice("tvCheckText2", "tvCheckTextGroup1", "nem jogosult", "nem jogosult", QRect(118, Y + 22, 96, 18), \
+        SZMChoice("tvCheckText2", "tvCheckTextGroup1", "nem jogosult", "nem jogosult", QRect(118, Y + 22, 96, 18), \
                rfUnnumbered),                                                                                \
-        Lbl("tvLabel32", "osztalékelőleg fizetéséről határozni.", QRect(218, Y + 22, 0, 18))
+        SZMLabel("tvLabel32", "osztalékelőleg fizetéséről határozni.", QRect(218, Y + 22, 0, 18))
 
 const TtvPanelRow sZrt[] = {
-    Lbl("tvlblClause1", "9.1.", QRect(0, 0, 40, 18)),
-    Text("tvlblText1", cZrtPayout, QRect(44, 0, 606, 18)),
-    Lbl("tvlblClause2", "9.2.", QRect(0, 24, 40, 18)),
-    Text("tvlblText2",
+    SZMLabel("tvlblClause1", "9.1.", QRect(0, 0, 40, 18)),
+    SZMText("tvlblText1", cZrtPayout, QRect(44, 0, 606, 18)),
+    SZMLabel("tvlblClause2", "9.2.", QRect(0, 24, 40, 18)),
+    SZMText("tvlblText2",
          "Osztalékra az a részvényes jogosult, aki az osztalékfizetésről döntő közgyűlés időpontjában a "
          "részvénykönyvben szerepel. A részvényes az osztalékra csak a már teljesített vagyoni hozzájárulása "
          "arányában jogosult.",
@@ -235,8 +207,8 @@ const TtvPanelRow sZrt[] = {
 };
 
 const TtvPanelRow sEgyszZrt[] = {
-    Lbl("tvlblClause1", "7.1.", QRect(0, 0, 40, 18)),
-    Text("tvlblText1", cEgyszZrtPayout, QRect(44, 0, 606, 18)),
+    SZMLabel("tvlblClause1", "7.1.", QRect(0, 0, 40, 18)),
+    SZMText("tvlblText1", cEgyszZrtPayout, QRect(44, 0, 606, 18)),
     TV_ZRT_INTERIM_ROWS("7.2.",
                         "Az ügyvezetés – ha a társaságnál felügyelőbizottság működik, a felügyelőbizottság "
                         "jóváhagyása mellett – ",

@@ -10,34 +10,6 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr TtvPanelRow Lbl(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::Label, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Text(const char *Name, const char *Caption, QRect Geometry)
-{
-    return {.Kind = K::WrapLabel, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Info(const char *Name, const char *Hint, QRect Geometry)
-{
-    return {.Kind = K::Info, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry};
-}
-
-constexpr TtvPanelRow Group(const char *Name, const char *Path)
-{
-    return {.Kind = K::CheckTextGroup, .ObjectName = Name, .Geometry = QRect(), .Path = Path, .TxtUnchecked = "",
-            .Factory = &MakeCheckTextGroupRow};
-}
-
-constexpr TtvPanelRow Choice(const char *Name, const char *Group, const char *Caption, const char *Value,
-                             QRect Geometry, unsigned Flags = rfWordWrap)
-{
-    return {.Kind = K::CheckText, .ObjectName = Name, .Caption = Caption, .Geometry = Geometry,
-            .TxtChecked = Value, .Group = Group, .Factory = &MakeCheckTextRow, .Flags = Flags};
-}
-
 constexpr TtvPanelRow Amount(const char *Name, const char *Hint, QRect Geometry, const char *Path)
 {
     return {.Kind = K::NumEdit, .ObjectName = Name, .Caption = Hint, .Geometry = Geometry, .Path = Path};
@@ -49,24 +21,24 @@ constexpr char cMayNot[] = "pótbefizetést nem írhat elő.";
 // The Bt, Kkt and Zrt form: the clause numbers, who decides, and the first frequency
 // alternative's caption and value (the Kkt's differ).
 #define TV_PAYMENT_ROWS(C1, C2, C3, C4, Who, OnceCaption, OnceValue)                                         \
-    Lbl("tvlblClause1", C1, QRect(0, 0, 40, 18)), Lbl("tvLabel1", Who, QRect(44, 0, 0, 18)),                 \
-        Group("tvCheckTextGroup1", "VeszteségFedezet/Érték"),                                                \
-        Choice("tvCheckBox1", "tvCheckTextGroup1", cMay, cMay, QRect(64, 20, 586, 18), 0),                   \
-        Choice("tvCheckBox2", "tvCheckTextGroup1", cMayNot, cMayNot, QRect(64, 40, 586, 18), 0),             \
-        Lbl("tvlblClause2", C2, QRect(0, 64, 40, 18)),                                                       \
-        Lbl("tvLabel2", "A pótbefizetés legmagasabb összege:", QRect(44, 64, 0, 18)),                        \
-        Amount("tvEdit9", "", QRect(300, 62, 120, 22), "Összeg"), Lbl("tvLabel3", "Ft.", QRect(424, 64, 0, 18)), \
-        Lbl("tvlblClause3", C3, QRect(0, 90, 40, 18)),                                                       \
-        Text("tvLabel4", "A pótbefizetési kötelezettség a tagokat vagyoni hozzájárulásuk arányában terheli.", \
+    SZMLabel("tvlblClause1", C1, QRect(0, 0, 40, 18)), SZMLabel("tvLabel1", Who, QRect(44, 0, 0, 18)),                 \
+        SZMGroup("tvCheckTextGroup1", "VeszteségFedezet/Érték"),                                                \
+        SZMChoice("tvCheckBox1", "tvCheckTextGroup1", cMay, cMay, QRect(64, 20, 586, 18), 0),                   \
+        SZMChoice("tvCheckBox2", "tvCheckTextGroup1", cMayNot, cMayNot, QRect(64, 40, 586, 18), 0),             \
+        SZMLabel("tvlblClause2", C2, QRect(0, 64, 40, 18)),                                                       \
+        SZMLabel("tvLabel2", "A pótbefizetés legmagasabb összege:", QRect(44, 64, 0, 18)),                        \
+        Amount("tvEdit9", "", QRect(300, 62, 120, 22), "Összeg"), SZMLabel("tvLabel3", "Ft.", QRect(424, 64, 0, 18)), \
+        SZMLabel("tvlblClause3", C3, QRect(0, 90, 40, 18)),                                                       \
+        SZMText("tvLabel4", "A pótbefizetési kötelezettség a tagokat vagyoni hozzájárulásuk arányában terheli.", \
              QRect(44, 90, 606, 18)),                                                                        \
-        Lbl("tvlblClause4", C4, QRect(0, 114, 40, 18)),                                                      \
-        Lbl("tvLabel5", "A pótbefizetés legfeljebb", QRect(44, 114, 0, 18)),                                 \
-        Group("tvCheckTextGroup3", "Gyakoriság/Érték"),                                                      \
-        Choice("tvCheckBox5", "tvCheckTextGroup3", OnceCaption, OnceValue, QRect(64, 134, 586, 18)),         \
-        Choice("tvCheckBox6", "tvCheckTextGroup3", "üzleti évenként", "üzleti évenként",                     \
+        SZMLabel("tvlblClause4", C4, QRect(0, 114, 40, 18)),                                                      \
+        SZMLabel("tvLabel5", "A pótbefizetés legfeljebb", QRect(44, 114, 0, 18)),                                 \
+        SZMGroup("tvCheckTextGroup3", "Gyakoriság/Érték"),                                                      \
+        SZMChoice("tvCheckBox5", "tvCheckTextGroup3", OnceCaption, OnceValue, QRect(64, 134, 586, 18)),         \
+        SZMChoice("tvCheckBox6", "tvCheckTextGroup3", "üzleti évenként", "üzleti évenként",                     \
                QRect(64, 156, 150, 18), 0),                                                                  \
         Amount("tvEdit1", "", QRect(216, 154, 40, 22), "Gyakoriság/Alkalom"),                                \
-        Lbl("tvLabel10", " alkalommal írható elő (pótbefizetés gyakorisága).", QRect(258, 156, 0, 18)),     \
+        SZMLabel("tvLabel10", " alkalommal írható elő (pótbefizetés gyakorisága).", QRect(258, 156, 0, 18)),     \
         {.Kind = K::HiddenUnderline, .ObjectName = "tvShape1", .Geometry = QRect(260, 173, 298, 1)},         \
         {.Kind = K::Alternative, .ObjectName = "altB", .Geometry = QRect(), .Group = "tvCheckBox6", .Factory = &MakeAlternativeRow, \
          .Shows = "tvShape1", .Bolds = "tvEdit1, tvLabel10"}
@@ -90,13 +62,13 @@ const TtvPanelRow sZrt[] = {
 #undef TV_PAYMENT_ROWS
 
 const TtvPanelRow sKft[] = {
-    Lbl("tvLabel1", "1. A taggyűlés a veszteségek fedezésére a tagok számára ", QRect(0, 0, 0, 18)),
-    Info("tvInfo1", "Valamelyik kötelezően jelölendő ", QRect(420, 0, 0, 16)),
-    Group("tvCheckTextGroup1", "VeszteségFedezet/Érték"),
-    Choice("tvCheckBox1", "tvCheckTextGroup1", cMay, cMay, QRect(20, 20, 630, 18), 0),
-    Choice("tvCheckBox2", "tvCheckTextGroup1", cMayNot, cMayNot, QRect(20, 40, 630, 18), 0),
-    Lbl("tvLabel2", "2. A pótbefizetés legmagasabb összege ", QRect(0, 66, 0, 18)),
-    Info("tvInfo2",
+    SZMLabel("tvLabel1", "1. A taggyűlés a veszteségek fedezésére a tagok számára ", QRect(0, 0, 0, 18)),
+    SZMInfo("tvInfo1", "Valamelyik kötelezően jelölendő ", QRect(420, 0, 0, 16)),
+    SZMGroup("tvCheckTextGroup1", "VeszteségFedezet/Érték"),
+    SZMChoice("tvCheckBox1", "tvCheckTextGroup1", cMay, cMay, QRect(20, 20, 630, 18), 0),
+    SZMChoice("tvCheckBox2", "tvCheckTextGroup1", cMayNot, cMayNot, QRect(20, 40, 630, 18), 0),
+    SZMLabel("tvLabel2", "2. A pótbefizetés legmagasabb összege ", QRect(0, 66, 0, 18)),
+    SZMInfo("tvInfo2",
          "A VII. pont 1. alpont a) pontja jelölése esetén kitöltendő. \nAz összeget számmal és betűvel, a \n"
          "pénznemet rövidítéssel kiírva kell megadni. ",
          QRect(290, 66, 0, 16)),
@@ -105,22 +77,22 @@ const TtvPanelRow sKft[] = {
      .Path = "Szövegesen"},
     {.Kind = K::Edit, .ObjectName = "tvEdit3", .Caption = "A pénznem rövidítése", .Geometry = QRect(548, 88, 60, 22),
      .Path = "Pénznem"},
-    Text("tvLabel3", "3. A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli. ",
+    SZMText("tvLabel3", "3. A pótbefizetési kötelezettség a tagokat törzsbetéteik arányában terheli. ",
          QRect(0, 118, 600, 18)),
-    Info("tvInfo3", "A VII. pont 1. alpont a) pontja jelölése esetén alkalmazandó.", QRect(604, 118, 0, 16)),
-    Lbl("tvLabel4", "4. A pótbefizetés gyakorisága: ", QRect(0, 144, 0, 18)),
-    Info("tvInfo4", "A VII. pont 1. alpont a) pontja jelölése esetén \nvalamelyik pont kötelezően jelölendő. ",
+    SZMInfo("tvInfo3", "A VII. pont 1. alpont a) pontja jelölése esetén alkalmazandó.", QRect(604, 118, 0, 16)),
+    SZMLabel("tvLabel4", "4. A pótbefizetés gyakorisága: ", QRect(0, 144, 0, 18)),
+    SZMInfo("tvInfo4", "A VII. pont 1. alpont a) pontja jelölése esetén \nvalamelyik pont kötelezően jelölendő. ",
          QRect(230, 144, 0, 16)),
-    Lbl("tvLabel5", "A pótbefizetés legfeljebb ", QRect(20, 166, 0, 18)),
-    Group("tvCheckTextGroup2", "Gyakoriság/Érték"),
-    Choice("tvCheckBox3", "tvCheckTextGroup2",
+    SZMLabel("tvLabel5", "A pótbefizetés legfeljebb ", QRect(20, 166, 0, 18)),
+    SZMGroup("tvCheckTextGroup2", "Gyakoriság/Érték"),
+    SZMChoice("tvCheckBox3", "tvCheckTextGroup2",
            "üzleti évenként egy alkalommal, a számviteli törvény szerinti beszámolót jóváhagyó taggyűlésen írható "
            "elő. ",
            "üzleti évenként egy alkalommal, a számviteli törvény szerinti éves beszámolót jóváhagyó taggyűlésen",
            QRect(40, 188, 610, 18)),
-    Choice("tvCheckBox4", "tvCheckTextGroup2", "üzleti évenként ", "üzleti évenként", QRect(40, 210, 140, 18), 0),
+    SZMChoice("tvCheckBox4", "tvCheckTextGroup2", "üzleti évenként ", "üzleti évenként", QRect(40, 210, 140, 18), 0),
     Amount("tvEdit4", "", QRect(182, 208, 40, 22), "Gyakoriság/Alkalom"),
-    Lbl("tvLabel6", "alkalommal írható elő. ", QRect(226, 210, 0, 18)),
+    SZMLabel("tvLabel6", "alkalommal írható elő. ", QRect(226, 210, 0, 18)),
     {.Kind = K::HiddenUnderline, .ObjectName = "tvShape1", .Geometry = QRect(226, 227, 136, 1)},
     {.Kind = K::Alternative, .ObjectName = "altA", .Geometry = QRect(), .Group = "tvCheckBox3", .Factory = &MakeAlternativeRow,
      .Clears = "tvEdit4"},
@@ -129,12 +101,12 @@ const TtvPanelRow sKft[] = {
 };
 
 const TtvPanelRow sEgyszKft[] = {
-    Lbl("tvLabel1", "A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában állapítja meg. ",
+    SZMLabel("tvLabel1", "A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában állapítja meg. ",
         QRect(0, 0, 0, 18)),
 };
 
 const TtvPanelRow sEgyszZrt[] = {
-    Lbl("tvLabel1", "A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában állapítja meg.",
+    SZMLabel("tvLabel1", "A pótbefizetés esetén annak feltételeit az egyedüli tag a határozatában állapítja meg.",
         QRect(0, 2, 0, 18)),
 };
 
