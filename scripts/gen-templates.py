@@ -4,6 +4,9 @@
 Usage: gen-templates.py SOURCE OUTDIR    writes OUTDIR/<NAME> (RTF) and OUTDIR/<NAME>.txt
        gen-templates.py --list SOURCE    prints the template names, one a line
 
+SOURCE is a file or a folder, whose *.txt files are read in name order as one source
+(a block of one file may be taken in by a template of another).
+
 The source (UTF-8) is made of sections:
 
   [block NAME]        paragraphs that templates and other blocks take in
@@ -59,12 +62,23 @@ def escape(text):
     return "".join(escape_char(c) for c in text)
 
 
+def read_source(path):
+    path = Path(path)
+    files = sorted(path.glob("*.txt")) if path.is_dir() else [path]
+    return Source([(f.name, f.read_text(encoding="utf-8")) for f in files])
+
+
 class Source:
-    def __init__(self, text):
+    def __init__(self, files):
         self.blocks = {}
         self.templates = {}
+        for fname, text in files:
+            self.read(fname, text)
+
+    def read(self, fname, text):
         current = None
-        for lineno, raw in enumerate(text.splitlines(), 1):
+        for n, raw in enumerate(text.splitlines(), 1):
+            lineno = "%s:%d" % (fname, n)
             line = raw.rstrip()
             if not line or line.lstrip().startswith("#"):
                 continue
@@ -74,11 +88,11 @@ class Source:
                 current = []
                 target = self.blocks if kind == "block" else self.templates
                 if name in target:
-                    sys.exit("line %d: %s %s twice" % (lineno, kind, name))
+                    sys.exit("%s: %s %s twice" % (lineno, kind, name))
                 target[name] = current
                 continue
             if current is None:
-                sys.exit("line %d: text outside a section" % lineno)
+                sys.exit("%s: text outside a section" % lineno)
             current.append((lineno, line))
 
     def template_vars(self, name):
@@ -92,7 +106,7 @@ class Source:
             if m:
                 words[m.group(1)] = m.group(2)
                 continue
-            sys.exit("line %d: not a template line: %s" % (lineno, line))
+            sys.exit("%s: not a template line: %s" % (lineno, line))
         return uses, words
 
     def paragraphs(self, block, words, seen=()):
@@ -108,19 +122,19 @@ class Source:
             if line.startswith("."):
                 m = re.match(r"\.([lcrj])(\d*)(\+?)(?: (.*))?$", line)
                 if not m:
-                    sys.exit("line %d: bad paragraph: %s" % (lineno, line))
+                    sys.exit("%s: bad paragraph: %s" % (lineno, line))
                 align, size, after, text = m.groups()
                 result.append([align, int(size) if size else 24, bool(after), text or "", lineno])
                 continue
             if line.startswith(" ") and result:
                 result[-1][3] += " " + line.strip()
                 continue
-            sys.exit("line %d: neither a paragraph nor its continuation: %s" % (lineno, line))
+            sys.exit("%s: neither a paragraph nor its continuation: %s" % (lineno, line))
         # Words last, so that a block can hold a template's words.
         for p in result:
             def word(m, lineno=p[4]):
                 if m.group(1) not in words:
-                    sys.exit("line %d: no word {{%s}}" % (lineno, m.group(1)))
+                    sys.exit("%s: no word {{%s}}" % (lineno, m.group(1)))
                 return words[m.group(1)]
             # An empty word leaves no double blank.
             p[3] = re.sub(r" {2,}", " ", re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3]))
@@ -160,9 +174,9 @@ def render(text, lineno):
     rtf.append(escape(text[pos:]))
     plain.append(text[pos:])
     if any(state.values()):
-        sys.exit("line %d: an emphasis is left open" % lineno)
+        sys.exit("%s: an emphasis is left open" % lineno)
     if re.search(r"[<>]", re.sub(r"<{1,2}[^<>\s]+>{1,2}", "", "".join(plain))):
-        sys.exit("line %d: a '<' that opens no placeholder" % lineno)
+        sys.exit("%s: a '<' that opens no placeholder" % lineno)
     return "".join(rtf), "".join(plain)
 
 
@@ -186,12 +200,12 @@ def build(source, name):
 
 def main(argv):
     if len(argv) == 3 and argv[1] == "--list":
-        src = Source(Path(argv[2]).read_text(encoding="utf-8"))
+        src = read_source(argv[2])
         print("\n".join(n.upper() for n in src.templates))
         return 0
     if len(argv) != 3:
         sys.exit(__doc__)
-    src = Source(Path(argv[1]).read_text(encoding="utf-8"))
+    src = read_source(argv[1])
     out = Path(argv[2])
     out.mkdir(parents=True, exist_ok=True)
     for name in src.templates:
