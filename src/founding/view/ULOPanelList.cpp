@@ -18,6 +18,8 @@
 #include "founding/view/Utv4LOKepviselet.h"
 #include "founding/view/Utv4LOFelugyeloBizottsag.h"
 #include "founding/view/Utv4LOKonyvvizsgalo.h"
+// members
+#include "founding/view/Utv4LOTagsag.h"
 
 namespace tv::founding::view {
 
@@ -65,6 +67,17 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOFelugyeloBizottsagFelugyeloBizottsag", TtvLOFelugyeloBizottsagFelugyeloBizottsag::StaticStripeClass()},
         {"TtvLOKonyvvizsgaloKonyvvizsgalo", TtvLOKonyvvizsgaloKonyvvizsgalo::StaticStripeClass()},
         // end of management, company managers, joint representation, supervisory board, auditor
+        // members
+        {"TtvLOTagsagBTTagok", TtvLOTagsagBTTagok::StaticStripeClass()},
+        {"TtvLOTagsagKFTTagok", TtvLOTagsagKFTTagok::StaticStripeClass()},
+        {"TtvLOTagsagKKTTagok", TtvLOTagsagKKTTagok::StaticStripeClass()},
+        {"TtvLOTagsagZRTTagok", TtvLOTagsagZRTTagok::StaticStripeClass()},
+        {"TtvLOTagsagVHITagok", TtvLOTagsagVHITagok::StaticStripeClass()},
+        {"TtvLOTagsagEKFTTag", TtvLOTagsagEKFTTag::StaticStripeClass()},
+        {"TtvLOTagsagEZRTTag", TtvLOTagsagEZRTTag::StaticStripeClass()},
+        {"TtvloTagsagEVHITag", TtvloTagsagEVHITag::StaticStripeClass()},
+        {"TtvLOTagsagECTag", TtvLOTagsagECTag::StaticStripeClass()},
+        // end of members
     };
 }
 
