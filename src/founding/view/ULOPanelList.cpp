@@ -18,6 +18,10 @@
 #include "founding/view/Utv4LOKepviselet.h"
 #include "founding/view/Utv4LOFelugyeloBizottsag.h"
 #include "founding/view/Utv4LOKonyvvizsgalo.h"
+// contributions, capital and valuation
+#include "founding/view/Utv4LOHozzajarulas.h"
+#include "founding/view/Utv4LOSzakerto.h"
+#include "founding/view/Utv4LOToke.h"
 
 namespace tv::founding::view {
 
@@ -65,6 +69,38 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOFelugyeloBizottsagFelugyeloBizottsag", TtvLOFelugyeloBizottsagFelugyeloBizottsag::StaticStripeClass()},
         {"TtvLOKonyvvizsgaloKonyvvizsgalo", TtvLOKonyvvizsgaloKonyvvizsgalo::StaticStripeClass()},
         // end of management, company managers, joint representation, supervisory board, auditor
+        // contributions, capital and valuation
+        {"TtvLOHozzajarulasTorzsBetet", TtvLOHozzajarulasTorzsBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasETorzsBetet", TtvLOHozzajarulasETorzsBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasVagyoniHozzajarulas", TtvLOHozzajarulasVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOHozzajarulasZrtVagyoniHozzajarulas", TtvLOHozzajarulasZrtVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek",
+         TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetet", TtvLOHozzajarulasPenzbeliVagyoniBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+         TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal",
+         TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::StaticStripeClass()},
+        {"TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas",
+         TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas",
+         TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal",
+         TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::StaticStripeClass()},
+        {"TtvLOTokeTorzstoke", TtvLOTokeTorzstoke::StaticStripeClass()},
+        {"TtvLOTokeVagyon", TtvLOTokeVagyon::StaticStripeClass()},
+        {"TtvLOTokeAlaptoke", TtvLOTokeAlaptoke::StaticStripeClass()},
+        {"TtvLOTokeEZRTAlaptoke", TtvLOTokeEZRTAlaptoke::StaticStripeClass()},
+        {"TtvLOTokeECToke", TtvLOTokeECToke::StaticStripeClass()},
+        {"TtvLOTokeNemPenzbeliVagyoniHozzajarulas", TtvLOTokeNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOTokeZrtNemPenzbeliVagyoniHozzajarulas", TtvLOTokeZrtNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOTokeReszveny", TtvLOTokeReszveny::StaticStripeClass()},
+        {"TtvLOTokeEZRTReszveny", TtvLOTokeEZRTReszveny::StaticStripeClass()},
+        {"TtvLOTokeNemPenzbeliVagyoniHozzajarulasE", TtvLOTokeNemPenzbeliVagyoniHozzajarulasE::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloSzakertoTermeszetesSzemely",
+         TtvLOKonyvvizsgaloSzakertoTermeszetesSzemely::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloSzakertoCegmutato", TtvLOKonyvvizsgaloSzakertoCegmutato::StaticStripeClass()},
+        // end of contributions, capital and valuation
     };
 }
 
