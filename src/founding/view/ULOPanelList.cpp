@@ -20,6 +20,10 @@
 #include "founding/view/Utv4LOKonyvvizsgalo.h"
 // members
 #include "founding/view/Utv4LOTagsag.h"
+// contributions, capital and valuation
+#include "founding/view/Utv4LOHozzajarulas.h"
+#include "founding/view/Utv4LOSzakerto.h"
+#include "founding/view/Utv4LOToke.h"
 
 namespace tv::founding::view {
 
@@ -78,6 +82,38 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvloTagsagEVHITag", TtvloTagsagEVHITag::StaticStripeClass()},
         {"TtvLOTagsagECTag", TtvLOTagsagECTag::StaticStripeClass()},
         // end of members
+        // contributions, capital and valuation
+        {"TtvLOHozzajarulasTorzsBetet", TtvLOHozzajarulasTorzsBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasETorzsBetet", TtvLOHozzajarulasETorzsBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasVagyoniHozzajarulas", TtvLOHozzajarulasVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOHozzajarulasZrtVagyoniHozzajarulas", TtvLOHozzajarulasZrtVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek",
+         TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetet", TtvLOHozzajarulasPenzbeliVagyoniBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+         TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal",
+         TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::StaticStripeClass()},
+        {"TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas",
+         TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas",
+         TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal",
+         TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::StaticStripeClass()},
+        {"TtvLOTokeTorzstoke", TtvLOTokeTorzstoke::StaticStripeClass()},
+        {"TtvLOTokeVagyon", TtvLOTokeVagyon::StaticStripeClass()},
+        {"TtvLOTokeAlaptoke", TtvLOTokeAlaptoke::StaticStripeClass()},
+        {"TtvLOTokeEZRTAlaptoke", TtvLOTokeEZRTAlaptoke::StaticStripeClass()},
+        {"TtvLOTokeECToke", TtvLOTokeECToke::StaticStripeClass()},
+        {"TtvLOTokeNemPenzbeliVagyoniHozzajarulas", TtvLOTokeNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOTokeZrtNemPenzbeliVagyoniHozzajarulas", TtvLOTokeZrtNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOTokeReszveny", TtvLOTokeReszveny::StaticStripeClass()},
+        {"TtvLOTokeEZRTReszveny", TtvLOTokeEZRTReszveny::StaticStripeClass()},
+        {"TtvLOTokeNemPenzbeliVagyoniHozzajarulasE", TtvLOTokeNemPenzbeliVagyoniHozzajarulasE::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloSzakertoTermeszetesSzemely",
+         TtvLOKonyvvizsgaloSzakertoTermeszetesSzemely::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloSzakertoCegmutato", TtvLOKonyvvizsgaloSzakertoCegmutato::StaticStripeClass()},
+        // end of contributions, capital and valuation
     };
 }
 
