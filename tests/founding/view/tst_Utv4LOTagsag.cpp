@@ -1,0 +1,400 @@
+// The member panels in the view: the rows each company form opens with, adding and
+// deleting a member, what the state icons of a row follow, the percentage and vote boxes,
+// and the single founders' and the owner's panels.
+
+#include "tst_Utv4LOVezetesFixture.h"
+
+#include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4Memo.h"
+#include "core/editor/Utv4NumEdit.h"
+#include "core/editor/Utv4RadioButton.h"
+#include "core/editor/Utv4StatusThumbnail.h"
+#include "founding/Utv4LONamedSequence.h"
+#include "founding/Utv4LOXMLTagsag.h"
+#include "founding/view/ULORepeatStripes.h"
+#include "founding/view/Utv4LOAddressInput.h"
+#include "founding/view/Utv4LOFelosztas.h"
+#include "founding/view/Utv4LOGyules.h"
+#include "founding/view/Utv4LOTagsag.h"
+#include "founding/view/Utv4LO_CommonSzemely.h"
+#include "founding/view/Utv4LO_CommonTermeszetesSzemely.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+using namespace tv;
+using namespace tv::founding;
+using namespace tv::founding::view;
+using namespace tv::test;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(tv::TLOType)
+
+namespace {
+
+QString DeleteQuestion(const QString &Naming)
+{
+    return u"Figyelem!\r\n\r\n"_s + Naming + u" adatai törlésre kerülnek.\r\nBiztosan tovább szeretne lépni?"_s;
+}
+
+// The member lists of the paper, in paper order.
+QList<TtvLOSequencePanel *> MemberLists(const TLOView &V)
+{
+    QList<TtvLOSequencePanel *> lists;
+    for (TtvStripe *s : V.View.Stripes())
+        if (dynamic_cast<TtvLOTagsagBTTagok *>(s) || dynamic_cast<TtvLOTagsagKFTTagok *>(s)
+            || dynamic_cast<TtvLOTagsagKKTTagok *>(s) || dynamic_cast<TtvLOTagsagZRTTagok *>(s)
+            || dynamic_cast<TtvLOTagsagVHITagok *>(s))
+            lists.append(static_cast<TtvLOSequencePanel *>(s));
+    return lists;
+}
+
+template<typename TRow>
+TRow *Row(TtvLOSequencePanel *List, int Index)
+{
+    return qobject_cast<TRow *>(List->Container()->RepeatStripes().at(Index));
+}
+
+void Click(TLOView &V, QWidget *Button)
+{
+    V.View.ScrollInView(Button);
+    QTest::mouseClick(Button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void FillNatural(TSzemély *Person, const QString &Name)
+{
+    Person->SetSzemélyTípus(sztTermészetesSzemély);
+    Person->TermészetesSzemély->Név->SetLeafText(Name);
+    Person->TermészetesSzemély->Lakcím->TagoltCím->Hely->SetLeafText(u"Budapest"_s);
+}
+
+} // namespace
+
+class TestUtv4LOTagsag final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(UseTemporaryHome(FHome));
+        StartUpFoundingTest();
+        SetApplicationActiveQuery([] { return true; });
+    }
+    void cleanupTestCase() { ShutDownFoundingTest(); }
+
+    void newDocumentsOpenAtTheRunMinimum_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addRow("Bt") << tlotBtTársaságiSzerződés << QList<int>{1, 1};
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés << QList<int>{2};
+        QTest::addRow("Kkt") << tlotKKTTársaságiSzerződés << QList<int>{2};
+        QTest::addRow("Zrt") << tlotZrtAlapszabály << QList<int>{2};
+        QTest::addRow("bailiffs") << tlotVégrehajtóiIrodaAlapítóOkirat << QList<int>{2};
+    }
+    // Each row is bound to its member; at the run minimum no row can be deleted.
+    void newDocumentsOpenAtTheRunMinimum()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QList<int>, rows);
+        TLOView v(type);
+        const QList<TtvLOSequencePanel *> lists = MemberLists(v);
+        QCOMPARE(lists.size(), rows.size());
+        for (int l = 0; l < lists.size(); ++l) {
+            TtvLOSequencePanel *list = lists.at(l);
+            TNamedSequence *members = list->Container()->NamedSequence();
+            QVERIFY(members);
+            QCOMPARE(members->Count(), rows.at(l));
+            QCOMPARE(list->Container()->RowCount(), rows.at(l));
+            for (int i = 0; i < rows.at(l); ++i) {
+                auto *row = qobject_cast<TtvLORSTagsagTag *>(list->Container()->RepeatStripes().at(i));
+                QVERIFY(row);
+                QCOMPARE(row->Member(), members->Items(i));
+                QVERIFY(row->btnDelete()->isHidden());
+                QVERIFY(!row->btnAdd()->isHidden());
+            }
+        }
+        // The Bt's two lists are its two chapters.
+        if (type == tlotBtTársaságiSzerződés) {
+            QCOMPARE(lists.at(0)->Element(), v.Root()->BtTársaságiSzerződés->Beltagok);
+            QCOMPARE(lists.at(1)->Element(), v.Root()->BtTársaságiSzerződés->Kültagok);
+        }
+    }
+
+    // The new member's mandatory children are empty: its icons show errors at once, and
+    // with three rows each may be deleted.
+    void addingAMemberShowsItsErrors()
+    {
+        TLOView v(tlotKftTársaságiSzerződés);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        TNamedSequence *members = v.Root()->KftTársaságiSzerződés->Tagok->Tag;
+        Click(v, Row<TtvLORSTagsagKFTTag>(list, 1)->btnAdd());
+        QCOMPARE(members->Count(), 3);
+        QCOMPARE(list->Container()->RowCount(), 3);
+        auto *row = Row<TtvLORSTagsagKFTTag>(list, 2);
+        QCOMPARE(row->Member(), members->Items(2));
+        QCOMPARE(row->tvstTag->TVState(), tvsError);
+        QCOMPARE(row->tvstTorzsBetet->TVState(), tvsError);
+        QCOMPARE(row->tvstSzavazat->TVState(), tvsError);
+        // The optional business share and profit share are irrelevant while empty.
+        QCOMPARE(row->tvstUzletresz->TVState(), tvsIrrelevant);
+        QCOMPARE(row->tvstReszesedes->TVState(), tvsIrrelevant);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!Row<TtvLORSTagsagKFTTag>(list, i)->btnDelete()->isHidden());
+    }
+
+    void deletingAFilledMemberAsks_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QString>("naming");
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés << u"A tag"_s;
+        QTest::addRow("Zrt") << tlotZrtAlapszabály << u"A részvényes"_s;
+    }
+    // No keeps the member; Yes removes the row and the member after the click.
+    void deletingAFilledMemberAsks()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QString, naming);
+        TLOMessages m;
+        TLOView v(type);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        TNamedSequence *members = list->Container()->NamedSequence();
+        Click(v, list->Container()->RepeatStripes().at(1)->btnAdd());
+        QCOMPARE(members->Count(), 3);
+        FillNatural(static_cast<TSzemély *>(HandlerAt(members->Items(2), u"SzemélyAdatok"_s)), u"Harmadik Tag"_s);
+        v.Validate();
+        QPointer<TtvRepeatRowBase> third = list->Container()->RepeatStripes().at(2);
+
+        m.Service.SetNextAnswer(idNo);
+        Click(v, third->btnDelete());
+        QCOMPARE(m.Texts(), QStringList{DeleteQuestion(naming)});
+        QCOMPARE(members->Count(), 3);
+        QVERIFY(third);
+
+        m.Service.SetNextAnswer(idYes);
+        Click(v, third->btnDelete());
+        QCOMPARE(m.Texts().size(), 2);
+        QCOMPARE(m.Texts().at(1), DeleteQuestion(naming));
+        QCOMPARE(members->Count(), 2);
+        QCOMPARE(list->Container()->RowCount(), 2);
+        QVERIFY(!third);
+        v.Validate();
+        QVERIFY(!v.XML().contains(u"Harmadik Tag"_s));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(list->Container()->RepeatStripes().at(i)->btnDelete()->isHidden());
+    }
+
+    // A third member nobody touched goes unasked.
+    void deletingAnUntouchedMemberGoesUnasked()
+    {
+        TLOMessages m;
+        TLOView v(tlotKftTársaságiSzerződés);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        Click(v, list->Container()->RepeatStripes().at(1)->btnAdd());
+        Click(v, list->Container()->RepeatStripes().at(2)->btnDelete());
+        QVERIFY(m.Texts().isEmpty());
+        QCOMPARE(list->Container()->RowCount(), 2);
+        QCOMPARE(v.Root()->KftTársaságiSzerződés->Tagok->Tag->Count(), 2);
+    }
+
+    void firstIconFollows_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<bool>("wholeMember");
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés << true;
+        QTest::addRow("Bt") << tlotBtTársaságiSzerződés << false;
+        QTest::addRow("Kkt") << tlotKKTTársaságiSzerződés << false;
+    }
+    // A member whose person data is complete and whose contribution is missing: the Kft
+    // row's first icon shows the member's error, a partner's the person data's OK.
+    void firstIconFollows()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(bool, wholeMember);
+        TLOView v(type);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        auto *member = list->Container()->NamedSequence()->Items(0);
+        auto *person = static_cast<TSzemély *>(HandlerAt(member, u"SzemélyAdatok"_s));
+        FillNatural(person, u"Első Tag"_s);
+        v.Validate();
+        QCOMPARE(person->State(), tvsOK);
+        QCOMPARE(member->State(), tvsError);
+        TtvStatusThumbnail *first = list->Container()->RepeatStripes().at(0)->findChild<TtvStatusThumbnail *>(
+            wholeMember ? u"tvstTag"_s : u"tvstSzemelyAdatok"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(first);
+        QCOMPARE(first->TVState(), wholeMember ? tvsError : tvsOK);
+    }
+
+    // The member's shares: at most five characters with two decimal digits; the vote
+    // count takes whole numbers only.
+    void numberBoxes_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        const TLOType kft = tlotKftTársaságiSzerződés, bt = tlotBtTársaságiSzerződés;
+        QTest::addRow("share, third decimal") << kft << u"tvneReszesedes"_s << u"12,345"_s << u"12,34"_s << u"12.34"_s;
+        QTest::addRow("share, sixth character") << kft << u"tvneReszesedes"_s << u"123456"_s << u"12345"_s
+                                                << u"12345"_s;
+        QTest::addRow("vote ratio") << kft << u"tvneSzavazatiArany"_s << u"33,333"_s << u"33,33"_s << u"33.33"_s;
+        QTest::addRow("vote count") << kft << u"tvneSzavazatszam"_s << u"1,5"_s << u"15"_s << u"15"_s;
+        QTest::addRow("profit") << bt << u"tvneNyeresegArany"_s << u"50,5"_s << u"50,5"_s << u"50.5"_s;
+        QTest::addRow("loss") << bt << u"tvneVesztesegArany"_s << u"0,125"_s << u"0,12"_s << u"0.12"_s;
+        QTest::addRow("partner's votes") << bt << u"tvneSzavazatszam"_s << u"2,0"_s << u"20"_s << u"20"_s;
+    }
+    void numberBoxes()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        TLOView v(type);
+        TtvRepeatRowBase *row = MemberLists(v).at(0)->Container()->RepeatStripes().at(0);
+        auto *edit = row->findChild<TtvNumEdit *>(box);
+        QVERIFY(edit);
+        QCOMPARE(edit->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        v.View.ScrollInView(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        QApplication::processEvents();
+        QCOMPARE(edit->text(), shown);
+        TtvNodeHandler *bound = nullptr;
+        for (TtvNodeHandler *h : v.View.tvDocument()->RegisteredNodes())
+            if (h->XMLInputControl() == edit)
+                bound = h;
+        QVERIFY(bound);
+        QCOMPARE(bound->XMLNode().Text(), stored);
+    }
+
+    // The same share panel names the shareholder in a Zrt row and the member in a Kft row.
+    void shareCaption_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("Zrt") << tlotZrtAlapszabály << u"A részvényes részesedésének mértéke: "_s;
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés << u"A tag részesedésének mértéke: "_s;
+    }
+    void shareCaption()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QString, caption);
+        TLOView v(type);
+        for (TtvRepeatRowBase *row : MemberLists(v).at(0)->Container()->RepeatStripes()) {
+            auto *share = row->findChild<TtvLOFelosztasReszesedes *>(u"tvLOFelosztasReszesedes"_s);
+            QVERIFY(share);
+            QCOMPARE(share->tvlblReszesedes->text(), caption);
+        }
+    }
+
+    // Typing into a share writes the member's element; the row stacks its sections
+    // again when the person panel grows.
+    void rowGrowsWithItsPersonPanel()
+    {
+        TLOView v(tlotKftTársaságiSzerződés);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        auto *row = Row<TtvLORSTagsagKFTTag>(list, 0);
+        const int height = row->height();
+        const int below = row->tvstTorzsBetet->y();
+        Click(v, row->tvLOCommonSzemely->tvrbTermeszetesSzemely);
+        QVERIFY(row->tvLOCommonSzemely->TermeszetesSzemelyStripe());
+        const int grown = row->tvLOCommonSzemely->TermeszetesSzemelyStripe()->height();
+        QCOMPARE(row->height(), height + grown);
+        QCOMPARE(row->tvstTorzsBetet->y(), below + grown);
+        QCOMPARE(Row<TtvLORSTagsagKFTTag>(list, 1)->y(), row->y() + row->height());
+    }
+
+    void foundersAndOwner_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addRow("single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat;
+        QTest::addRow("single-member Zrt") << tlotEgyszemélyesZrtAlapszabály;
+        QTest::addRow("single bailiff") << tlotEszVégrehajtóiIrodaAlapítóOkirat;
+        QTest::addRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat;
+    }
+    // Each single founder's panel is bound to the founder element, and its first icon
+    // shows the founder's state.
+    void foundersAndOwner()
+    {
+        QFETCH(TLOType, type);
+        TLOView v(type);
+        TtvLOTagsagTagPanel *panel = v.Panel<TtvLOTagsagTagPanel>();
+        QVERIFY(panel);
+        TtvNodeHandler *founder = HandlerAt(v.Root()->DocumentTypeElement(),
+                                            type == tlotEgyéniCégAlapítóOkirat       ? u"Tag"_s
+                                            : type == tlotEgyszemélyesZrtAlapszabály ? u"Részvényes"_s
+                                                                                     : u"Alapító"_s);
+        QVERIFY(founder);
+        QCOMPARE(panel->Member(), founder);
+        auto *icon = panel->findChild<TtvStatusThumbnail *>(u"tvstTag"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(icon);
+        QCOMPARE(icon->TVState(), founder->State());
+        QCOMPARE(icon->TVState(), tvsError);
+    }
+
+    // The owner's mother's name and registration number, and the bailiff's post and
+    // office address, are bound to their elements.
+    void ownerAndBailiffControls()
+    {
+        {
+            TLOView v(tlotEgyéniCégAlapítóOkirat);
+            auto *panel = v.Panel<TtvLOTagsagECTag>();
+            QVERIFY(panel);
+            TSzemélyAdatok *data = v.Root()->EgyéniCégAlapítóOkirat->Tag->SzemélyAdatok;
+            QVERIFY(data->AnyjaNeve->XMLInputControl() == panel->tvmemAnyjaNeve);
+            QVERIFY(data->NyilvántartásiSzám->XMLInputControl() == panel->tvedtNyilvantartasiSzam);
+            QCOMPARE(panel->tvLOCommonTermeszetesSzemely->TermészetesSzemély(), data->TermészetesSzemély);
+            v.View.ScrollInView(panel->tvedtNyilvantartasiSzam);
+            panel->tvedtNyilvantartasiSzam->setFocus();
+            QTest::keyClicks(panel->tvedtNyilvantartasiSzam, u"12345"_s);
+            QCOMPARE(data->NyilvántartásiSzám->XMLNode().Text(), u"12345"_s);
+        }
+        {
+            TLOView v(tlotEszVégrehajtóiIrodaAlapítóOkirat);
+            auto *panel = v.Panel<TtvloTagsagEVHITag>();
+            QVERIFY(panel);
+            TVHISzemélyAdatok *data = v.Root()->EszVégrehajtóiIrodaAlapítóOkirat->Alapító->SzemélyAdatok;
+            TtvLOTagsagVHISzemelyAdatok *person = panel->tvLOTagsagVHISzemelyAdatok;
+            QCOMPARE(person->VHISzemélyAdatok(), data);
+            QVERIFY(data->SzolgálatiHely->XMLInputControl() == person->tvmemSzolgalatiHely);
+            QVERIFY(data->Kiterjesztés->XMLInputControl() == person->tvmemKiterjesztes);
+            QVERIFY(person->tvloaiHivatalCime->NodeHandler() == data->HivatalCíme->TagoltCím);
+            QCOMPARE(person->tvLOCommonTermeszetesSzemely->TermészetesSzemély(), data->TermészetesSzemély);
+        }
+    }
+
+    // An unbound row lets go of every element: its icons no longer follow, and the
+    // member can go without the row hearing of it (meant for the sanitizer).
+    void unboundRowLetsGo()
+    {
+        TLOView v(tlotKftTársaságiSzerződés);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        auto *row = Row<TtvLORSTagsagKFTTag>(list, 0);
+        TLOParentedNodeHandler *member = row->Member();
+        QCOMPARE(row->tvstTag->TVState(), tvsError);
+        row->UnassignControls();
+        QVERIFY(!row->Member());
+        QVERIFY(!row->tvLOCommonSzemely->NodeHandler());
+        QVERIFY(!row->tvLOGyulesSzavazat->NodeHandler());
+        FillNatural(static_cast<TKFTTag *>(member)->SzemélyAdatok, u"Első Tag"_s);
+        auto *vote = static_cast<TKFTTag *>(member)->Szavazat;
+        vote->SzavazatSzám->SetLeafText(u"1"_s);
+        vote->SzavazatiArány->SetLeafText(u"50"_s);
+        v.Validate();
+        QCOMPARE(vote->State(), tvsOK);
+        QCOMPARE(row->tvstSzavazat->TVState(), tvsError);
+        QVERIFY(vote->SzavazatSzám->XMLInputControl() == nullptr);
+        QVERIFY(static_cast<TKFTTag *>(member)->SzemélyAdatok->OnQueryState() == nullptr);
+    }
+
+private:
+    QTemporaryDir FHome;
+};
+
+QTEST_MAIN(TestUtv4LOTagsag)
+#include "tst_Utv4LOTagsag.moc"
