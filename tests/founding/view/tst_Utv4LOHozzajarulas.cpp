@@ -4,6 +4,8 @@
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4DateSimple.h"
+#include "core/editor/Utv4Edit.h"
+#include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
@@ -485,6 +487,41 @@ private slots:
         e->NemPénzbeliVagyoniHozzájárulás->Items(0)->ChildNodeChanged();
         file->LétesítőOkirat->State();
         QVERIFY(file->LétesítőOkirat->StateValid());
+    }
+
+    // Placed narrower than designed, as a member row places it, or with its amounts in
+    // the input column, every box stays inside its panel and every hint on the page.
+    void fitsItsPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("the paper's width") << 666;
+        QTest::newRow("a member row's width") << 648;
+    }
+    void fitsItsPlace()
+    {
+        QFETCH(int, width);
+        TContributionHost<TtvLOHozzajarulasTorzsBetet> h(tlotKftTársaságiSzerződés);
+        h.Panel->resize(width, h.Panel->height());
+        QVERIFY(h.Show(KftMember(h.Root())->TörzsBetét));
+        QTest::mouseClick(h.Panel->tvLORSCTorzsbetetNemPenzbeli->RepeatStripes().at(0)->btnAdd(), Qt::LeftButton);
+        QCOMPARE(h.Panel->width(), width);
+        // Each control lies inside the panel holding it, down to the amounts' boxes.
+        const QList<QWidget *> all = h.Panel->findChildren<QWidget *>();
+        for (QWidget *w : all) {
+            if (w->isHidden() || !w->parentWidget())
+                continue;
+            QVERIFY2(w->geometry().right() < w->parentWidget()->width(),
+                     qPrintable(w->objectName() + u" in "_s + w->parentWidget()->objectName()));
+        }
+        for (TtvLOCommonMoneyType *money : h.Panel->findChildren<TtvLOCommonMoneyType *>()) {
+            QVERIFY(money->tvedtPenznem->isVisibleTo(h.Panel));
+            QVERIFY(money->tvedtBetuvel->geometry().right() < money->tvedtPenznem->x());
+        }
+        for (TtvRepeatRowBase *row : h.Panel->tvLORSCTorzsbetetNemPenzbeli->RepeatStripes()) {
+            QCOMPARE(row->width(), width);
+            QVERIFY(row->btnAdd()->geometry().right() < width);
+            QVERIFY(row->findChild<TtvInfo *>()->geometry().right() < row->btnAdd()->x());
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/editor/EditorStartup.h"
 #include "core/editor/UDialogService.h"
+#include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
@@ -10,6 +11,7 @@
 #include "core/model/Utv4XMLGenerator.h"
 #include "founding/Utv4LONamedSequence.h"
 #include "founding/Utv4LOXMLToke.h"
+#include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOHozzajarulas.h"
 #include "founding/view/Utv4LOSzakerto.h"
 #include "founding/view/Utv4LOToke.h"
@@ -260,7 +262,16 @@ private slots:
         QCOMPARE(ValuationOf(v.Root())->StateString(), SEither);
         QCOMPARE(panel->CegmutatoStripe()->y(),
                  panel->TermeszetesSzemelyStripe()->y() + panel->TermeszetesSzemelyStripe()->height());
-        QCOMPARE(panel->CegmutatoStripe()->tvmemElnevezes->toPlainText(), u"Érték Kft."_s);
+        TtvLOKonyvvizsgaloSzakertoCegmutato *firm = panel->CegmutatoStripe();
+        TSzakértőCégmutató *e = ValuationOf(v.Root())->Cégmutató;
+        QCOMPARE(firm->tvmemElnevezes->toPlainText(), u"Érték Kft."_s);
+        QCOMPARE(firm->tvLOAISzekhely->NodeHandler(), e->Székhely->TagoltCím);
+        QCOMPARE(firm->tvLOAIFelelosSzemelyCime->NodeHandler(), e->FelelősSzemély->Lakcím->TagoltCím);
+        QVERIFY(firm->tvLOAISzekhely->tvmemAddress->toPlainText().contains(u"Győr"_s));
+        QCOMPARE(firm->tvedtKamaraiNyilvantartasiSzam->text(), u"K-7"_s);
+        firm->UnassignControls();
+        QVERIFY(!firm->tvLOAISzekhely->NodeHandler());
+        QVERIFY(!firm->tvLOAIFelelosSzemelyCime->NodeHandler());
     }
 
     // Leaving a filled person for the firm asks first; an empty person goes unasked.
