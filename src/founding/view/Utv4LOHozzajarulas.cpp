@@ -1,6 +1,7 @@
 #include "founding/view/Utv4LOHozzajarulas.h"
 
 #include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4DateSimple.h"
 #include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
@@ -10,6 +11,8 @@
 #include "founding/view/Utv4LO_CommonMoneyType.h"
 #include "founding/view/Utv4LO_CommonNumber.h"
 #include "founding/Utv4LONamedSequence.h"
+
+#include <QResizeEvent>
 
 namespace tv::founding::view {
 
@@ -223,6 +226,27 @@ bool PlaceMissing(TLOParentedNodeHandler *Cash, TLOParentedNodeHandler *Place)
 
 } // namespace
 
+void AnchorToRightEdge(QWidget *Frame, int Slack)
+{
+    for (QObject *o : Frame->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (qobject_cast<TtvInfo *>(w))
+            SetAnchors(w, akTop | akRight);
+        else if ((qobject_cast<TtvStripe *>(w) || qobject_cast<TtvMemo *>(w))
+                 && w->geometry().right() >= Frame->width() - Slack)
+            SetAnchors(w, akLeft | akTop | akRight);
+    }
+}
+
+void FitRowsToWidth(TtvRepeatContainerBase *Container)
+{
+    for (TtvRepeatRowBase *row : Container->RepeatStripes())
+        if (row->width() != Container->width())
+            row->resize(Container->width(), row->height());
+}
+
 TtvLOHozzajarulasPenzbeliVagyoniBetet::TtvLOHozzajarulasPenzbeliVagyoniBetet(QWidget *AOwner)
     : TtvLOHozzajarulasPenzbeliVagyoniBetet(AOwner, sPenzbeliVagyoniBetet, QSize(666, cCashHeight))
 {
@@ -234,6 +258,7 @@ TtvLOHozzajarulasPenzbeliVagyoniBetet::TtvLOHozzajarulasPenzbeliVagyoniBetet(QWi
 {
     setObjectName(u"tvLOHozzajarulasPenzbeliVagyoniBetet"_s);
     FindControls();
+    AnchorToRightEdge(this);
 }
 
 void TtvLOHozzajarulasPenzbeliVagyoniBetet::FindControls()
@@ -281,6 +306,7 @@ TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::TtvLOHozzajarulasPenzbel
     tvInfoBefizetesHelye = Control<TtvInfo>("tvInfoBefizetesHelye");
     shpBefizetesHelyeHiba = Control<QWidget>("shpBefizetesHelyeHiba");
     shpBefizetesHelyeHiba->setVisible(false);
+    AnchorToRightEdge(this);
 }
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::~TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel()
@@ -339,6 +365,7 @@ TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     tvdsRendelkezesreBocsatas = Control<TtvDateSimple>("tvdsRendelkezesreBocsatas");
     tvInfoRendelkezesreBocsatas = Control<TtvInfo>("tvInfoRendelkezesreBocsatas");
     shpBefizetesHelyeHiba->setVisible(false);
+    AnchorToRightEdge(this);
 }
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
@@ -401,6 +428,15 @@ TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::TtvLORSHozzajarulasNemPenzbel
     tvlblTorzsbetetNemPenzbeliOsszeg = Named<TtvLabel>(this, "tvlblTorzsbetetNemPenzbeliOsszeg");
     tvLOMoneyTorzsbetetNemPenzbeliOsszeg = Named<TtvLOCommonMoneyType>(this, "tvLOMoneyTorzsbetetNemPenzbeliOsszeg");
     tvmemTorzsbetetNemPenzbeliMegnevezes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AnchorToRightEdge(this);
+    FLaidOutWidth = width();
+}
+
+void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::resizeEvent(QResizeEvent *Event)
+{
+    TtvLORepeatStripe::resizeEvent(Event);
+    FollowRightAnchors(this, width() - FLaidOutWidth);
+    FLaidOutWidth = width();
 }
 
 void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::AddRows(TtvPanelTable Rows, int Extra)
@@ -411,6 +447,7 @@ void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::AddRows(TtvPanelTable Ro
         if (row.Kind == TtvPanelControl::Shape)
             if (QWidget *shape = Named<QWidget>(this, row.ObjectName))
                 MakeErrorFrame(shape);
+    AnchorToRightEdge(this);
 }
 
 void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -573,6 +610,7 @@ TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::TtvLOHozzajarulasZrtVagyoniHo
     tvLOCNumNemPenzbeliVagyoniHjUtan = Control<TtvLOCommonNumber>("tvLOCNumNemPenzbeliVagyoniHjUtan");
     tvlblOsszesen = Control<TtvLabel>("tvlblOsszesen");
     tvLOCNumOsszesen = Control<TtvLOCommonNumber>("tvLOCNumOsszesen");
+    AnchorToRightEdge(this);
 }
 
 void TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::SetNodeHandler(ItvXMLHandlerComponent *Value)
@@ -622,6 +660,13 @@ TtvLOHozzajarulasBase::TtvLOHozzajarulasBase(QWidget *AOwner, TtvPanelTable Rows
     FContainer->SetFirstChild(FFirstRow);
     if (const int delta = FFirstRow->height() - FContainer->height())
         FContainer->IncreaseHeightBy(delta);
+    AnchorToRightEdge(this);
+}
+
+void TtvLOHozzajarulasBase::resizeEvent(QResizeEvent *Event)
+{
+    TtvLOCommonStripe::resizeEvent(Event);
+    FitRowsToWidth(FContainer);
 }
 
 void TtvLOHozzajarulasBase::SetNodeHandler(ItvXMLHandlerComponent *Value)

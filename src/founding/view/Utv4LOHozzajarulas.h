@@ -27,6 +27,13 @@ class TtvLOCommonNumber;
 
 namespace tv::founding::view {
 
+// The panels here are laid out for the paper's width; a member row places them narrower.
+// The hints then keep their distance to the right edge, and the inputs and embedded
+// panels reaching within Slack of it (or spanning the width) end that far from it too.
+void AnchorToRightEdge(QWidget *Frame, int Slack = 60);
+// Every row of Container takes its width.
+void FitRowsToWidth(TtvRepeatContainerBase *Container);
+
 class TtvLOHozzajarulasPenzbeliVagyoniBetet : public TtvLOCommonStripe
 {
     Q_OBJECT
@@ -155,9 +162,12 @@ public:
 protected:
     // A heir's controls go below the base's, in a row Extra taller.
     void AddRows(TtvPanelTable Rows, int Extra);
+    // Placed at another width than designed, the controls follow the right edge.
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     THandlerPointer<Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás> FNemPénzbeliVagyoniHozzájárulás;
+    int FLaidOutWidth = 0;
 };
 
 // A Bt or Kkt partner's item, handed over at a date.
@@ -292,6 +302,8 @@ protected:
         TtvNodeHandler *Shares = nullptr;
     };
     virtual TParts PartsOf(ItvXMLHandlerComponent *Value) const = 0;
+    // The non-cash rows follow the container's width.
+    void resizeEvent(QResizeEvent *Event) override;
 
     TtvLOCommonMoneyType *FMoney = nullptr;
     TtvStripe *FCash = nullptr;

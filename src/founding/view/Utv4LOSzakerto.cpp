@@ -37,6 +37,7 @@ const TtvPanelRow sCegmutato[] = {
     {.Kind = K::Stripe,
      .ObjectName = "tvLOAISzekhely",
      .Geometry = QRect(92, 94, 540, 27),
+     .Path = "Székhely/TagoltCím",
      .StripeClass = TtvLOAddressInput::StaticStripeClass()},
     {K::Button, "btnFelelosSzemelyNeve", "Felelős személy neve:", QRect(6, 127, 160, 25)},
     {K::Memo, "tvmemFelelosSzemelyNeve", "", QRect(172, 127, 460, 24), "FelelősSzemély/Név"},
@@ -47,21 +48,9 @@ const TtvPanelRow sCegmutato[] = {
     {.Kind = K::Stripe,
      .ObjectName = "tvLOAIFelelosSzemelyCime",
      .Geometry = QRect(172, 190, 460, 27),
+     .Path = "FelelősSzemély/Lakcím/TagoltCím",
      .StripeClass = TtvLOAddressInput::StaticStripeClass()},
 };
-
-void Bind(TtvStripe *Stripe, ItvXMLHandlerComponent *Handler)
-{
-    Stripe->SetNodeHandler(Handler);
-    if (Handler)
-        Stripe->AssignControls();
-}
-
-void Unbind(TtvStripe *Stripe)
-{
-    if (Stripe->NodeHandler())
-        Stripe->UnassignControls();
-}
 
 void FitToText(TtvMemo *Memo)
 {
@@ -146,18 +135,14 @@ void TtvLOKonyvvizsgaloSzakertoCegmutato::AssignControls()
     TSzakértőCégmutató *firm = FSzakértőCégmutató;
     if (!firm)
         return;
-    // Name and number, the seat, then the responsible person's name, number and address.
+    // Name, number and seat, then the responsible person's name, number and address.
     AssignRows(firm);
-    Bind(tvLOAISzekhely, firm->Székhely->TagoltCím);
-    Bind(tvLOAIFelelosSzemelyCime, firm->FelelősSzemély->Lakcím->TagoltCím);
     FControlsAssigned = true;
 }
 
 void TtvLOKonyvvizsgaloSzakertoCegmutato::UnassignControls()
 {
     FControlsAssigned = false;
-    Unbind(tvLOAIFelelosSzemelyCime);
-    Unbind(tvLOAISzekhely);
     if (FSzakértőCégmutató)
         UnassignRows(FSzakértőCégmutató);
     FSzakértőCégmutató = nullptr;

@@ -64,7 +64,7 @@ constexpr const char *cCountHint = "A darabszám számmal és betűvel megadva";
 
 constexpr int cNonCashPartHeight = 2 * cLine + 2;
 // The valuation's own line, before a sub-panel is added.
-constexpr int cValuationHeight = 36;
+constexpr int cValuationHeight = 30;
 
 const TtvPanelRow sNemPenzbeli[] = {TV_NON_CASH_PART_ROWS};
 
@@ -229,7 +229,7 @@ namespace {
 TtvLOChoiceLayout ErtekelesLayout()
 {
     return {"pnlSzemelyTipus",
-            QRect(cIn, 4, 374, 25),
+            QRect(cIn, 5, 374, 25),
             "shpSzemelyTipusHiba",
             "tvrgSzemelyTipus",
             {{{"tvrbTermeszetesSzemely", "Természetes személy", "1", QRect(4, 3, 166, 19),
@@ -240,9 +240,9 @@ TtvLOChoiceLayout ErtekelesLayout()
 
 const TtvPanelRow sErtekeles[] = {
     {.Kind = K::WrapLabel, .ObjectName = "tvlblErtekeles", .Caption = "A nem pénzbeli vagyoni hozzájárulás értékelése ",
-     .Geometry = {6, 2, 226, 30}},
+     .Geometry = {6, 1, 226, 29}},
     {.Kind = K::Info, .ObjectName = "tvInfoErtekeles", .Caption = "Szükség esetén kitöltendő",
-     .Geometry = {cInfo, 9, 0, 0}},
+     .Geometry = {cInfo, 10, 0, 0}},
 };
 
 } // namespace
