@@ -27,7 +27,8 @@ using K = TtvPanelControl;
 // A section: its line (icon, caption, hint), then its content below.
 constexpr int cLine = 26;
 constexpr int cGap = 6;
-// Rows leave the right edge to their buttons.
+// Rows leave the right edge to their buttons; a contribution panel keeps the full width,
+// its non-cash rows having their buttons there.
 constexpr int cRowWidth = 648;
 constexpr int cPanelWidth = LOStripeWidth;
 constexpr int cInfo = 626;
@@ -126,7 +127,7 @@ TtvPanelTable PartnerRows()
         IconRow("tvstTorzsBetet", tBTTorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A tag törzsbetétje ", tBTTorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tBTTorzsBetet),
-        RegisteredPanelRow("tvLOHozzajarulasVagyoniHozzajarulas", tBTTorzsBetet, cRowWidth, hHozzajarulas,
+        RegisteredPanelRow("tvLOHozzajarulasVagyoniHozzajarulas", tBTTorzsBetet, cPanelWidth, hHozzajarulas,
                            "TörzsBetét", "TtvLOHozzajarulasVagyoniHozzajarulas"),
         IconRow("tvstSzavazatSzam", tBTSzavazat, "SzavazatSzám"),
         CaptionRow("tvlblSzavazat", "A tag szavazata ", tBTSzavazat),
@@ -169,7 +170,7 @@ TtvPanelTable KFTRows()
         IconRow("tvstTorzsBetet", tKFTTorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A tag törzsbetétje ", tKFTTorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tKFTTorzsBetet),
-        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tKFTTorzsBetet, cRowWidth, hHozzajarulas, "TörzsBetét",
+        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tKFTTorzsBetet, cPanelWidth, hHozzajarulas, "TörzsBetét",
                            "TtvLOHozzajarulasTorzsBetet"),
         IconRow("tvstUzletresz", tKFTUzletresz, "Üzletrész"),
         CaptionRow("tvlblUzletresz", "A tag önálló üzletrésze ", tKFTUzletresz),
@@ -209,7 +210,7 @@ TtvPanelTable VHIRows()
         IconRow("tvstTorzsBetet", tVHITorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A tag törzsbetétje ", tVHITorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tVHITorzsBetet),
-        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tVHITorzsBetet, cRowWidth, hHozzajarulas, "TörzsBetét",
+        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tVHITorzsBetet, cPanelWidth, hHozzajarulas, "TörzsBetét",
                            "TtvLOHozzajarulasTorzsBetet"),
         IconRow("tvstSzavazat", tVHISzavazat, "Szavazat"),
         CaptionRow("tvlblSzavazat", "A tag szavazata ", tVHISzavazat),
@@ -247,7 +248,7 @@ TtvPanelTable ZRTRows()
         IconRow("tvstTorzsBetet", tZRTTorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A részvényes vagyoni hozzájárulása ", tZRTTorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tZRTTorzsBetet),
-        RegisteredPanelRow("tvLOHJZVHTorzsBetet", tZRTTorzsBetet, cRowWidth, hHozzajarulas, "TörzsBetét",
+        RegisteredPanelRow("tvLOHJZVHTorzsBetet", tZRTTorzsBetet, cPanelWidth, hHozzajarulas, "TörzsBetét",
                            "TtvLOHozzajarulasZrtVagyoniHozzajarulas"),
         IconRow("tvstReszesedes", tZRTReszesedes, "Részesedés"),
         CaptionRow("tvlblReszesedes", "Részesedés", tZRTReszesedes),

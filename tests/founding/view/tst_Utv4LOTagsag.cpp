@@ -15,6 +15,7 @@
 #include "founding/view/ULORepeatStripes.h"
 #include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOFelosztas.h"
+#include "founding/view/Utv4LOHozzajarulas.h"
 #include "founding/view/Utv4LOGyules.h"
 #include "founding/view/Utv4LOTagsag.h"
 #include "founding/view/Utv4LO_CommonSzemely.h"
@@ -307,6 +308,96 @@ private slots:
         QCOMPARE(row->height(), height + grown);
         QCOMPARE(row->tvstTorzsBetet->y(), below + grown);
         QCOMPARE(Row<TtvLORSTagsagKFTTag>(list, 1)->y(), row->y() + row->height());
+    }
+
+    void contributionPanels_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("className");
+        QTest::addRow("Bt") << tlotBtTársaságiSzerződés << u"tvLOHozzajarulasVagyoniHozzajarulas"_s
+                            << u"TtvLOHozzajarulasVagyoniHozzajarulas"_s;
+        QTest::addRow("Kkt") << tlotKKTTársaságiSzerződés << u"tvLOHozzajarulasVagyoniHozzajarulas"_s
+                             << u"TtvLOHozzajarulasVagyoniHozzajarulas"_s;
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés << u"tvLOHozzajarulasTorzsBetet"_s
+                             << u"TtvLOHozzajarulasTorzsBetet"_s;
+        QTest::addRow("bailiffs") << tlotVégrehajtóiIrodaAlapítóOkirat << u"tvLOHozzajarulasTorzsBetet"_s
+                                  << u"TtvLOHozzajarulasTorzsBetet"_s;
+        QTest::addRow("Zrt") << tlotZrtAlapszabály << u"tvLOHJZVHTorzsBetet"_s
+                             << u"TtvLOHozzajarulasZrtVagyoniHozzajarulas"_s;
+        QTest::addRow("single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat << u"tvLOHozzajarulasETorzsBetet"_s
+                                           << u"TtvLOHozzajarulasETorzsBetet"_s;
+        QTest::addRow("single bailiff") << tlotEszVégrehajtóiIrodaAlapítóOkirat << u"tvLOETorzsBetet"_s
+                                        << u"TtvLOHozzajarulasETorzsBetet"_s;
+    }
+    // Every member's contribution is shown by the contribution panel of its company form,
+    // bound to the member's "TörzsBetét", and the section's icon follows that element.
+    void contributionPanels()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QString, panel);
+        QFETCH(QString, className);
+        TLOView v(type);
+        QList<QWidget *> members;
+        if (const QList<TtvLOSequencePanel *> lists = MemberLists(v); !lists.isEmpty())
+            for (TtvRepeatRowBase *row : lists.at(0)->Container()->RepeatStripes())
+                members.append(row);
+        else
+            members.append(v.Panel<TtvLOTagsagTagPanel>());
+        QVERIFY(!members.isEmpty());
+        for (QWidget *member : members) {
+            auto *contribution = member->findChild<TtvLOHozzajarulasBase *>(panel, Qt::FindDirectChildrenOnly);
+            QVERIFY(contribution);
+            QCOMPARE(QString::fromLatin1(contribution->ClassType()->Name), className);
+            TLOParentedNodeHandler *element = dynamic_cast<TtvLORSTagsagTag *>(member)
+                                                  ? static_cast<TtvLORSTagsagTag *>(member)->Member()
+                                                  : static_cast<TtvLOTagsagTagPanel *>(member)->Member();
+            QCOMPARE(contribution->Contribution(), HandlerAt(element, u"TörzsBetét"_s));
+            auto *icon = member->findChild<TtvStatusThumbnail *>(u"tvstTorzsBetet"_s, Qt::FindDirectChildrenOnly);
+            QVERIFY(icon);
+            QCOMPARE(icon->TVState(), contribution->Contribution()->State());
+            // The section below starts under the panel, at whatever height it came.
+            for (QWidget *w : member->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != contribution && w->y() > contribution->y() && w->y() < contribution->y() + contribution->height())
+                    QFAIL(qPrintable(w->objectName() + u" lies under the contribution panel"_s));
+        }
+    }
+
+    // A second non-cash item in a member's contribution grows the row: the sections below
+    // move down, the next member follows; deleting a filled item asks with the contribution
+    // panel's wording.
+    void nonCashItemInAMemberRow()
+    {
+        TLOMessages m;
+        TLOView v(tlotKftTársaságiSzerződés);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        auto *row = Row<TtvLORSTagsagKFTTag>(list, 0);
+        auto *contribution = static_cast<TtvLOHozzajarulasTorzsBetet *>(row->tvLOHozzajarulasTorzsBetet);
+        TtvLORepeatStripeContainer *items = contribution->NemPenzbeliContainer();
+        QCOMPARE(items->RowCount(), 1);
+        const int rowHeight = row->height();
+        const int voteTop = row->tvstSzavazat->y();
+        const int listHeight = list->height();
+        Click(v, items->RepeatStripes().at(0)->btnAdd());
+        QCOMPARE(items->RowCount(), 2);
+        const int grown = items->RepeatStripes().at(1)->height();
+        QCOMPARE(row->height(), rowHeight + grown);
+        QCOMPARE(row->tvstSzavazat->y(), voteTop + grown);
+        QCOMPARE(row->tvLOGyulesSzavazat->y(), row->tvstSzavazat->y() + 22);
+        QCOMPARE(Row<TtvLORSTagsagKFTTag>(list, 1)->y(), row->height());
+        QCOMPARE(list->height(), listHeight + grown);
+
+        TNamedSequence *nonCash = row->KFTTag()->TörzsBetét->NemPénzbeliVagyoniHozzájárulás;
+        QCOMPARE(nonCash->Count(), 2);
+        static_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(nonCash->Items(1))
+            ->Megnevezés->SetLeafText(u"Gépkocsi"_s);
+        v.Validate();
+        m.Service.SetNextAnswer(idYes);
+        Click(v, items->RepeatStripes().at(1)->btnDelete());
+        QCOMPARE(m.Texts(), QStringList{DeleteQuestion(u"A nem pénzbeli vagyoni hozzájárulás"_s)});
+        QCOMPARE(nonCash->Count(), 1);
+        QCOMPARE(row->height(), rowHeight);
+        QCOMPARE(row->tvstSzavazat->y(), voteTop);
     }
 
     void foundersAndOwner_data()
