@@ -31,7 +31,7 @@ constexpr int cGap = 6;
 // its non-cash rows having their buttons there.
 constexpr int cRowWidth = 648;
 constexpr int cPanelWidth = LOStripeWidth;
-constexpr int cInfo = 626;
+constexpr int cInfo = 642;
 
 // The designed heights of the sub-panels; one made at another height moves what lies
 // below it.
@@ -42,7 +42,7 @@ constexpr int hReszesedes = 27;
 constexpr int hNyeresegVeszteseg = 56;
 constexpr int hSzavazat = 27;
 constexpr int hBTUgyvezetes = 112;
-constexpr int hVHISzemelyAdatok = 200;
+constexpr int hVHISzemelyAdatok = 216;
 constexpr int hSzavazatszam = 27;
 
 // A sub-panel of its own height, the width of its band; one named by its class comes from
@@ -135,7 +135,7 @@ TtvPanelTable PartnerRows()
         {.Kind = K::Label, .ObjectName = "tvlblSzavazatszam", .Caption = "Tagok gyűlésén a tag szavazatszáma: ",
          .Geometry = QRect(6, tBTSzavazat + cLine + 4, 0, 0)},
         {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatszam", .Caption = "Számmal megadva",
-         .Geometry = QRect(260, tBTSzavazat + cLine, 60, 23), .Path = "SzavazatSzám"},
+         .Geometry = QRect(300, tBTSzavazat + cLine, 60, 23), .Path = "SzavazatSzám"},
         IconRow("tvstReszesedes", tBTReszesedes, "Részesedés"),
         CaptionRow("tvlblReszesedes", "A tag törzsbetét arányától eltérő részesedése ", tBTReszesedes),
         HintRow("tvInfoReszesedes", cHintReszesedes, tBTReszesedes),
@@ -360,13 +360,13 @@ const TtvPanelRow sVHISzemelyAdatok[] = {
     {.Kind = K::Info, .ObjectName = "tvInfoHivatalCime", .Caption = "Kitöltése kötelező. ",
      .Geometry = QRect(cInfo, tHivatalCime + 4, 0, 0)},
     {.Kind = K::WrapLabel, .ObjectName = "tvlblKiterjesztes", .Caption = "Illetékességi terület kiterjesztése és terjedelme ",
-     .Geometry = QRect(6, tKiterjesztes + 2, 160, 36)},
+     .Geometry = QRect(6, tKiterjesztes + 2, 160, 56)},
     {.Kind = K::Memo, .ObjectName = "tvmemKiterjesztes", .Caption = "Illetékességi terület kiterjesztése és terjedelme",
      .Geometry = QRect(170, tKiterjesztes, 440, 24), .Path = "Kiterjesztés"},
     {.Kind = K::Info, .ObjectName = "tvInfoKiterjesztes", .Caption = "Szükség esetén kitöltendő",
      .Geometry = QRect(cInfo, tKiterjesztes + 4, 0, 0)},
 };
-static_assert(tKiterjesztes + 40 <= hVHISzemelyAdatok);
+static_assert(tKiterjesztes + 60 <= hVHISzemelyAdatok);
 
 bool IsIconRow(const TtvPanelRow &Row)
 {

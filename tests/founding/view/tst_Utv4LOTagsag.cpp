@@ -4,6 +4,8 @@
 
 #include "tst_Utv4LOVezetesFixture.h"
 
+#include "LayoutChecks.h"
+
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
@@ -481,6 +483,45 @@ private slots:
         QCOMPARE(row->tvstSzavazat->TVState(), tvsError);
         QVERIFY(vote->SzavazatSzám->XMLInputControl() == nullptr);
         QVERIFY(static_cast<TKFTTag *>(member)->SzemélyAdatok->OnQueryState() == nullptr);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addRow("Bt") << tlotBtTársaságiSzerződés;
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés;
+        QTest::addRow("Kkt") << tlotKKTTársaságiSzerződés;
+        QTest::addRow("Zrt") << tlotZrtAlapszabály;
+        QTest::addRow("bailiffs") << tlotVégrehajtóiIrodaAlapítóOkirat;
+        QTest::addRow("single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat;
+        QTest::addRow("single-member Zrt") << tlotEgyszemélyesZrtAlapszabály;
+        QTest::addRow("single bailiff") << tlotEszVégrehajtóiIrodaAlapítóOkirat;
+        QTest::addRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat;
+    }
+    // No caption is cut off and no two controls overlap, in the member panel and in every
+    // panel it holds; the members' natural persons are shown, the tallest alternative.
+    void layout()
+    {
+        QFETCH(TLOType, type);
+        TLOView v(type);
+        QWidget *member = nullptr;
+        if (const QList<TtvLOSequencePanel *> lists = MemberLists(v); !lists.isEmpty())
+            member = lists.at(0)->Container()->RepeatStripes().at(0);
+        else
+            member = v.Panel<TtvLOTagsagTagPanel>();
+        QVERIFY(member);
+        for (auto *person : member->findChildren<TtvLOCommonSzemely *>())
+            Click(v, person->tvrbTermeszetesSzemely);
+        // The contribution, business-share and management panels are checked by their own
+        // tests; only what is shown counts.
+        for (QWidget *w : member->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            for (const char *foreign : {"tvLOHozzajarulas", "tvLOHJZVH", "tvLOETorzsBetet", "tvLOUzletresz", "tvLOVezetes"})
+                if (w->objectName().startsWith(QLatin1String(foreign)))
+                    w->hide();
+        QStringList faults = test::ClippedCaptions(member) + test::OverlappingControls(member);
+        for (auto *inner : member->findChildren<TtvStripe *>())
+            faults += test::OverlappingControls(inner);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private:
