@@ -46,7 +46,7 @@ constexpr int hVHISzemelyAdatok = 216;
 constexpr int hSzavazatszam = 27;
 
 // A sub-panel of its own height, the width of its band; one named by its class comes from
-// the registry (the stand-in while that class is not built).
+// the registry, which knows the panels of the other chapters' units.
 QWidget *MakeSubPanel(QWidget *Frame, const TtvPanelRow &Row)
 {
     // Made apart and settled at its own height first: what its controls do while it is
