@@ -73,7 +73,7 @@ const TtvPanelRow sECNyeresegFelosztas[] = {
 
 // A member's percentages: at most five characters with two decimal digits, centred.
 constexpr int cPercentMaxLength = 5;
-constexpr int cPercentBox = 260;
+constexpr int cPercentBox = 300;
 constexpr const char *cPercentHint = "Százalékos adattal megadva";
 
 const TtvPanelRow sReszesedes[] = {

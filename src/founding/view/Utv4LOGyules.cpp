@@ -139,12 +139,12 @@ constexpr int cKozgyulesHeight = cMegismeteltHeight + 30;
 const TtvPanelRow sSzavazat[] = {
     {.Kind = K::Label, .ObjectName = "tvlblSzavazatszam", .Caption = "Taggyűlés során a tag szavazatszáma: ",
      .Geometry = {6, 6, 0, 0}},
-    {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatszam", .Caption = "Számmal megadva", .Geometry = {260, 2, 60, 23},
+    {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatszam", .Caption = "Számmal megadva", .Geometry = {300, 2, 60, 23},
      .Path = "SzavazatSzám"},
-    {.Kind = K::Label, .ObjectName = "tvlblSzavazatiArany", .Caption = "szavazati aránya: ", .Geometry = {334, 6, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblSzavazatiArany", .Caption = "szavazati aránya: ", .Geometry = {374, 6, 0, 0}},
     {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatiArany", .Caption = "Százalékos adattal megadva",
-     .Geometry = {450, 2, 50, 23}, .Path = "SzavazatiArány", .MaxLength = 5, .Flags = rfDecimal},
-    {.Kind = K::Label, .ObjectName = "tvlblSzavazatiAranySzazalek", .Caption = "% ", .Geometry = {504, 6, 0, 0}},
+     .Geometry = {514, 2, 50, 23}, .Path = "SzavazatiArány", .MaxLength = 5, .Flags = rfDecimal},
+    {.Kind = K::Label, .ObjectName = "tvlblSzavazatiAranySzazalek", .Caption = "% ", .Geometry = {568, 6, 0, 0}},
 };
 
 TtvRadioButtonGroup *GroupNamed(QWidget *Frame, const QString &Name)

@@ -27,10 +27,11 @@ using K = TtvPanelControl;
 // A section: its line (icon, caption, hint), then its content below.
 constexpr int cLine = 26;
 constexpr int cGap = 6;
-// Rows leave the right edge to their buttons.
+// Rows leave the right edge to their buttons; a contribution panel keeps the full width,
+// its non-cash rows having their buttons there.
 constexpr int cRowWidth = 648;
 constexpr int cPanelWidth = LOStripeWidth;
-constexpr int cInfo = 626;
+constexpr int cInfo = 642;
 
 // The designed heights of the sub-panels; one made at another height moves what lies
 // below it.
@@ -41,11 +42,11 @@ constexpr int hReszesedes = 27;
 constexpr int hNyeresegVeszteseg = 56;
 constexpr int hSzavazat = 27;
 constexpr int hBTUgyvezetes = 112;
-constexpr int hVHISzemelyAdatok = 200;
+constexpr int hVHISzemelyAdatok = 216;
 constexpr int hSzavazatszam = 27;
 
 // A sub-panel of its own height, the width of its band; one named by its class comes from
-// the registry (the stand-in while that class is not built).
+// the registry, which knows the panels of the other chapters' units.
 QWidget *MakeSubPanel(QWidget *Frame, const TtvPanelRow &Row)
 {
     // Made apart and settled at its own height first: what its controls do while it is
@@ -126,7 +127,7 @@ TtvPanelTable PartnerRows()
         IconRow("tvstTorzsBetet", tBTTorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A tag törzsbetétje ", tBTTorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tBTTorzsBetet),
-        RegisteredPanelRow("tvLOHozzajarulasVagyoniHozzajarulas", tBTTorzsBetet, cRowWidth, hHozzajarulas,
+        RegisteredPanelRow("tvLOHozzajarulasVagyoniHozzajarulas", tBTTorzsBetet, cPanelWidth, hHozzajarulas,
                            "TörzsBetét", "TtvLOHozzajarulasVagyoniHozzajarulas"),
         IconRow("tvstSzavazatSzam", tBTSzavazat, "SzavazatSzám"),
         CaptionRow("tvlblSzavazat", "A tag szavazata ", tBTSzavazat),
@@ -134,7 +135,7 @@ TtvPanelTable PartnerRows()
         {.Kind = K::Label, .ObjectName = "tvlblSzavazatszam", .Caption = "Tagok gyűlésén a tag szavazatszáma: ",
          .Geometry = QRect(6, tBTSzavazat + cLine + 4, 0, 0)},
         {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatszam", .Caption = "Számmal megadva",
-         .Geometry = QRect(260, tBTSzavazat + cLine, 60, 23), .Path = "SzavazatSzám"},
+         .Geometry = QRect(300, tBTSzavazat + cLine, 60, 23), .Path = "SzavazatSzám"},
         IconRow("tvstReszesedes", tBTReszesedes, "Részesedés"),
         CaptionRow("tvlblReszesedes", "A tag törzsbetét arányától eltérő részesedése ", tBTReszesedes),
         HintRow("tvInfoReszesedes", cHintReszesedes, tBTReszesedes),
@@ -169,7 +170,7 @@ TtvPanelTable KFTRows()
         IconRow("tvstTorzsBetet", tKFTTorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A tag törzsbetétje ", tKFTTorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tKFTTorzsBetet),
-        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tKFTTorzsBetet, cRowWidth, hHozzajarulas, "TörzsBetét",
+        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tKFTTorzsBetet, cPanelWidth, hHozzajarulas, "TörzsBetét",
                            "TtvLOHozzajarulasTorzsBetet"),
         IconRow("tvstUzletresz", tKFTUzletresz, "Üzletrész"),
         CaptionRow("tvlblUzletresz", "A tag önálló üzletrésze ", tKFTUzletresz),
@@ -209,7 +210,7 @@ TtvPanelTable VHIRows()
         IconRow("tvstTorzsBetet", tVHITorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A tag törzsbetétje ", tVHITorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tVHITorzsBetet),
-        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tVHITorzsBetet, cRowWidth, hHozzajarulas, "TörzsBetét",
+        RegisteredPanelRow("tvLOHozzajarulasTorzsBetet", tVHITorzsBetet, cPanelWidth, hHozzajarulas, "TörzsBetét",
                            "TtvLOHozzajarulasTorzsBetet"),
         IconRow("tvstSzavazat", tVHISzavazat, "Szavazat"),
         CaptionRow("tvlblSzavazat", "A tag szavazata ", tVHISzavazat),
@@ -247,7 +248,7 @@ TtvPanelTable ZRTRows()
         IconRow("tvstTorzsBetet", tZRTTorzsBetet, "TörzsBetét"),
         CaptionRow("tvlblTorzsBetet", "A részvényes vagyoni hozzájárulása ", tZRTTorzsBetet),
         HintRow("tvInfoTorzsBetet", cHintHozzajarulas, tZRTTorzsBetet),
-        RegisteredPanelRow("tvLOHJZVHTorzsBetet", tZRTTorzsBetet, cRowWidth, hHozzajarulas, "TörzsBetét",
+        RegisteredPanelRow("tvLOHJZVHTorzsBetet", tZRTTorzsBetet, cPanelWidth, hHozzajarulas, "TörzsBetét",
                            "TtvLOHozzajarulasZrtVagyoniHozzajarulas"),
         IconRow("tvstReszesedes", tZRTReszesedes, "Részesedés"),
         CaptionRow("tvlblReszesedes", "Részesedés", tZRTReszesedes),
@@ -359,13 +360,13 @@ const TtvPanelRow sVHISzemelyAdatok[] = {
     {.Kind = K::Info, .ObjectName = "tvInfoHivatalCime", .Caption = "Kitöltése kötelező. ",
      .Geometry = QRect(cInfo, tHivatalCime + 4, 0, 0)},
     {.Kind = K::WrapLabel, .ObjectName = "tvlblKiterjesztes", .Caption = "Illetékességi terület kiterjesztése és terjedelme ",
-     .Geometry = QRect(6, tKiterjesztes + 2, 160, 36)},
+     .Geometry = QRect(6, tKiterjesztes + 2, 160, 56)},
     {.Kind = K::Memo, .ObjectName = "tvmemKiterjesztes", .Caption = "Illetékességi terület kiterjesztése és terjedelme",
      .Geometry = QRect(170, tKiterjesztes, 440, 24), .Path = "Kiterjesztés"},
     {.Kind = K::Info, .ObjectName = "tvInfoKiterjesztes", .Caption = "Szükség esetén kitöltendő",
      .Geometry = QRect(cInfo, tKiterjesztes + 4, 0, 0)},
 };
-static_assert(tKiterjesztes + 40 <= hVHISzemelyAdatok);
+static_assert(tKiterjesztes + 60 <= hVHISzemelyAdatok);
 
 bool IsIconRow(const TtvPanelRow &Row)
 {

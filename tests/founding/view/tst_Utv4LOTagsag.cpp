@@ -4,6 +4,8 @@
 
 #include "tst_Utv4LOVezetesFixture.h"
 
+#include "LayoutChecks.h"
+
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4Memo.h"
@@ -15,6 +17,7 @@
 #include "founding/view/ULORepeatStripes.h"
 #include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOFelosztas.h"
+#include "founding/view/Utv4LOHozzajarulas.h"
 #include "founding/view/Utv4LOGyules.h"
 #include "founding/view/Utv4LOTagsag.h"
 #include "founding/view/Utv4LO_CommonSzemely.h"
@@ -309,6 +312,96 @@ private slots:
         QCOMPARE(Row<TtvLORSTagsagKFTTag>(list, 1)->y(), row->y() + row->height());
     }
 
+    void contributionPanels_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("className");
+        QTest::addRow("Bt") << tlotBtTársaságiSzerződés << u"tvLOHozzajarulasVagyoniHozzajarulas"_s
+                            << u"TtvLOHozzajarulasVagyoniHozzajarulas"_s;
+        QTest::addRow("Kkt") << tlotKKTTársaságiSzerződés << u"tvLOHozzajarulasVagyoniHozzajarulas"_s
+                             << u"TtvLOHozzajarulasVagyoniHozzajarulas"_s;
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés << u"tvLOHozzajarulasTorzsBetet"_s
+                             << u"TtvLOHozzajarulasTorzsBetet"_s;
+        QTest::addRow("bailiffs") << tlotVégrehajtóiIrodaAlapítóOkirat << u"tvLOHozzajarulasTorzsBetet"_s
+                                  << u"TtvLOHozzajarulasTorzsBetet"_s;
+        QTest::addRow("Zrt") << tlotZrtAlapszabály << u"tvLOHJZVHTorzsBetet"_s
+                             << u"TtvLOHozzajarulasZrtVagyoniHozzajarulas"_s;
+        QTest::addRow("single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat << u"tvLOHozzajarulasETorzsBetet"_s
+                                           << u"TtvLOHozzajarulasETorzsBetet"_s;
+        QTest::addRow("single bailiff") << tlotEszVégrehajtóiIrodaAlapítóOkirat << u"tvLOETorzsBetet"_s
+                                        << u"TtvLOHozzajarulasETorzsBetet"_s;
+    }
+    // Every member's contribution is shown by the contribution panel of its company form,
+    // bound to the member's "TörzsBetét", and the section's icon follows that element.
+    void contributionPanels()
+    {
+        QFETCH(TLOType, type);
+        QFETCH(QString, panel);
+        QFETCH(QString, className);
+        TLOView v(type);
+        QList<QWidget *> members;
+        if (const QList<TtvLOSequencePanel *> lists = MemberLists(v); !lists.isEmpty())
+            for (TtvRepeatRowBase *row : lists.at(0)->Container()->RepeatStripes())
+                members.append(row);
+        else
+            members.append(v.Panel<TtvLOTagsagTagPanel>());
+        QVERIFY(!members.isEmpty());
+        for (QWidget *member : members) {
+            auto *contribution = member->findChild<TtvLOHozzajarulasBase *>(panel, Qt::FindDirectChildrenOnly);
+            QVERIFY(contribution);
+            QCOMPARE(QString::fromLatin1(contribution->ClassType()->Name), className);
+            TLOParentedNodeHandler *element = dynamic_cast<TtvLORSTagsagTag *>(member)
+                                                  ? static_cast<TtvLORSTagsagTag *>(member)->Member()
+                                                  : static_cast<TtvLOTagsagTagPanel *>(member)->Member();
+            QCOMPARE(contribution->Contribution(), HandlerAt(element, u"TörzsBetét"_s));
+            auto *icon = member->findChild<TtvStatusThumbnail *>(u"tvstTorzsBetet"_s, Qt::FindDirectChildrenOnly);
+            QVERIFY(icon);
+            QCOMPARE(icon->TVState(), contribution->Contribution()->State());
+            // The section below starts under the panel, at whatever height it came.
+            for (QWidget *w : member->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != contribution && w->y() > contribution->y() && w->y() < contribution->y() + contribution->height())
+                    QFAIL(qPrintable(w->objectName() + u" lies under the contribution panel"_s));
+        }
+    }
+
+    // A second non-cash item in a member's contribution grows the row: the sections below
+    // move down, the next member follows; deleting a filled item asks with the contribution
+    // panel's wording.
+    void nonCashItemInAMemberRow()
+    {
+        TLOMessages m;
+        TLOView v(tlotKftTársaságiSzerződés);
+        TtvLOSequencePanel *list = MemberLists(v).at(0);
+        auto *row = Row<TtvLORSTagsagKFTTag>(list, 0);
+        auto *contribution = static_cast<TtvLOHozzajarulasTorzsBetet *>(row->tvLOHozzajarulasTorzsBetet);
+        TtvLORepeatStripeContainer *items = contribution->NemPenzbeliContainer();
+        QCOMPARE(items->RowCount(), 1);
+        const int rowHeight = row->height();
+        const int voteTop = row->tvstSzavazat->y();
+        const int listHeight = list->height();
+        Click(v, items->RepeatStripes().at(0)->btnAdd());
+        QCOMPARE(items->RowCount(), 2);
+        const int grown = items->RepeatStripes().at(1)->height();
+        QCOMPARE(row->height(), rowHeight + grown);
+        QCOMPARE(row->tvstSzavazat->y(), voteTop + grown);
+        QCOMPARE(row->tvLOGyulesSzavazat->y(), row->tvstSzavazat->y() + 22);
+        QCOMPARE(Row<TtvLORSTagsagKFTTag>(list, 1)->y(), row->height());
+        QCOMPARE(list->height(), listHeight + grown);
+
+        TNamedSequence *nonCash = row->KFTTag()->TörzsBetét->NemPénzbeliVagyoniHozzájárulás;
+        QCOMPARE(nonCash->Count(), 2);
+        static_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(nonCash->Items(1))
+            ->Megnevezés->SetLeafText(u"Gépkocsi"_s);
+        v.Validate();
+        m.Service.SetNextAnswer(idYes);
+        Click(v, items->RepeatStripes().at(1)->btnDelete());
+        QCOMPARE(m.Texts(), QStringList{DeleteQuestion(u"A nem pénzbeli vagyoni hozzájárulás"_s)});
+        QCOMPARE(nonCash->Count(), 1);
+        QCOMPARE(row->height(), rowHeight);
+        QCOMPARE(row->tvstSzavazat->y(), voteTop);
+    }
+
     void foundersAndOwner_data()
     {
         QTest::addColumn<TLOType>("type");
@@ -390,6 +483,45 @@ private slots:
         QCOMPARE(row->tvstSzavazat->TVState(), tvsError);
         QVERIFY(vote->SzavazatSzám->XMLInputControl() == nullptr);
         QVERIFY(static_cast<TKFTTag *>(member)->SzemélyAdatok->OnQueryState() == nullptr);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<TLOType>("type");
+        QTest::addRow("Bt") << tlotBtTársaságiSzerződés;
+        QTest::addRow("Kft") << tlotKftTársaságiSzerződés;
+        QTest::addRow("Kkt") << tlotKKTTársaságiSzerződés;
+        QTest::addRow("Zrt") << tlotZrtAlapszabály;
+        QTest::addRow("bailiffs") << tlotVégrehajtóiIrodaAlapítóOkirat;
+        QTest::addRow("single-member Kft") << tlotEgyszemélyesKftAlapítóOkirat;
+        QTest::addRow("single-member Zrt") << tlotEgyszemélyesZrtAlapszabály;
+        QTest::addRow("single bailiff") << tlotEszVégrehajtóiIrodaAlapítóOkirat;
+        QTest::addRow("sole proprietorship") << tlotEgyéniCégAlapítóOkirat;
+    }
+    // No caption is cut off and no two controls overlap, in the member panel and in every
+    // panel it holds; the members' natural persons are shown, the tallest alternative.
+    void layout()
+    {
+        QFETCH(TLOType, type);
+        TLOView v(type);
+        QWidget *member = nullptr;
+        if (const QList<TtvLOSequencePanel *> lists = MemberLists(v); !lists.isEmpty())
+            member = lists.at(0)->Container()->RepeatStripes().at(0);
+        else
+            member = v.Panel<TtvLOTagsagTagPanel>();
+        QVERIFY(member);
+        for (auto *person : member->findChildren<TtvLOCommonSzemely *>())
+            Click(v, person->tvrbTermeszetesSzemely);
+        // The contribution, business-share and management panels are checked by their own
+        // tests; only what is shown counts.
+        for (QWidget *w : member->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            for (const char *foreign : {"tvLOHozzajarulas", "tvLOHJZVH", "tvLOETorzsBetet", "tvLOUzletresz", "tvLOVezetes"})
+                if (w->objectName().startsWith(QLatin1String(foreign)))
+                    w->hide();
+        QStringList faults = test::ClippedCaptions(member) + test::OverlappingControls(member);
+        for (auto *inner : member->findChildren<TtvStripe *>())
+            faults += test::OverlappingControls(inner);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
 private:
