@@ -342,6 +342,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
     TtvNodeHandler *bound = HandlerAt(QString::fromUtf16(Wiring.TargetBoundTo));
     // Each members' chapter tells the target; the target hears once at the start.
     std::function<void(QObject *)> update;
+    QObject *listener = nullptr;
     switch (Wiring.Kind) {
     case TSZMWiringKind::Signatories: {
         auto *target = last->findChild<TtvStripe *>(QString::fromLatin1(Wiring.Target));
@@ -351,6 +352,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
         if (Wiring.MinimumCount > 0)
             signatories->SetMinimumCount(Wiring.MinimumCount);
         target->SetNodeHandler(bound);
+        listener = target;
         QPointer<TtvStripe> guard(target);
         update = [guard, signatories](QObject *Sender) {
             if (guard)
@@ -363,6 +365,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
         if (!name)
             return;
         name->SetEcTagAdatai(dynamic_cast<TEcTagAdatai *>(bound));
+        listener = last;
         QPointer<TtvStripe> guard(last);
         update = [guard, name](QObject *Sender) {
             if (guard)
@@ -377,7 +380,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
         auto *members = dynamic_cast<ISZMTagChangeSource *>(Panels.at(source - 1));
         if (!members)
             continue;
-        members->SetTagChange(update);
+        members->SetTagChange(listener, update);
         update(nullptr);
     }
 }

@@ -24,7 +24,12 @@ class TFakeMembers final : public TtvStripe, public ISZMTagChangeSource
 {
 public:
     explicit TFakeMembers(QWidget *Owner) : TtvStripe(Owner) { resize(666, 40); }
-    void SetTagChange(TTagChange Handler) override { TagChange = std::move(Handler); }
+    void SetTagChange(QObject *Context, TTagChange Handler) override
+    {
+        this->Context = Context;
+        TagChange = std::move(Handler);
+    }
+    QObject *Context = nullptr;
     TTagChange TagChange;
 };
 
