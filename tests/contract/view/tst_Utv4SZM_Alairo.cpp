@@ -189,6 +189,33 @@ private slots:
         QVERIFY(signatories->parentWidget()->height() >= signatories->y() + signatories->height());
     }
 
+    // The Kft types' members feed their own signature lines.
+    void kftSignaturesFollow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Kft") << int(tvSZMKft) << 2;
+        QTest::newRow("single-member Kft") << int(tvSZM1szKft) << 1;
+    }
+    void kftSignaturesFollow()
+    {
+        QFETCH(int, type);
+        QFETCH(int, lines);
+        QVERIFY(FView->NewEmptyDocument(TtvSZMType(type)));
+        auto *closing = dynamic_cast<TtvSZMEgyebRendelkezesekKftBase *>(FView->ChapterPanels().last());
+        auto *members = dynamic_cast<TtvSZMMembersChapter *>(FView->ChapterPanels().at(1));
+        QVERIFY(closing && members);
+        TtvSZM_alairo_kft *signatures = closing->Signatories();
+        QCOMPARE(members->Members()->RowCount(), lines);
+        QCOMPARE(signatures->Lines(), QStringList(lines, QString()));
+        auto *row = dynamic_cast<TtvSZMPersonRow *>(members->Members()->RepeatStripes().first());
+        QVERIFY(row);
+        tv::test::TypeText(row->Person()->tvEdit1, u"Tag Éva"_s);
+        QCOMPARE(signatures->Lines().first(), u"Tag Éva"_s);
+        QCOMPARE(signatures->Lines().size(), lines);
+        FView->StoreCurrentXML();
+    }
+
     // The panel on its own: the company-form data it is given, and a minimum of one.
     void panelAlone()
     {
