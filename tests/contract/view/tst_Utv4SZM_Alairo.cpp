@@ -14,7 +14,9 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
@@ -241,6 +243,40 @@ private slots:
         panel.UpdateChildren(nullptr);
         QCOMPARE(panel.Names(), (QStringList{u"Egy Ede"_s, QString(), QString()}));
         QCOMPARE(panel.height(), 3 * 80);
+    }
+
+    // With TV_SHOT_DIR set, pictures of a Bt's members and of its closing chapter with
+    // three signature blocks.
+    void picture()
+    {
+        if (qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
+            QSKIP("TV_SHOT_DIR not set");
+        QVERIFY(FView->NewEmptyDocument(tvSZMBt));
+        FView->resize(1200, 900);
+        FView->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FView.get()));
+        auto *general = dynamic_cast<TtvSZMMembersChapter *>(FView->ChapterPanels().at(1));
+        auto *limited = dynamic_cast<TtvSZMMembersChapter *>(FView->ChapterPanels().at(2));
+        QTest::mouseClick(limited->Members()->RepeatStripes().at(1)->btnAdd(), Qt::LeftButton);
+        tv::test::TypeText(dynamic_cast<TtvSZMPersonRow *>(general->Members()->RepeatStripes().at(0))->Person()->tvEdit1,
+                           u"Bel Béla"_s);
+        auto *firm = limited->Members()->RepeatStripes().at(0)->findChild<TtvEdit *>(u"tvEdit1"_s);
+        tv::test::TypeText(firm, u"Kül Kft."_s);
+        auto *representative =
+            limited->Members()->RepeatStripes().at(0)->findChild<TtvSZM_nev_cim *>(u"tvSZM_nev_cim2"_s);
+        tv::test::TypeText(representative->tvEdit1, u"Képviselő Kata"_s);
+        QCOMPARE(Signatories()->Names().size(), 3);
+        const QString dir = qEnvironmentVariable("TV_SHOT_DIR");
+        FView->ScrollToItem(FView->ListView()->topLevelItem(2));
+        QApplication::processEvents();
+        QVERIFY(FView->grab().save(dir + u"/contract-bt-members.png"_s));
+        FView->ScrollToItem(FView->ListView()->topLevelItem(3));
+        QApplication::processEvents();
+        QVERIFY(FView->grab().save(dir + u"/contract-bt-limited.png"_s));
+        FView->ScrollToItem(FView->ListView()->topLevelItem(18));
+        QApplication::processEvents();
+        QVERIFY(FView->grab().save(dir + u"/contract-bt-signatures.png"_s));
+        FView->StoreCurrentXML();
     }
 
 private:
