@@ -320,6 +320,30 @@ private slots:
         QVERIFY(!Child<QWidget>(panel, u"tvShape2"_s)->isHidden());
     }
 
+    // Opening only shows: an address beside the chosen seat, as another program may leave
+    // it, neither chooses "címre." nor is emptied.
+    void shownAddressChoosesNothing_data() { AddTypes(); }
+    void shownAddressChoosesNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, seat);
+        QFETCH(QString, given);
+        QVERIFY(FView->NewEmptyDocument(TtvSZMType(type)));
+        Click(Child<TtvCheckText>(Panel(), seat));
+        dynamic_cast<TSZM_TagoltCím *>(Element(u"TagoltCím"_s))->Hely->SetLeafText(u"Győr"_s);
+        const QString file = FDir.filePath(u"seat-and-address-%1.xml"_s.arg(type));
+        FDialogs->AnswerFile(file);
+        QVERIFY(FView->SaveFile());
+        QVERIFY(FView->CloseDocument());
+        QVERIFY(FView->OpenFile(file));
+        QVERIFY(!FView->IsModified());
+        TtvSZMMeetingBase *panel = Panel();
+        QVERIFY(Child<TtvCheckText>(panel, seat)->Checked());
+        QVERIFY(!Child<TtvCheckText>(panel, given)->Checked());
+        QVERIFY(panel->Address()->Memo()->toPlainText().contains(u"Győr"_s));
+        QCOMPARE(Text(dynamic_cast<TSZM_TagoltCím *>(Element(u"TagoltCím"_s))->Hely), u"Győr"_s);
+    }
+
     // The clauses of our own wording stand in the panels, each from the one table.
     void ownWordingComesFromTheTable()
     {
