@@ -63,11 +63,11 @@ constexpr char cOneRequired[] = "Valamelyik kötelezően jelölendő ";
 
 #define TV_NON_CASH_ROWS                                                                                     \
     SZMLabel("tvLabel1", "ba) megnevezése ", QRect(0, 4, 0, 18)),                                            \
-        Memo("tvMemo1", QRect(150, 0, 480, 26), "Megnevezés"),                                               \
+        Memo("tvMemo1", QRect(150, 0, 458, 26), "Megnevezés"),                                               \
         SZMLabel("tvLabel2", "bb) értéke ", QRect(0, 34, 0, 18)),                                            \
-        Hinted("tvEdit1", cFigures, QRect(150, 32, 110, 22), "Érték"),                                       \
-        Hinted("tvEdit2", cWords, QRect(264, 32, 300, 22), "Szövegesen"),                                    \
-        Hinted("tvEdit3", cCurrency, QRect(568, 32, 60, 22), "Pénznem")
+        Hinted("tvEdit1", cFigures, QRect(150, 32, 100, 22), "Érték"),                                       \
+        Hinted("tvEdit2", cWords, QRect(254, 32, 290, 22), "Szövegesen"),                                    \
+        Hinted("tvEdit3", cCurrency, QRect(548, 32, 60, 22), "Pénznem")
 
 const TtvPanelRow sNonCashKft[] = {
     TV_NON_CASH_ROWS,
@@ -180,7 +180,7 @@ const TtvPanelRow sContributionEgyszKft[] = {
     {.Kind = K::Numbering, .ObjectName = "tvLabel15", .Caption = C ".sorszám.", .Geometry = QRect(0, 4, 40, 18)}, \
         SZMLabel("tvLabel1", "Név (Cégnév):", QRect(44, 4, 0, 18)),                                          \
         NameButton("Név (Cégnév):", QRect(44, 0, 110, 26)),                                                  \
-        Memo("tvMemo1", QRect(158, 0, 490, 26), "Név"),                                                      \
+        Memo("tvMemo1", QRect(158, 0, 466, 26), "Név"),                                                      \
         SZMLabel("tvLabel2", "vagyoni hozzájárulás összege:", QRect(44, 32, 0, 18)),                         \
         {.Kind = K::NumEdit, .ObjectName = "tvNumEdit1", .Geometry = QRect(260, 30, 120, 22), .Path = "Összeg"}, \
         SZMLabel("tvLabel3", "Ft.", QRect(384, 32, 0, 18)),                                                  \

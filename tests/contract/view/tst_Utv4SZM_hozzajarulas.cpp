@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -394,6 +395,15 @@ private slots:
         Press(items->RepeatStripes().at(0)->btnAdd());
         QTRY_COMPARE(items->RowCount(), 2);
         QVERIFY(Panel()->grab().save(u"%1/contribution-kft.png"_s.arg(dir)));
+        // The view as it stands on the screen, the second item in sight.
+        QTreeWidgetItem *chapter = nullptr;
+        for (QTreeWidgetItemIterator it(FView->ListView()); *it; ++it)
+            if (FView->PanelOf(*it) == Panel())
+                chapter = *it;
+        QVERIFY(chapter);
+        FView->ScrollToItem(chapter);
+        QTest::qWait(300);
+        QVERIFY(FView->grab().save(u"%1/contribution-kft-view.png"_s.arg(dir)));
         FMessages.SetNextAnswer(idNo);
         QVERIFY(FView->NewEmptyDocument(tvSZMBt));
         QVERIFY(Panel()->grab().save(u"%1/contribution-bt.png"_s.arg(dir)));
