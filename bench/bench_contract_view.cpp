@@ -17,6 +17,8 @@
 #include "contract/SZMFiles.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
 #include "contract/view/UVisualSZMDoc.h"
+#include "contract/view/Utv4SZM_hozzajarulas.h"
+#include "contract/view/Utv4SZM_tagok_gyulese.h"
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4OiletPaper.h"
@@ -62,6 +64,15 @@ QString MakeSaved(const QTemporaryDir &Dir, int Members)
     auto file = OpenSZMFile(old, info);
     if (file->Root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().size() != Members)
         std::abort();
+    // Every member has its votes at the members' meeting.
+    TFelsorolás<TAlrovat_SzavazatMegosztása2> *votes = file->Root->CégformátólFüggőAdatok->TársaságTaggyűlése->SzavazatMegosztása;
+    while (votes->AlrovatCount() < Members)
+        votes->AddAlrovat(votes->AlrovatCount());
+    for (int i = 0; i < Members; ++i) {
+        Fill(votes->GetAlrovat(i)->Név, QStringLiteral("Tag Tódor %1").arg(i + 1));
+        Fill(votes->GetAlrovat(i)->SzavazatSzám, QStringLiteral("2"));
+        Fill(votes->GetAlrovat(i)->Arány, QStringLiteral("2"));
+    }
     const QString saved = Dir.filePath(QStringLiteral("kft-%1.xml").arg(Members));
     SaveSZMFile(*file, saved);
     return saved;
@@ -100,6 +111,8 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 void BM_SZMViewOpen(benchmark::State &state)
 {
     int stripes = 0;
+    int voteRows = 0;
+    int contributionRows = 0;
     TFastest fastest(state, &BareParse);
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,11 +122,18 @@ void BM_SZMViewOpen(benchmark::State &state)
         state.PauseTiming();
         fastest.Stop();
         stripes = int(view->Paper()->Stripes().size());
+        for (TtvStripe *panel : view->ChapterPanels())
+            if (auto *meeting = dynamic_cast<TtvSZMMeetingBase *>(panel))
+                voteRows = meeting->Votes()->RowCount();
+            else if (auto *contributions = dynamic_cast<TtvSZMContributionsPanel *>(panel))
+                contributionRows = contributions->Members()->RowCount();
         view->StoreCurrentXML();
         view.reset();
         state.ResumeTiming();
     }
     state.counters["stripes"] = stripes;
+    state.counters["contributionRows"] = contributionRows;
+    state.counters["voteRows"] = voteRows;
 }
 BENCHMARK(BM_SZMViewOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -16,6 +16,8 @@
 #include "contract/view/Utv4SZM_potbefizetes.h"
 #include "contract/view/Utv4SZM_Alairo.h"
 #include "contract/view/Utv4SZM_tag_adatai.h"
+#include "contract/view/Utv4SZM_hozzajarulas.h"
+#include "contract/view/Utv4SZM_tagok_gyulese.h"
 
 #include <QHash>
 #include <QLabel>
@@ -194,6 +196,10 @@ void RegisterBuilt(TRegistry &R)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The members' chapters with their rows, and the signatures that follow them.
     for (const auto *list : {&SZMMemberClasses(), &SZMSignatoryClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The members' meetings and contributions with their rows.
+    for (const auto *list : {&SZMMeetingClasses(), &SZMContributionClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
