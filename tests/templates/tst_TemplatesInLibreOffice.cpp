@@ -10,6 +10,7 @@
 #include "core/model/VerString.h"
 #include "platform/rtl/CodePage.h"
 #include "templates/URTFGeneratorCommon.h"
+#include "templates/URTFGeneratorSZM.h"
 #include "templates/URTFGeneratorTV.h"
 
 #include <QProcess>
@@ -99,15 +100,16 @@ private slots:
         QVERIFY(dir.isValid());
         QStringList files;
         QStringList expected;
-        for (const QString &name : RequestTemplateNames()) {
+        for (const QString &name : RequestTemplateNames() + FoundingSideTemplateNames()) {
             QString rtf = InsertGeneratorTag(LoadRtfTemplate(name), ProgramFileVersion());
             QString plain = ReadText(QStringLiteral(TV_TEMPLATE_TEXT_DIR) + u'/' + name.toUpper() + u".txt"_s);
             QVERIFY2(!plain.isEmpty(), qPrintable(name));
-            for (const TPlaceholderFill &row : PlaceholderFills())
-                if (row.Mode != TFillMode::Rtf)
-                    FillPlaceholder(rtf, row.Name, ValueOf(QString::fromUtf16(row.Name)));
+            for (const TPlaceholderFill &row : PlaceholderFills()) {
+                const QString value = ValueOf(QString::fromUtf16(row.Name));
+                FillPlaceholder(rtf, row.Name, row.Mode == TFillMode::Rtf ? TextToRtf(value) : value);
+            }
             // The plain text's placeholders in one pass, as the values must not be filled again.
-            static const QRegularExpression placeholder(u"<[^<>\\s]+>"_s);
+            static const QRegularExpression placeholder(u"<{1,2}[^<>\\s]+>{1,2}"_s);
             QString filled;
             qsizetype from = 0;
             for (const QRegularExpressionMatch &m : placeholder.globalMatch(plain)) {
@@ -127,6 +129,16 @@ private slots:
         const QString joinedPath = dir.filePath(u"joined.rtf"_s);
         QVERIFY(WriteRtf(joinedPath, joined));
         files.append(joinedPath);
+        // Minutes written from a contract whose names hold RTF and placeholders.
+        const IXMLDocument kkt = IXMLDocument::LoadFromFile(DataPath(u"templates/szm-kkt.xml"_s));
+        TTagLista<TKktTag> members;
+        QVERIFY(ReadMemberLists(kkt, members));
+        const IXMLNode first =
+            PathByLocalNames(kkt.DocumentElement(), u"CégformátólFüggőAdatok/KözkeresetiTársaságTagjai/Alrovat/"
+                                                    u"TermészetesSzemély/Személymutató");
+        const QString minutesPath = dir.filePath(u"minutes.rtf"_s);
+        QVERIFY(WriteRtf(minutesPath, GenerateKktFoundingMinutes(kkt, first, first, members, TLawyer())));
+        files.append(minutesPath);
 
         const QString out = dir.filePath(u"out"_s);
         QVERIFY(QDir().mkdir(out));
@@ -139,7 +151,7 @@ private slots:
             const QStringList actual = Lines(ReadText(result.TextFiles[i]));
             QCOMPARE(actual, Lines(expected[i]));
         }
-        const QString pdf = result.PdfFiles.last();
+        const QString pdf = result.PdfFiles[result.PdfFiles.size() - 2];
         const QString page1 = CollapseBlanks(PdfPageText(pdf, 1));
         const QString page2 = CollapseBlanks(PdfPageText(pdf, 2));
         // The copies in the order given: the first director's page has nothing of the second.
@@ -148,8 +160,11 @@ private slots:
         const bool later = page2.contains(u"Alulírott <Kelt> Ágnes"_s)
                            || CollapseBlanks(PdfPageText(pdf, 3)).contains(u"Alulírott <Kelt> Ágnes"_s);
         QVERIFY2(later, qPrintable(page2));
+        const QString minutes = ReadText(result.TextFiles.last());
+        QVERIFY2(minutes.contains(u"Jiří Čapek és Társa Közkereseti Társaság"_s), qPrintable(minutes));
+        QCOMPARE(minutes.count(u"{\\rtf1 <Cégnév>}"_s), 3); // present, ownership, signature
         // The user texts come out as written.
-        const QString text = ReadText(result.TextFiles.last());
+        const QString text = ReadText(result.TextFiles[result.TextFiles.size() - 2]);
         QVERIFY(text.contains(u"{\\rtf1 <Cégnév>} Kereskedelmi Kft."_s));
     }
 };
