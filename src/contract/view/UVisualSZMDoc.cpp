@@ -273,8 +273,12 @@ void TtvVisualSZMDoc::ShowDocument()
     TSzerződésminta *root = FFile->Root;
     FFile->Document->SetOnNodeTextChanged([root](QObject *) { root->State(); });
     root->State();
-    OiletPaper1->AlignPaper();
+    // Showing hands every chapter its pending resize: the paper is stacked once after
+    // them all, not once for each.
+    OiletPaper1->DisableAlignment();
     show();
+    OiletPaper1->EnableAlignment();
+    OiletPaper1->AlignPaper();
 }
 
 void TtvVisualSZMDoc::BuildChapters(const TSZMTypeTable &Table)
