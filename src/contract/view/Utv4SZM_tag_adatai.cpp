@@ -292,9 +292,9 @@ void TtvSZMMembersChapter::HookRows()
         if (!FNumbered)
             if (auto *number = DirectChild<TtvLabel>(row, u"tvLabel1"_s))
                 number->hide();
-        if (!FTagChange)
+        if (!FTagChange || (FHasContext && !FContext))
             continue;
-        QObject *context = FContext ? FContext.data() : this;
+        QObject *context = FHasContext ? FContext.data() : this;
         QPointer<TtvRepeatStripe> entryRow(qobject_cast<TtvRepeatStripe *>(row));
         for (const auto &[edit, path] : NameEditsOf(row)) {
             const char *bound = path;
