@@ -295,6 +295,30 @@ private slots:
         QCOMPARE(FView->Szerződésminta()->ÁltalánosAdatok->TagokTörzsbetétje->Alrovatok().size(), 2);
     }
 
+    // A member row goes with its non-cash rows and the words they fill; the row that
+    // stays is numbered 1. and keeps filling its own (meant for the sanitizer: nothing
+    // may reach the freed rows).
+    void deletedMemberTakesItsItemsAlong()
+    {
+        QVERIFY(FView->NewEmptyDocument(tvSZMKft));
+        TtvRepeatStripeContainer *rows = Panel()->Members();
+        Press(rows->RepeatStripes().at(0)->btnAdd());
+        QTRY_COMPARE(rows->RowCount(), 2);
+        TtvRepeatStripeContainer *items = KftRow(0)->NonCash();
+        Press(items->RepeatStripes().at(0)->btnAdd());
+        QTRY_COMPARE(items->RowCount(), 2);
+        Type(Child<TtvEdit>(items->RepeatStripes().at(1), u"tvEdit1"_s), u"7"_s);
+        Press(rows->RepeatStripes().at(0)->btnDelete());
+        QTRY_COMPARE(rows->RowCount(), 1);
+        QCOMPARE(FView->Szerződésminta()->ÁltalánosAdatok->TagokTörzsbetétje->Alrovatok().size(), 1);
+        TtvSZMKftContributionRow *row = KftRow(0);
+        QCOMPARE(Child<TtvLabel>(row, u"tvLabel1"_s)->text(), u"1. "_s);
+        QCOMPARE(row->NonCash()->RowCount(), 1);
+        Type(Child<TtvEdit>(row, u"tvEdit4"_s), u"20"_s);
+        QCOMPARE(Child<TtvEdit>(row, u"tvEdit5"_s)->text(), u"húsz"_s);
+        QCOMPARE(Text(Entry(0)->Készpénz->Szövegesen), u"húsz"_s);
+    }
+
     void singleMemberKftHasOneRowWithoutButtons()
     {
         QVERIFY(FView->NewEmptyDocument(tvSZM1szKft));
