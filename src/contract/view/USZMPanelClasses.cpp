@@ -16,10 +16,15 @@
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
+#include "contract/view/Utv4SZM_Alairo.h"
+#include "contract/view/Utv4SZM_tag_adatai.h"
+#include "contract/view/Utv4SZM_hozzajarulas.h"
+#include "contract/view/Utv4SZM_tagok_gyulese.h"
 
 #include <QHash>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -193,6 +198,14 @@ void RegisterBuilt(TRegistry &R)
                               &SZMDirectorClasses(), &SZMBusinessShareClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The members' chapters with their rows, and the signatures that follow them.
+    for (const auto *list : {&SZMMemberClasses(), &SZMSignatoryClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The members' meetings and contributions with their rows.
+    for (const auto *list : {&SZMMeetingClasses(), &SZMContributionClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
 TRegistry &Registry()
@@ -258,6 +271,17 @@ TtvSZMStandIn::TtvSZMStandIn(QWidget *AOwner, int Index) : TtvStripe(AOwner), FI
     pal.setColor(QPalette::WindowText, Qt::gray);
     FName->setPalette(pal);
     FName->setGeometry(8, 0, d.Width - 16, std::min(d.Height, 20));
+    // The closing chapters that the members sign hold the real signature panel already,
+    // so that the view links it to the members' chapters.
+    static const char *const signedClosings[] = {"TtvSZM_zaro_rendelkezesek_bt", "TtvSZM_zaro_rendelkezesek_kkt",
+                                                 "TtvSZM_zaro_rendelkezesek_zrt", "TtvSZM_zaro_rendelkezesek_egysz_zrt"};
+    if (std::find_if(std::begin(signedClosings), std::end(signedClosings),
+                     [&d](const char *Name) { return qstrcmp(Name, d.Name) == 0; }) != std::end(signedClosings)) {
+        auto *signatories = new TtvSZM_Alairo(this);
+        signatories->setObjectName(QStringLiteral("tvSZM_Alairo1"));
+        signatories->move(0, 20);
+        resize(width(), std::max(height(), signatories->y() + signatories->height()));
+    }
 }
 
 TtvStripeClass TtvSZMStandIn::ClassType() const
