@@ -21,6 +21,26 @@ enum class TSZMOwnWording {
     // multi-member and the single-member form; one line per hint line, "\n" between.
     KftCashDeadlineHint,
     EgyszKftCashDeadlineHint,
+    // The closing chapters of a Bt and a Kkt: the members' declarations.
+    BtMembersDeclaration,
+    KktMembersDeclaration,
+    // The chapters of fixed text.
+    BtGeneralPartnerLiability,
+    BtLimitedPartnerLiability,
+    KktMembersLiability,
+    MembershipEnds,
+    PartnershipDissolution,
+    KftDissolution,
+    EgyszKftDissolution,
+    EgyszZrtDissolution,
+    EcDissolution,
+    ZrtDissolution,
+    // The business shares of a Kft: clause 1, and the start of the pre-emption clause 2 of
+    // the transfer; the single-member Kft's share and its new members.
+    KftBusinessShare,
+    KftPreEmption,
+    EgyszKftBusinessShare,
+    EgyszKftNewMembers,
 };
 
 struct TSZMOwnText

@@ -11,6 +11,7 @@
 #include "contract/view/Utv4SZM_felugyelobizottsag.h"
 #include "contract/view/Utv4SZM_ugyvezeto.h"
 #include "contract/view/Utv4SZM_uzletresz.h"
+#include "contract/view/Utv4SZM_zaro_rendelkezesek.h"
 #include "contract/view/Utv4SZM_konyvvizsgalo.h"
 #include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
@@ -206,6 +207,9 @@ void RegisterBuilt(TRegistry &R)
     for (const auto *list : {&SZMMeetingClasses(), &SZMContributionClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The closing provisions and the chapters of fixed words.
+    for (TtvStripeClass c : SZMClosingClasses())
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
 TRegistry &Registry()
@@ -271,17 +275,6 @@ TtvSZMStandIn::TtvSZMStandIn(QWidget *AOwner, int Index) : TtvStripe(AOwner), FI
     pal.setColor(QPalette::WindowText, Qt::gray);
     FName->setPalette(pal);
     FName->setGeometry(8, 0, d.Width - 16, std::min(d.Height, 20));
-    // The closing chapters that the members sign hold the real signature panel already,
-    // so that the view links it to the members' chapters.
-    static const char *const signedClosings[] = {"TtvSZM_zaro_rendelkezesek_bt", "TtvSZM_zaro_rendelkezesek_kkt",
-                                                 "TtvSZM_zaro_rendelkezesek_zrt", "TtvSZM_zaro_rendelkezesek_egysz_zrt"};
-    if (std::find_if(std::begin(signedClosings), std::end(signedClosings),
-                     [&d](const char *Name) { return qstrcmp(Name, d.Name) == 0; }) != std::end(signedClosings)) {
-        auto *signatories = new TtvSZM_Alairo(this);
-        signatories->setObjectName(QStringLiteral("tvSZM_Alairo1"));
-        signatories->move(0, 20);
-        resize(width(), std::max(height(), signatories->y() + signatories->height()));
-    }
 }
 
 TtvStripeClass TtvSZMStandIn::ClassType() const
