@@ -234,23 +234,7 @@ TtvSZMRS_tarsasag_taggyulese_kft::TtvSZMRS_tarsasag_taggyulese_kft(QWidget *AOwn
     : TtvSZMTableRow(AOwner, sKftVote)
 {
     resize(666, 110);
-    if (auto *ratio = Child<TtvEdit>(this, u"tvEdit2"_s))
-        connect(ratio, &QLineEdit::textChanged, this, [this] { UpdatePercentSign(); });
-    UpdatePercentSign();
-}
-
-void TtvSZMRS_tarsasag_taggyulese_kft::AssignControls()
-{
-    TtvSZMTableRow::AssignControls();
-    UpdatePercentSign();
-}
-
-void TtvSZMRS_tarsasag_taggyulese_kft::UpdatePercentSign()
-{
-    auto *ratio = Child<TtvEdit>(this, u"tvEdit2"_s);
-    auto *sign = Child<TtvLabel>(this, u"tvLabel5"_s);
-    if (ratio && sign)
-        sign->SetPrintable(!ratio->text().trimmed().isEmpty());
+    FollowPercentSign(this, "tvEdit2", "tvLabel5");
 }
 
 // --- panels

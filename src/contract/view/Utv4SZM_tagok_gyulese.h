@@ -45,10 +45,6 @@ class TtvSZMRS_tarsasag_taggyulese_kft : public TtvSZMTableRow
 public:
     TV_STRIPE_CLASS(TtvSZMRS_tarsasag_taggyulese_kft)
     explicit TtvSZMRS_tarsasag_taggyulese_kft(QWidget *AOwner = nullptr);
-    void AssignControls() override;
-
-private:
-    void UpdatePercentSign();
 };
 
 class TtvSZMMeetingBase : public TtvSZMTablePanel
