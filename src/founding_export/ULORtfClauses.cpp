@@ -93,6 +93,11 @@ constexpr TLoClause Clauses[] = {
     {u"ezrt-capital-noncash",
      u"Az alapító részvényes a nem pénzbeli vagyoni hozzájárulást a nyilvántartásba-vételi kérelem benyújtásáig "
      u"teljes egészében a társaság rendelkezésére bocsátja."},
+    // The management chapter of the Bt: who acts when no officer is left.
+    {u"bt-no-officer-left",
+     u"Ha a társaságnak nem maradt vezető tisztségviselője, a beltagok közül az, akit a tagok gyűlése erre "
+     u"kijelöl, ennek hiányában valamennyi beltag vezető tisztségviselőnek minősül; ha a társaságnak beltagja sem "
+     u"maradt, a tagok gyűlése a kültagot is megválaszthatja vezető tisztségviselővé."},
     // The single-member office's contribution chapter.
     {u"evhi-noncash-before-registration",
      u"A bejegyzési kérelem cégbírósághoz történő benyújtásáig a nem pénzbeli vagyoni hozzájárulást teljes "
