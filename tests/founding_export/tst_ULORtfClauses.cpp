@@ -54,6 +54,8 @@ constexpr TExpected Expected[] = {
      u"Az alapító részvényes vállalja, hogy a pénzbeli hozzájárulás teljesítéséért járó részvény"},
     {u"ezrt-capital-noncash", u"Az alapító részvényes a nem pénzbeli vagyoni hozzájárulást"},
     {u"evhi-noncash-before-registration", u"A bejegyzési kérelem cégbírósághoz történő benyújtásáig"},
+    // The management of a Bt.
+    {u"bt-no-officer-left", u"Ha a társaságnak nem maradt vezető tisztségviselője,"},
     // The type chapters.
     {u"bt-liability-general", u"A beltag a társaság vagyonával nem fedezett hitelezői követelések"},
     {u"bt-liability-limited", u"A kültag csak a társasági szerződésben vállalt vagyoni betét"},
