@@ -207,7 +207,8 @@ bool IsPlain(const TLeaf &Leaf)
 bool IsChoice(const TLeaf &Leaf)
 {
     static const QSet<QString> Choices = {u"BefizetésHelye"_qs, u"Előállítása"_qs, u"KözleményHelye"_qs,
-                                          u"MegismételtTaggyűlésNapja"_qs, u"MegismételtKözgyűlésNapja"_qs};
+                                          u"MegismételtTaggyűlésNapja"_qs, u"MegismételtKözgyűlésNapja"_qs,
+                                          u"KépviseletiJog"_qs, u"Képviselet"_qs, u"MegbízatásTípusa"_qs};
     return Leaf.Text == u"true"_qs || Leaf.Text == u"false"_qs || Choices.contains(Leaf.Name);
 }
 
@@ -1038,7 +1039,14 @@ private slots:
                                            u"Pótbefizetés"_qs, u"IX. "_qs,
                                            u"Beltagok/Tag/Részesedés"_qs, u"X. "_qs, u"Kültagok/Tag/Részesedés"_qs, u"X. "_qs,
                                            u"Beltagok/Tag/SzavazatSzám"_qs, u"XI. "_qs, u"Kültagok/Tag/SzavazatSzám"_qs,
-                                           u"XI. "_qs, u"TagokGyűlése"_qs, u"XI. "_qs, u"KözleményHelye"_qs, u"XIX. "_qs};
+                                           u"XI. "_qs, u"TagokGyűlése"_qs, u"XI. "_qs, u"KözleményHelye"_qs, u"XIX. "_qs,
+                                           u"Beltagok/Tag/Ügyvezetés"_qs, u"XII. "_qs,
+                                           u"Kültagok/Tag/Ügyvezetés"_qs, u"XII. "_qs,
+                                           u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                           u"Cégvezetők"_qs, u"XIII. "_qs,
+                                           u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                           u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                           u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("kft") << u"filled-kft"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
@@ -1047,12 +1055,22 @@ private slots:
                                             u"KözösÜzletrész"_qs, u"VIII. "_qs, u"ÜzletrészÁtruházás"_qs, u"IX. "_qs,
                                             u"Tagok/Tag/Részesedés"_qs, u"X. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs,
                                             u"Tagok/Tag/Szavazat"_qs, u"XI. "_qs, u"TagGyűlés"_qs, u"XI. "_qs,
-                                            u"KözleményHelye"_qs, u"XVIII. "_qs};
+                                            u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                            u"Cégvezetők"_qs, u"XIII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("eszkft") << u"filled-eszkft"_qs
                                 << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
                                                u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
                                                u"Törzstőke"_qs, u"V. "_qs, u"Alapító/TörzsBetét"_qs, u"VI. "_qs,
-                                               u"NyereségFelosztás"_qs, u"X. "_qs, u"KözleményHelye"_qs, u"XVIII. "_qs};
+                                               u"NyereségFelosztás"_qs, u"X. "_qs, u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                               u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                               u"Cégvezetők"_qs, u"XIII. "_qs,
+                                               u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                               u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                               u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("zrt") << u"filled-zrt"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényesek/Részvényes/SzemélyAdatok"_qs,
                                             u"II. "_qs, u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs,
@@ -1061,23 +1079,44 @@ private slots:
                                             u"Pótbefizetés"_qs, u"VIII. "_qs,
                                             u"RészvényÁtruházás"_qs, u"IX. "_qs, u"Részvényesek/Részvényes/Részesedés"_qs,
                                             u"X. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs, u"Közgyűlés"_qs, u"XI. "_qs,
-                                            u"KözleményHelye"_qs, u"XVIII. "_qs};
+                                            u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                            u"Cégvezetők"_qs, u"XIII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("ezrt") << u"filled-ezrt"_qs
                               << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényes/SzemélyAdatok"_qs, u"II. "_qs,
                                              u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
                                              u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs,
-                                             u"NyereségFelosztás"_qs, u"VIII. "_qs, u"KözleményHelye"_qs, u"XVI. "_qs};
+                                             u"NyereségFelosztás"_qs, u"VIII. "_qs, u"KözleményHelye"_qs, u"XVI. "_qs,
+                                             u"ÜgyvezetésKépviselet"_qs, u"X. "_qs,
+                                             u"Cégvezetők"_qs, u"XI. "_qs,
+                                             u"EgyüttesKépviselet"_qs, u"XII. "_qs,
+                                             u"FelügyelőBizottság"_qs, u"XIII. "_qs,
+                                             u"Könyvvizsgáló"_qs, u"XIV. "_qs};
         QTest::newRow("kkt") << u"filled-kkt"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
                                             u"Vagyon"_qs, u"VI. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VII. "_qs,
                                             u"Pótbefizetés"_qs, u"VIII. "_qs,
                                             u"Tagok/Tag/Részesedés"_qs, u"IX. "_qs, u"Tagok/Tag/SzavazatSzám"_qs, u"X. "_qs,
-                                            u"TagokGyűlése"_qs, u"X. "_qs, u"KözleményHelye"_qs, u"XVIII. "_qs};
+                                            u"TagokGyűlése"_qs, u"X. "_qs, u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                            u"Tagok/Tag/Ügyvezetés"_qs, u"XI. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XI. "_qs,
+                                            u"Cégvezetők"_qs, u"XII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIII. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XIV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XV. "_qs};
         QTest::newRow("ec") << u"filled-ec"_qs
                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                            u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
-                                           u"Tőke"_qs, u"V. "_qs, u"NyereségFelosztás"_qs, u"VII. "_qs};
+                                           u"Tőke"_qs, u"V. "_qs, u"NyereségFelosztás"_qs, u"VII. "_qs,
+                                           u"ÜgyvezetésKépviselet"_qs, u"IX. "_qs,
+                                           u"Cégvezetők"_qs, u"X. "_qs,
+                                           u"EgyüttesKépviselet"_qs, u"XI. "_qs,
+                                           u"FelügyelőBizottság"_qs, u"XII. "_qs,
+                                           u"Könyvvizsgáló"_qs, u"XIII. "_qs};
         QTest::newRow("vhi") << u"filled-vhi"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
@@ -1085,11 +1124,20 @@ private slots:
                                             u"Tagok/Tag/Üzletrész"_qs, u"VIII. "_qs, u"KözösÜzletrész"_qs, u"VIII. "_qs,
                                             u"ÜzletrészÁtruházás"_qs, u"IX. "_qs, u"Tagok/Tag/Részesedés"_qs, u"X. "_qs,
                                             u"NyereségFelosztás"_qs, u"X. "_qs, u"Tagok/Tag/Szavazat"_qs, u"XI. "_qs,
-                                            u"TagGyűlés"_qs, u"XI. "_qs};
+                                            u"TagGyűlés"_qs, u"XI. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                            u"Cégvezetők"_qs, u"XIII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("evhi") << u"filled-evhi"_qs
                               << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
                                              u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
-                                             u"Alapító/TörzsBetét"_qs, u"VI. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs};
+                                             u"Alapító/TörzsBetét"_qs, u"VI. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs,
+                                             u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                             u"Cégvezetők"_qs, u"XIII. "_qs,
+                                             u"FelügyelőBizottság"_qs, u"XIV. "_qs,
+                                             u"Könyvvizsgáló"_qs, u"XV. "_qs};
     }
     void FilledFixtures()
     {
@@ -1141,6 +1189,16 @@ private slots:
             }
         }
         QVERIFY(checked > 40);
+        // Every value of the fixture belongs to a chapter of the table, but the place and date
+        // and the form filler's data.
+        static const QSet<QString> Filler = {u"CégMegnevezése"_qs, u"AlkalmazásNeve"_qs, u"AlkalmazásVerziója"_qs,
+                                             u"XmlGenerálásIdőpontja"_qs};
+        for (const TLeaf &leaf : leaves) {
+            bool covered = leaf.Path.startsWith(u"Kelt/"_qs) || Filler.contains(leaf.Path);
+            for (qsizetype c = 0; c + 1 < chapters.size() && !covered; c += 2)
+                covered = leaf.Path.startsWith(chapters[c]);
+            QVERIFY2(covered, qPrintable(leaf.Path));
+        }
         // No chapter is empty: every heading has text under it.
         int headings = 0;
         for (qsizetype i = 0; i < rtfDoc.Paragraphs.size(); ++i) {
