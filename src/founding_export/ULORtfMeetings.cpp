@@ -345,36 +345,53 @@ QString LetterOpening(const TForms &F, const char16_t *Letter)
     return form::LetterChoice(Letter);
 }
 
-void WriteVoteItem(const TForms &F, const QString &Number, const TVote *Vote, const QString &NameLabel,
-                   bool WithRatio, TLoRtfLines &Lines)
+// The fixed parts of a vote item, escaped once for all the members' items.
+struct TVoteEntries
 {
-    Lines.Add(rtf::LoTextLine(form::Numbered(-520, 880 + F.Shift, Number), u"A tag szavazata"_s));
-    Lines.Add(rtf::LoValueLine(form::Lettered(-360, 1240 + F.Shift, u"a"), NameLabel,
-                               Vote ? Vote->Name : rtf::TLoValue{}));
+    const TForms *Forms;
+    QString Heading; // after the item number's opening
+    QString Name;    // a) with its label, the value to follow
+    QString Count;   // aa)
+    QString Ratio;   // ab)
+};
+
+TVoteEntries VoteEntries(const TForms &F, const QString &NameLabel)
+{
+    return {&F, rtf::EscapeRtf(u"A tag szavazata") + u"\\par"_s,
+            form::Lettered(-360, 1240 + F.Shift, u"a") + rtf::EscapeRtf(NameLabel),
+            form::Lettered(-480, 1720 + F.Shift, u"aa") + rtf::EscapeRtf(u"szavazatszám"),
+            form::Letter(u"ab") + rtf::EscapeRtf(u"szavazati arány")};
+}
+
+void WriteVoteItem(const TVoteEntries &E, const QString &Number, const TVote *Vote, bool WithRatio,
+                   TLoRtfLines &Lines)
+{
+    Lines.Add(form::Numbered(-520, 880 + E.Forms->Shift, Number) + E.Heading);
+    Lines.Add(E.Name + rtf::LoValuePart(Vote ? Vote->Name : rtf::TLoValue{}) + u"\\par"_s);
     rtf::TLoValue count;
     if (Vote && rtf::LoFilled(Vote->Count))
         count = {true, rtf::FormatLoNumber(rtf::LoNodeText(Vote->Count))};
-    Lines.Add(rtf::LoValueLine(form::Lettered(-480, 1720 + F.Shift, u"aa"), u"szavazatszám"_s, count));
+    Lines.Add(E.Count + rtf::LoValuePart(count) + u"\\par"_s);
     if (WithRatio)
-        Lines.Add(rtf::LoValueLine(form::Letter(u"ab"), u"szavazati arány"_s,
-                                   rtf::LoPercentValue(Vote ? Vote->Ratio : nullptr)));
+        Lines.Add(E.Ratio + rtf::LoValuePart(rtf::LoPercentValue(Vote ? Vote->Ratio : nullptr)) + u"\\par"_s);
 }
 
 void WriteVotes(const TForms &F, const TMeeting &D, TLoRtfLines &Lines)
 {
+    const TVoteEntries e = VoteEntries(F, D.NameLabel);
     if (D.Partnership) {
         if (EqualVotes(D)) {
-            WriteVoteItem(F, u"9.1"_s, nullptr, D.NameLabel, false, Lines);
+            WriteVoteItem(e, u"9.1"_s, nullptr, false, Lines);
             return;
         }
         int n = 0;
         for (const TVote &v : D.Votes)
-            WriteVoteItem(F, QString(u"9."_s + QString::number(++n)), &v, D.NameLabel, false, Lines);
+            WriteVoteItem(e, QString(u"9."_s + QString::number(++n)), &v, false, Lines);
         return;
     }
     int n = 0;
     for (const TVote &v : D.Votes)
-        WriteVoteItem(F, QString(u"5."_s + QString::number(++n)), &v, D.NameLabel, true, Lines);
+        WriteVoteItem(e, QString(u"5."_s + QString::number(++n)), &v, true, Lines);
 }
 
 void WriteCommon(TKind Kind, const QString &Opening, const TForms &F, const TMeeting &D, TLoRtfLines &Lines)
@@ -448,18 +465,24 @@ void WriteRows(const TRows &Rows, const TForms &F, const TMeeting &D, TLoRtfLine
     }
 }
 
+template<class TMember>
+void WritePartnerVoteItem(TMember *Tag, int N, TLoRtfLines &Lines)
+{
+    static const TVoteEntries Entries = VoteEntries(Common, u"Név (Elnevezés)"_s);
+    const TVote vote = {NameOf(Tag ? Tag->SzemélyAdatok : nullptr), Tag ? Tag->SzavazatSzám : nullptr, nullptr};
+    WriteVoteItem(Entries, QString(u"9."_s + QString::number(N)), Tag ? &vote : nullptr, false, Lines);
+}
+
 } // namespace
 
 void WriteBtLoMeetingVoteItem(TBTTag *Tag, int N, TLoRtfLines &Lines)
 {
-    const TVote vote = {NameOf(Tag ? Tag->SzemélyAdatok : nullptr), Tag ? Tag->SzavazatSzám : nullptr, nullptr};
-    WriteVoteItem(Common, QString(u"9."_s + QString::number(N)), Tag ? &vote : nullptr, u"Név (Elnevezés)"_s, false, Lines);
+    WritePartnerVoteItem(Tag, N, Lines);
 }
 
 void WriteKktLoMeetingVoteItem(TKKTTag *Tag, int N, TLoRtfLines &Lines)
 {
-    const TVote vote = {NameOf(Tag ? Tag->SzemélyAdatok : nullptr), Tag ? Tag->SzavazatSzám : nullptr, nullptr};
-    WriteVoteItem(Common, QString(u"9."_s + QString::number(N)), Tag ? &vote : nullptr, u"Név (Elnevezés)"_s, false, Lines);
+    WritePartnerVoteItem(Tag, N, Lines);
 }
 
 void WriteBtLoMeeting(TBTTagok *Beltagok, TBTTagok *Kültagok, TTagokGyűlése *TagokGyűlése, TLoRtfLines &Lines)

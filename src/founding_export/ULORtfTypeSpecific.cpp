@@ -54,6 +54,36 @@ QString Under(const rtf::TLoValue &Value)
     return rtf::LoValuePart(Value);
 }
 
+// The fixed entries of a share block, escaped once per table: a block is written for
+// every member.
+struct TShareEntries
+{
+    QString OwnHeading;  // a)
+    QString OwnPercent;  // aa), without its value and "\par"
+    QString OwnName;     // ab), the same
+    QString JointHeading; // b)
+    QStringList JointLabels; // ba) to bd), whole entries
+};
+
+const TShareEntries &EntriesOf(const TShareTexts &T)
+{
+    static const auto Build = [](const TShareTexts &T) {
+        TShareEntries e;
+        e.OwnHeading = rtf::LoTextLine(form::Lettered(-360, 1240, u"a"), u"Önálló üzletrész esetén:"_s);
+        e.OwnPercent = form::Lettered(-480, 1720, u"aa") + rtf::EscapeRtf(u"üzletrész mértéke");
+        e.OwnName = form::Letter(u"ab") + rtf::EscapeRtf(QStringView(T.MemberName));
+        e.JointHeading = rtf::LoTextLine(form::Lettered(-360, 1240, u"b"), u"Közös üzletrész esetén:"_s);
+        e.JointLabels = {rtf::LoTextLine(form::Lettered(-480, 1720, u"ba"), u"üzletrész mértéke"_s),
+                         rtf::LoTextLine(form::Letter(u"bb"), QString::fromUtf16(T.HolderNames)),
+                         rtf::LoTextLine(form::Letter(u"bc"), u"közös képviselő neve"_s),
+                         rtf::LoTextLine(form::Letter(u"bd"), u"közös képviselő lakcíme."_s)};
+        return e;
+    };
+    static const TShareEntries Kft = Build(KftShare);
+    static const TShareEntries Office = Build(OfficeShare);
+    return &T == &KftShare ? Kft : Office;
+}
+
 QString SubPoint(int N)
 {
     return rtf::LoTextLine(form::Numbered(-520, 880, QString(u"3."_s + QString::number(N))), u"A tag üzletrésze"_s);
@@ -62,18 +92,18 @@ QString SubPoint(int N)
 // a), aa), ab): the own share, with its values when given.
 void WriteOwnPart(const TShareTexts &T, const QString &Percent, const rtf::TLoValue &Name, TLoRtfLines &Lines)
 {
-    Lines.Add(rtf::LoTextLine(form::Lettered(-360, 1240, u"a"), u"Önálló üzletrész esetén:"_s));
-    Lines.Add(form::Lettered(-480, 1720, u"aa") + rtf::EscapeRtf(u"üzletrész mértéke") + Percent + u"\\par"_s);
-    Lines.Add(form::Letter(u"ab") + rtf::EscapeRtf(QStringView(T.MemberName)) + Under(Name) + u"\\par"_s);
+    const TShareEntries &e = EntriesOf(T);
+    Lines.Add(e.OwnHeading);
+    Lines.Add(e.OwnPercent + Percent + u"\\par"_s);
+    Lines.Add(e.OwnName + Under(Name) + u"\\par"_s);
 }
 
 void WriteJointLabels(const TShareTexts &T, TLoRtfLines &Lines)
 {
-    Lines.Add(rtf::LoTextLine(form::Lettered(-360, 1240, u"b"), u"Közös üzletrész esetén:"_s));
-    Lines.Add(rtf::LoTextLine(form::Lettered(-480, 1720, u"ba"), u"üzletrész mértéke"_s));
-    Lines.Add(rtf::LoTextLine(form::Letter(u"bb"), QString::fromUtf16(T.HolderNames)));
-    Lines.Add(rtf::LoTextLine(form::Letter(u"bc"), u"közös képviselő neve"_s));
-    Lines.Add(rtf::LoTextLine(form::Letter(u"bd"), u"közös képviselő lakcíme."_s));
+    const TShareEntries &e = EntriesOf(T);
+    Lines.Add(e.JointHeading);
+    for (const QString &entry : e.JointLabels)
+        Lines.Add(entry);
 }
 
 rtf::TLoValue MemberName(const TShareTexts &T, TTermészetesSzemély *Person, TCégmutató *Firm)
@@ -98,7 +128,7 @@ void WriteJointShare(const TShareTexts &T, int N, TKözös *Share, TLoRtfLines &
 {
     Lines.Add(SubPoint(N));
     WriteOwnPart(T, {}, {}, Lines);
-    Lines.Add(rtf::LoTextLine(form::Lettered(-360, 1240, u"b"), u"Közös üzletrész esetén:"_s));
+    Lines.Add(EntriesOf(T).JointHeading);
     rtf::TLoValue percent;
     if (rtf::LoFilled(Share->ÜzletrészMértéke))
         percent = {true, rtf::FormatLoNumber(rtf::LoNodeText(Share->ÜzletrészMértéke)) + u'%'};
