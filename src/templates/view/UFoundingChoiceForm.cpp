@@ -11,7 +11,9 @@
 #include "founding/Utv4LOXMLVezetes.h"
 #include "templates/URTFGeneratorTV.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,17 @@ TLOType TypeOf(const TLétesítőOkirat *Founding)
     return Founding ? Founding->LOType() : tlotUnknown;
 }
 
+// The captions are sized for Tahoma; where another face stands in and is wider, the
+// caption steps down in size rather than run under its list.
+void FitCaption(QLabel *Label)
+{
+    QFont f = Label->font();
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(Label->text()) > Label->width()) {
+        f.setPixelSize(f.pixelSize() - 1);
+        Label->setFont(f);
+    }
+}
+
 } // namespace
 
 void AddFoundingCandidates(TCandidateRule Rule, const contract::TSzerződésminta *Contract,
@@ -155,6 +168,7 @@ TtvFoundingChoiceForm::TtvFoundingChoiceForm(QWidget *Parent, const TFoundingDia
         label->setObjectName(QString::fromLatin1(l.LabelName));
         label->setText(QString::fromUtf16(l.Caption));
         label->setGeometry(8, top + 3, 118, 16);
+        FitCaption(label);
         auto *combo = new TtvChoiceComboBox(this);
         combo->setObjectName(QString::fromLatin1(l.ComboName));
         combo->setEditable(false);
