@@ -11,16 +11,19 @@ The source (UTF-8) is made of sections:
 
   [block NAME]        paragraphs that templates and other blocks take in
   [template NAME]     one template: "use BLOCK" lines and "set key = words" lines;
-                      the blocks' "{{key}}" are the template's words
+                      the blocks' "{{key}}" are the template's words; a "fragment" line
+                      makes it paragraphs alone, without the document's head and end,
+                      for the program to put into another template
 
 Inside a block, a line that starts with "." opens a paragraph: ".l", ".c", ".r" or ".j"
 (alignment), optionally followed by the font size in half points and "+" for space
 after ("c32+"). A line starting with blanks continues the paragraph (joined by a blank);
 "include NAME" takes in another block. Within text: **bold**, //italic//, __underline__,
-{tab}, {br} (line break), {rtf:RAW|PLAIN} (RAW written as it stands, PLAIN in the text
-version), {{key}}. Placeholders are written with their letters: <cjLakóhelyIrsz>.
+{tab}, {br} (line break), {rtf:RAW|PLAIN} (RAW, which may hold braces but no "|",
+written as it stands, PLAIN in the text version), {{key}}. Placeholders are written
+with their letters: <cjLakóhelyIrsz>.
 
-The RTF is 7-bit: code-page-1250 letters as lower-case "\\'hh", others as "\\uN?".
+Font 0 is the text's, font 1 the Symbol font of bullets. The RTF is 7-bit: code-page-1250 letters as lower-case "\\'hh", others as "\\uN?".
 """
 
 import re
@@ -29,7 +32,7 @@ from pathlib import Path
 
 HEADER = (
     "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038"
-    "{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2 Times New Roman CE;}}\n"
+    "{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2 Times New Roman CE;}{\\f1\\ftech\\fcharset2\\fprq2 Symbol;}}\n"
     "{\\*\\generator Tarvello}\n"
     "\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418\\widowctrl\n"
     "{\\footer\\qc{\\endash  {\\field{\\*\\fldinst {PAGE}}{\\fldrslt {Refresh >F9<}}} \\endash}\\par}\n"
@@ -96,8 +99,11 @@ class Source:
             current.append((lineno, line))
 
     def template_vars(self, name):
-        uses, words = [], {}
+        uses, words, fragment = [], {}, False
         for lineno, line in self.templates[name]:
+            if line.strip() == "fragment":
+                fragment = True
+                continue
             m = re.fullmatch(r"use ([A-Za-z0-9_\-]+)", line.strip())
             if m:
                 uses.append(m.group(1))
@@ -107,7 +113,7 @@ class Source:
                 words[m.group(1)] = m.group(2)
                 continue
             sys.exit("%s: not a template line: %s" % (lineno, line))
-        return uses, words
+        return uses, words, fragment
 
     def paragraphs(self, block, words, seen=()):
         if block not in self.blocks:
@@ -141,7 +147,7 @@ class Source:
         return result
 
 
-TOKEN = re.compile(r"\*\*|//|__|\{tab\}|\{br\}|\{rtf:([^|}]*)\|([^}]*)\}|<{1,2}[^<>\s]+>{1,2}")
+TOKEN = re.compile(r"\*\*|//|__|\{tab\}|\{br\}|\{rtf:([^|]*)\|([^}]*)\}|<{1,2}[^<>\s]+>{1,2}")
 
 
 def render(text, lineno):
@@ -181,18 +187,19 @@ def render(text, lineno):
 
 
 def build(source, name):
-    uses, words = source.template_vars(name)
+    uses, words, fragment = source.template_vars(name)
     paragraphs = []
     for block in uses:
         paragraphs.extend(source.paragraphs(block, words))
-    rtf_lines = [HEADER.rstrip("\n")]
+    rtf_lines = [] if fragment else [HEADER.rstrip("\n")]
     plain_lines = []
     for align, size, after, text, lineno in paragraphs:
         body, plain = render(text, lineno)
         spacing = "\\sa240" if after else "\\sa0"
         rtf_lines.append("\\pard\\plain\\q%s%s\\f0\\fs%d %s\\par" % (align, spacing, size, body))
         plain_lines.append(plain)
-    rtf_lines.append("}")
+    if not fragment:
+        rtf_lines.append("}")
     rtf = "\r\n".join(rtf_lines) + "\r\n"
     rtf.encode("ascii")
     return rtf, "\n".join(plain_lines) + "\n"
