@@ -18,6 +18,11 @@
 #include "founding/view/Utv4LOKepviselet.h"
 #include "founding/view/Utv4LOFelugyeloBizottsag.h"
 #include "founding/view/Utv4LOKonyvvizsgalo.h"
+// jointly owned shares and transfer of shares
+#include "founding/view/Utv4LOAtruhazas.h"
+#include "founding/view/Utv4LOUzletresz.h"
+// members
+#include "founding/view/Utv4LOTagsag.h"
 // contributions, capital and valuation
 #include "founding/view/Utv4LOHozzajarulas.h"
 #include "founding/view/Utv4LOSzakerto.h"
@@ -69,6 +74,26 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOFelugyeloBizottsagFelugyeloBizottsag", TtvLOFelugyeloBizottsagFelugyeloBizottsag::StaticStripeClass()},
         {"TtvLOKonyvvizsgaloKonyvvizsgalo", TtvLOKonyvvizsgaloKonyvvizsgalo::StaticStripeClass()},
         // end of management, company managers, joint representation, supervisory board, auditor
+        // jointly owned shares and transfer of shares
+        {"TtvLOUzletreszOnallo", TtvLOUzletreszOnallo::StaticStripeClass()},
+        {"TtvLOUzletreszKozosUzletresz", TtvLOUzletreszKozosUzletresz::StaticStripeClass()},
+        {"TtvLORSUzletreszKozos", TtvLORSUzletreszKozos::StaticStripeClass()},
+        {"TtvLORSUzletreszTagNev", TtvLORSUzletreszTagNev::StaticStripeClass()},
+        {"TtvLOAtruhazasUzletreszAtruhazas", TtvLOAtruhazasUzletreszAtruhazas::StaticStripeClass()},
+        {"TtvLOAtruhazasReszvenyAtruhazas", TtvLOAtruhazasReszvenyAtruhazas::StaticStripeClass()},
+        {"TtvLORSAtruhazasRAMegtagadasOka", TtvLORSAtruhazasRAMegtagadasOka::StaticStripeClass()},
+        // end of jointly owned shares and transfer of shares
+        // members
+        {"TtvLOTagsagBTTagok", TtvLOTagsagBTTagok::StaticStripeClass()},
+        {"TtvLOTagsagKFTTagok", TtvLOTagsagKFTTagok::StaticStripeClass()},
+        {"TtvLOTagsagKKTTagok", TtvLOTagsagKKTTagok::StaticStripeClass()},
+        {"TtvLOTagsagZRTTagok", TtvLOTagsagZRTTagok::StaticStripeClass()},
+        {"TtvLOTagsagVHITagok", TtvLOTagsagVHITagok::StaticStripeClass()},
+        {"TtvLOTagsagEKFTTag", TtvLOTagsagEKFTTag::StaticStripeClass()},
+        {"TtvLOTagsagEZRTTag", TtvLOTagsagEZRTTag::StaticStripeClass()},
+        {"TtvloTagsagEVHITag", TtvloTagsagEVHITag::StaticStripeClass()},
+        {"TtvLOTagsagECTag", TtvLOTagsagECTag::StaticStripeClass()},
+        // end of members
         // contributions, capital and valuation
         {"TtvLOHozzajarulasTorzsBetet", TtvLOHozzajarulasTorzsBetet::StaticStripeClass()},
         {"TtvLOHozzajarulasETorzsBetet", TtvLOHozzajarulasETorzsBetet::StaticStripeClass()},
