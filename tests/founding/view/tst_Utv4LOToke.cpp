@@ -43,7 +43,7 @@ TNemPénzbeliVagyoniHozzájárulásÉrtékelése *ValuationOf(TLétesítőOkirat
     return Root->EgyszemélyesZrtAlapszabály->AlapTőke->Értékelés;
 }
 
-TtvLOTokeNemPenzbeliVagyoniHozzajarulasE *ValuationPanel(const TLOView &View)
+TtvLOTokeNemPenzbeliVagyoniHozzajarulasE *ValuationPanel(TLOView &View)
 {
     if (auto *p = View.Panel<TtvLOTokeAlaptoke>())
         return p->tvLOTokeZrtNemPenzbeliVagyoniHozzajarulas->tvLOTokeNemPenzbeliVagyoniHozzajarulasE;
