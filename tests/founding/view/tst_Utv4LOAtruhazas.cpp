@@ -252,6 +252,41 @@ private slots:
         QVERIFY(v.View.IsModified());
     }
 
+    // The correction waits for the end of the state computation; a panel freed before then
+    // is passed over, and nothing is written (meant for the address sanitizer too).
+    void aPanelFreedBeforeItsCorrectionRuns()
+    {
+        auto file = NewFoundingDocument(tlotZrtAlapszabály);
+        TZrtAlapszabály *zrt = file->LétesítőOkirat->ZrtAlapszabály;
+        TRészvényÁtruházás *e = zrt->RészvényÁtruházás;
+        auto *window = new QWidget;
+        auto *panel = new TtvLOAtruhazasReszvenyAtruhazas(window);
+        panel->SetNodeHandler(e);
+        panel->AssignControls();
+        QCOMPARE(NotNeeded(e), u"true"_s);
+        file->LétesítőOkirat->State();
+        // The chapter's owner is computed after the chapter, within the same computation.
+        // The label shows that the chapter's hook ran, and so queued its correction, first.
+        QString label;
+        zrt->SetOnQueryState([&window, &label, panel](ItvXMLHandlerComponent *) {
+            if (window) {
+                label = panel->tvlblMegtagadasOka->text();
+                delete window;
+                window = nullptr;
+            }
+        });
+        e->MegtagadásOka->AddNewItemAfter(e->MegtagadásOka->Items(0));
+        file->LétesítőOkirat->State();
+        zrt->SetOnQueryState(nullptr);
+        QVERIFY(!window);
+        QCOMPARE(label, u"A társasági beleegyezés megtagadásának okai "_s);
+        QCOMPARE(NotNeeded(e), u"true"_s);
+        // As the model judges it, with no panel to bring it in line: the two reasons are
+        // required.
+        QCOMPARE(e->State(), tvsError);
+        QCOMPARE(e->StateString(), u"A megtagadás további okának megadása kötelező, vagy az elem törlendő."_s);
+    }
+
     // No caption is clipped and no two inputs overlap; with TV_SHOT_DIR set, the panels'
     // pictures are saved there.
     void layout()
