@@ -11,7 +11,9 @@ The source (UTF-8) is made of sections:
 
   [block NAME]        paragraphs that templates and other blocks take in
   [template NAME]     one template: "use BLOCK" lines and "set key = words" lines;
-                      the blocks' "{{key}}" are the template's words
+                      the blocks' "{{key}}" are the template's words; a "fragment"
+                      line makes it an item template: its paragraphs only, without
+                      the document's header and closing brace
 
 Inside a block, a line that starts with "." opens a paragraph: ".l", ".c", ".r" or ".j"
 (alignment), optionally followed by the font size in half points and "+" for space
@@ -97,7 +99,11 @@ class Source:
 
     def template_vars(self, name):
         uses, words = [], {}
+        words["fragment"] = False
         for lineno, line in self.templates[name]:
+            if line.strip() == "fragment":
+                words["fragment"] = True
+                continue
             m = re.fullmatch(r"use ([A-Za-z0-9_\-]+)", line.strip())
             if m:
                 uses.append(m.group(1))
@@ -136,8 +142,10 @@ class Source:
                 if m.group(1) not in words:
                     sys.exit("%s: no word {{%s}}" % (lineno, m.group(1)))
                 return words[m.group(1)]
-            # An empty word leaves no double blank.
-            p[3] = re.sub(r" {2,}", " ", re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3]))
+            # An empty word leaves no double blank; raw RTF keeps its blanks.
+            text = re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3])
+            parts = re.split(r"(\{rtf:[^|}]*\|[^}]*\})", text)
+            p[3] = "".join(t if i % 2 else re.sub(r" {2,}", " ", t) for i, t in enumerate(parts))
         return result
 
 
@@ -182,17 +190,19 @@ def render(text, lineno):
 
 def build(source, name):
     uses, words = source.template_vars(name)
+    fragment = words.pop("fragment")
     paragraphs = []
     for block in uses:
         paragraphs.extend(source.paragraphs(block, words))
-    rtf_lines = [HEADER.rstrip("\n")]
+    rtf_lines = [] if fragment else [HEADER.rstrip("\n")]
     plain_lines = []
     for align, size, after, text, lineno in paragraphs:
         body, plain = render(text, lineno)
         spacing = "\\sa240" if after else "\\sa0"
         rtf_lines.append("\\pard\\plain\\q%s%s\\f0\\fs%d %s\\par" % (align, spacing, size, body))
         plain_lines.append(plain)
-    rtf_lines.append("}")
+    if not fragment:
+        rtf_lines.append("}")
     rtf = "\r\n".join(rtf_lines) + "\r\n"
     rtf.encode("ascii")
     return rtf, "\n".join(plain_lines) + "\n"

@@ -1,6 +1,7 @@
 #include "templates/view/UTemplateServicesView.h"
 
 #include "core/editor/UMainWindowRef.h"
+#include "templates/view/USZMRtfExportView.h"
 #include "templates/view/Utv4PersonCheckList.h"
 #include "templates/view/Utv4PropertyUsage.h"
 #include "templates/view/Utv4SubscriberPicker.h"
@@ -20,6 +21,11 @@ std::unique_ptr<TtvPersonCheckListIntf> TtvTemplateServices::CreatePersonCheckLi
 std::unique_ptr<TtvPropertyUsageIntf> TtvTemplateServices::CreatePropertyUsage()
 {
     return std::make_unique<TtvPropertyUsage>(MainWindow());
+}
+
+void TtvTemplateServices::ExportSzmDocumentRtf(contract::TSzerződésminta *Root, int Type)
+{
+    templates::ExportSzmDocumentRtf(Root, static_cast<TtvSZMType>(Type));
 }
 
 namespace {
