@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
+#include "core/editor/UDialogService.h"
+#include "core/editor/UShellLauncher.h"
 #include "core/model/Startup.h"
 #include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
@@ -580,6 +582,40 @@ private slots:
         FMessages.SetNextAnswer(idYes);
         FWindow->Action(u"ActExportSZMRtf"_qs)->trigger();
         QCOMPARE(FScript.Calls, QStringList{u"ExportSzmDocumentRtf %1"_qs.arg(type)});
+    }
+
+    // With the real services: Yes asks where to save the contract, writes it and opens it.
+    void EditableModelContractSaved()
+    {
+        struct TLauncher final : TShellLauncher
+        {
+            bool OpenURL(const QString &URL) override
+            {
+                Opened << URL;
+                return true;
+            }
+            QStringList Opened;
+        } launcher;
+        Open(u"szm"_qs, int(tvSZMKft));
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"szerzodes.rtf"_qs);
+        TScriptedDialogService dialogs;
+        dialogs.AnswerFile(target);
+        TDialogServiceGuard guard(dialogs);
+        SetTemplateServices(nullptr);
+        SetShellLauncher(&launcher);
+        FMessages.SetNextAnswer(idYes);
+        FWindow->Action(u"ActExportSZMRtf"_qs)->trigger();
+        SetShellLauncher(nullptr);
+        SetTemplateServices(&FTemplates);
+        QCOMPARE(dialogs.Shown, QStringList{u"Generált dokumentum mentése..."_qs});
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("{\\rtf1"));
+        QVERIFY(bytes.contains("KORL\\'c1TOLT FELEL\\'d5SS\\'c9G\\'db T\\'c1RSAS\\'c1G T\\'c1RSAS\\'c1GI SZERZ\\'d5D\\'c9SE"));
+        QCOMPARE(launcher.Opened.size(), 1);
+        QVERIFY(launcher.Opened.first().endsWith(u"szerzodes.rtf"_qs));
     }
 
     void FoundingPdf_data()
