@@ -11,18 +11,19 @@ The source (UTF-8) is made of sections:
 
   [block NAME]        paragraphs that templates and other blocks take in
   [template NAME]     one template: "use BLOCK" lines and "set key = words" lines;
-                      the blocks' "{{key}}" are the template's words; a "fragment"
-                      line makes it an item template: its paragraphs only, without
-                      the document's header and closing brace
+                      the blocks' "{{key}}" are the template's words; a "fragment" line
+                      makes it paragraphs alone, without the document's head and end,
+                      for the program to put into another template
 
 Inside a block, a line that starts with "." opens a paragraph: ".l", ".c", ".r" or ".j"
 (alignment), optionally followed by the font size in half points and "+" for space
 after ("c32+"). A line starting with blanks continues the paragraph (joined by a blank);
 "include NAME" takes in another block. Within text: **bold**, //italic//, __underline__,
-{tab}, {br} (line break), {rtf:RAW|PLAIN} (RAW written as it stands, PLAIN in the text
-version), {{key}}. Placeholders are written with their letters: <cjLakóhelyIrsz>.
+{tab}, {br} (line break), {rtf:RAW|PLAIN} (RAW, which may hold braces but no "|",
+written as it stands, PLAIN in the text version), {{key}}. Placeholders are written
+with their letters: <cjLakóhelyIrsz>.
 
-The RTF is 7-bit: code-page-1250 letters as lower-case "\\'hh", others as "\\uN?".
+Font 0 is the text's, font 1 the Symbol font of bullets. The RTF is 7-bit: code-page-1250 letters as lower-case "\\'hh", others as "\\uN?".
 """
 
 import re
@@ -31,7 +32,7 @@ from pathlib import Path
 
 HEADER = (
     "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1038"
-    "{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2 Times New Roman CE;}}\n"
+    "{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2 Times New Roman CE;}{\\f1\\ftech\\fcharset2\\fprq2 Symbol;}}\n"
     "{\\*\\generator Tarvello}\n"
     "\\paperw11907\\paperh16840\\margl1418\\margr1418\\margt1418\\margb1418\\widowctrl\n"
     "{\\footer\\qc{\\endash  {\\field{\\*\\fldinst {PAGE}}{\\fldrslt {Refresh >F9<}}} \\endash}\\par}\n"
@@ -98,11 +99,10 @@ class Source:
             current.append((lineno, line))
 
     def template_vars(self, name):
-        uses, words = [], {}
-        words["fragment"] = False
+        uses, words, fragment = [], {}, False
         for lineno, line in self.templates[name]:
             if line.strip() == "fragment":
-                words["fragment"] = True
+                fragment = True
                 continue
             m = re.fullmatch(r"use ([A-Za-z0-9_\-]+)", line.strip())
             if m:
@@ -113,7 +113,7 @@ class Source:
                 words[m.group(1)] = m.group(2)
                 continue
             sys.exit("%s: not a template line: %s" % (lineno, line))
-        return uses, words
+        return uses, words, fragment
 
     def paragraphs(self, block, words, seen=()):
         if block not in self.blocks:
@@ -149,7 +149,7 @@ class Source:
         return result
 
 
-TOKEN = re.compile(r"\*\*|//|__|\{tab\}|\{br\}|\{rtf:([^|}]*)\|([^}]*)\}|<{1,2}[^<>\s]+>{1,2}")
+TOKEN = re.compile(r"\*\*|//|__|\{tab\}|\{br\}|\{rtf:([^|]*)\|([^}]*)\}|<{1,2}[^<>\s]+>{1,2}")
 
 
 def render(text, lineno):
@@ -189,8 +189,7 @@ def render(text, lineno):
 
 
 def build(source, name):
-    uses, words = source.template_vars(name)
-    fragment = words.pop("fragment")
+    uses, words, fragment = source.template_vars(name)
     paragraphs = []
     for block in uses:
         paragraphs.extend(source.paragraphs(block, words))

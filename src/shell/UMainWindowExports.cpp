@@ -105,7 +105,7 @@ template<class TDialog>
 void RunSZMDialog(std::unique_ptr<TDialog> Dialog, const TOpenDocuments &Docs, const TLawyer &Lawyer,
                   void (TDialog::*Generate)())
 {
-    Dialog->Szerződésminta = Docs.Szerződésminta();
+    Dialog->FSzerződésminta = Docs.Szerződésminta();
     if (RunChoiceDialog(*Dialog, Lawyer))
         ((*Dialog).*Generate)();
 }
@@ -115,7 +115,7 @@ template<class TDialog>
 void RunLODialog(std::unique_ptr<TDialog> Dialog, const TOpenDocuments &Docs, const TLawyer &Lawyer,
                  void (TDialog::*Kft)(), void (TDialog::*SingleMember)())
 {
-    Dialog->LétesítőOkirat = Docs.LétesítőOkirat();
+    Dialog->FLétesítőOkirat = Docs.LétesítőOkirat();
     if (RunChoiceDialog(*Dialog, Lawyer))
         ((*Dialog).*(Docs.SingleMemberKft() ? SingleMember : Kft))();
 }
@@ -169,23 +169,23 @@ void ExportFoundingDecision(const TOpenDocuments &Docs, const TLawyer &Lawyer)
     TTemplateServices *t = TemplateServices();
     switch (Docs.SZMType()) {
     case tvSZMBt:
-        RunSZMDialog(t->CreateFoundingDecisions_Bt(), Docs, Lawyer, &TtvFoundingDecisions_Bt::GenerateFoundingDecision);
+        RunSZMDialog(t->CreateFoundingDecisions_Bt(), Docs, Lawyer, &TtvFoundingDecisions_BtIntf::GenerateFoundingDecision);
         break;
     case tvSZMKkt:
         RunSZMDialog(t->CreateFoundingDecisions_KKT(), Docs, Lawyer,
-                     &TtvFoundingDecisions_KKT::GenerateFoundingDecision);
+                     &TtvFoundingDecisions_KKTIntf::GenerateFoundingDecision);
         break;
     default: break;
     }
     switch (Docs.LOType()) {
     case tlotKftTársaságiSzerződés:
-        RunLODialog(t->CreateFoundingDecisions_Kft(), Docs, Lawyer, &TtvFoundingDecisions_Kft::GenerateFoundingDecision,
-                    &TtvFoundingDecisions_Kft::GenerateFoundingDecision);
+        RunLODialog(t->CreateFoundingDecisions_Kft(), Docs, Lawyer, &TtvFoundingDecisions_KftIntf::GenerateFoundingDecision,
+                    &TtvFoundingDecisions_KftIntf::GenerateFoundingDecision);
         break;
     case tlotEgyszemélyesKftAlapítóOkirat:
         RunLODialog(t->CreateFoundingDecisions_eKft(), Docs, Lawyer,
-                    &TtvFoundingDecisions_eKft::GenerateFoundingDecision,
-                    &TtvFoundingDecisions_eKft::GenerateFoundingDecision);
+                    &TtvFoundingDecisions_eKftIntf::GenerateFoundingDecision,
+                    &TtvFoundingDecisions_eKftIntf::GenerateFoundingDecision);
         break;
     default: break;
     }
@@ -195,10 +195,10 @@ void ExportAuthorization(const TOpenDocuments &Docs, const TLawyer &Lawyer)
 {
     TTemplateServices *t = TemplateServices();
     if (Docs.PartnershipSZM())
-        RunSZMDialog(t->CreateFoundingWarrant(), Docs, Lawyer, &TtvFoundingWarrant::GenerateFoundingWarrant);
+        RunSZMDialog(t->CreateFoundingWarrant(), Docs, Lawyer, &TtvFoundingWarrantIntf::GenerateFoundingWarrant);
     if (Docs.KftLO())
-        RunLODialog(t->CreateFoundingWarrant_LO(), Docs, Lawyer, &TtvFoundingWarrant_LO::GenerateFoundingWarrant,
-                    &TtvFoundingWarrant_LO::GenerateFoundingWarrant);
+        RunLODialog(t->CreateFoundingWarrant_LO(), Docs, Lawyer, &TtvFoundingWarrant_LOIntf::GenerateFoundingWarrant,
+                    &TtvFoundingWarrant_LOIntf::GenerateFoundingWarrant);
 }
 
 // When each export action is enabled, and what it runs once its test passed.
@@ -270,15 +270,15 @@ public:
     {
         const TOpenDocuments docs(W.tvVisualDocument());
         if (docs.KftLO())
-            RunLODialog(TemplateServices()->CreateDeposit_Kft(), docs, W.Lawyer(), &TtvDeposit_Kft::GenerateDepositKft,
-                        &TtvDeposit_Kft::GenerateDepositeKft);
+            RunLODialog(TemplateServices()->CreateDeposit_Kft(), docs, W.Lawyer(), &TtvDeposit_KftIntf::GenerateDepositKft,
+                        &TtvDeposit_KftIntf::GenerateDepositeKft);
     }
     static void ActExportMembersListExecute(TForm1 &W)
     {
         const TOpenDocuments docs(W.tvVisualDocument());
         if (docs.KftLO())
             RunLODialog(TemplateServices()->CreateMembersList_Kft(), docs, W.Lawyer(),
-                        &TtvMembersList_Kft::GenerateMembersListKft, &TtvMembersList_Kft::GenerateMembersListeKft);
+                        &TtvMembersList_KftIntf::GenerateMembersListKft, &TtvMembersList_KftIntf::GenerateMembersListeKft);
     }
     static void ActExportAuthorizationExecute(TForm1 &W)
     {
@@ -290,8 +290,8 @@ public:
     {
         const TOpenDocuments docs(W.tvVisualDocument());
         if (docs.KftLO())
-            RunLODialog(TemplateServices()->CreateApport_Kft(), docs, W.Lawyer(), &TtvApport_Kft::GenerateApportKft,
-                        &TtvApport_Kft::GenerateApporteKft);
+            RunLODialog(TemplateServices()->CreateApport_Kft(), docs, W.Lawyer(), &TtvApport_KftIntf::GenerateApportKft,
+                        &TtvApport_KftIntf::GenerateApporteKft);
     }
     static void ActExportSZMRtfExecute(TForm1 &W)
     {

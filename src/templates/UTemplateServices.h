@@ -6,9 +6,8 @@
 //
 // The main window drives the dialogs through the abstract bases here and reaches them
 // only through TemplateServices() (templates/view), so that its tests install fakes.
-// The request's five documents are real: their dialogs live in templates/view and the
-// tests below are those of URTFGeneratorTV. The model-contract and founding documents
-// are not written yet: their dialogs do nothing, offer no choice and write nothing.
+// The dialogs themselves live in templates/view; the tests below are those of
+// URTFGeneratorTV.
 
 #include "platform/xml/XMLDoc.h"
 #include "templates/UTemplateRecords.h"
@@ -84,89 +83,77 @@ public:
     virtual void GeneratePropertyUsage() = 0;
 };
 
-// The stand-in of the documents not written yet: never shown, nothing to choose.
-class TtvChoiceDialog : public TtvChoiceDialogIntf
+// Dialogs over a model contract: the root is set before InitForm.
+class TtvSZMDialogIntf : public TtvChoiceDialogIntf
 {
 public:
-    int ShowModal() override
-    {
-        ModalResult = mrCancel;
-        return ModalResult;
-    }
-    void InitForm() override {}
-    bool ChoicesAvailable() override { return false; }
-};
-
-// Dialogs over a model contract.
-class TtvSZMDialog : public TtvChoiceDialog
-{
-public:
-    contract::TSzerződésminta *Szerződésminta = nullptr;
+    contract::TSzerződésminta *FSzerződésminta = nullptr;
 };
 
 // Dialogs over a founding document.
-class TtvLODialog : public TtvChoiceDialog
+class TtvLODialogIntf : public TtvChoiceDialogIntf
 {
 public:
-    founding::TLétesítőOkirat *LétesítőOkirat = nullptr;
+    founding::TLétesítőOkirat *FLétesítőOkirat = nullptr;
 };
 
-class TtvFoundingDecisions_Bt : public TtvSZMDialog
+// The founding side documents' dialogs, by what the main window calls on each.
+class TtvFoundingDecisions_BtIntf : public TtvSZMDialogIntf
 {
 public:
-    virtual void GenerateFoundingDecision() {}
+    virtual void GenerateFoundingDecision() = 0;
 };
 
-class TtvFoundingDecisions_KKT : public TtvSZMDialog
+class TtvFoundingDecisions_KKTIntf : public TtvSZMDialogIntf
 {
 public:
-    virtual void GenerateFoundingDecision() {}
+    virtual void GenerateFoundingDecision() = 0;
 };
 
-class TtvFoundingDecisions_Kft : public TtvLODialog
+class TtvFoundingDecisions_KftIntf : public TtvLODialogIntf
 {
 public:
-    virtual void GenerateFoundingDecision() {}
+    virtual void GenerateFoundingDecision() = 0;
 };
 
-class TtvFoundingDecisions_eKft : public TtvLODialog
+class TtvFoundingDecisions_eKftIntf : public TtvLODialogIntf
 {
 public:
-    virtual void GenerateFoundingDecision() {}
+    virtual void GenerateFoundingDecision() = 0;
 };
 
 // Kft and single-member Kft ("e") generators.
-class TtvDeposit_Kft : public TtvLODialog
+class TtvDeposit_KftIntf : public TtvLODialogIntf
 {
 public:
-    virtual void GenerateDepositKft() {}
-    virtual void GenerateDepositeKft() {}
+    virtual void GenerateDepositKft() = 0;
+    virtual void GenerateDepositeKft() = 0;
 };
 
-class TtvMembersList_Kft : public TtvLODialog
+class TtvMembersList_KftIntf : public TtvLODialogIntf
 {
 public:
-    virtual void GenerateMembersListKft() {}
-    virtual void GenerateMembersListeKft() {}
+    virtual void GenerateMembersListKft() = 0;
+    virtual void GenerateMembersListeKft() = 0;
 };
 
-class TtvApport_Kft : public TtvLODialog
+class TtvApport_KftIntf : public TtvLODialogIntf
 {
 public:
-    virtual void GenerateApportKft() {}
-    virtual void GenerateApporteKft() {}
+    virtual void GenerateApportKft() = 0;
+    virtual void GenerateApporteKft() = 0;
 };
 
-class TtvFoundingWarrant : public TtvSZMDialog
+class TtvFoundingWarrantIntf : public TtvSZMDialogIntf
 {
 public:
-    virtual void GenerateFoundingWarrant() {}
+    virtual void GenerateFoundingWarrant() = 0;
 };
 
-class TtvFoundingWarrant_LO : public TtvLODialog
+class TtvFoundingWarrant_LOIntf : public TtvLODialogIntf
 {
 public:
-    virtual void GenerateFoundingWarrant() {}
+    virtual void GenerateFoundingWarrant() = 0;
 };
 
 // The dialogs' creators, the export tests and the model-contract RTF export.
@@ -178,15 +165,15 @@ public:
     virtual std::unique_ptr<TtvSubscriberPickerIntf> CreateSubscriberPicker() = 0;
     virtual std::unique_ptr<TtvPersonCheckListIntf> CreatePersonCheckList() = 0;
     virtual std::unique_ptr<TtvPropertyUsageIntf> CreatePropertyUsage() = 0;
-    virtual std::unique_ptr<TtvFoundingDecisions_Bt> CreateFoundingDecisions_Bt();
-    virtual std::unique_ptr<TtvFoundingDecisions_KKT> CreateFoundingDecisions_KKT();
-    virtual std::unique_ptr<TtvFoundingDecisions_Kft> CreateFoundingDecisions_Kft();
-    virtual std::unique_ptr<TtvFoundingDecisions_eKft> CreateFoundingDecisions_eKft();
-    virtual std::unique_ptr<TtvDeposit_Kft> CreateDeposit_Kft();
-    virtual std::unique_ptr<TtvMembersList_Kft> CreateMembersList_Kft();
-    virtual std::unique_ptr<TtvApport_Kft> CreateApport_Kft();
-    virtual std::unique_ptr<TtvFoundingWarrant> CreateFoundingWarrant();
-    virtual std::unique_ptr<TtvFoundingWarrant_LO> CreateFoundingWarrant_LO();
+    virtual std::unique_ptr<TtvFoundingDecisions_BtIntf> CreateFoundingDecisions_Bt() = 0;
+    virtual std::unique_ptr<TtvFoundingDecisions_KKTIntf> CreateFoundingDecisions_KKT() = 0;
+    virtual std::unique_ptr<TtvFoundingDecisions_KftIntf> CreateFoundingDecisions_Kft() = 0;
+    virtual std::unique_ptr<TtvFoundingDecisions_eKftIntf> CreateFoundingDecisions_eKft() = 0;
+    virtual std::unique_ptr<TtvDeposit_KftIntf> CreateDeposit_Kft() = 0;
+    virtual std::unique_ptr<TtvMembersList_KftIntf> CreateMembersList_Kft() = 0;
+    virtual std::unique_ptr<TtvApport_KftIntf> CreateApport_Kft() = 0;
+    virtual std::unique_ptr<TtvFoundingWarrantIntf> CreateFoundingWarrant() = 0;
+    virtual std::unique_ptr<TtvFoundingWarrant_LOIntf> CreateFoundingWarrant_LO() = 0;
 
     // Whether the request names a person the document is for (CompanyForm: the
     // request's company form); the request's own answers unless a test says otherwise.

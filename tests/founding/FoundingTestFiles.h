@@ -14,6 +14,10 @@ std::unique_ptr<founding::TFoundingFile> OpenFoundingFile(const QString &FileNam
 // The same over a document already in memory.
 std::unique_ptr<founding::TFoundingFile> OpenFoundingXML(IXMLDocument Doc, bool *Upgraded = nullptr);
 
+// A document of Type whose document element holds Inner, the tc: and pn: prefixes bound,
+// opened as above.
+std::unique_ptr<founding::TFoundingFile> OpenFoundingInner(TLOType Type, const QString &Inner);
+
 // Sets up the code lists and the documents for a founding test; ShutDownFoundingTest
 // undoes it.
 void StartUpFoundingTest();

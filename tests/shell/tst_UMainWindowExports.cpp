@@ -100,7 +100,7 @@ public:
     void GenerateFoundingWarrant() override { this->Log(u"GenerateFoundingWarrant"); }
 };
 
-class TFakeDeposit final : public TChoiceFake<TtvDeposit_Kft>
+class TFakeDeposit final : public TChoiceFake<TtvDeposit_KftIntf>
 {
 public:
     TFakeDeposit() : TChoiceFake(u"TtvDeposit_Kft"_qs) {}
@@ -108,7 +108,7 @@ public:
     void GenerateDepositeKft() override { Log(u"GenerateDepositeKft"); }
 };
 
-class TFakeMembers final : public TChoiceFake<TtvMembersList_Kft>
+class TFakeMembers final : public TChoiceFake<TtvMembersList_KftIntf>
 {
 public:
     TFakeMembers() : TChoiceFake(u"TtvMembersList_Kft"_qs) {}
@@ -116,7 +116,7 @@ public:
     void GenerateMembersListeKft() override { Log(u"GenerateMembersListeKft"); }
 };
 
-class TFakeApport final : public TChoiceFake<TtvApport_Kft>
+class TFakeApport final : public TChoiceFake<TtvApport_KftIntf>
 {
 public:
     TFakeApport() : TChoiceFake(u"TtvApport_Kft"_qs) {}
@@ -173,32 +173,32 @@ public:
     {
         return std::make_unique<TFakePropertyUsage>();
     }
-    std::unique_ptr<TtvFoundingDecisions_Bt> CreateFoundingDecisions_Bt() override
+    std::unique_ptr<TtvFoundingDecisions_BtIntf> CreateFoundingDecisions_Bt() override
     {
-        return std::make_unique<TDecisionFake<TtvFoundingDecisions_Bt>>(u"TtvFoundingDecisions_Bt"_qs);
+        return std::make_unique<TDecisionFake<TtvFoundingDecisions_BtIntf>>(u"TtvFoundingDecisions_Bt"_qs);
     }
-    std::unique_ptr<TtvFoundingDecisions_KKT> CreateFoundingDecisions_KKT() override
+    std::unique_ptr<TtvFoundingDecisions_KKTIntf> CreateFoundingDecisions_KKT() override
     {
-        return std::make_unique<TDecisionFake<TtvFoundingDecisions_KKT>>(u"TtvFoundingDecisions_KKT"_qs);
+        return std::make_unique<TDecisionFake<TtvFoundingDecisions_KKTIntf>>(u"TtvFoundingDecisions_KKT"_qs);
     }
-    std::unique_ptr<TtvFoundingDecisions_Kft> CreateFoundingDecisions_Kft() override
+    std::unique_ptr<TtvFoundingDecisions_KftIntf> CreateFoundingDecisions_Kft() override
     {
-        return std::make_unique<TDecisionFake<TtvFoundingDecisions_Kft>>(u"TtvFoundingDecisions_Kft"_qs);
+        return std::make_unique<TDecisionFake<TtvFoundingDecisions_KftIntf>>(u"TtvFoundingDecisions_Kft"_qs);
     }
-    std::unique_ptr<TtvFoundingDecisions_eKft> CreateFoundingDecisions_eKft() override
+    std::unique_ptr<TtvFoundingDecisions_eKftIntf> CreateFoundingDecisions_eKft() override
     {
-        return std::make_unique<TDecisionFake<TtvFoundingDecisions_eKft>>(u"TtvFoundingDecisions_eKft"_qs);
+        return std::make_unique<TDecisionFake<TtvFoundingDecisions_eKftIntf>>(u"TtvFoundingDecisions_eKft"_qs);
     }
-    std::unique_ptr<TtvDeposit_Kft> CreateDeposit_Kft() override { return std::make_unique<TFakeDeposit>(); }
-    std::unique_ptr<TtvMembersList_Kft> CreateMembersList_Kft() override { return std::make_unique<TFakeMembers>(); }
-    std::unique_ptr<TtvApport_Kft> CreateApport_Kft() override { return std::make_unique<TFakeApport>(); }
-    std::unique_ptr<TtvFoundingWarrant> CreateFoundingWarrant() override
+    std::unique_ptr<TtvDeposit_KftIntf> CreateDeposit_Kft() override { return std::make_unique<TFakeDeposit>(); }
+    std::unique_ptr<TtvMembersList_KftIntf> CreateMembersList_Kft() override { return std::make_unique<TFakeMembers>(); }
+    std::unique_ptr<TtvApport_KftIntf> CreateApport_Kft() override { return std::make_unique<TFakeApport>(); }
+    std::unique_ptr<TtvFoundingWarrantIntf> CreateFoundingWarrant() override
     {
-        return std::make_unique<TWarrantFake<TtvFoundingWarrant>>(u"TtvFoundingWarrant"_qs);
+        return std::make_unique<TWarrantFake<TtvFoundingWarrantIntf>>(u"TtvFoundingWarrant"_qs);
     }
-    std::unique_ptr<TtvFoundingWarrant_LO> CreateFoundingWarrant_LO() override
+    std::unique_ptr<TtvFoundingWarrant_LOIntf> CreateFoundingWarrant_LO() override
     {
-        return std::make_unique<TWarrantFake<TtvFoundingWarrant_LO>>(u"TtvFoundingWarrant_LO"_qs);
+        return std::make_unique<TWarrantFake<TtvFoundingWarrant_LOIntf>>(u"TtvFoundingWarrant_LO"_qs);
     }
 
     bool HasSignatureSpecimenPerson(const IXMLDocument &) override { return Gate(u"HasSignatureSpecimenPerson"_qs); }

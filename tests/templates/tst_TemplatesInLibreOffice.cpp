@@ -10,6 +10,13 @@
 #include "core/model/VerString.h"
 #include "platform/rtl/CodePage.h"
 #include "templates/URTFGeneratorCommon.h"
+#include "FoundingTestFiles.h"
+#include "founding/Utv4LONamedSequence.h"
+#include "founding/Utv4LOXMLSzerzodesMinta.h"
+#include "founding/Utv4LOXMLTagsag.h"
+#include "founding/Utv4LOXMLVezetes.h"
+#include "templates/URTFGeneratorLO.h"
+#include "templates/URTFGeneratorSZM.h"
 #include "templates/URTFGeneratorTV.h"
 #include "templates/USZMRtfExport.h"
 
@@ -84,14 +91,14 @@ class TestTemplatesInLibreOffice : public QObject
 private slots:
     void initTestCase()
     {
-        StartUp();
+        StartUpFoundingTest();
         SetProgramFileVersionForTests(u"4.26.2.0"_s);
         SetTemplateClock([] { return QDate(2026, 12, 24); });
     }
     void cleanupTestCase()
     {
         SetTemplateClock(nullptr);
-        ShutDown();
+        ShutDownFoundingTest();
     }
 
     void EveryTemplateOpens()
@@ -100,15 +107,16 @@ private slots:
         QVERIFY(dir.isValid());
         QStringList files;
         QStringList expected;
-        for (const QString &name : RequestTemplateNames()) {
+        for (const QString &name : RequestTemplateNames() + FoundingSideTemplateNames() + FoundingKftTemplateNames()) {
             QString rtf = InsertGeneratorTag(LoadRtfTemplate(name), ProgramFileVersion());
             QString plain = ReadText(QStringLiteral(TV_TEMPLATE_TEXT_DIR) + u'/' + name.toUpper() + u".txt"_s);
             QVERIFY2(!plain.isEmpty(), qPrintable(name));
-            for (const TPlaceholderFill &row : PlaceholderFills())
-                if (row.Mode != TFillMode::Rtf)
-                    FillPlaceholder(rtf, row.Name, ValueOf(QString::fromUtf16(row.Name)));
+            for (const TPlaceholderFill &row : PlaceholderFills()) {
+                const QString value = ValueOf(QString::fromUtf16(row.Name));
+                FillPlaceholder(rtf, row.Name, row.Mode == TFillMode::Rtf ? TextToRtf(value) : value);
+            }
             // The plain text's placeholders in one pass, as the values must not be filled again.
-            static const QRegularExpression placeholder(u"<[^<>\\s]+>"_s);
+            static const QRegularExpression placeholder(u"<{1,2}[^<>\\s]+>{1,2}"_s);
             QString filled;
             qsizetype from = 0;
             for (const QRegularExpressionMatch &m : placeholder.globalMatch(plain)) {
@@ -128,6 +136,30 @@ private slots:
         const QString joinedPath = dir.filePath(u"joined.rtf"_s);
         QVERIFY(WriteRtf(joinedPath, joined));
         files.append(joinedPath);
+        // Minutes written from a contract whose names hold RTF and placeholders.
+        const IXMLDocument kkt = IXMLDocument::LoadFromFile(DataPath(u"templates/szm-kkt.xml"_s));
+        TTagLista<TKktTag> members;
+        QVERIFY(ReadMemberLists(kkt, members));
+        const IXMLNode first =
+            PathByLocalNames(kkt.DocumentElement(), u"CégformátólFüggőAdatok/KözkeresetiTársaságTagjai/Alrovat/"
+                                                    u"TermészetesSzemély/Személymutató");
+        const QString minutesPath = dir.filePath(u"minutes.rtf"_s);
+        QVERIFY(WriteRtf(minutesPath, GenerateKktFoundingMinutes(kkt, first, first, members, TLawyer())));
+        files.append(minutesPath);
+        // The founding documents' side documents, their blocks filled in, from a Kft whose
+        // names hold RTF and placeholders.
+        const auto kft = OpenFoundingFile(DataPath(u"templates/lo-kft.xml"_s));
+        const founding::TKftTársaságiSzerződés *lo = kft->LétesítőOkirat->KftTársaságiSzerződés;
+        const auto *manager = dynamic_cast<const founding::TKFTÜgyvezető *>((*lo->ÜgyvezetésKépviselet->Ügyvezető)[0]);
+        const QList<QString> kftDocuments = {
+            GenerateKftFoundingMinutes(lo, manager, dynamic_cast<const founding::TKFTTag *>((*lo->Tagok->Tag)[0]), TLawyer()),
+            GenerateKftMembersList(lo, manager, TLawyer()), GenerateKftDepositStatement(lo, manager, TLawyer()),
+            GenerateKftApportStatement(lo, manager, TLawyer())};
+        for (qsizetype i = 0; i < kftDocuments.size(); ++i) {
+            const QString path = dir.filePath(u"kft%1.rtf"_s.arg(i));
+            QVERIFY(WriteRtf(path, kftDocuments[i]));
+            files.append(path);
+        }
 
         const QString out = dir.filePath(u"out"_s);
         QVERIFY(QDir().mkdir(out));
@@ -140,7 +172,7 @@ private slots:
             const QStringList actual = Lines(ReadText(result.TextFiles[i]));
             QCOMPARE(actual, Lines(expected[i]));
         }
-        const QString pdf = result.PdfFiles.last();
+        const QString pdf = result.PdfFiles[result.PdfFiles.size() - 6];
         const QString page1 = CollapseBlanks(PdfPageText(pdf, 1));
         const QString page2 = CollapseBlanks(PdfPageText(pdf, 2));
         // The copies in the order given: the first director's page has nothing of the second.
@@ -149,8 +181,26 @@ private slots:
         const bool later = page2.contains(u"Alulírott <Kelt> Ágnes"_s)
                            || CollapseBlanks(PdfPageText(pdf, 3)).contains(u"Alulírott <Kelt> Ágnes"_s);
         QVERIFY2(later, qPrintable(page2));
+        const qsizetype kftFirst = result.TextFiles.size() - 4;
+        for (qsizetype i = kftFirst; i < result.TextFiles.size(); ++i) {
+            const QString text = ReadText(result.TextFiles[i]);
+            QVERIFY2(text.contains(u"Jiří Čapek"_s), qPrintable(text));
+            // Only the deposit statement, which lists cash alone, leaves the member out.
+            if (i != kftFirst + 2)
+                QVERIFY2(text.contains(u"{\\rtf1 <Cégnév>}"_s), qPrintable(text));
+        }
+        // Every list names the members as typed, the one named as a placeholder included.
+        const QString membersList = ReadText(result.TextFiles[kftFirst + 1]);
+        QVERIFY(membersList.contains(u"A tag neve: <<TagokAláírásánakListája>>"_s));
+        QVERIFY(membersList.contains(u"66,67%"_s));
+        const QString apportText = ReadText(result.TextFiles[kftFirst + 3]);
+        QVERIFY2(apportText.contains(u"Laptop megnevezésű"_s) && apportText.contains(u"Autó megnevezésű"_s),
+                 qPrintable(apportText));
+        const QString minutes = ReadText(result.TextFiles[kftFirst - 1]);
+        QVERIFY2(minutes.contains(u"Jiří Čapek és Társa Közkereseti Társaság"_s), qPrintable(minutes));
+        QCOMPARE(minutes.count(u"{\\rtf1 <Cégnév>}"_s), 3); // present, ownership, signature
         // The user texts come out as written.
-        const QString text = ReadText(result.TextFiles.last());
+        const QString text = ReadText(result.TextFiles[kftFirst - 2]);
         QVERIFY(text.contains(u"{\\rtf1 <Cégnév>} Kereskedelmi Kft."_s));
     }
 

@@ -13,6 +13,15 @@ public:
     std::unique_ptr<TtvSubscriberPickerIntf> CreateSubscriberPicker() override;
     std::unique_ptr<TtvPersonCheckListIntf> CreatePersonCheckList() override;
     std::unique_ptr<TtvPropertyUsageIntf> CreatePropertyUsage() override;
+    std::unique_ptr<TtvFoundingDecisions_BtIntf> CreateFoundingDecisions_Bt() override;
+    std::unique_ptr<TtvFoundingDecisions_KKTIntf> CreateFoundingDecisions_KKT() override;
+    std::unique_ptr<TtvFoundingDecisions_KftIntf> CreateFoundingDecisions_Kft() override;
+    std::unique_ptr<TtvFoundingDecisions_eKftIntf> CreateFoundingDecisions_eKft() override;
+    std::unique_ptr<TtvDeposit_KftIntf> CreateDeposit_Kft() override;
+    std::unique_ptr<TtvMembersList_KftIntf> CreateMembersList_Kft() override;
+    std::unique_ptr<TtvApport_KftIntf> CreateApport_Kft() override;
+    std::unique_ptr<TtvFoundingWarrantIntf> CreateFoundingWarrant() override;
+    std::unique_ptr<TtvFoundingWarrant_LOIntf> CreateFoundingWarrant_LO() override;
     void ExportSzmDocumentRtf(contract::TSzerződésminta *Root, int Type) override;
 };
 

@@ -1,0 +1,22 @@
+#include "templates/view/Utv4FoundingWarrant.h"
+
+#include "core/editor/USaveGeneratedRtf.h"
+#include "templates/URTFGeneratorSZM.h"
+
+namespace tv::templates {
+
+namespace {
+const TFoundingDialogSpec Spec = {"tvFoundingWarrant", u"Cégjegyzésre jogosult kiválasztása", 1,
+                                   {{{"lblCegjegyzesreJogosult", "cbxCegjegyzesreJogosult", u"Cégjegyzésre jogosult:", TCandidateRule::SzmSignatory},
+                                     {}}},
+                                   "btnOK", "btnCancel", TFillFailure::KeepAdded};
+} // namespace
+
+TtvFoundingWarrant::TtvFoundingWarrant(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+
+void TtvFoundingWarrant::GenerateFoundingWarrant()
+{
+    SaveGeneratedRtfText(GenerateSzmPowerOfAttorney(ContractXML(Contract()), SelectedNode(0), Lawyer));
+}
+
+} // namespace tv::templates
