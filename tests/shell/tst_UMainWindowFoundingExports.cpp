@@ -2,8 +2,7 @@
 // template services: each action on a Bt and a Kkt model contract and on both kinds of
 // Kft founding document writes and opens its file, and the document stays as it was.
 
-#include "ShellFakes.h"
-#include "TestSupport.h"
+#include "ExportMenuFixture.h"
 
 #include "core/editor/UDialogService.h"
 #include "shell/UDocumentView.h"
@@ -30,34 +29,10 @@ class TestUMainWindowFoundingExports : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(UseTemporaryHome(FHome));
-        StartUpMainWindowTest(&FMessages);
-        SetShellLauncher(&FLauncher);
-        SetTemplateClock([] { return QDate(2026, 1, 15); });
-    }
-    void cleanupTestCase()
-    {
-        SetTemplateClock({});
-        SetShellLauncher(nullptr);
-        ShutDownMainWindowTest();
-    }
-    void init()
-    {
-        FMessages.Clear();
-        FLauncher.Opened.clear();
-        FDialogs = std::make_unique<TScriptedDialogService>();
-        SetDialogService(FDialogs.get());
-        FWindow = std::make_unique<TForm1>();
-        FWindow->show();
-    }
-    void cleanup()
-    {
-        FWindow.reset();
-        SetDialogService(nullptr);
-        FDialogs.reset();
-    }
+    void initTestCase() { QVERIFY(F.StartUp()); }
+    void cleanupTestCase() { F.ShutDown(); }
+    void init() { F.Init(); }
+    void cleanup() { F.Cleanup(); }
 
     void Documents_data()
     {
@@ -103,17 +78,17 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(fixture);
         QVERIFY(QFile::copy(DataPath(u"templates/"_s + fixture), path));
-        FWindow->ActFileOpenAccept(path);
+        F.Window->ActFileOpenAccept(path);
         TtvDocumentView *view = OpenView();
         QVERIFY(view);
         QVERIFY(!view->IsDocumentModified());
         const quint64 generation = view->XMLDocument().ModificationGeneration();
         const QByteArray before = view->XMLDocument().SaveToBytes();
-        FMessages.Clear();
+        F.Messages.Clear();
 
         QString title;
         if (dialog)
-            FDialogs->Answer([&](QDialog &Dialog) {
+            F.Dialogs->Answer([&](QDialog &Dialog) {
                 title = Dialog.windowTitle();
                 auto *form = qobject_cast<TtvFoundingChoiceForm *>(&Dialog);
                 if (!form)
@@ -121,25 +96,25 @@ private slots:
                 QTest::mouseClick(form->Button1, Qt::LeftButton);
                 return Dialog.result();
             });
-        FDialogs->AnswerFile(dir.filePath(u"dokumentum"_s));
-        QAction *a = FWindow->Action(action);
+        F.Dialogs->AnswerFile(dir.filePath(u"dokumentum"_s));
+        QAction *a = F.Window->Action(action);
         QVERIFY(a->isEnabled());
         a->trigger();
-        QVERIFY2(FMessages.Messages().isEmpty(), qPrintable(FMessages.Messages().value(0).Text));
+        QVERIFY2(F.Messages.Messages().isEmpty(), qPrintable(F.Messages.Messages().value(0).Text));
         if (dialog)
             QVERIFY2(title == u"Tagok kiválasztása"_s || title == u"Cégjegyzésre jogosult kiválasztása"_s,
                      qPrintable(title));
-        QCOMPARE(FDialogs->Shown.last(), u"Generált dokumentum mentése..."_s);
-        QCOMPARE(FDialogs->Shown.size(), dialog ? 2 : 1);
+        QCOMPARE(F.Dialogs->Shown.last(), u"Generált dokumentum mentése..."_s);
+        QCOMPARE(F.Dialogs->Shown.size(), dialog ? 2 : 1);
         const QString file = dir.filePath(u"dokumentum.rtf"_s);
         const QByteArray bytes = ReadFile(file);
         QVERIFY(bytes.startsWith("{\\rtf1"));
         QVERIFY2(bytes.contains(written.toLatin1()), qPrintable(written));
-        QCOMPARE(FLauncher.Opened, QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
+        QCOMPARE(F.Launcher.Opened, QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
         QVERIFY(!view->IsDocumentModified());
         QCOMPARE(view->XMLDocument().ModificationGeneration(), generation);
         QCOMPARE(view->XMLDocument().SaveToBytes(), before);
-        QVERIFY(FDialogs->Exhausted());
+        QVERIFY(F.Dialogs->Exhausted());
     }
 
     // Beside "tagjegyzek.rtf", a typed "tagjegyzek" asks about replacing that file first.
@@ -148,25 +123,25 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"lo-ekft.xml"_s);
         QVERIFY(QFile::copy(DataPath(u"templates/lo-ekft.xml"_s), path));
-        FWindow->ActFileOpenAccept(path);
+        F.Window->ActFileOpenAccept(path);
         QVERIFY(OpenView());
         QFile old(dir.filePath(u"tagjegyzek.rtf"_s));
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
         old.close();
-        FMessages.Clear();
-        FMessages.SetNextAnswer(idNo);
-        FDialogs->AnswerFile(dir.filePath(u"tagjegyzek"_s));
-        FWindow->Action(u"ActExportMembersList"_s)->trigger();
-        QCOMPARE(FMessages.Messages().size(), 1);
-        QVERIFY2(FMessages.Messages().first().Text.contains(u"tagjegyzek.rtf"_s), qPrintable(FMessages.Messages().first().Text));
+        F.Messages.Clear();
+        F.Messages.SetNextAnswer(idNo);
+        F.Dialogs->AnswerFile(dir.filePath(u"tagjegyzek"_s));
+        F.Window->Action(u"ActExportMembersList"_s)->trigger();
+        QCOMPARE(F.Messages.Messages().size(), 1);
+        QVERIFY2(F.Messages.Messages().first().Text.contains(u"tagjegyzek.rtf"_s), qPrintable(F.Messages.Messages().first().Text));
         QCOMPARE(ReadFile(dir.filePath(u"tagjegyzek.rtf"_s)), QByteArray("old"));
-        QVERIFY(FLauncher.Opened.isEmpty());
+        QVERIFY(F.Launcher.Opened.isEmpty());
     }
 
 private:
     TtvDocumentView *OpenView()
     {
-        TtvVisualDocument *frame = FWindow->tvVisualDocument();
+        TtvVisualDocument *frame = F.Window->tvVisualDocument();
         if (!frame)
             return nullptr;
         if (frame->tvVisualSZMDoc() && !frame->tvVisualSZMDoc()->FileName().isEmpty())
@@ -174,11 +149,7 @@ private:
         return frame->tvVisualLODoc();
     }
 
-    QTemporaryDir FHome;
-    TRecordingMessageService FMessages;
-    TRecordingLauncher FLauncher;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TForm1> FWindow;
+    TExportMenuFixture F;
 };
 
 QTEST_MAIN(TestUMainWindowFoundingExports)

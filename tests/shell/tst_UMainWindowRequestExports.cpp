@@ -2,8 +2,7 @@
 // template services: the gates, the dialogs filled from the open request, the file
 // written and opened, and the request left as it was.
 
-#include "ShellFakes.h"
-#include "TestSupport.h"
+#include "ExportMenuFixture.h"
 
 #include "core/editor/UDialogService.h"
 #include "core/editor/Utv4Edit.h"
@@ -43,51 +42,27 @@ class TestUMainWindowRequestExports : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(UseTemporaryHome(FHome));
-        StartUpMainWindowTest(&FMessages);
-        SetShellLauncher(&FLauncher);
-        SetTemplateClock([] { return QDate(2026, 1, 15); });
-    }
-    void cleanupTestCase()
-    {
-        SetTemplateClock({});
-        SetShellLauncher(nullptr);
-        ShutDownMainWindowTest();
-    }
-    void init()
-    {
-        FMessages.Clear();
-        FLauncher.Opened.clear();
-        FDialogs = std::make_unique<TScriptedDialogService>();
-        SetDialogService(FDialogs.get());
-        FWindow = std::make_unique<TForm1>();
-        FWindow->show();
-    }
-    void cleanup()
-    {
-        FWindow.reset();
-        SetDialogService(nullptr);
-        FDialogs.reset();
-    }
+    void initTestCase() { QVERIFY(F.StartUp()); }
+    void cleanupTestCase() { F.ShutDown(); }
+    void init() { F.Init(); }
+    void cleanup() { F.Cleanup(); }
 
     // An empty new Kft registration: no property to declare, no representative to sign.
     void EmptyRegistration()
     {
-        FWindow->ÚjBejegyzés(7);
-        QVERIFY(FWindow->tvVisualDocument());
-        FMessages.Clear();
+        F.Window->ÚjBejegyzés(7);
+        QVERIFY(F.Window->tvVisualDocument());
+        F.Messages.Clear();
         QMenu *menu = OpenMenu();
-        QVERIFY(!FWindow->Action(u"ActExportPropertyUsage"_qs)->isEnabled());
-        QVERIFY(FWindow->Action(u"ActExportGenerateSignatureTemplate"_qs)->isEnabled());
+        QVERIFY(!F.Window->Action(u"ActExportPropertyUsage"_qs)->isEnabled());
+        QVERIFY(F.Window->Action(u"ActExportGenerateSignatureTemplate"_qs)->isEnabled());
         Choose(menu, u"ActExportGenerateSignatureTemplate"_qs);
-        QCOMPARE(FMessages.Messages().size(), 1);
-        QCOMPARE(FMessages.Messages().first().Text,
+        QCOMPARE(F.Messages.Messages().size(), 1);
+        QCOMPARE(F.Messages.Messages().first().Text,
                  u"A képviseletre jogosultak között nincs megfelelő\r\nszemély az exportáláshoz!\r\n"
                  u"Kérjük, ellenőrizze a képviseletre jogosultak adatait!"_qs);
-        QVERIFY(FDialogs->Shown.isEmpty());
-        QVERIFY(FLauncher.Opened.isEmpty());
+        QVERIFY(F.Dialogs->Shown.isEmpty());
+        QVERIFY(F.Launcher.Opened.isEmpty());
     }
 
     // A filled request: each document's dialog shows what the request holds, and on OK
@@ -109,13 +84,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"registration-07.xml"_qs);
         QVERIFY(QFile::copy(DataPath(u"request/full/registration-07.xml"_qs), path));
-        FWindow->ActFileOpenAccept(path);
+        F.Window->ActFileOpenAccept(path);
         QVERIFY(FirmDoc());
         QVERIFY(!FirmDoc()->IsModified());
-        FMessages.Clear();
+        F.Messages.Clear();
 
         QString shown;
-        FDialogs->Answer([&](QDialog &Dialog) {
+        F.Dialogs->Answer([&](QDialog &Dialog) {
             if (auto *picker = qobject_cast<TtvSubscriberPicker *>(&Dialog)) {
                 // Two representatives: one is picked, the numbers are typed.
                 const QStringList lines = picker->tvEditWithList1->Lines();
@@ -138,35 +113,35 @@ private slots:
             }
             return Dialog.result();
         });
-        FDialogs->AnswerFile(dir.filePath(u"dokumentum"_qs));
-        QVERIFY(FWindow->Action(action)->isEnabled());
+        F.Dialogs->AnswerFile(dir.filePath(u"dokumentum"_qs));
+        QVERIFY(F.Window->Action(action)->isEnabled());
         Choose(OpenMenu(), action);
-        QVERIFY2(FMessages.Messages().isEmpty(), qPrintable(FMessages.Messages().value(0).Text));
-        QCOMPARE(FDialogs->Shown, (QStringList{title, u"Generált dokumentum mentése..."_qs}));
+        QVERIFY2(F.Messages.Messages().isEmpty(), qPrintable(F.Messages.Messages().value(0).Text));
+        QCOMPARE(F.Dialogs->Shown, (QStringList{title, u"Generált dokumentum mentése..."_qs}));
         QVERIFY2(shown.contains(u"Kovács Anna"_qs), qPrintable(shown));
         const QString written = dir.filePath(u"dokumentum.rtf"_qs);
         const QByteArray bytes = ReadFile(written);
         QVERIFY(bytes.startsWith("{\\rtf1"));
         QVERIFY(bytes.contains("{\\*\\generator Tarvello "));
-        QCOMPARE(FLauncher.Opened, QStringList{QUrl::fromLocalFile(written).toString(QUrl::FullyEncoded)});
+        QCOMPARE(F.Launcher.Opened, QStringList{QUrl::fromLocalFile(written).toString(QUrl::FullyEncoded)});
         QVERIFY(!FirmDoc()->IsModified());
-        QVERIFY(FDialogs->Exhausted());
+        QVERIFY(F.Dialogs->Exhausted());
     }
 
 private:
     request::view::TtvVisualFirmDoc *FirmDoc()
     {
-        TtvVisualDocument *frame = FWindow->tvVisualDocument();
+        TtvVisualDocument *frame = F.Window->tvVisualDocument();
         auto *view = frame ? qobject_cast<TtvRequestView *>(frame->tvVisualFirmDoc()) : nullptr;
         return view ? view->tvVisualFirmDoc() : nullptr;
     }
     // The request's export menu, open as the user opens it.
     QMenu *OpenMenu()
     {
-        QMenu *menu = FWindow->Menu(RequestMenu);
+        QMenu *menu = F.Window->Menu(RequestMenu);
         if (!menu)
             return nullptr;
-        menu->popup(FWindow->mapToGlobal(QPoint(20, 20)));
+        menu->popup(F.Window->mapToGlobal(QPoint(20, 20)));
         if (!QTest::qWaitForWindowExposed(menu))
             return nullptr;
         return menu;
@@ -175,16 +150,12 @@ private:
     void Choose(QMenu *Menu, const QString &Action)
     {
         QVERIFY(Menu);
-        QAction *a = FWindow->Action(Action);
+        QAction *a = F.Window->Action(Action);
         QVERIFY(Menu->actions().contains(a));
         QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(a).center());
     }
 
-    QTemporaryDir FHome;
-    TRecordingMessageService FMessages;
-    TRecordingLauncher FLauncher;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TForm1> FWindow;
+    TExportMenuFixture F;
 };
 
 QTEST_MAIN(TestUMainWindowRequestExports)

@@ -155,6 +155,13 @@ private slots:
             GenerateKftFoundingMinutes(lo, manager, dynamic_cast<const founding::TKFTTag *>((*lo->Tagok->Tag)[0]), TLawyer()),
             GenerateKftMembersList(lo, manager, TLawyer()), GenerateKftDepositStatement(lo, manager, TLawyer()),
             GenerateKftApportStatement(lo, manager, TLawyer())};
+        const auto ekft = OpenFoundingFile(DataPath(u"templates/lo-ekft.xml"_s));
+        const founding::TEgyszemélyesKftAlapítóOkirat *elo = ekft->LétesítőOkirat->ESzKftAlapítóOkirat;
+        const QString founderList = GenerateEKftMembersList(
+            elo, dynamic_cast<const founding::TKFTÜgyvezető *>((*elo->ÜgyvezetésKépviselet->Ügyvezető)[0]), TLawyer());
+        const QString founderListPath = dir.filePath(u"founder.rtf"_s);
+        QVERIFY(WriteRtf(founderListPath, founderList));
+        files.append(founderListPath);
         for (qsizetype i = 0; i < kftDocuments.size(); ++i) {
             const QString path = dir.filePath(u"kft%1.rtf"_s.arg(i));
             QVERIFY(WriteRtf(path, kftDocuments[i]));
@@ -172,7 +179,7 @@ private slots:
             const QStringList actual = Lines(ReadText(result.TextFiles[i]));
             QCOMPARE(actual, Lines(expected[i]));
         }
-        const QString pdf = result.PdfFiles[result.PdfFiles.size() - 6];
+        const QString pdf = result.PdfFiles[result.PdfFiles.size() - 7];
         const QString page1 = CollapseBlanks(PdfPageText(pdf, 1));
         const QString page2 = CollapseBlanks(PdfPageText(pdf, 2));
         // The copies in the order given: the first director's page has nothing of the second.
@@ -182,6 +189,9 @@ private slots:
                            || CollapseBlanks(PdfPageText(pdf, 3)).contains(u"Alulírott <Kelt> Ágnes"_s);
         QVERIFY2(later, qPrintable(page2));
         const qsizetype kftFirst = result.TextFiles.size() - 4;
+        const QString founderText = ReadText(result.TextFiles[kftFirst - 1]);
+        QVERIFY2(founderText.contains(u"Az alapító neve: Alapító Aladár"_s) && founderText.contains(u"100%"_s),
+                 qPrintable(founderText));
         for (qsizetype i = kftFirst; i < result.TextFiles.size(); ++i) {
             const QString text = ReadText(result.TextFiles[i]);
             QVERIFY2(text.contains(u"Jiří Čapek"_s), qPrintable(text));
@@ -196,11 +206,11 @@ private slots:
         const QString apportText = ReadText(result.TextFiles[kftFirst + 3]);
         QVERIFY2(apportText.contains(u"Laptop megnevezésű"_s) && apportText.contains(u"Autó megnevezésű"_s),
                  qPrintable(apportText));
-        const QString minutes = ReadText(result.TextFiles[kftFirst - 1]);
+        const QString minutes = ReadText(result.TextFiles[kftFirst - 2]);
         QVERIFY2(minutes.contains(u"Jiří Čapek és Társa Közkereseti Társaság"_s), qPrintable(minutes));
         QCOMPARE(minutes.count(u"{\\rtf1 <Cégnév>}"_s), 3); // present, ownership, signature
         // The user texts come out as written.
-        const QString text = ReadText(result.TextFiles[kftFirst - 2]);
+        const QString text = ReadText(result.TextFiles[kftFirst - 3]);
         QVERIFY(text.contains(u"{\\rtf1 <Cégnév>} Kereskedelmi Kft."_s));
     }
 

@@ -263,7 +263,7 @@ private slots:
         const QString text = PlainText(GenerateLoPowerOfAttorney(file->LétesítőOkirat, signatory, lawyer));
         QVERIFY2(text.contains(u"Alfa Kereskedelmi Kft. (rövidített cégneve: Alfa Kft.)"_s), qPrintable(text));
         QCOMPARE(text.count(u"Kelt: Budapest, 2024.03.05"_s), 2); // the place of signing, not the seat
-        QCOMPARE(text.count(u"KASZ: " + QString(30, u'.')), 1);
+        QCOMPARE(text.count(u"KASZ: " + QString(30, u'.')), 2);
         auto zrt = test::OpenFoundingInner(tlotZrtAlapszabály, QString());
         QVERIFY(GenerateLoPowerOfAttorney(zrt->LétesítőOkirat, nullptr, lawyer).isEmpty());
     }

@@ -214,6 +214,13 @@ void tst_URTFGeneratorSZM::kktMinutesEscapesValues()
 
 void tst_URTFGeneratorSZM::powerOfAttorney()
 {
+    // A sole proprietorship's contract adds no company-form words.
+    const IXMLDocument ec = IXMLDocument::LoadFromXML(
+        u"<SzerződésMinta><ÁltalánosAdatok><CégTípus>Egyéni cég</CégTípus><CégNeveÉsRövidNeve><Cégnév> Kiss Anna e.c. "
+        u"</Cégnév><RövidNév>Kiss e.c.</RövidNév></CégNeveÉsRövidNeve></ÁltalánosAdatok></SzerződésMinta>"_s);
+    QCOMPARE(ReadSzmFullCompanyName(ec), u"Kiss Anna e.c."_s);
+    QCOMPARE(ReadSzmShortCompanyName(ec), u"Kiss e.c."_s);
+
     const IXMLDocument doc = Load(u"szm-bt.xml"_s);
     TLawyer lawyer;
     lawyer.Name = u"Dr. Ügyvéd Ágnes"_s;
@@ -221,7 +228,7 @@ void tst_URTFGeneratorSZM::powerOfAttorney()
     const QString rtf = GenerateSzmPowerOfAttorney(doc, Person(doc, u"BetétiTársaságBeltagja"_s, 0), lawyer);
     const QString all = Texts(rtf).join(u'\n');
     QVERIFY(all.contains(u"Minta Kereskedelmi Betéti Társaság (rövidített cégneve: Minta Bt.)"_s));
-    QCOMPARE(all.count(u"KASZ: " + QString(30, u'.')), 1);
+    QCOMPARE(all.count(u"KASZ: " + QString(30, u'.')), 2);
     QCOMPARE(all.count(u"Kelt: Szeged, 2021.03.05"_s), 2);
     QVERIFY(all.contains(u"Tisza Lajos körút 12. B II. 3. 7."_s));
     QVERIFY(all.contains(u"Dr. Ügyvéd Ágnes ügyvédet"_s));

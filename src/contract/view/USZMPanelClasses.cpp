@@ -9,6 +9,8 @@
 #include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
 #include "contract/view/Utv4SZM_felugyelobizottsag.h"
+#include "contract/view/Utv4SZM_ugyvezeto.h"
+#include "contract/view/Utv4SZM_uzletresz.h"
 #include "contract/view/Utv4SZM_konyvvizsgalo.h"
 #include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
@@ -186,7 +188,9 @@ void RegisterBuilt(TRegistry &R)
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
                               &SZMKftClosingClasses(), &SZMManagerClasses(),
                               &SZMGeneralMeetingClasses(), &SZMGovernanceClasses(),
-                              &SZMAuditorClasses()})
+                              &SZMAuditorClasses(),
+                              // Managing directors and business management; business shares.
+                              &SZMDirectorClasses(), &SZMBusinessShareClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
