@@ -1,6 +1,7 @@
 #include "contract/view/Utv4SZM_uzletresz.h"
 
 #include "contract/Utv4SZM_XMLComplexTypes.h"
+#include "contract/view/USZMClauseTexts.h"
 #include "contract/view/Utv4SZM_nev.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
 #include "core/editor/URepeatStripes.h"
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using K = TtvPanelControl;
+using W = TSZMOwnWording;
 
 TtvPanelRow MemberName(QRect Geometry)
 {
@@ -61,12 +63,7 @@ constexpr QRect Clause(int Top)
 
 const TtvPanelRow sShares[] = {
     SZMLabel("tvLabel1", "1. ", Clause(0)),
-    SZMText("tvLabel2",
-            "A törzsbetéthez kapcsolódó tagsági jogok és kötelezettségek összessége az üzletrész. Egy tagnak "
-            "csak egy üzletrésze lehet; egy üzletrésznek több tulajdonosa is lehet, akik a társasággal szemben "
-            "a tagsági jogokat közös képviselőjük útján gyakorolják, és a tagot terhelő kötelezettségekért "
-            "egyetemlegesen felelnek. ",
-            QRect(24, 0, 626, 54)),
+    SZMText("tvLabel2", SZMOwnText(W::KftBusinessShare), QRect(24, 0, 626, 54)),
     SZMLabel("tvLabel3", "2. ", Clause(60)),
     SZMLabel("tvLabel4", "Az üzletrész mértéke a tagok törzsbetétjéhez igazodik. ", QRect(24, 60, 0, 18)),
     SZMLabel("tvLabel5", "3. ", Clause(84)),
@@ -79,10 +76,7 @@ const TtvPanelRow sTransfer[] = {
     SZMLabel("tvLabel1", "1. ", Clause(0)),
     SZMLabel("tvLabel2", "Az üzletrész a társaság tagjaira szabadon átruházható. ", QRect(24, 0, 0, 18)),
     SZMLabel("tvLabel3", "2. ", Clause(24)),
-    SZMText("tvLabel4",
-            "Az üzletrésznek kívülálló személyre pénzszolgáltatás ellenében történő átruházása esetén a tagokat, "
-            "a társaságot, illetve a taggyűlés által kijelölt személyt elővásárlási ",
-            QRect(24, 24, 500, 36)),
+    SZMText("tvLabel4", SZMOwnText(W::KftPreEmption), QRect(24, 24, 500, 36)),
     SZMInfo("tvInfo1", "Valamelyik pont jelölendő ", QRect(530, 24, 0, 16)),
     SZMGroup("tvCheckTextGroup1", "ElővásárlásiJog/Érték"),
     SZMChoice("tvCheckText1", "tvCheckTextGroup1", "jogosultság a fenti sorrendben illeti meg. ",
@@ -110,21 +104,14 @@ const TtvPanelRow sTransfer[] = {
 };
 
 const TtvPanelRow sSingleShare[] = {
-    SZMText("tvLabel1",
-            "A törzsbetéthez kapcsolódó tagsági jogok és kötelezettségek összessége az üzletrész. Az alapítót "
-            "egy üzletrész illeti meg, amelynek mértéke a törzsbetétjéhez igazodik. ",
-            QRect(0, 0, 650, 36)),
+    SZMText("tvLabel1", SZMOwnText(W::EgyszKftBusinessShare), QRect(0, 0, 650, 36)),
 };
 
 const TtvPanelRow sSingleTransfer[] = {
     SZMLabel("tvLabel1", "1. ", Clause(0)),
     SZMLabel("tvLabel2", "Az egyszemélyes társaság a saját üzletrészét nem szerezheti meg. ", QRect(24, 0, 0, 18)),
     SZMLabel("tvLabel3", "2. ", Clause(24)),
-    SZMText("tvLabel4",
-            "A társaságba új tag az üzletrész vagy egy részének átruházásával, illetve a törzstőke felemelése "
-            "során új törzsbetét vállalásával léphet be; ebben az esetben az alapító okiratot a tagok társasági "
-            "szerződéssé módosítják. ",
-            QRect(24, 24, 626, 54)),
+    SZMText("tvLabel4", SZMOwnText(W::EgyszKftNewMembers), QRect(24, 24, 626, 54)),
 };
 
 } // namespace
