@@ -14,6 +14,8 @@
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
+#include "contract/view/Utv4SZM_reszvenyek_zrt.h"
+#include "contract/view/Utv4SZM_tarsasag_toke.h"
 
 #include <QHash>
 #include <QLabel>
@@ -187,6 +189,10 @@ void RegisterBuilt(TRegistry &R)
                               &SZMKftClosingClasses(), &SZMManagerClasses(),
                               &SZMGeneralMeetingClasses(), &SZMGovernanceClasses(),
                               &SZMAuditorClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The capital chapters, and a Zrt's share chapters.
+    for (const auto *list : {&SZMCapitalClasses(), &SZMZrtShareClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
