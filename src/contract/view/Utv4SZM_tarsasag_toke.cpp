@@ -181,10 +181,10 @@ constexpr char cAuditorPath[] = "Könyvvizsgáló/";
         SZMChoice(Cii, Group, cIssue, cIssue, QRect(110, Top + 20, 300, 18), rfUnnumbered)
 
 // The auditor of the non-cash contribution's valuation, from Top.
-#define TV_VALUATION_AUDITOR_ROWS(Top, FirmCaption)                                                          \
+#define TV_VALUATION_AUDITOR_ROWS(Top)                                                          \
     Stripe("tvSZM_nev_cim1", QRect(44, Top, 596, 62), "Könyvvizsgáló/Személymutató",                        \
            TtvSZM_nev_cim::StaticStripeClass()),                                                             \
-        SZMLabel("tvLabel40", "Cégnév:", QRect(44, Top + 72, 0, 18)), FirmCaption,                          \
+        SZMLabel("tvLabel40", "Cégnév:", QRect(44, Top + 72, 0, 18)),                          \
         {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(108, Top + 68, 532, 26),                \
          .Path = "Könyvvizsgáló/Cégmutató/CégAzonosító/Név"},                                                \
         SZMLabel("tvLabel41", "Cégjegyzékszám:", QRect(44, Top + 102, 0, 18)),                              \
@@ -262,7 +262,9 @@ const TtvPanelRow sZrt[] = {
     SZMChoice("tvCheckText5", "tvCheckTextGroup3", cAnnex, cAnnex, QRect(64, 376, 586, 18), 0),
     SZMChoice("tvCheckText6", "tvCheckTextGroup3", cNoReport, cNoReport, QRect(64, 396, 586, 18), 0),
     SZMText("tvLabel20", "és a nem pénzbeli vagyoni hozzájárulás előzetes felülvizsgálatát", QRect(44, 420, 606, 18)),
-    TV_VALUATION_AUDITOR_ROWS(442, FirmButton(442 + 68)),
+    TV_VALUATION_AUDITOR_ROWS(442),
+    // On the screen the firm's caption is its picker's button.
+    FirmButton(442 + 68),
     TV_SHARES_ROWS("5.3.", "5.4.", 632),
     SZMLabel("tvlblClause5", "5.5.", QRect(0, 750, 40, 18)),
     SZMLabel("tvLabel21", "A részvények kibocsátási értéke", QRect(44, 750, 0, 18)),
@@ -325,7 +327,7 @@ const TtvPanelRow sEgyszZrt[] = {
     // Stored files hold this value for the second alternative.
     SZMChoice("tvCheckText6", "tvCheckTextGroup3", cNoReport, "igénybe vettek", QRect(64, 462, 586, 18), 0),
     SZMText("tvLabel20", "és a nem pénzbeli vagyoni hozzájárulás előzetes felülvizsgálatát", QRect(44, 486, 606, 18)),
-    TV_VALUATION_AUDITOR_ROWS(508, SZMLabel("tvLabel39", "", QRect(44, 508 + 72, 0, 18))),
+    TV_VALUATION_AUDITOR_ROWS(508),
     TV_SHARES_ROWS("5.4.", "5.5.", 698),
     SZMLabel("tvlblClause5", "5.6.", QRect(0, 816, 40, 18)),
     SZMLabel("tvLabel21", "A részvények kibocsátási értéke", QRect(44, 816, 0, 18)),
