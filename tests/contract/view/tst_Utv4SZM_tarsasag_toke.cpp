@@ -286,10 +286,10 @@ private slots:
         auto *underline = Child<QWidget>(panel, u"tvShape1"_s);
         QCOMPARE(other->NumberingValue(), u"b)"_s);
         QVERIFY(!underline->isVisible());
-        Type(amount, u"1200"_s);
+        Type(amount, u"500"_s);
         QVERIFY(other->Checked());
         QCOMPARE(Text(shares->KibocsátásiÉrtéke), u"b"_s);
-        QCOMPARE(words->text(), u"ezerkétszáz"_s);
+        QCOMPARE(words->text(), u"ötszáz"_s);
         QVERIFY(underline->isVisible());
         Click(atNominal);
         QVERIFY(atNominal->Checked());
