@@ -108,8 +108,8 @@ const TtvPanelRow sChapter[] = {
     SZMText("tvLabel4", "Amennyiben a részvényesek az alaptőke készpénz részét teljes egészében alapításkor nem fizették",
             QRect(44, cRowHeight + 30, 606, 18)),
     SZMLabel("tvLabel5", "be, kötelesek a fennmaradó összeget ", QRect(44, cRowHeight + 56, 0, 18)),
-    SZMEdit("tvEdit1", QRect(300, cRowHeight + 54, 150, 22), "CégformátólFüggőAdatok/TörzsbetétekHatárideje/PénzbeliHozzájárulás"),
-    SZMLabel("tvLabel6", "-ig befizetni a társaság pénzforgalmi ", QRect(454, cRowHeight + 56, 0, 18)),
+    SZMEdit("tvEdit1", QRect(276, cRowHeight + 54, 110, 22), "CégformátólFüggőAdatok/TörzsbetétekHatárideje/PénzbeliHozzájárulás"),
+    SZMLabel("tvLabel6", "-ig befizetni a társaság pénzforgalmi ", QRect(390, cRowHeight + 56, 0, 18)),
     SZMLabel("tvLabel7", "számlájára.", QRect(44, cRowHeight + 80, 0, 18)),
 };
 
