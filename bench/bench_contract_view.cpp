@@ -6,6 +6,8 @@
 // - BM_SZMViewKeystroke: a keystroke in member 25's name, through the document's
 //   text-change hook to every list icon and signature line; "x5Members" is its mean over
 //   that of the same keystroke in a 5-member Kft;
+// - BM_SZMViewMemberKey: a key typed into member 25's name edit, as the user types it: the
+//   element, the document's hook, and the members' signature lines the chapter rebuilds;
 // - BM_SZMViewPageDown: Page Down from the top to the bottom, every step with the painting
 //   it leaves to the event loop.
 // Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
@@ -17,8 +19,14 @@
 #include "contract/SZMFiles.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
 #include "contract/view/UVisualSZMDoc.h"
+#include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
+#include "contract/view/Utv4SZM_hozzajarulas.h"
+#include "contract/view/Utv4SZM_nev_cim.h"
+#include "contract/view/Utv4SZM_tag_adatai.h"
+#include "contract/view/Utv4SZM_tagok_gyulese.h"
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CommonGui.h"
+#include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4OiletPaper.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
@@ -62,6 +70,15 @@ QString MakeSaved(const QTemporaryDir &Dir, int Members)
     auto file = OpenSZMFile(old, info);
     if (file->Root->CégformátólFüggőAdatok->KftTagokAdatai->Alrovatok().size() != Members)
         std::abort();
+    // Every member has its votes at the members' meeting.
+    TFelsorolás<TAlrovat_SzavazatMegosztása2> *votes = file->Root->CégformátólFüggőAdatok->TársaságTaggyűlése->SzavazatMegosztása;
+    while (votes->AlrovatCount() < Members)
+        votes->AddAlrovat(votes->AlrovatCount());
+    for (int i = 0; i < Members; ++i) {
+        Fill(votes->GetAlrovat(i)->Név, QStringLiteral("Tag Tódor %1").arg(i + 1));
+        Fill(votes->GetAlrovat(i)->SzavazatSzám, QStringLiteral("2"));
+        Fill(votes->GetAlrovat(i)->Arány, QStringLiteral("2"));
+    }
     const QString saved = Dir.filePath(QStringLiteral("kft-%1.xml").arg(Members));
     SaveSZMFile(*file, saved);
     return saved;
@@ -100,6 +117,9 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 void BM_SZMViewOpen(benchmark::State &state)
 {
     int stripes = 0;
+    int voteRows = 0;
+    int contributionRows = 0;
+    int memberRows = 0;
     TFastest fastest(state, &BareParse);
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,11 +129,21 @@ void BM_SZMViewOpen(benchmark::State &state)
         state.PauseTiming();
         fastest.Stop();
         stripes = int(view->Paper()->Stripes().size());
+        for (TtvStripe *panel : view->ChapterPanels())
+            if (auto *meeting = dynamic_cast<TtvSZMMeetingBase *>(panel))
+                voteRows = meeting->Votes()->RowCount();
+            else if (auto *contributions = dynamic_cast<TtvSZMContributionsPanel *>(panel))
+                contributionRows = contributions->Members()->RowCount();
+            else if (auto *members = dynamic_cast<TtvSZMMembersChapter *>(panel))
+                memberRows = members->Members()->RowCount();
         view->StoreCurrentXML();
         view.reset();
         state.ResumeTiming();
     }
     state.counters["stripes"] = stripes;
+    state.counters["contributionRows"] = contributionRows;
+    state.counters["voteRows"] = voteRows;
+    state.counters["memberRows"] = memberRows;
 }
 BENCHMARK(BM_SZMViewOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -157,6 +187,37 @@ void BM_SZMViewKeystroke(benchmark::State &state)
     state.counters["us_5Members"] = smallMean * 1000;
 }
 BENCHMARK(BM_SZMViewKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_SZMViewMemberKey(benchmark::State &state)
+{
+    std::unique_ptr<TtvVisualSZMDoc> view = OpenView(SavedPath);
+    const QList<TtvStripe *> panels = view->ChapterPanels();
+    auto *members = dynamic_cast<TtvSZMMembersChapter *>(panels.at(1));
+    auto *closing = dynamic_cast<TtvSZMEgyebRendelkezesekKftBase *>(panels.last());
+    if (!members || !closing || members->Members()->RowCount() != KftMembers)
+        std::abort();
+    auto *row = dynamic_cast<TtvSZMPersonRow *>(members->Members()->RepeatStripes().at(24));
+    TtvEdit *name = row->Person()->tvEdit1;
+    name->setFocus();
+    name->end(false);
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        // A letter, then its deletion: the name stays as long as it was.
+        const bool letter = (i++ % 2) == 0;
+        QKeyEvent press(QEvent::KeyPress, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
+                        letter ? QStringLiteral("a") : QString());
+        QApplication::sendEvent(name, &press);
+        QKeyEvent release(QEvent::KeyRelease, letter ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(name, &release);
+    }
+    // The key reached the signature line of the member.
+    if (closing->Signatories()->Lines().size() != KftMembers)
+        std::abort();
+    state.counters["signatureLines"] = double(closing->Signatories()->Lines().size());
+    view->StoreCurrentXML();
+}
+BENCHMARK(BM_SZMViewMemberKey)->Unit(benchmark::kMicrosecond);
 
 void BM_SZMViewPageDown(benchmark::State &state)
 {

@@ -3,9 +3,8 @@
 // supervisory-board members, every chapter's data filled, against a bare libxml2 parse of
 // the saved file's bytes (BM_BareParse). BM_EscapeRtf escapes every text of the document;
 // BM_ExportLoRtf writes the whole RTF into its bytes, without the save dialog.
-// Targets: BM_EscapeRtf at most 0.2 x BM_BareParse, BM_ExportLoRtf at most 1 x, now that
-// the chapters of the company's data (name and seat, members, activities and duration,
-// capital, contributions) are written.
+// Targets: BM_EscapeRtf at most 0.2 x BM_BareParse, BM_ExportLoRtf at most 2 x with every
+// chapter written.
 #include "core/codelists/Utv4CodeLists.h"
 #include "core/model/Startup.h"
 #include "founding/FoundingFiles.h"
@@ -110,7 +109,19 @@ void MakeSavedKft()
         Fill(m->Üzletrész->ÜzletrészMértéke, QStringLiteral("2"));
         Fill(m->Szavazat->SzavazatSzám, QStringLiteral("1"));
         Fill(m->Szavazat->SzavazatiArány, QStringLiteral("2"));
+        Fill(m->Részesedés->Arány, QStringLiteral("2"));
     }
+    // The transfer rules, the profit distribution, the meeting and the place of publication.
+    Fill(kft->ÜzletrészÁtruházás->ElővásárlásiJog, QStringLiteral("true"));
+    Fill(kft->ÜzletrészÁtruházás->KívülállóraÁtruházáshozBelegyezésSzükséges, QStringLiteral("true"));
+    Fill(kft->ÜzletrészÁtruházás->EgyébJogcímenÁtruházható, QStringLiteral("false"));
+    Fill(kft->NyereségFelosztás->OsztalékelőlegrőlÜgyvezetésHatározhat, QStringLiteral("true"));
+    Fill(kft->NyereségFelosztás->OsztalékraJogosult->DátumigTagságiJog, QStringLiteral("--05-31"));
+    Fill(kft->Taggyűlés->DöntéshozatalGyűlésenKivülIs, QStringLiteral("true"));
+    Fill(kft->Taggyűlés->Összehívás->GyakoriságÉvente, QStringLiteral("6"));
+    Fill(kft->Taggyűlés->Helyszín->Székhely, QStringLiteral("true"));
+    Fill(kft->Taggyűlés->MegismételtTaggyűlésNapja, QStringLiteral("Max15NappalKésőbb"));
+    Fill(kft->KözleményHelye, QStringLiteral("Cégközlöny"));
     FillMoney(kft->TörzsTőke->Összeg, QStringLiteral("10000000"), QStringLiteral("tízmillió"));
     FillMoney(kft->TörzsTőke->PénzbeliVagyoniBetétÖsszege, QStringLiteral("5000000"), QStringLiteral("ötmillió"));
     FillMoney(kft->TörzsTőke->NemPénzbeliVagyoniHozzájárulás->Összege, QStringLiteral("5000000"),

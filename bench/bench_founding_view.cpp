@@ -23,6 +23,9 @@
 #include "founding/view/Utv4LOAddressInput.h"
 #include "founding/view/Utv4LOTEAOR.h"
 #include "founding/view/Utv4LOTSzemelyPicker.h"
+#include "founding/view/Utv4LOTagsag.h"
+#include "founding/view/Utv4LO_CommonSzemely.h"
+#include "founding/view/Utv4LO_CommonTermeszetesSzemely.h"
 #include "founding/view/Utv4LOVezetes.h"
 #include "founding/view/Utv4LOVezetesUgyvezetes.h"
 #include "founding/view/Utv4LOVezeto.h"
@@ -179,9 +182,10 @@ BENCHMARK(BM_PersonPicker5000)->Unit(benchmark::kMillisecond);
 // and 10 branches, 20 company managers and 10 joint-representation groups of five names, saved
 // by the program (offscreen platform, a view of 1400 × 900). Beside
 // the bare libxml2 parse of its bytes ("BM_BareParse"):
-// - BM_LOViewOpen: load, chain, bind, layout and the first display (budget 500 ms);
+// - BM_LOViewOpen: load, chain, bind, layout and the first display (budget 1 s with the
+//   members' panels);
 // - BM_LOViewPageDown: Page Down from the top to the bottom, each step with the painting it
-//   leaves to the event loop (budget 1 s in all); counter: steps;
+//   leaves to the event loop (budget 1.5 s in all with the members' panels); counter: steps;
 // - BM_LOViewAddActivity: the add button of the last further activity's row: the item, its
 //   row, the root's state and every icon (budget 20 ms);
 // - BM_LOViewKeystroke/50 and /5: a letter typed into the last further activity and taken
@@ -193,7 +197,13 @@ BENCHMARK(BM_PersonPicker5000)->Unit(benchmark::kMillisecond);
 //   back (budget 5 ms a key);
 // - BM_LOViewZrtSwitch: a Zrt with 20 filled-in managing directors switched to the chief
 //   executive, the question answered yes: the managers' rows go, 19 managers are deleted and
-//   the last is cleared, the chief executive's panel is made (budget 100 ms).
+//   the last is cleared, the chief executive's panel is made (budget 100 ms);
+// - BM_LOViewMemberKeystroke/50 and /5: a letter typed into the last member's name and
+//   taken back, each key through the root's state to every icon and thumbnail (budget 5 ms a
+//   key, and the 50-member key within 1.5 × the 5-member one: counter xFiveMembers on the /5
+//   run);
+// - BM_LOViewAddMember: the add button of the last member's row: the member, its row with
+//   every section, the root's state and every icon (budget 50 ms).
 // Open and Page Down report fastest_ms, their fastest run, and xBareParse, that run over the
 // fastest bare parse.
 
@@ -563,6 +573,109 @@ void BM_LOViewManagerKeystroke(benchmark::State &state)
     state.counters["fastest_ms"] = fastest;
 }
 BENCHMARK(BM_LOViewManagerKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The members' rows of an open view.
+TtvLORepeatStripeContainer *MemberRows(const TtvVisualLODoc &View)
+{
+    for (TtvStripe *stripe : View.Stripes())
+        if (auto *panel = dynamic_cast<TtvLOTagsagKFTTagok *>(stripe))
+            return panel->findChild<TtvLORepeatStripeContainer *>();
+    return nullptr;
+}
+
+// The fastest key of the 50-member Kft, for the /5 run's ratio.
+double GMemberKeystroke50Ms = 0;
+
+void BM_LOViewMemberKeystroke(benchmark::State &state)
+{
+    const int members = int(state.range(0));
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, Bytes(members))) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    TtvLORepeatStripeContainer *rows = MemberRows(view);
+    auto *row = rows ? dynamic_cast<TtvLORSTagsagKFTTag *>(rows->RepeatStripes().value(members - 1)) : nullptr;
+    TtvLOCommonTermeszetesSzemely *person = row ? row->tvLOCommonSzemely->TermeszetesSzemelyStripe() : nullptr;
+    if (!person) {
+        state.SkipWithError("no last member's person panel");
+        return;
+    }
+    TtvMemo *memo = person->tvmemNev;
+    view.ScrollInView(memo);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    TtvNodeHandler *root = view.LétesítőOkirat();
+    const auto key = [&](Qt::Key Key, const QString &Text) {
+        QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+        QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+        const auto start = TClock::now();
+        QApplication::sendEvent(memo, &press);
+        QApplication::sendEvent(memo, &release);
+        root->State();
+        QApplication::processEvents();
+        return Ms(TClock::now() - start);
+    };
+    TtvNodeHandler *name = person->TermészetesSzemély()->Név;
+    key(Qt::Key_X, QStringLiteral("x"));
+    const bool reached = name->XMLNode().Text().endsWith(u'x');
+    key(Qt::Key_Backspace, QString());
+    if (!reached || name->XMLNode().Text().endsWith(u'x')) {
+        state.SkipWithError("the key does not reach the last member's name");
+        return;
+    }
+    double fastest = std::numeric_limits<double>::max();
+    for (auto _ : state) {
+        const double typed = key(Qt::Key_X, QStringLiteral("x"));
+        const double erased = key(Qt::Key_Backspace, QString());
+        fastest = std::min({fastest, typed, erased});
+        state.SetIterationTime((typed + erased) / 2000.0);
+    }
+    state.counters["fastest_ms"] = fastest;
+    if (members == 50)
+        GMemberKeystroke50Ms = fastest;
+    else if (GMemberKeystroke50Ms > 0)
+        state.counters["xFiveMembers"] = GMemberKeystroke50Ms / fastest;
+}
+BENCHMARK(BM_LOViewMemberKeystroke)->Arg(50)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_LOViewAddMember(benchmark::State &state)
+{
+    TtvVisualLODoc view;
+    view.resize(1400, 900);
+    if (!OpenBytes(view, Bytes())) {
+        state.SkipWithError("the generated Kft does not open");
+        return;
+    }
+    view.show();
+    QApplication::processEvents();
+    TtvLORepeatStripeContainer *rows = MemberRows(view);
+    if (!rows || rows->RowCount() != 50) {
+        state.SkipWithError("no 50 members' rows");
+        return;
+    }
+    // Should the new member's delete ask, it is answered yes.
+    TRecordingMessageService messages;
+    SetMessageService(&messages);
+    for (auto _ : state) {
+        rows->AddButtonClick(rows->LastChild());
+        view.LétesítőOkirat()->State();
+        QApplication::processEvents();
+        state.PauseTiming();
+        messages.SetNextAnswer(idYes);
+        rows->DeleteButtonClick(rows->LastChild());
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    SetMessageService(nullptr);
+    state.counters["rows"] = double(rows->RowCount());
+    state.counters["questions"] = double(messages.Messages().size());
+}
+BENCHMARK(BM_LOViewAddMember)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // 20 filled-in managing directors of a Zrt.
 void FillZrtManagers(TZRTÜgyvezetés *Management)

@@ -121,6 +121,11 @@ bool TNemPénzbeliVagyoniHozzájárulásÉrtékelése::Changed()
     return TLOParentedNodeHandler::Changed() || chosen;
 }
 
+bool TNemPénzbeliVagyoniHozzájárulásÉrtékelése::HasData() const
+{
+    return TLOParentedNodeHandler::HasData() || FSzemélyTípus != sztNone;
+}
+
 TLOChildTable TZrtNemPénzbeliVagyoniHozzájárulás::ChildTable() const
 {
     return ZrtNemPénzbeliRows;

@@ -34,6 +34,8 @@ public:
     TSzemélyTípus SzemélyTípus() const { return FSzemélyTípus; }
     void SetSzemélyTípus(TSzemélyTípus Value);
     bool Changed() override;
+    // A chosen kind of expert is data, as in Changed.
+    bool HasData() const override;
 
     TSzakértőTermészetesSzemély *TermészetesSzemély = nullptr;
     TSzakértőCégmutató *Cégmutató = nullptr;

@@ -2,7 +2,7 @@
 
 // The other-provisions chapter and the signatures.
 // A chapter writer takes the elements its chapter reads and the line list last, appends
-// only and never changes the model; until its chapter is written it adds nothing.
+// only and never changes the model.
 
 #include "founding/Utv4LOXMLCommon.h"
 #include "founding/Utv4LOXMLTagsag.h"

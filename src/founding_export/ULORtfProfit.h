@@ -2,7 +2,7 @@
 
 // The profit-distribution chapter.
 // A chapter writer takes the elements its chapter reads and the line list last, appends
-// only and never changes the model; until its chapter is written it adds nothing.
+// only and never changes the model.
 
 #include "founding/Utv4LOXMLFelosztas.h"
 #include "founding/Utv4LOXMLTagsag.h"
@@ -27,6 +27,9 @@ void WriteEVhiLoProfitDistribution(founding::TEgyszemélyesNyereségFelosztás *
 void WriteEcLoProfitDistribution(founding::TECNyereségFelosztás *NyereségFelosztás, rtf::TLoRtfLines &Lines);
 void WriteBtLoProfitDistribution(founding::TBTTagok *Beltagok, founding::TBTTagok *Kültagok, rtf::TLoRtfLines &Lines);
 void WriteKktLoProfitDistribution(founding::TKKTTagok *Tagok, rtf::TLoRtfLines &Lines);
+// One member's profit and loss ratios, numbered "3." + N; without a member, the blank block.
+void WriteLoProfitShareItem(founding::TBTTag *Tag, int N, rtf::TLoRtfLines &Lines);
+void WriteLoProfitShareItem(founding::TKKTTag *Tag, int N, rtf::TLoRtfLines &Lines);
 
 } // namespace tv::founding_export
 

@@ -2,15 +2,26 @@
 
 // The supervisory-board and auditor chapters.
 // A chapter writer takes the elements its chapter reads and the line list last, appends
-// only and never changes the model; until its chapter is written it adds nothing.
+// only and never changes the model.
 
 #include "founding/Utv4LOXMLFelugyeloBizottsag.h"
 #include "founding/Utv4LOXMLKonyvvizsgalo.h"
 #include "rtf/ULORtfLines.h"
 
+#include <QString>
+
 #ifndef Q_MOC_RUN
 
 namespace tv::founding_export {
+
+// The supervisory-board chapter. TypeCode chooses the member item's heading (the number
+// of the founding-document type, the single-member Zrt, egyéni cég and single-member
+// office passing their family's); Subject opens points 1 and 2.
+void WriteLoSupervisoryBoard(founding::TFelügyelőBizottság *FelügyelőBizottság, int TypeCode, rtf::TLoRtfLines &Lines,
+                             const QString &Subject);
+// The auditor chapter: "A " + Kind + " könyvvizsgálója:", NameLabel for the firm's name.
+void WriteLoAuditor(founding::TKönyvvizsgáló *Könyvvizsgáló, rtf::TLoRtfLines &Lines, const QString &NameLabel,
+                    const QString &Kind);
 
 void WriteBtLoSupervisoryBoard(founding::TFelügyelőBizottság *FelügyelőBizottság, rtf::TLoRtfLines &Lines);
 void WriteKftLoSupervisoryBoard(founding::TFelügyelőBizottság *FelügyelőBizottság, rtf::TLoRtfLines &Lines);

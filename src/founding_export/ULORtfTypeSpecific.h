@@ -3,7 +3,7 @@
 // The chapters only some types have: liability, business share, share transfer, and the
 // single-member company's operation, founder's decision and dissolution.
 // A chapter writer takes the elements its chapter reads and the line list last, appends
-// only and never changes the model; until its chapter is written it adds nothing.
+// only and never changes the model.
 
 #include "founding/Utv4LOXMLAtruhazas.h"
 #include "founding/Utv4LOXMLTagsag.h"

@@ -12,6 +12,8 @@
 #include "founding/Utv4LOXMLVezeto.h"
 #include "founding/Utv4LOXMLFelugyeloBizottsag.h"
 #include "founding/Utv4LOXMLSzerzodesMinta.h"
+#include "founding/Utv4LOXMLToke.h"
+#include "founding/Utv4LOXMLUzletresz.h"
 
 #include <QTest>
 
@@ -130,6 +132,37 @@ std::unique_ptr<TFoundingFile> FilledZrt(bool Settled)
     TNamedSequence *board = zrt->FelügyelőBizottság->FelügyelőBizottságiTag;
     board->AddNewItemAfter(board->Items(0));
     zrt->Könyvvizsgáló->SetSzemélyTípus(sztCégmutató);
+    if (Settled)
+        for (int i = 0; i < 8 && !file->LétesítőOkirat->StateValid(); ++i)
+            file->LétesítőOkirat->State();
+    return file;
+}
+
+// A Kft whose jointly owned shares hold what only their own Changed counts: a first share
+// with its size and a second, empty holder name, and a second, empty share.
+std::unique_ptr<TFoundingFile> FilledShares(bool Settled)
+{
+    auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+    TKözösÜzletrész *shares = file->LétesítőOkirat->KftTársaságiSzerződés->KözösÜzletrész;
+    if (Settled)
+        file->LétesítőOkirat->State();
+    auto *first = static_cast<TKözös *>(shares->Üzletrész->Items(0));
+    first->ÜzletrészMértéke->SetLeafText(u"40"_s);
+    first->Jogosultak->TagNév->AddNewItemAfter(first->Jogosultak->TagNév->Items(0));
+    shares->Üzletrész->AddNewItemAfter(first);
+    if (Settled)
+        for (int i = 0; i < 8 && !file->LétesítőOkirat->StateValid(); ++i)
+            file->LétesítőOkirat->State();
+    return file;
+}
+
+// A single-member Zrt whose valuation has a chosen kind of expert and nothing else.
+std::unique_ptr<TFoundingFile> ChosenValuation(bool Settled)
+{
+    auto file = NewFoundingDocument(tlotEgyszemélyesZrtAlapszabály);
+    if (Settled)
+        file->LétesítőOkirat->State();
+    file->LétesítőOkirat->EgyszemélyesZrtAlapszabály->AlapTőke->Értékelés->SetSzemélyTípus(sztTermészetesSzemély);
     if (Settled)
         for (int i = 0; i < 8 && !file->LétesítőOkirat->StateValid(); ++i)
             file->LétesítőOkirat->State();
@@ -269,6 +302,73 @@ private slots:
         // Where the query passed, Changed switches the unsettled display.
         QVERIFY(zrt->Cégvezetők->Changed());
         QVERIFY(zrt->Cégvezetők->Cégvezető->Items(1)->StatusDisplayEnabled());
+    }
+
+    // The jointly owned shares and the valuation answer as their Changed does, before and
+    // after the states were computed.
+    void sharesAndValuationAnswerAsChanged_data() { managementAnswersAsChanged_data(); }
+    void sharesAndValuationAnswerAsChanged()
+    {
+        QFETCH(bool, settled);
+        std::unique_ptr<TFoundingFile> kft = FilledShares(settled);
+        std::unique_ptr<TFoundingFile> zrt = ChosenValuation(settled);
+        TKözösÜzletrész *shares = kft->LétesítőOkirat->KftTársaságiSzerződés->KözösÜzletrész;
+        TNemPénzbeliVagyoniHozzájárulásÉrtékelése *valuation =
+            zrt->LétesítőOkirat->EgyszemélyesZrtAlapszabály->AlapTőke->Értékelés;
+        std::vector<TLOParentedNodeHandler *> handlers = HandlersBelow(*kft, shares->XMLNode());
+        const std::vector<TLOParentedNodeHandler *> below = HandlersBelow(*zrt, valuation->XMLNode());
+        handlers.insert(handlers.end(), below.begin(), below.end());
+        QVERIFY(handlers.size() > 10);
+        std::vector<bool> answers;
+        for (TLOParentedNodeHandler *h : handlers)
+            answers.push_back(h->HasData());
+        for (size_t i = 0; i < handlers.size(); ++i)
+            QVERIFY2(handlers[i]->Changed() == answers[i], qPrintable(handlers[i]->XMLNode().NodeName()));
+        QVERIFY(shares->HasData());
+        auto *second = static_cast<TKözös *>(shares->Üzletrész->Items(1));
+        // An empty second share is no data of its own; the run of two is.
+        QVERIFY(!second->HasData());
+        QVERIFY(shares->Üzletrész->HasData());
+        QVERIFY(static_cast<TKözös *>(shares->Üzletrész->Items(0))->Jogosultak->HasData());
+        QVERIFY(!second->Jogosultak->HasData());
+        QVERIFY(valuation->HasData());
+        QVERIFY(!valuation->TermészetesSzemély->HasData());
+    }
+
+    // Walking the shares and the valuation through the query changes no status display,
+    // state, minimum or text, where their Changed would switch displays.
+    void walkingSharesAndValuationChangesNothing()
+    {
+        std::unique_ptr<TFoundingFile> kft = FilledShares(true);
+        std::unique_ptr<TFoundingFile> zrt = ChosenValuation(true);
+        TKözösÜzletrész *shares = kft->LétesítőOkirat->KftTársaságiSzerződés->KözösÜzletrész;
+        TNemPénzbeliVagyoniHozzájárulásÉrtékelése *valuation =
+            zrt->LétesítőOkirat->EgyszemélyesZrtAlapszabály->AlapTőke->Értékelés;
+        // As the view holds them until its next state computation.
+        auto *first = static_cast<TKözös *>(shares->Üzletrész->Items(0));
+        first->SetStatusDisplayEnabled(false);
+        first->Jogosultak->TagNév->Items(1)->SetStatusDisplayEnabled(false);
+        valuation->SetStatusDisplayEnabled(false);
+        int textChanges = 0;
+        for (TFoundingFile *file : {kft.get(), zrt.get()})
+            file->Document->SetOnNodeTextChanged([&textChanges](QObject *) { ++textChanges; });
+        const TModelSnapshot kftBefore = TModelSnapshot::Of(*kft);
+        const TModelSnapshot zrtBefore = TModelSnapshot::Of(*zrt);
+        for (TFoundingFile *file : {kft.get(), zrt.get()})
+            for (TtvNodeHandler *h : file->Document->RegisteredNodes())
+                if (auto *lo = dynamic_cast<TLOParentedNodeHandler *>(h))
+                    (void)lo->HasData();
+        QCOMPARE(TModelSnapshot::Of(*kft), kftBefore);
+        QCOMPARE(TModelSnapshot::Of(*zrt), zrtBefore);
+        QCOMPARE(textChanges, 0);
+        // Where the query passed, Changed switches the unsettled displays.
+        QVERIFY(shares->Changed());
+        QVERIFY(first->Changed());
+        QVERIFY(first->StatusDisplayEnabled());
+        QVERIFY(first->Jogosultak->Changed());
+        QVERIFY(first->Jogosultak->TagNév->Items(1)->StatusDisplayEnabled());
+        QVERIFY(valuation->Changed());
+        QVERIFY(valuation->StatusDisplayEnabled());
     }
 
     // Two empty sites are data (the list asks for both to be filled in or deleted), as

@@ -183,16 +183,64 @@ QString Worded(const TLeaf &Leaf)
     static const QRegularExpression Date(u"^\\d{4}-\\d{2}-\\d{2}$"_qs);
     if (Date.match(Leaf.Text).hasMatch())
         return rtf::FormatLoDate(Leaf.Text);
-    if (Leaf.Name == u"Számmal"_qs || Leaf.Name == u"Aránya"_qs)
-        return rtf::FormatLoNumber(Leaf.Text) + (Leaf.Name == u"Aránya"_qs ? u"%"_qs : QString());
+    static const QSet<QString> Percents = {u"Aránya"_qs,         u"Arány"_qs,          u"ÜzletrészMértéke"_qs,
+                                           u"NyereségArány"_qs,  u"VeszteségArány"_qs, u"SzavazatiArány"_qs};
+    static const QSet<QString> Numbers = {u"Számmal"_qs, u"SzavazatSzám"_qs, u"GyakoriságÉvente"_qs};
+    if (Percents.contains(Leaf.Name))
+        return rtf::FormatLoNumber(Leaf.Text) + u"%"_qs;
+    if (Numbers.contains(Leaf.Name))
+        return rtf::FormatLoNumber(Leaf.Text);
+    // A month and day of the year: "--04-20" reads "4. hónap 20.".
+    static const QRegularExpression MonthDay(u"^--(\\d{2})-(\\d{2})$"_qs);
+    if (const QRegularExpressionMatch m = MonthDay.match(Leaf.Text); m.hasMatch())
+        return u"%1. hónap %2."_qs.arg(m.captured(1).toInt()).arg(m.captured(2).toInt());
     return Leaf.Text;
+}
+
+// A leaf printed as plain text rather than as a marked value.
+bool IsPlain(const TLeaf &Leaf)
+{
+    return Leaf.Name == u"MegtagadásOka"_qs;
 }
 
 // A leaf that chooses an alternative rather than printing a value.
 bool IsChoice(const TLeaf &Leaf)
 {
-    return Leaf.Text == u"true"_qs || Leaf.Text == u"false"_qs || Leaf.Name == u"BefizetésHelye"_qs ||
-           Leaf.Name == u"Előállítása"_qs;
+    static const QSet<QString> Choices = {u"BefizetésHelye"_qs, u"Előállítása"_qs, u"KözleményHelye"_qs,
+                                          u"MegismételtTaggyűlésNapja"_qs, u"MegismételtKözgyűlésNapja"_qs,
+                                          u"KépviseletiJog"_qs, u"Képviselet"_qs, u"MegbízatásTípusa"_qs};
+    return Leaf.Text == u"true"_qs || Leaf.Text == u"false"_qs || Choices.contains(Leaf.Name);
+}
+
+// The whole text of the chapter whose heading begins with Prefix.
+QString TextInChapter(const TRtfDocument &Doc, const QString &Prefix)
+{
+    QString text;
+    for (qsizetype i = 0; i < Doc.Paragraphs.size(); ++i) {
+        const TRtfParagraph &p = Doc.Paragraphs[i];
+        if (p.Alignment != u"qc"_qs || !p.Text().startsWith(Prefix))
+            continue;
+        for (qsizetype j = i + 1; j < Doc.Paragraphs.size() && Doc.Paragraphs[j].Alignment != u"qc"_qs; ++j)
+            text += Doc.Paragraphs[j].Text() + u'\n';
+        break;
+    }
+    return text;
+}
+
+// The chosen alternatives (underlined, bold, colour 1) of the chapter whose heading begins
+// with Prefix.
+QStringList ChosenInChapter(const TRtfDocument &Doc, const QString &Prefix)
+{
+    QList<TRtfParagraph> paragraphs;
+    for (qsizetype i = 0; i < Doc.Paragraphs.size(); ++i) {
+        const TRtfParagraph &p = Doc.Paragraphs[i];
+        if (p.Alignment != u"qc"_qs || !p.Text().startsWith(Prefix))
+            continue;
+        for (qsizetype j = i + 1; j < Doc.Paragraphs.size() && Doc.Paragraphs[j].Alignment != u"qc"_qs; ++j)
+            paragraphs.append(Doc.Paragraphs[j]);
+        break;
+    }
+    return Chosen(paragraphs);
 }
 
 const QString Seat = u"I. A társaság cégneve"_qs;
@@ -988,43 +1036,108 @@ private slots:
                                            u"Kültagok/Tag/SzemélyAdatok"_qs, u"III. "_qs, u"TevékenységiKörök"_qs, u"IV. "_qs,
                                            u"MűködésIdőtartama"_qs, u"V. "_qs, u"Vagyon"_qs, u"VII. "_qs,
                                            u"Beltagok/Tag/TörzsBetét"_qs, u"VIII. "_qs, u"Kültagok/Tag/TörzsBetét"_qs, u"VIII. "_qs,
-                                           u"Pótbefizetés"_qs, u"IX. "_qs};
+                                           u"Pótbefizetés"_qs, u"IX. "_qs,
+                                           u"Beltagok/Tag/Részesedés"_qs, u"X. "_qs, u"Kültagok/Tag/Részesedés"_qs, u"X. "_qs,
+                                           u"Beltagok/Tag/SzavazatSzám"_qs, u"XI. "_qs, u"Kültagok/Tag/SzavazatSzám"_qs,
+                                           u"XI. "_qs, u"TagokGyűlése"_qs, u"XI. "_qs, u"KözleményHelye"_qs, u"XIX. "_qs,
+                                           u"Beltagok/Tag/Ügyvezetés"_qs, u"XII. "_qs,
+                                           u"Kültagok/Tag/Ügyvezetés"_qs, u"XII. "_qs,
+                                           u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                           u"Cégvezetők"_qs, u"XIII. "_qs,
+                                           u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                           u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                           u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("kft") << u"filled-kft"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
                                             u"Törzstőke"_qs, u"V. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs,
-                                            u"Pótbefizetés"_qs, u"VII. "_qs};
+                                            u"Pótbefizetés"_qs, u"VII. "_qs, u"Tagok/Tag/Üzletrész"_qs, u"VIII. "_qs,
+                                            u"KözösÜzletrész"_qs, u"VIII. "_qs, u"ÜzletrészÁtruházás"_qs, u"IX. "_qs,
+                                            u"Tagok/Tag/Részesedés"_qs, u"X. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs,
+                                            u"Tagok/Tag/Szavazat"_qs, u"XI. "_qs, u"TagGyűlés"_qs, u"XI. "_qs,
+                                            u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                            u"Cégvezetők"_qs, u"XIII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("eszkft") << u"filled-eszkft"_qs
                                 << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
                                                u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
-                                               u"Törzstőke"_qs, u"V. "_qs, u"Alapító/TörzsBetét"_qs, u"VI. "_qs};
+                                               u"Törzstőke"_qs, u"V. "_qs, u"Alapító/TörzsBetét"_qs, u"VI. "_qs,
+                                               u"NyereségFelosztás"_qs, u"X. "_qs, u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                               u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                               u"Cégvezetők"_qs, u"XIII. "_qs,
+                                               u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                               u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                               u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("zrt") << u"filled-zrt"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényesek/Részvényes/SzemélyAdatok"_qs,
                                             u"II. "_qs, u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs,
                                             u"IV. "_qs, u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs,
                                             u"Részvényesek/Részvényes/TörzsBetét"_qs, u"VII. "_qs,
-                                            u"Pótbefizetés"_qs, u"VIII. "_qs};
+                                            u"Pótbefizetés"_qs, u"VIII. "_qs,
+                                            u"RészvényÁtruházás"_qs, u"IX. "_qs, u"Részvényesek/Részvényes/Részesedés"_qs,
+                                            u"X. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs, u"Közgyűlés"_qs, u"XI. "_qs,
+                                            u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                            u"Cégvezetők"_qs, u"XIII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("ezrt") << u"filled-ezrt"_qs
                               << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Részvényes/SzemélyAdatok"_qs, u"II. "_qs,
                                              u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
-                                             u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs};
+                                             u"AlapTőke"_qs, u"V. "_qs, u"Részvény/"_qs, u"VI. "_qs,
+                                             u"NyereségFelosztás"_qs, u"VIII. "_qs, u"KözleményHelye"_qs, u"XVI. "_qs,
+                                             u"ÜgyvezetésKépviselet"_qs, u"X. "_qs,
+                                             u"Cégvezetők"_qs, u"XI. "_qs,
+                                             u"EgyüttesKépviselet"_qs, u"XII. "_qs,
+                                             u"FelügyelőBizottság"_qs, u"XIII. "_qs,
+                                             u"Könyvvizsgáló"_qs, u"XIV. "_qs};
         QTest::newRow("kkt") << u"filled-kkt"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
                                             u"Vagyon"_qs, u"VI. "_qs, u"Tagok/Tag/TörzsBetét"_qs, u"VII. "_qs,
-                                            u"Pótbefizetés"_qs, u"VIII. "_qs};
+                                            u"Pótbefizetés"_qs, u"VIII. "_qs,
+                                            u"Tagok/Tag/Részesedés"_qs, u"IX. "_qs, u"Tagok/Tag/SzavazatSzám"_qs, u"X. "_qs,
+                                            u"TagokGyűlése"_qs, u"X. "_qs, u"KözleményHelye"_qs, u"XVIII. "_qs,
+                                            u"Tagok/Tag/Ügyvezetés"_qs, u"XI. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XI. "_qs,
+                                            u"Cégvezetők"_qs, u"XII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIII. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XIV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XV. "_qs};
         QTest::newRow("ec") << u"filled-ec"_qs
                             << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                            u"TevékenységiKörök"_qs, u"III. "_qs, u"MűködésIdőtartama"_qs, u"IV. "_qs,
-                                           u"Tőke"_qs, u"V. "_qs};
+                                           u"Tőke"_qs, u"V. "_qs, u"NyereségFelosztás"_qs, u"VII. "_qs,
+                                           u"ÜgyvezetésKépviselet"_qs, u"IX. "_qs,
+                                           u"Cégvezetők"_qs, u"X. "_qs,
+                                           u"EgyüttesKépviselet"_qs, u"XI. "_qs,
+                                           u"FelügyelőBizottság"_qs, u"XII. "_qs,
+                                           u"Könyvvizsgáló"_qs, u"XIII. "_qs};
         QTest::newRow("vhi") << u"filled-vhi"_qs
                              << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Tagok/Tag/SzemélyAdatok"_qs, u"II. "_qs,
                                             u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
-                                            u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs, u"Pótbefizetés"_qs, u"VII. "_qs};
+                                            u"Tagok/Tag/TörzsBetét"_qs, u"VI. "_qs, u"Pótbefizetés"_qs, u"VII. "_qs,
+                                            u"Tagok/Tag/Üzletrész"_qs, u"VIII. "_qs, u"KözösÜzletrész"_qs, u"VIII. "_qs,
+                                            u"ÜzletrészÁtruházás"_qs, u"IX. "_qs, u"Tagok/Tag/Részesedés"_qs, u"X. "_qs,
+                                            u"NyereségFelosztás"_qs, u"X. "_qs, u"Tagok/Tag/Szavazat"_qs, u"XI. "_qs,
+                                            u"TagGyűlés"_qs, u"XI. "_qs,
+                                            u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                            u"Cégvezetők"_qs, u"XIII. "_qs,
+                                            u"EgyüttesKépviselet"_qs, u"XIV. "_qs,
+                                            u"FelügyelőBizottság"_qs, u"XV. "_qs,
+                                            u"Könyvvizsgáló"_qs, u"XVI. "_qs};
         QTest::newRow("evhi") << u"filled-evhi"_qs
                               << QStringList{u"ÁltalánosAdatok"_qs, u"I. "_qs, u"Alapító/SzemélyAdatok"_qs, u"II. "_qs,
                                              u"Főtevékenység"_qs, u"III. "_qs, u"Törzstőke"_qs, u"V. "_qs,
-                                             u"Alapító/TörzsBetét"_qs, u"VI. "_qs};
+                                             u"Alapító/TörzsBetét"_qs, u"VI. "_qs, u"NyereségFelosztás"_qs, u"X. "_qs,
+                                             u"ÜgyvezetésKépviselet"_qs, u"XII. "_qs,
+                                             u"Cégvezetők"_qs, u"XIII. "_qs,
+                                             u"FelügyelőBizottság"_qs, u"XIV. "_qs,
+                                             u"Könyvvizsgáló"_qs, u"XV. "_qs};
     }
     void FilledFixtures()
     {
@@ -1049,9 +1162,20 @@ private slots:
         for (qsizetype c = 0; c + 1 < chapters.size(); c += 2) {
             const QString marked = MarkedInChapter(rtfDoc, chapters[c + 1]);
             QVERIFY2(!marked.isEmpty(), qPrintable(chapters[c + 1]));
+            const QString text = TextInChapter(rtfDoc, chapters[c + 1]);
+            // A chapter whose elements choose an alternative marks one.
+            bool choosing = false;
+            for (const TLeaf &leaf : leaves)
+                choosing = choosing || (leaf.Path.startsWith(chapters[c]) && IsChoice(leaf));
+            QVERIFY2(!choosing || !ChosenInChapter(rtfDoc, chapters[c + 1]).isEmpty(), qPrintable(chapters[c]));
             for (const TLeaf &leaf : leaves) {
                 if (!leaf.Path.startsWith(chapters[c]) || IsChoice(leaf))
                     continue;
+                if (IsPlain(leaf)) {
+                    QVERIFY2(text.contains(leaf.Text), qPrintable(leaf.Path + u": "_qs + leaf.Text));
+                    ++checked;
+                    continue;
+                }
                 // A member firm shows its registration number in place of the company
                 // registration number when it has both (they do here).
                 const bool hidden = leaf.Path.endsWith(u"SzemélyAdatok/Cégmutató/Cégjegyzékszám"_qs);
@@ -1065,6 +1189,27 @@ private slots:
             }
         }
         QVERIFY(checked > 40);
+        // Every value of the fixture belongs to a chapter of the table, but the place and date
+        // and the form filler's data.
+        static const QSet<QString> Filler = {u"CégMegnevezése"_qs, u"AlkalmazásNeve"_qs, u"AlkalmazásVerziója"_qs,
+                                             u"XmlGenerálásIdőpontja"_qs};
+        for (const TLeaf &leaf : leaves) {
+            bool covered = leaf.Path.startsWith(u"Kelt/"_qs) || Filler.contains(leaf.Path);
+            for (qsizetype c = 0; c + 1 < chapters.size() && !covered; c += 2)
+                covered = leaf.Path.startsWith(chapters[c]);
+            QVERIFY2(covered, qPrintable(leaf.Path));
+        }
+        // No chapter is empty: every heading has text under it.
+        int headings = 0;
+        for (qsizetype i = 0; i < rtfDoc.Paragraphs.size(); ++i) {
+            const TRtfParagraph &p = rtfDoc.Paragraphs[i];
+            static const QRegularExpression Heading(u"^[IVX]+\\. "_qs);
+            if (p.Alignment != u"qc"_qs || !Heading.match(p.Text()).hasMatch())
+                continue;
+            ++headings;
+            QVERIFY2(!TextInChapter(rtfDoc, p.Text()).trimmed().isEmpty(), qPrintable(p.Text()));
+        }
+        QVERIFY(headings >= 15);
         // The chosen alternatives of the fixtures: the seat is the place of central
         // administration and the place is given besides (both a) and b)), a fixed term.
         const QStringList chosen = Chosen(rtfDoc.Paragraphs);

@@ -258,18 +258,15 @@ private slots:
                 QVERIFY2(texts.last().endsWith(u' ' + f.Last), qPrintable(texts.last()));
         }
 
-        // The closing blocks: place and date, the Bt's centred paragraph, the
-        // countersignature heading, "\par" and "}".
+        // The closing blocks: place and date, the centred paragraph of the signatures
+        // (once, also for the Bt's two lists), the countersignature heading, "\par" and "}".
         const qsizetype kelt = e.indexOf(u"\\pard\\widctlpar\\sl405\\slmult0\\qj Kelt: \\b\\cf1 \\cf0\\b0\\par"_qs);
         QVERIFY(kelt > 0);
         QCOMPARE(e[kelt - 1], u"\\par"_qs);
         QCOMPARE(e[kelt + 1], u"\\par\\par"_qs);
-        const bool bt = expected.Type == tlotBtTársaságiSzerződés;
-        QCOMPARE(e.count(CentredOpening), bt ? 1 : 0);
-        if (bt) {
-            QCOMPARE(e[kelt + 2], CentredOpening);
-            QCOMPARE(e[kelt + 3], u"\\par"_qs);
-        }
+        QCOMPARE(e.count(CentredOpening), 1);
+        QCOMPARE(e[kelt + 2], CentredOpening);
+        QCOMPARE(e[kelt + 3], u"\\par"_qs);
         QVERIFY(e[e.size() - 3].startsWith(u"\\pard\\widctlpar\\sl405\\slmult0\\qj\\i (Okirati ellenjegyz"_qs));
         QCOMPARE(e[e.size() - 2], u"\\par"_qs);
         QCOMPARE(e.last(), u"}"_qs);
@@ -337,7 +334,13 @@ private slots:
             const QString text = QString::fromUtf16(c.Text);
             QVERIFY2(!keys.contains(key), qPrintable(key));
             keys.insert(key);
-            QVERIFY2(text.size() > 20 && text[0].isUpper() && text.endsWith(u'.'), qPrintable(key));
+            // An alternative's clause continues its point's sentence in lower case; the
+            // pre-emption clause runs on into its alternatives.
+            static const QSet<QString> Alternatives = {u"zrt-transfer-consent"_qs, u"vhi-meeting-written"_qs};
+            static const QSet<QString> RunOn = {u"kft-transfer-outsider"_qs, u"vhi-transfer-outsider"_qs};
+            QVERIFY2(text.size() > 20, qPrintable(key));
+            QVERIFY2(Alternatives.contains(key) ? text[0].isLower() : text[0].isUpper(), qPrintable(key));
+            QVERIFY2(text.endsWith(u'.') != RunOn.contains(key), qPrintable(key));
             QCOMPARE(LoClause(key), text);
             QCOMPARE(text.normalized(QString::NormalizationForm_C), text);
         }

@@ -81,12 +81,13 @@ std::span<const TSZMTypeTable> SZMTypeTables();
 // --- what panels offer one another
 
 // A members' chapter: it tells when a member's name changes or a member row comes or goes.
+// Context is the listener: once it is freed the chapter tells it nothing more.
 class ISZMTagChangeSource
 {
 public:
     using TTagChange = std::function<void(QObject *Sender)>;
     virtual ~ISZMTagChangeSource() = default;
-    virtual void SetTagChange(TTagChange Handler) = 0;
+    virtual void SetTagChange(QObject *Context, TTagChange Handler) = 0;
 };
 
 // A signature panel that keeps one row per member.

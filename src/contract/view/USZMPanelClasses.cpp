@@ -9,6 +9,9 @@
 #include "contract/view/Utv4SZM_cegvezeto.h"
 #include "contract/view/Utv4SZM_egyeb_rendelkezesek_kft.h"
 #include "contract/view/Utv4SZM_felugyelobizottsag.h"
+#include "contract/view/Utv4SZM_ugyvezeto.h"
+#include "contract/view/Utv4SZM_uzletresz.h"
+#include "contract/view/Utv4SZM_zaro_rendelkezesek.h"
 #include "contract/view/Utv4SZM_konyvvizsgalo.h"
 #include "contract/view/Utv4SZM_kozgyules_zrt.h"
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
@@ -16,10 +19,15 @@
 #include "contract/view/Utv4SZM_potbefizetes.h"
 #include "contract/view/Utv4SZM_reszvenyek_zrt.h"
 #include "contract/view/Utv4SZM_tarsasag_toke.h"
+#include "contract/view/Utv4SZM_Alairo.h"
+#include "contract/view/Utv4SZM_tag_adatai.h"
+#include "contract/view/Utv4SZM_hozzajarulas.h"
+#include "contract/view/Utv4SZM_tagok_gyulese.h"
 
 #include <QHash>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -188,13 +196,26 @@ void RegisterBuilt(TRegistry &R)
     for (const auto *list : {&SZMActivityClasses(), &SZMDurationClasses(), &SZMProfitClasses(), &SZMPaymentClasses(),
                               &SZMKftClosingClasses(), &SZMManagerClasses(),
                               &SZMGeneralMeetingClasses(), &SZMGovernanceClasses(),
-                              &SZMAuditorClasses()})
+                              &SZMAuditorClasses(),
+                              // Managing directors and business management; business shares.
+                              &SZMDirectorClasses(), &SZMBusinessShareClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The capital chapters, and a Zrt's share chapters.
     for (const auto *list : {&SZMCapitalClasses(), &SZMZrtShareClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The members' chapters with their rows, and the signatures that follow them.
+    for (const auto *list : {&SZMMemberClasses(), &SZMSignatoryClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The members' meetings and contributions with their rows.
+    for (const auto *list : {&SZMMeetingClasses(), &SZMContributionClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The closing provisions and the chapters of fixed words.
+    for (TtvStripeClass c : SZMClosingClasses())
+        R.Registered.insert(QString::fromLatin1(c->Name), c);
 }
 
 TRegistry &Registry()

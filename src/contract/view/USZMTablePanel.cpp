@@ -3,7 +3,10 @@
 #include "contract/view/UCheckText.h"
 #include "contract/view/USZMFont.h"
 
+#include "core/editor/Utv4Label.h"
+
 #include <QLabel>
+#include <QLineEdit>
 
 #include <vector>
 
@@ -85,6 +88,17 @@ void TtvSZMTablePanel::UnassignControls()
         UnassignPanel(this, FRows, FBound);
     FBound = nullptr;
     TtvStripe::UnassignControls();
+}
+
+void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign)
+{
+    auto *edit = Frame->findChild<QLineEdit *>(QString::fromLatin1(Edit), Qt::FindDirectChildrenOnly);
+    auto *sign = Frame->findChild<TtvLabel *>(QString::fromLatin1(Sign), Qt::FindDirectChildrenOnly);
+    if (!edit || !sign)
+        return;
+    const auto update = [edit, sign] { sign->SetPrintable(!edit->text().trimmed().isEmpty()); };
+    QObject::connect(edit, &QLineEdit::textChanged, sign, update);
+    update();
 }
 
 } // namespace tv::contract::view

@@ -50,6 +50,10 @@ private:
 // place down by what they grew; answers the total growth.
 int FitSZMTexts(QWidget *Frame, TtvPanelTable Rows);
 
+// The "% " label Sign of Frame prints exactly while the trimmed text of the edit Edit is
+// not empty, from now on.
+void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign);
+
 // --- rows of the chapter tables
 
 constexpr TtvPanelRow SZMLabel(const char *Name, const char *Caption, QRect Geometry)

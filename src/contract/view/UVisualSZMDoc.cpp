@@ -273,8 +273,12 @@ void TtvVisualSZMDoc::ShowDocument()
     TSzerződésminta *root = FFile->Root;
     FFile->Document->SetOnNodeTextChanged([root](QObject *) { root->State(); });
     root->State();
-    OiletPaper1->AlignPaper();
+    // Showing hands every chapter its pending resize: the paper is stacked once after
+    // them all, not once for each.
+    OiletPaper1->DisableAlignment();
     show();
+    OiletPaper1->EnableAlignment();
+    OiletPaper1->AlignPaper();
 }
 
 void TtvVisualSZMDoc::BuildChapters(const TSZMTypeTable &Table)
@@ -342,6 +346,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
     TtvNodeHandler *bound = HandlerAt(QString::fromUtf16(Wiring.TargetBoundTo));
     // Each members' chapter tells the target; the target hears once at the start.
     std::function<void(QObject *)> update;
+    QObject *listener = nullptr;
     switch (Wiring.Kind) {
     case TSZMWiringKind::Signatories: {
         auto *target = last->findChild<TtvStripe *>(QString::fromLatin1(Wiring.Target));
@@ -351,6 +356,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
         if (Wiring.MinimumCount > 0)
             signatories->SetMinimumCount(Wiring.MinimumCount);
         target->SetNodeHandler(bound);
+        listener = target;
         QPointer<TtvStripe> guard(target);
         update = [guard, signatories](QObject *Sender) {
             if (guard)
@@ -363,6 +369,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
         if (!name)
             return;
         name->SetEcTagAdatai(dynamic_cast<TEcTagAdatai *>(bound));
+        listener = last;
         QPointer<TtvStripe> guard(last);
         update = [guard, name](QObject *Sender) {
             if (guard)
@@ -377,7 +384,7 @@ void TtvVisualSZMDoc::Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &P
         auto *members = dynamic_cast<ISZMTagChangeSource *>(Panels.at(source - 1));
         if (!members)
             continue;
-        members->SetTagChange(update);
+        members->SetTagChange(listener, update);
         update(nullptr);
     }
 }

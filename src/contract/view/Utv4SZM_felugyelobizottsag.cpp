@@ -228,6 +228,11 @@ const TtvPanelRow sBoardEgyszZrt[] = {
 
 } // namespace
 
+TtvPanelTable SZMOfficerTermRows()
+{
+    return sBoardMember;
+}
+
 // --- rows
 
 TtvSZMPersonRow::TtvSZMPersonRow(QWidget *AOwner, TtvPanelTable Rows, QSize Size, const char *FirmName,
@@ -257,6 +262,25 @@ void TtvSZMPersonRow::LaunchFirmPicker()
     RunSZMFirmPicker(seat, [name, number, seat](TtvSZMFirmPicker &Picker) { FirmPicked(Picker, name, number, seat); });
 }
 
+void TtvSZMPersonRow::SetGlyphAfterHeading(const char *Heading, const char *Info)
+{
+    FHeading = Heading;
+    FHeadingInfo = Info;
+}
+
+void TtvSZMPersonRow::UpdateSorszám()
+{
+    TtvSZMTableRow::UpdateSorszám();
+    if (!FHeading)
+        return;
+    auto *heading = findChild<TtvLabel *>(QString::fromLatin1(FHeading), Qt::FindDirectChildrenOnly);
+    auto *info = findChild<TtvInfo *>(QString::fromLatin1(FHeadingInfo), Qt::FindDirectChildrenOnly);
+    if (heading && info) {
+        heading->adjustSize();
+        info->move(heading->x() + heading->width() + 3, info->y());
+    }
+}
+
 void TtvSZMPersonRow::DoEnter()
 {
     const bool itself = QApplication::focusWidget() == this;
@@ -270,9 +294,7 @@ TtvSZMRS_felugyelobizottsag_tagja::TtvSZMRS_felugyelobizottsag_tagja(QWidget *AO
 {
 }
 
-namespace {
-
-void KftMemberCaptions(TtvSZMPersonRow *Row)
+void SetKftPersonCaptions(TtvSZMPersonRow *Row)
 {
     if (auto *person = Row->findChild<TtvSZM_nev_cim *>(u"tvSZM_nev_cim1"_s, Qt::FindDirectChildrenOnly))
         person->SetCaptions(u"aa) Név "_s, u"aa) Név"_s, u"ab) Lakcím "_s);
@@ -281,29 +303,17 @@ void KftMemberCaptions(TtvSZMPersonRow *Row)
                             u"be) Képviseletére jogosult lakcíme "_s);
 }
 
-} // namespace
-
 TtvSZMRS_felugyelobizottsag_tagja_kft::TtvSZMRS_felugyelobizottsag_tagja_kft(QWidget *AOwner)
     : TtvSZMPersonRow(AOwner, sMemberKft, QSize(666, 406))
 {
-    KftMemberCaptions(this);
+    SetKftPersonCaptions(this);
 }
 
 TtvSZMRS_felugyelobizottsag_tagja_egysz_kft::TtvSZMRS_felugyelobizottsag_tagja_egysz_kft(QWidget *AOwner)
     : TtvSZMPersonRow(AOwner, sMemberEgyszKft, QSize(666, 406))
 {
-    KftMemberCaptions(this);
-}
-
-void TtvSZMRS_felugyelobizottsag_tagja_egysz_kft::UpdateSorszám()
-{
-    TtvSZMPersonRow::UpdateSorszám();
-    auto *heading = findChild<TtvLabel *>(u"tvLabel15"_s, Qt::FindDirectChildrenOnly);
-    auto *info = findChild<TtvInfo *>(u"tvInfo1"_s, Qt::FindDirectChildrenOnly);
-    if (heading && info) {
-        heading->adjustSize();
-        info->move(heading->x() + heading->width() + 3, info->y());
-    }
+    SetKftPersonCaptions(this);
+    SetGlyphAfterHeading("tvLabel15", "tvInfo1");
 }
 
 TtvSZMRS_igazgatosag_tagja::TtvSZMRS_igazgatosag_tagja(QWidget *AOwner)

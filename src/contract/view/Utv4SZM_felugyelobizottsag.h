@@ -26,6 +26,9 @@ public:
     TtvSZM_nev_cim *Person() const;
     // Opens the firm picker for the row's firm part.
     void LaunchFirmPicker();
+    // Keeps the information glyph Info 3 pixels after the numbered heading Heading.
+    void SetGlyphAfterHeading(const char *Heading, const char *Info);
+    void UpdateSorszám() override;
 
 protected:
     void DoEnter() override;
@@ -33,7 +36,17 @@ protected:
 private:
     const char *FFirmName;
     const char *FFirmNumber;
+    const char *FHeading = nullptr;
+    const char *FHeadingInfo = nullptr;
 };
+
+// A natural-person officer: name and home, the term of the mandate ("határozott időre,"
+// or "határozatlan időre"), its start and end, and the legal relation (616 × 233).
+TtvPanelTable SZMOfficerTermRows();
+
+// The Kft rows' captions of a person ("aa) Név ", "ab) Lakcím ") and of a firm's
+// representative ("bd) …", "be) …").
+void SetKftPersonCaptions(TtvSZMPersonRow *Row);
 
 class TtvSZMRS_felugyelobizottsag_tagja : public TtvSZMPersonRow
 {
@@ -61,7 +74,6 @@ class TtvSZMRS_felugyelobizottsag_tagja_egysz_kft : public TtvSZMPersonRow
 public:
     TV_STRIPE_CLASS(TtvSZMRS_felugyelobizottsag_tagja_egysz_kft)
     explicit TtvSZMRS_felugyelobizottsag_tagja_egysz_kft(QWidget *AOwner = nullptr);
-    void UpdateSorszám() override;
 };
 
 class TtvSZMRS_igazgatosag_tagja : public TtvSZMPersonRow

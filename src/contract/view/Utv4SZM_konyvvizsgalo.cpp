@@ -269,22 +269,8 @@ TtvSZM_konyvvizsgalo_kft::TtvSZM_konyvvizsgalo_kft(QWidget *AOwner)
 
 TtvSZMRS_tag_kft::TtvSZMRS_tag_kft(QWidget *AOwner) : TtvSZMPersonRow(AOwner, sTagKft, QSize(666, 281), "tvEdit1", "tvEdit2")
 {
-    if (auto *person = findChild<TtvSZM_nev_cim *>(u"tvSZM_nev_cim1"_s, Qt::FindDirectChildrenOnly))
-        person->SetCaptions(u"aa) Név "_s, u"aa) Név"_s, u"ab) Lakcím "_s);
-    if (auto *person = findChild<TtvSZM_nev_cim *>(u"tvSZM_nev_cim2"_s, Qt::FindDirectChildrenOnly))
-        person->SetCaptions(u"bd) Képviseletére jogosult neve "_s, u"bd) Képviseletére jogosult neve"_s,
-                            u"be) Képviseletére jogosult lakcíme "_s);
-}
-
-void TtvSZMRS_tag_kft::UpdateSorszám()
-{
-    TtvSZMPersonRow::UpdateSorszám();
-    auto *heading = findChild<TtvLabel *>(u"tvLabel1"_s, Qt::FindDirectChildrenOnly);
-    auto *info = findChild<TtvInfo *>(u"tvInfo1"_s, Qt::FindDirectChildrenOnly);
-    if (heading && info) {
-        heading->adjustSize();
-        info->move(heading->x() + heading->width() + 3, info->y());
-    }
+    SetKftPersonCaptions(this);
+    SetGlyphAfterHeading("tvLabel1", "tvInfo1");
 }
 
 const std::vector<TtvStripeClass> &SZMAuditorClasses()

@@ -60,7 +60,6 @@ class TtvSZMRS_tag_kft : public TtvSZMPersonRow
 public:
     TV_STRIPE_CLASS(TtvSZMRS_tag_kft)
     explicit TtvSZMRS_tag_kft(QWidget *AOwner = nullptr);
-    void UpdateSorszám() override;
 };
 
 const std::vector<TtvStripeClass> &SZMAuditorClasses();

@@ -237,29 +237,14 @@ TtvSZMRS_nyereseg_felosztasa_kft::TtvSZMRS_nyereseg_felosztasa_kft(QWidget *AOwn
     : TtvSZMTableRow(AOwner, sKftShare)
 {
     resize(666, 89);
-    if (auto *share = findChild<TtvEdit *>(QStringLiteral("tvEdit1"), Qt::FindDirectChildrenOnly))
-        connect(share, &QLineEdit::textChanged, this, [this] { UpdatePercentSign(); });
-}
-
-void TtvSZMRS_nyereseg_felosztasa_kft::AssignControls()
-{
-    TtvSZMTableRow::AssignControls();
-    UpdatePercentSign();
+    // An empty share prints without its sign.
+    FollowPercentSign(this, "tvEdit1", "tvLabel4");
 }
 
 void TtvSZMRS_nyereseg_felosztasa_kft::UpdateSorszám()
 {
     if (AlrovatNode())
         TtvSZMTableRow::UpdateSorszám();
-}
-
-void TtvSZMRS_nyereseg_felosztasa_kft::UpdatePercentSign()
-{
-    // An empty share prints without its sign.
-    auto *share = findChild<TtvEdit *>(QStringLiteral("tvEdit1"), Qt::FindDirectChildrenOnly);
-    auto *sign = findChild<TtvLabel *>(QStringLiteral("tvLabel4"), Qt::FindDirectChildrenOnly);
-    if (share && sign)
-        sign->SetPrintable(!share->text().trimmed().isEmpty());
 }
 
 // --- panels

@@ -39,11 +39,7 @@ class TtvSZMRS_nyereseg_felosztasa_kft : public TtvSZMTableRow
 public:
     TV_STRIPE_CLASS(TtvSZMRS_nyereseg_felosztasa_kft)
     explicit TtvSZMRS_nyereseg_felosztasa_kft(QWidget *AOwner = nullptr);
-    void AssignControls() override;
     void UpdateSorszám() override;
-
-private:
-    void UpdatePercentSign();
 };
 
 class TtvSZMNyeresegFelosztasaBase : public TtvSZMTablePanel

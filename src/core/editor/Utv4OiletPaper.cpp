@@ -127,7 +127,9 @@ void TOiletPaper::AlignPaper()
 {
     if (!FAlignmentEnabled)
         return;
-    viewport()->setUpdatesEnabled(false);
+    // Moving the stripes paints nothing before the event loop runs again, and Qt merges
+    // what they uncover into one repaint: switching the viewport's updates off and on here
+    // would walk every control of the paper twice and repaint all of it at each alignment.
     const int x = FPadding.left() + FBorderAroundPaper;
     int y = FPadding.top() + FBorderAroundPaper;
     for (int i = 0; i < FStripes.size(); ++i) {
@@ -148,7 +150,6 @@ void TOiletPaper::AlignPaper()
     RepairStripePosition();
     FPaper->resize(FPaper->width(), FPadding.bottom() + y);
     SizeBorder();
-    viewport()->setUpdatesEnabled(true);
 }
 
 int TOiletPaper::VScrollPosition() const

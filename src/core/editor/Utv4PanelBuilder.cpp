@@ -484,6 +484,8 @@ TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path)
         return nullptr;
     IXMLNode node = Handler->XMLNode();
     for (const QString &step : Path.split(u'/', Qt::SkipEmptyParts)) {
+        if (step == u".")
+            continue;
         IXMLNode found;
         for (IXMLNode child = node.FirstChild(); !child.IsNull(); child = child.NextSibling())
             if (child.LocalName() == step) {

@@ -201,7 +201,7 @@ int FitWrappedCaptions(QWidget *Frame, TtvPanelTable Rows);
 // Deletes the controls whose row is for another request kind than Kind.
 void DropControlsNotIn(QWidget *Frame, TtvPanelTable Rows, TDocumentType Kind);
 // The handler of the element at Path below Handler, or null when the element or its
-// handler does not exist.
+// handler does not exist; a step "." stays where it is ("." is Handler itself).
 TtvNodeHandler *HandlerAt(TtvNodeHandler *Handler, const QString &Path);
 // Binds each row with a path to its object, top to bottom, by what the object is (or by
 // the row's binder); rows without an object or a handler are skipped (the table tests

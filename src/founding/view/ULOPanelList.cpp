@@ -18,6 +18,15 @@
 #include "founding/view/Utv4LOKepviselet.h"
 #include "founding/view/Utv4LOFelugyeloBizottsag.h"
 #include "founding/view/Utv4LOKonyvvizsgalo.h"
+// jointly owned shares and transfer of shares
+#include "founding/view/Utv4LOAtruhazas.h"
+#include "founding/view/Utv4LOUzletresz.h"
+// members
+#include "founding/view/Utv4LOTagsag.h"
+// contributions, capital and valuation
+#include "founding/view/Utv4LOHozzajarulas.h"
+#include "founding/view/Utv4LOSzakerto.h"
+#include "founding/view/Utv4LOToke.h"
 
 namespace tv::founding::view {
 
@@ -65,6 +74,58 @@ std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses()
         {"TtvLOFelugyeloBizottsagFelugyeloBizottsag", TtvLOFelugyeloBizottsagFelugyeloBizottsag::StaticStripeClass()},
         {"TtvLOKonyvvizsgaloKonyvvizsgalo", TtvLOKonyvvizsgaloKonyvvizsgalo::StaticStripeClass()},
         // end of management, company managers, joint representation, supervisory board, auditor
+        // jointly owned shares and transfer of shares
+        {"TtvLOUzletreszOnallo", TtvLOUzletreszOnallo::StaticStripeClass()},
+        {"TtvLOUzletreszKozosUzletresz", TtvLOUzletreszKozosUzletresz::StaticStripeClass()},
+        {"TtvLORSUzletreszKozos", TtvLORSUzletreszKozos::StaticStripeClass()},
+        {"TtvLORSUzletreszTagNev", TtvLORSUzletreszTagNev::StaticStripeClass()},
+        {"TtvLOAtruhazasUzletreszAtruhazas", TtvLOAtruhazasUzletreszAtruhazas::StaticStripeClass()},
+        {"TtvLOAtruhazasReszvenyAtruhazas", TtvLOAtruhazasReszvenyAtruhazas::StaticStripeClass()},
+        {"TtvLORSAtruhazasRAMegtagadasOka", TtvLORSAtruhazasRAMegtagadasOka::StaticStripeClass()},
+        // end of jointly owned shares and transfer of shares
+        // members
+        {"TtvLOTagsagBTTagok", TtvLOTagsagBTTagok::StaticStripeClass()},
+        {"TtvLOTagsagKFTTagok", TtvLOTagsagKFTTagok::StaticStripeClass()},
+        {"TtvLOTagsagKKTTagok", TtvLOTagsagKKTTagok::StaticStripeClass()},
+        {"TtvLOTagsagZRTTagok", TtvLOTagsagZRTTagok::StaticStripeClass()},
+        {"TtvLOTagsagVHITagok", TtvLOTagsagVHITagok::StaticStripeClass()},
+        {"TtvLOTagsagEKFTTag", TtvLOTagsagEKFTTag::StaticStripeClass()},
+        {"TtvLOTagsagEZRTTag", TtvLOTagsagEZRTTag::StaticStripeClass()},
+        {"TtvloTagsagEVHITag", TtvloTagsagEVHITag::StaticStripeClass()},
+        {"TtvLOTagsagECTag", TtvLOTagsagECTag::StaticStripeClass()},
+        // end of members
+        // contributions, capital and valuation
+        {"TtvLOHozzajarulasTorzsBetet", TtvLOHozzajarulasTorzsBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasETorzsBetet", TtvLOHozzajarulasETorzsBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasVagyoniHozzajarulas", TtvLOHozzajarulasVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOHozzajarulasZrtVagyoniHozzajarulas", TtvLOHozzajarulasZrtVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek",
+         TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetet", TtvLOHozzajarulasPenzbeliVagyoniBetet::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+         TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::StaticStripeClass()},
+        {"TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal",
+         TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::StaticStripeClass()},
+        {"TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas",
+         TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas",
+         TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal",
+         TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::StaticStripeClass()},
+        {"TtvLOTokeTorzstoke", TtvLOTokeTorzstoke::StaticStripeClass()},
+        {"TtvLOTokeVagyon", TtvLOTokeVagyon::StaticStripeClass()},
+        {"TtvLOTokeAlaptoke", TtvLOTokeAlaptoke::StaticStripeClass()},
+        {"TtvLOTokeEZRTAlaptoke", TtvLOTokeEZRTAlaptoke::StaticStripeClass()},
+        {"TtvLOTokeECToke", TtvLOTokeECToke::StaticStripeClass()},
+        {"TtvLOTokeNemPenzbeliVagyoniHozzajarulas", TtvLOTokeNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOTokeZrtNemPenzbeliVagyoniHozzajarulas", TtvLOTokeZrtNemPenzbeliVagyoniHozzajarulas::StaticStripeClass()},
+        {"TtvLOTokeReszveny", TtvLOTokeReszveny::StaticStripeClass()},
+        {"TtvLOTokeEZRTReszveny", TtvLOTokeEZRTReszveny::StaticStripeClass()},
+        {"TtvLOTokeNemPenzbeliVagyoniHozzajarulasE", TtvLOTokeNemPenzbeliVagyoniHozzajarulasE::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloSzakertoTermeszetesSzemely",
+         TtvLOKonyvvizsgaloSzakertoTermeszetesSzemely::StaticStripeClass()},
+        {"TtvLOKonyvvizsgaloSzakertoCegmutato", TtvLOKonyvvizsgaloSzakertoCegmutato::StaticStripeClass()},
+        // end of contributions, capital and valuation
     };
 }
 

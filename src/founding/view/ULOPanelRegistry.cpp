@@ -1,10 +1,12 @@
 #include "founding/view/ULOPanelRegistry.h"
 
-#include "founding/view/ULOStripes.h"
+#include "platform/rtl/Exception.h"
 
 #include <QHash>
 
 namespace tv::founding::view {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,27 +50,15 @@ TLOPanelClassOverride::~TLOPanelClassOverride()
 
 TtvStripeClass LOPanelClass(const QString &Name)
 {
-    return Registry().value(Name, TtvLOStandInPanel::StaticStripeClass());
-}
-
-bool IsLOStandIn(TtvStripeClass StripeClass)
-{
-    return StripeClass == TtvLOStandInPanel::StaticStripeClass();
+    return Registry().value(Name, nullptr);
 }
 
 TtvStripe *CreateLOPanel(const QString &Name)
 {
     const TtvStripeClass stripeClass = LOPanelClass(Name);
-    TtvStripe *stripe = stripeClass->Create(nullptr);
-    if (IsLOStandIn(stripeClass))
-        stripe->setObjectName(Name);
-    return stripe;
-}
-
-TtvLOStandInPanel::TtvLOStandInPanel(QWidget *AOwner) : TtvStripe(AOwner)
-{
-    resize(LOStripeWidth, 24);
-    SetPaperGround(this);
+    if (!stripeClass)
+        throw Exception(u"Ismeretlen panelosztály: "_s + Name);
+    return stripeClass->Create(nullptr);
 }
 
 } // namespace tv::founding::view

@@ -1,9 +1,7 @@
 #pragma once
 
 // The stripe class the founding-document view builds for each class name of its chapter
-// tables. A registered name gets its class; any other name gets the stand-in, an empty
-// stripe of the paper's width, so that titles, list entries and icons work before every
-// panel exists.
+// tables and of the panels embedded by name. Every name the tables give is registered.
 
 #include "core/editor/Utv4Stripe.h"
 
@@ -14,7 +12,7 @@
 
 namespace tv::founding::view {
 
-// The panel classes built so far, by name. Each panel unit adds its classes to this list
+// The panel classes, by name. Each panel unit adds its classes to this list
 // (ULOPanelList.cpp); the registry reads it once, on first use.
 std::vector<std::pair<const char *, TtvStripeClass>> BuiltLOPanelClasses();
 
@@ -37,22 +35,10 @@ private:
     QString FName;
     TtvStripeClass FPrevious;
 };
-// The class registered for Name, else the stand-in's.
+// The class registered for Name, or null.
 TtvStripeClass LOPanelClass(const QString &Name);
-bool IsLOStandIn(TtvStripeClass StripeClass);
-// A new stripe of Name's class, without owner; a stand-in carries Name as its object name.
+// A new stripe of Name's class, without owner; raises tv::Exception for a name that is not
+// registered.
 TtvStripe *CreateLOPanel(const QString &Name);
-
-// An empty stripe of the paper's width standing in for a panel not yet built.
-class TtvLOStandInPanel : public TtvStripe
-{
-    Q_OBJECT
-
-public:
-    TV_STRIPE_CLASS(TtvLOStandInPanel)
-
-    explicit TtvLOStandInPanel(QWidget *AOwner = nullptr);
-    bool Unassignable() const override { return true; }
-};
 
 } // namespace tv::founding::view

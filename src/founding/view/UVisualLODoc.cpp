@@ -192,8 +192,7 @@ void TtvVisualLODoc::LayOut(const TLOLayout &Layout)
 TtvStripe *TtvVisualLODoc::AddStripe(const QString &ClassName, TtvNodeHandler *Handler, const QString &Caption)
 {
     TtvStripe *stripe = CreateLOPanel(ClassName);
-    if (!IsLOStandIn(stripe->ClassType()))
-        stripe->setObjectName(QString());
+    stripe->setObjectName(QString());
     FStripes.append(stripe);
     OiletPaperLO->AddStripe(stripe);
     stripe->SetOnStripeAlignment([this](QObject *) { OiletPaperLO->AlignPaper(); });

@@ -5,6 +5,7 @@
 #include "core/editor/Utv4DateMonthDay.h"
 #include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4RadioButton.h"
 
 #include <utility>
@@ -69,6 +70,43 @@ const TtvPanelRow sECNyeresegFelosztas[] = {
     {.Kind = K::Info, .ObjectName = "tvInfoNyeresegFelosztas", .Caption = "Valamelyik pont jelölendő",
      .Geometry = {630, 6, 0, 0}},
 };
+
+// A member's percentages: at most five characters with two decimal digits, centred.
+constexpr int cPercentMaxLength = 5;
+constexpr int cPercentBox = 300;
+constexpr const char *cPercentHint = "Százalékos adattal megadva";
+
+const TtvPanelRow sReszesedes[] = {
+    {.Kind = K::Label, .ObjectName = "tvlblReszesedes", .Caption = "A tag részesedésének mértéke: ",
+     .Geometry = {6, 6, 0, 0}},
+    {.Kind = K::NumEdit, .ObjectName = "tvneReszesedes", .Caption = cPercentHint,
+     .Geometry = {cPercentBox, 2, 50, 23}, .Path = "Arány", .MaxLength = cPercentMaxLength, .Flags = rfDecimal},
+    {.Kind = K::Label, .ObjectName = "tvlblReszesedesSzazalek", .Caption = "% ",
+     .Geometry = {cPercentBox + 54, 6, 0, 0}},
+};
+
+const TtvPanelRow sNyeresegVeszteseg[] = {
+    {.Kind = K::Label, .ObjectName = "tvlblNyeresegArany", .Caption = "A nyereség megosztásának aránya: ",
+     .Geometry = {6, 6, 0, 0}},
+    {.Kind = K::NumEdit, .ObjectName = "tvneNyeresegArany", .Caption = cPercentHint,
+     .Geometry = {cPercentBox, 2, 50, 23}, .Path = "NyereségArány", .MaxLength = cPercentMaxLength,
+     .Flags = rfDecimal},
+    {.Kind = K::Label, .ObjectName = "tvlblNyeresegAranySzazalek", .Caption = "% ",
+     .Geometry = {cPercentBox + 54, 6, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblVesztesegArany", .Caption = "A veszteség viselésének aránya: ",
+     .Geometry = {6, 34, 0, 0}},
+    {.Kind = K::NumEdit, .ObjectName = "tvneVesztesegArany", .Caption = cPercentHint,
+     .Geometry = {cPercentBox, 30, 50, 23}, .Path = "VeszteségArány", .MaxLength = cPercentMaxLength,
+     .Flags = rfDecimal},
+    {.Kind = K::Label, .ObjectName = "tvlblVesztesegAranySzazalek", .Caption = "% ",
+     .Geometry = {cPercentBox + 54, 34, 0, 0}},
+};
+
+void MakePercentBox(TtvNumEdit *Edit)
+{
+    Edit->SetMaxFracDigits(2);
+    Edit->setAlignment(Qt::AlignCenter);
+}
 
 } // namespace
 
@@ -190,6 +228,82 @@ void TtvLOFelosztasNyeresegFelosztas::UpdateOsztalekraJogosultHiba()
                       && n->OsztalékraJogosult->DöntéskorTagságiJog->HasData()
                              == n->OsztalékraJogosult->DátumigTagságiJog->HasData();
     shpOsztalekraJogosultHiba->setVisible(show);
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOFelosztasReszesedes
+
+TtvLOFelosztasReszesedes::TtvLOFelosztasReszesedes(QWidget *AOwner)
+    : TtvLOCommonStripe(AOwner, sReszesedes, QSize(666, 27))
+{
+    setObjectName(u"tvLOFelosztasReszesedes"_s);
+    tvlblReszesedes = Control<TtvLabel>("tvlblReszesedes");
+    tvneReszesedes = Control<TtvNumEdit>("tvneReszesedes");
+    tvlblReszesedesSzazalek = Control<TtvLabel>("tvlblReszesedesSzazalek");
+    MakePercentBox(tvneReszesedes);
+}
+
+void TtvLOFelosztasReszesedes::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLOCommonStripe::SetNodeHandler(Value);
+    FRészesedés = dynamic_cast<TRészesedés *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLOFelosztasReszesedes::AssignControls()
+{
+    if (!FRészesedés)
+        return;
+    AssignRows(FRészesedés);
+    FControlsAssigned = true;
+}
+
+void TtvLOFelosztasReszesedes::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (FRészesedés)
+        UnassignRows(FRészesedés);
+    FRészesedés = nullptr;
+    TtvLOCommonStripe::UnassignControls();
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOFelosztasNyeresegVeszteseg
+
+TtvLOFelosztasNyeresegVeszteseg::TtvLOFelosztasNyeresegVeszteseg(QWidget *AOwner)
+    : TtvLOCommonStripe(AOwner, sNyeresegVeszteseg, QSize(666, 56))
+{
+    setObjectName(u"tvLOFelosztasNyeresegVeszteseg"_s);
+    tvlblNyeresegArany = Control<TtvLabel>("tvlblNyeresegArany");
+    tvneNyeresegArany = Control<TtvNumEdit>("tvneNyeresegArany");
+    tvlblNyeresegAranySzazalek = Control<TtvLabel>("tvlblNyeresegAranySzazalek");
+    tvlblVesztesegArany = Control<TtvLabel>("tvlblVesztesegArany");
+    tvneVesztesegArany = Control<TtvNumEdit>("tvneVesztesegArany");
+    tvlblVesztesegAranySzazalek = Control<TtvLabel>("tvlblVesztesegAranySzazalek");
+    MakePercentBox(tvneNyeresegArany);
+    MakePercentBox(tvneVesztesegArany);
+}
+
+void TtvLOFelosztasNyeresegVeszteseg::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLOCommonStripe::SetNodeHandler(Value);
+    FNyereségVeszteség = dynamic_cast<TNyereségVeszteség *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLOFelosztasNyeresegVeszteseg::AssignControls()
+{
+    if (!FNyereségVeszteség)
+        return;
+    AssignRows(FNyereségVeszteség);
+    FControlsAssigned = true;
+}
+
+void TtvLOFelosztasNyeresegVeszteseg::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (FNyereségVeszteség)
+        UnassignRows(FNyereségVeszteség);
+    FNyereségVeszteség = nullptr;
+    TtvLOCommonStripe::UnassignControls();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,7 +2,8 @@
 
 // The profit chapter: whether the management may decide on an interim dividend (the
 // single-member documents ask only this), who is entitled to the dividend, and the sole
-// proprietorship's interim dividend, whose three buttons stand for two elements.
+// proprietorship's interim dividend, whose three buttons stand for two elements. Also a
+// member's own share of the profit, and of the profit and the loss, in percent.
 
 #include "founding/view/Utv4LO_CommonStripe.h"
 
@@ -15,6 +16,7 @@ class TtvCheckBox;
 class TtvDateMonthDay;
 class TtvInfo;
 class TtvLabel;
+class TtvNumEdit;
 class TtvRadioButton;
 class TtvRadioButtonGroup;
 } // namespace tv
@@ -75,6 +77,55 @@ private:
     THandlerPointer<TNyereségFelosztás> FNyereségFelosztásFull;
     bool FHooked = false;
     bool FClearingMonthDay = false;
+};
+
+// A member's share of the profit where it differs from the capital share.
+class TtvLOFelosztasReszesedes : public TtvLOCommonStripe
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLOFelosztasReszesedes)
+
+    explicit TtvLOFelosztasReszesedes(QWidget *AOwner = nullptr);
+
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    TRészesedés *Részesedés() const { return FRészesedés.data(); }
+
+    TtvLabel *tvlblReszesedes = nullptr;
+    TtvNumEdit *tvneReszesedes = nullptr;
+    TtvLabel *tvlblReszesedesSzazalek = nullptr;
+
+private:
+    THandlerPointer<TRészesedés> FRészesedés;
+};
+
+// A partner's shares of the profit and of the loss.
+class TtvLOFelosztasNyeresegVeszteseg : public TtvLOCommonStripe
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLOFelosztasNyeresegVeszteseg)
+
+    explicit TtvLOFelosztasNyeresegVeszteseg(QWidget *AOwner = nullptr);
+
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    TNyereségVeszteség *NyereségVeszteség() const { return FNyereségVeszteség.data(); }
+
+    TtvLabel *tvlblNyeresegArany = nullptr;
+    TtvNumEdit *tvneNyeresegArany = nullptr;
+    TtvLabel *tvlblNyeresegAranySzazalek = nullptr;
+    TtvLabel *tvlblVesztesegArany = nullptr;
+    TtvNumEdit *tvneVesztesegArany = nullptr;
+    TtvLabel *tvlblVesztesegAranySzazalek = nullptr;
+
+private:
+    THandlerPointer<TNyereségVeszteség> FNyereségVeszteség;
 };
 
 class TtvLOFelosztasECNyeresegFelosztas : public TtvLOCommonStripe

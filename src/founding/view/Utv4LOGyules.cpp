@@ -134,6 +134,19 @@ const TtvPanelRow sKozgyules[] = {
 };
 constexpr int cKozgyulesHeight = cMegismeteltHeight + 30;
 
+// The number of votes takes whole numbers; the ratio at most five characters with two
+// decimal digits.
+const TtvPanelRow sSzavazat[] = {
+    {.Kind = K::Label, .ObjectName = "tvlblSzavazatszam", .Caption = "Taggyűlés során a tag szavazatszáma: ",
+     .Geometry = {6, 6, 0, 0}},
+    {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatszam", .Caption = "Számmal megadva", .Geometry = {300, 2, 60, 23},
+     .Path = "SzavazatSzám"},
+    {.Kind = K::Label, .ObjectName = "tvlblSzavazatiArany", .Caption = "szavazati aránya: ", .Geometry = {374, 6, 0, 0}},
+    {.Kind = K::NumEdit, .ObjectName = "tvneSzavazatiArany", .Caption = "Százalékos adattal megadva",
+     .Geometry = {514, 2, 50, 23}, .Path = "SzavazatiArány", .MaxLength = 5, .Flags = rfDecimal},
+    {.Kind = K::Label, .ObjectName = "tvlblSzavazatiAranySzazalek", .Caption = "% ", .Geometry = {568, 6, 0, 0}},
+};
+
 TtvRadioButtonGroup *GroupNamed(QWidget *Frame, const QString &Name)
 {
     return Frame->findChild<TtvRadioButtonGroup *>(Name, Qt::FindDirectChildrenOnly);
@@ -435,6 +448,45 @@ void TtvLOGyulesKozGyules::UpdateErrorFrames(ItvXMLHandlerComponent *Sender)
     const bool shown = FramesShown() && g;
     shpMegismeteltKozgyulesHiba->setVisible(shown && !g->MegismételtKözgyűlésNapja->HasData());
     shpElektronikusMeghivoHiba->setVisible(shown && !g->ElektronikusMeghívó->HasData());
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOGyulesSzavazat
+
+TtvLOGyulesSzavazat::TtvLOGyulesSzavazat(QWidget *AOwner) : TtvLOCommonStripe(AOwner, sSzavazat, QSize(666, 27))
+{
+    setObjectName(u"tvLOGyulesSzavazat"_s);
+    tvlblSzavazatszam = Control<TtvLabel>("tvlblSzavazatszam");
+    tvneSzavazatszam = Control<TtvNumEdit>("tvneSzavazatszam");
+    tvlblSzavazatiArany = Control<TtvLabel>("tvlblSzavazatiArany");
+    tvneSzavazatiArany = Control<TtvNumEdit>("tvneSzavazatiArany");
+    tvlblSzavazatiAranySzazalek = Control<TtvLabel>("tvlblSzavazatiAranySzazalek");
+    tvneSzavazatszam->setAlignment(Qt::AlignCenter);
+    tvneSzavazatiArany->setAlignment(Qt::AlignCenter);
+    tvneSzavazatiArany->SetMaxFracDigits(2);
+}
+
+void TtvLOGyulesSzavazat::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLOCommonStripe::SetNodeHandler(Value);
+    FSzavazat = dynamic_cast<TSzavazat *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLOGyulesSzavazat::AssignControls()
+{
+    if (!FSzavazat)
+        return;
+    AssignRows(FSzavazat);
+    FControlsAssigned = true;
+}
+
+void TtvLOGyulesSzavazat::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (FSzavazat)
+        UnassignRows(FSzavazat);
+    FSzavazat = nullptr;
+    TtvLOCommonStripe::UnassignControls();
 }
 
 } // namespace tv::founding::view

@@ -2,7 +2,8 @@
 
 // The decision-making body's chapter: the partners' meeting, the members' meeting of a Kft
 // and of a bailiff's office, and the general meeting of a Zrt. Each rule that spans
-// several elements has its red frame, shown while the meeting shows its status.
+// several elements has its red frame, shown while the meeting shows its status. Also a
+// member's votes: their number and their ratio in percent.
 
 #include "founding/view/Utv4LO_CommonStripe.h"
 
@@ -161,6 +162,31 @@ public:
 
 private:
     THandlerPointer<TKözgyűlés> FKözgyűlés;
+};
+
+// A member's votes at the members' meeting.
+class TtvLOGyulesSzavazat : public TtvLOCommonStripe
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLOGyulesSzavazat)
+
+    explicit TtvLOGyulesSzavazat(QWidget *AOwner = nullptr);
+
+    void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
+    void AssignControls() override;
+    void UnassignControls() override;
+    TSzavazat *Szavazat() const { return FSzavazat.data(); }
+
+    TtvLabel *tvlblSzavazatszam = nullptr;
+    TtvNumEdit *tvneSzavazatszam = nullptr;
+    TtvLabel *tvlblSzavazatiArany = nullptr;
+    TtvNumEdit *tvneSzavazatiArany = nullptr;
+    TtvLabel *tvlblSzavazatiAranySzazalek = nullptr;
+
+private:
+    THandlerPointer<TSzavazat> FSzavazat;
 };
 
 } // namespace tv::founding::view

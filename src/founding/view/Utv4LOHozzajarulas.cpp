@@ -1,11 +1,18 @@
 #include "founding/view/Utv4LOHozzajarulas.h"
 
+#include "core/editor/Utv4CheckBox.h"
+#include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4DateSimple.h"
 #include "core/editor/Utv4Info.h"
 #include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4PanelBuilder.h"
 #include "core/editor/Utv4RadioButton.h"
 #include "founding/view/Utv4LO_CommonMoneyType.h"
+#include "founding/view/Utv4LO_CommonNumber.h"
+#include "founding/Utv4LONamedSequence.h"
+
+#include <QResizeEvent>
 
 namespace tv::founding::view {
 
@@ -15,7 +22,16 @@ namespace {
 
 using K = TtvPanelControl;
 
-constexpr int cMoney = 330;
+template<class T>
+T *Named(QWidget *Frame, const char *Name)
+{
+    return Frame->findChild<T *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
+}
+
+// The columns of the 666 wide paper: captions, inputs, hints.
+constexpr int cIn = 236;
+constexpr int cInW = 400;
+constexpr int cInfo = 642;
 constexpr const char *cDeadlineHint = "A határidő naptári nap szerint meghatározandó úgy, \n"
                                       "hogy az ne legyen későbbi, mint a törzstőke \n"
                                       "befizetése kapcsán meghatározott határidő. ";
@@ -23,32 +39,32 @@ constexpr const char *cDeadlineHint = "A határidő naptári nap szerint meghat�
 #define TV_CASH_ROWS                                                                                                   \
     {.Kind = K::Label, .ObjectName = "tvlblPenzbeliVagyoniBetet", .Caption = "A pénzbeli vagyoni betét összege ",     \
      .Geometry = {6, 7, 0, 0}},                                                                                        \
-        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypePenzbeliVagyoniBetet", .Geometry = {cMoney, 2, 430, 27},       \
+        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypePenzbeliVagyoniBetet", .Geometry = {cIn, 2, cInW, 27},         \
          .Path = "Összeg", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},                                  \
         {.Kind = K::WrapLabel, .ObjectName = "tvlblBejegyzesigSzolgaltatando",                                        \
-         .Caption = "A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege ", .Geometry = {6, 33, 310, 30}},  \
-        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeBejegyzesigSzolgaltatando", .Geometry = {cMoney, 32, 430, 27}, \
+         .Caption = "A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege ", .Geometry = {6, 31, 226, 32}},  \
+        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeBejegyzesigSzolgaltatando", .Geometry = {cIn, 34, cInW, 27},   \
          .Path = "BejegyzésigSzolgáltatandóÖsszeg", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},         \
         {.Kind = K::Label, .ObjectName = "tvlblBefizetesHatarideje", .Caption = "A befizetés határideje ",             \
          .Geometry = {6, 71, 0, 0}},                                                                                   \
         {.Kind = K::DateSimple, .ObjectName = "tvdatesBefizetesHatarideje", .Caption = "A befizetés határideje",       \
-         .Geometry = {cMoney, 67, 0, 0}, .Path = "FennmaradóÖsszegBefizetésiHatáridő"},                                \
+         .Geometry = {cIn, 67, 0, 0}, .Path = "FennmaradóÖsszegBefizetésiHatáridő"},                                   \
         {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHatarideje", .Caption = cDeadlineHint,                          \
-         .Geometry = {770, 71, 0, 0}}
+         .Geometry = {cInfo, 71, 0, 0}}
 
 const TtvPanelRow sPenzbeliVagyoniBetet[] = {TV_CASH_ROWS};
 
 const TtvPanelRow sPenzbeliVagyoniBetetBefizetesHelyevel[] = {
     TV_CASH_ROWS,
-    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cMoney - 4, 96, 260, 27}},
+    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cIn - 4, 96, 260, 27}},
     {.Kind = K::Label, .ObjectName = "tvlblBefizetesHelye", .Caption = "A befizetés helye ", .Geometry = {6, 103, 0, 0}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgBefizetesHelye", .Geometry = {}, .Path = "BefizetésHelye"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbPenzforgalmiSzamla", .Caption = "Pénzforgalmi számla ",
-     .Geometry = {cMoney, 99, 140, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},
+     .Geometry = {cIn, 99, 140, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbHaziPenztar", .Caption = "Házipénztár ",
-     .Geometry = {cMoney + 145, 99, 110, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},
+     .Geometry = {cIn + 145, 99, 110, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},
     {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHelye", .Caption = "Valamelyik kötelezően jelölendő",
-     .Geometry = {770, 103, 0, 0}},
+     .Geometry = {cInfo, 103, 0, 0}},
 };
 
 #undef TV_CASH_ROWS
@@ -56,24 +72,149 @@ const TtvPanelRow sPenzbeliVagyoniBetetBefizetesHelyevel[] = {
 const TtvPanelRow sPenzbeliVagyoniBetetRendelkezesreBocsatassal[] = {
     {.Kind = K::Label, .ObjectName = "tvlblOsszeg", .Caption = "A pénzbeli vagyoni hozzájárulás összege ",
      .Geometry = {6, 7, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeOsszeg", .Geometry = {cMoney, 2, 430, 27}, .Path = "Összeg",
+    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeOsszeg", .Geometry = {cIn, 2, cInW, 27}, .Path = "Összeg",
      .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},
-    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cMoney - 4, 32, 260, 27}},
+    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cIn - 4, 32, 260, 27}},
     {.Kind = K::Label, .ObjectName = "tvlblBefizetesHelye", .Caption = "A befizetés helye ", .Geometry = {6, 39, 0, 0}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgBefizetesHelye", .Geometry = {}, .Path = "BefizetésHelye"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbPenzforgalmiSzamla", .Caption = "Pénzforgalmi számla ",
-     .Geometry = {cMoney, 35, 140, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},
+     .Geometry = {cIn, 35, 140, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbHaziPenztar", .Caption = "Házipénztár ",
-     .Geometry = {cMoney + 145, 35, 110, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},
+     .Geometry = {cIn + 145, 35, 110, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},
     {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHelye", .Caption = "Valamelyik kötelezően jelölendő",
-     .Geometry = {770, 39, 0, 0}},
+     .Geometry = {cInfo, 39, 0, 0}},
     {.Kind = K::Label, .ObjectName = "tvlblRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje ",
      .Geometry = {6, 71, 0, 0}},
     {.Kind = K::DateSimple, .ObjectName = "tvdsRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje",
-     .Geometry = {cMoney, 67, 0, 0}, .Path = "RendelkezésreBocsátás"},
+     .Geometry = {cIn, 67, 0, 0}, .Path = "RendelkezésreBocsátás"},
     {.Kind = K::Info, .ObjectName = "tvInfoRendelkezesreBocsatas", .Caption = "Naptári nap szerint meghatározandó",
-     .Geometry = {770, 71, 0, 0}},
+     .Geometry = {cInfo, 71, 0, 0}},
 };
+
+constexpr int cCashHeight = 96;
+constexpr int cCashWithPlaceHeight = 126;
+
+// The rows of the non-cash items leave the right edge to their buttons.
+constexpr int cRowInW = 376;
+constexpr int cRowInfo = 618;
+constexpr int cItemHeight = 66;
+constexpr int cTagItemHeight = cItemHeight + 32;
+constexpr int cChoiceItemHeight = cItemHeight + 60;
+
+const TtvPanelRow sNemPenzbeli[] = {
+    {.Kind = K::Label, .ObjectName = "tvlblTorzsbetetNemPenzbeliMegnevezes", .Caption = "Megnevezés: ",
+     .Geometry = {6, 8, 0, 0}},
+    {.Kind = K::Memo, .ObjectName = "tvmemTorzsbetetNemPenzbeliMegnevezes", .Caption = "Megnevezés",
+     .Geometry = {cIn, 3, cRowInW, 27}, .Path = "Megnevezés"},
+    {.Kind = K::Info, .ObjectName = "tvInfoTorzsbetetNemPenzbeliMegnevezes", .Caption = "Szükség esetén kitöltendő",
+     .Geometry = {cRowInfo, 9, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblTorzsbetetNemPenzbeliOsszeg", .Caption = "A hozzájárulás összege ",
+     .Geometry = {6, 40, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTorzsbetetNemPenzbeliOsszeg", .Geometry = {cIn, 35, cRowInW, 27},
+     .Path = "Érték", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},
+};
+
+const TtvPanelRow sTagNemPenzbeli[] = {
+    {.Kind = K::Label, .ObjectName = "tvlblRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje ",
+     .Geometry = {6, cItemHeight + 6, 0, 0}},
+    {.Kind = K::DateSimple, .ObjectName = "tvdsRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje",
+     .Geometry = {cIn, cItemHeight + 2, 0, 0}, .Path = "RendelkezésreBocsátás"},
+    {.Kind = K::Info, .ObjectName = "tvInfoRendelkezesreBocsatas", .Caption = "Naptári nap szerint meghatározandó",
+     .Geometry = {cRowInfo, cItemHeight + 6, 0, 0}},
+};
+
+const TtvPanelRow sNemPenzbeliRendelkezesreBocsatassal[] = {
+    {.Kind = K::Shape, .ObjectName = "shpRendelkezesreBocsatasHiba",
+     .Geometry = {cIn - 4, cItemHeight - 1, cRowInW + 4, 58}},
+    {.Kind = K::Label, .ObjectName = "tvlblRendelkezesreBocsatas", .Caption = "Rendelkezésre bocsátás időpontja: ",
+     .Geometry = {6, cItemHeight + 6, 0, 0}},
+    {.Kind = K::CheckBox, .ObjectName = "tvcbAlapitaskor", .Caption = "alapításkor", .Geometry = {cIn, cItemHeight + 2, 130, 22},
+     .Path = "RendelkezésreBocsátás/Alapításkor", .TxtChecked = "true", .TxtUnchecked = ""},
+    {.Kind = K::Label, .ObjectName = "tvlblCegbejegyzestKovetoen", .Caption = "cégbejegyzést követően, ",
+     .Geometry = {cIn + 2, cItemHeight + 34, 0, 0}},
+    {.Kind = K::DateSimple, .ObjectName = "tvdsDatumig", .Caption = "Dátumig", .Geometry = {cIn + 150, cItemHeight + 30, 0, 0},
+     .Path = "RendelkezésreBocsátás/Dátumig"},
+    {.Kind = K::Label, .ObjectName = "tvlblIg", .Caption = "-ig ", .Geometry = {cIn + 284, cItemHeight + 34, 0, 0}},
+    {.Kind = K::Info, .ObjectName = "tvInfoRendelkezesreBocsatas",
+     .Caption = "Vagy az 'alapításkor' jelölendő, vagy a rendelkezésre \nbocsájtás határideje kitöltendő. ",
+     .Geometry = {cRowInfo, cItemHeight + 6, 0, 0}},
+};
+
+constexpr const char *cCountHint = "A darabszám számmal és betűvel megadva";
+
+const TtvPanelRow sReszvenyek[] = {
+    {.Kind = K::BoldLabel, .ObjectName = "tvlblReszvenyek", .Caption = "A részvényest megillető részvények darabszáma ",
+     .Geometry = {6, 6, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblPenzbeliVagyoniHjUtan", .Caption = "A pénzbeli vagyoni hozzájárulás után ",
+     .Geometry = {6, 31, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLOCNumPenzbeliVagyoniHjUtan", .Geometry = {cIn, 26, cInW, 27},
+     .Path = "PénzbeliVagyoniHozzájárulásUtán", .StripeClass = TtvLOCommonNumber::StaticStripeClass()},
+    {.Kind = K::Info, .ObjectName = "tvInfoPenzbeliVagyoniHjUtan", .Caption = cCountHint, .Geometry = {cInfo, 31, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblNemPenzbeliVagyoniHjUtan",
+     .Caption = "A nem pénzbeli vagyoni hozzájárulás után ", .Geometry = {6, 63, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLOCNumNemPenzbeliVagyoniHjUtan", .Geometry = {cIn, 58, cInW, 27},
+     .Path = "NemPénzbeliVagyoniHozzájárulásUtán", .StripeClass = TtvLOCommonNumber::StaticStripeClass()},
+    {.Kind = K::Info, .ObjectName = "tvInfoNemPenzbeliVagyoniHjUtan", .Caption = cCountHint,
+     .Geometry = {cInfo, 63, 0, 0}},
+    {.Kind = K::Label, .ObjectName = "tvlblOsszesen", .Caption = "Összesen ", .Geometry = {6, 95, 0, 0}},
+    {.Kind = K::Stripe, .ObjectName = "tvLOCNumOsszesen", .Geometry = {cIn, 90, cInW, 27}, .Path = "Összesen",
+     .StripeClass = TtvLOCommonNumber::StaticStripeClass()},
+    {.Kind = K::Info, .ObjectName = "tvInfoOsszesen", .Caption = cCountHint, .Geometry = {cInfo, 95, 0, 0}},
+};
+constexpr int cReszvenyekHeight = 122;
+
+constexpr const char *cAmountHint = "Az összeget számmal és betűvel, a \npénznemet rövidítéssel kiírva kell megadni. ";
+constexpr const char *cNonCashHint = "Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. \n"
+                                     "Több nem pénzbeli vagyoni hozzájárulás esetén bővíthető. ";
+
+// A contribution panel: its amount line, the cash part of CashHeight, the non-cash
+// container of one RowHeight row, and then what a heir adds.
+#define TV_CONTRIBUTION_ROWS(Money_, Caption_, Cash_, CashClass_, CashHeight_, Container_, RowHeight_)                \
+    {.Kind = K::Label, .ObjectName = "tvlblOsszeg", .Caption = Caption_, .Geometry = {6, 7, 0, 0}},                    \
+        {.Kind = K::Stripe, .ObjectName = Money_, .Geometry = {cIn, 2, cInW, 27},                                      \
+         .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},                                                    \
+        {.Kind = K::Info, .ObjectName = "tvInfoOsszeg", .Caption = cAmountHint, .Geometry = {cInfo, 7, 0, 0}},         \
+        {.Kind = K::Stripe, .ObjectName = Cash_, .Geometry = {0, 32, 666, CashHeight_}, .StripeClass = CashClass_},    \
+        {.Kind = K::Label, .ObjectName = "tvlblNemPenzbeli", .Caption = "Nem pénzbeli vagyoni hozzájárulás ",         \
+         .Geometry = {6, 32 + (CashHeight_) + 4, 0, 0}},                                                               \
+        {.Kind = K::Info, .ObjectName = "tvInfoNemPenzbeli", .Caption = cNonCashHint,                                  \
+         .Geometry = {cInfo, 32 + (CashHeight_) + 4, 0, 0}},                                                           \
+        {.Kind = K::Stripe, .ObjectName = Container_, .Geometry = {0, 32 + (CashHeight_) + 24, 666, RowHeight_},      \
+         .StripeClass = TtvLORepeatStripeContainer::StaticStripeClass()}
+
+constexpr int ContributionHeight(int CashHeight, int RowHeight)
+{
+    return 32 + CashHeight + 24 + RowHeight;
+}
+
+const TtvPanelRow sTorzsBetet[] = {TV_CONTRIBUTION_ROWS(
+    "tvLOCommonMoneyTypeTorzsbetet", "A tag törzsbetétjének mértéke ",
+    "tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+    TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::StaticStripeClass(), cCashWithPlaceHeight,
+    "tvLORSCTorzsbetetNemPenzbeli", cChoiceItemHeight)};
+
+const TtvPanelRow sETorzsBetet[] = {TV_CONTRIBUTION_ROWS(
+    "tvLOCommonMoneyTypeTorzsbetet", "A törzsbetét összege ", "tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+    TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::StaticStripeClass(), cCashWithPlaceHeight,
+    "tvLORSCTorzsbetetNemPenzbeli", cItemHeight)};
+
+const TtvPanelRow sVagyoniHozzajarulas[] = {TV_CONTRIBUTION_ROWS(
+    "tvLOCommonMoneyTypeOsszege", "A vagyoni hozzájárulás összege ",
+    "tvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal",
+    TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::StaticStripeClass(), cCashHeight,
+    "tvLORSCNemPenzbeli", cTagItemHeight)};
+
+const TtvPanelRow sZrtVagyoniHozzajarulas[] = {
+    TV_CONTRIBUTION_ROWS("tvLOCommonMoneyTypeOsszeg", "A vagyoni hozzájárulás összege ",
+                         "tvLOHozzajarulasPenzbeliVagyoniBetet",
+                         TtvLOHozzajarulasPenzbeliVagyoniBetet::StaticStripeClass(), cCashHeight, "tvLORSCNemPenzbeli",
+                         cChoiceItemHeight),
+    {.Kind = K::Stripe, .ObjectName = "tvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek",
+     .Geometry = {0, ContributionHeight(cCashHeight, cChoiceItemHeight), 666, cReszvenyekHeight},
+     .StripeClass = TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::StaticStripeClass()},
+};
+
+#undef TV_CONTRIBUTION_ROWS
 
 // The place of payment is missing from a cash part that must be given or holds data, and
 // that shows its status.
@@ -85,8 +226,29 @@ bool PlaceMissing(TLOParentedNodeHandler *Cash, TLOParentedNodeHandler *Place)
 
 } // namespace
 
+void AnchorToRightEdge(QWidget *Frame, int Slack)
+{
+    for (QObject *o : Frame->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (qobject_cast<TtvInfo *>(w))
+            SetAnchors(w, akTop | akRight);
+        else if ((qobject_cast<TtvStripe *>(w) || qobject_cast<TtvMemo *>(w))
+                 && w->geometry().right() >= Frame->width() - Slack)
+            SetAnchors(w, akLeft | akTop | akRight);
+    }
+}
+
+void FitRowsToWidth(TtvRepeatContainerBase *Container)
+{
+    for (TtvRepeatRowBase *row : Container->RepeatStripes())
+        if (row->width() != Container->width())
+            row->resize(Container->width(), row->height());
+}
+
 TtvLOHozzajarulasPenzbeliVagyoniBetet::TtvLOHozzajarulasPenzbeliVagyoniBetet(QWidget *AOwner)
-    : TtvLOHozzajarulasPenzbeliVagyoniBetet(AOwner, sPenzbeliVagyoniBetet, QSize(860, 96))
+    : TtvLOHozzajarulasPenzbeliVagyoniBetet(AOwner, sPenzbeliVagyoniBetet, QSize(666, cCashHeight))
 {
 }
 
@@ -96,6 +258,7 @@ TtvLOHozzajarulasPenzbeliVagyoniBetet::TtvLOHozzajarulasPenzbeliVagyoniBetet(QWi
 {
     setObjectName(u"tvLOHozzajarulasPenzbeliVagyoniBetet"_s);
     FindControls();
+    AnchorToRightEdge(this);
 }
 
 void TtvLOHozzajarulasPenzbeliVagyoniBetet::FindControls()
@@ -134,7 +297,7 @@ void TtvLOHozzajarulasPenzbeliVagyoniBetet::UnassignControls()
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel(
     QWidget *AOwner)
-    : TtvLOHozzajarulasPenzbeliVagyoniBetet(AOwner, sPenzbeliVagyoniBetetBefizetesHelyevel, QSize(860, 126))
+    : TtvLOHozzajarulasPenzbeliVagyoniBetet(AOwner, sPenzbeliVagyoniBetetBefizetesHelyevel, QSize(666, cCashWithPlaceHeight))
 {
     setObjectName(u"tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel"_s);
     tvlblBefizetesHelye = Control<TtvLabel>("tvlblBefizetesHelye");
@@ -143,6 +306,7 @@ TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::TtvLOHozzajarulasPenzbel
     tvInfoBefizetesHelye = Control<TtvInfo>("tvInfoBefizetesHelye");
     shpBefizetesHelyeHiba = Control<QWidget>("shpBefizetesHelyeHiba");
     shpBefizetesHelyeHiba->setVisible(false);
+    AnchorToRightEdge(this);
 }
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::~TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel()
@@ -187,7 +351,7 @@ void TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::UpdateBefizetesHely
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, sPenzbeliVagyoniBetetRendelkezesreBocsatassal, QSize(860, 96))
+    : TtvLOCommonStripe(AOwner, sPenzbeliVagyoniBetetRendelkezesreBocsatassal, QSize(666, cCashHeight))
 {
     setObjectName(u"tvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal"_s);
     tvlblOsszeg = Control<TtvLabel>("tvlblOsszeg");
@@ -201,6 +365,7 @@ TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     tvdsRendelkezesreBocsatas = Control<TtvDateSimple>("tvdsRendelkezesreBocsatas");
     tvInfoRendelkezesreBocsatas = Control<TtvInfo>("tvInfoRendelkezesreBocsatas");
     shpBefizetesHelyeHiba->setVisible(false);
+    AnchorToRightEdge(this);
 }
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
@@ -246,6 +411,397 @@ void TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::UpdateBefize
 {
     TPénzbeliVagyoniBetétRendelkezésreBocsátással *cash = FPénzbeliVagyoniBetétRendelkezésreBocsátással.data();
     shpBefizetesHelyeHiba->setVisible(FHooked && cash && PlaceMissing(cash, cash->BefizetésHelye));
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas
+
+TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(QWidget *AOwner)
+    : TtvLORepeatStripe(AOwner)
+{
+    setObjectName(u"tvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas"_s);
+    resize(666, cItemHeight);
+    BuildPanel(this, sNemPenzbeli);
+    tvlblTorzsbetetNemPenzbeliMegnevezes = Named<TtvLabel>(this, "tvlblTorzsbetetNemPenzbeliMegnevezes");
+    tvmemTorzsbetetNemPenzbeliMegnevezes = Named<TtvMemo>(this, "tvmemTorzsbetetNemPenzbeliMegnevezes");
+    tvInfoTorzsbetetNemPenzbeliMegnevezes = Named<TtvInfo>(this, "tvInfoTorzsbetetNemPenzbeliMegnevezes");
+    tvlblTorzsbetetNemPenzbeliOsszeg = Named<TtvLabel>(this, "tvlblTorzsbetetNemPenzbeliOsszeg");
+    tvLOMoneyTorzsbetetNemPenzbeliOsszeg = Named<TtvLOCommonMoneyType>(this, "tvLOMoneyTorzsbetetNemPenzbeliOsszeg");
+    tvmemTorzsbetetNemPenzbeliMegnevezes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AnchorToRightEdge(this);
+    FLaidOutWidth = width();
+}
+
+void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::resizeEvent(QResizeEvent *Event)
+{
+    TtvLORepeatStripe::resizeEvent(Event);
+    FollowRightAnchors(this, width() - FLaidOutWidth);
+    FLaidOutWidth = width();
+}
+
+void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::AddRows(TtvPanelTable Rows, int Extra)
+{
+    resize(width(), height() + Extra);
+    BuildPanel(this, Rows);
+    for (const TtvPanelRow &row : Rows)
+        if (row.Kind == TtvPanelControl::Shape)
+            if (QWidget *shape = Named<QWidget>(this, row.ObjectName))
+                MakeErrorFrame(shape);
+    AnchorToRightEdge(this);
+}
+
+void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLORepeatStripe::SetNodeHandler(Value);
+    FNemPénzbeliVagyoniHozzájárulás =
+        dynamic_cast<Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::AssignControls()
+{
+    Hozzajarulas::TNemPénzbeliVagyoniHozzájárulás *item = FNemPénzbeliVagyoniHozzájárulás;
+    if (!item)
+        return;
+    AssignPanel(this, std::span(sNemPenzbeli).first(3), item);
+    // The row shows its state at once.
+    item->Megnevezés->ChildNodeChanged();
+    AssignPanel(this, std::span(sNemPenzbeli).subspan(3), item);
+}
+
+void TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::UnassignControls()
+{
+    if (FNemPénzbeliVagyoniHozzájárulás)
+        UnassignPanel(this, sNemPenzbeli, FNemPénzbeliVagyoniHozzájárulás.data());
+    FNemPénzbeliVagyoniHozzájárulás = nullptr;
+    TtvLORepeatStripe::UnassignControls();
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas
+
+TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas(
+    QWidget *AOwner)
+    : TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(AOwner)
+{
+    setObjectName(u"tvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas"_s);
+    AddRows(sTagNemPenzbeli, cTagItemHeight - cItemHeight);
+    tvlblRendelkezesreBocsatas = Named<TtvLabel>(this, "tvlblRendelkezesreBocsatas");
+    tvdsRendelkezesreBocsatas = Named<TtvDateSimple>(this, "tvdsRendelkezesreBocsatas");
+    tvInfoRendelkezesreBocsatas = Named<TtvInfo>(this, "tvInfoRendelkezesreBocsatas");
+}
+
+void TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::SetNodeHandler(Value);
+    FTagNemPénzbeliVagyoniHozzájárulás =
+        dynamic_cast<TTagNemPénzbeliVagyoniHozzájárulás *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::AssignControls()
+{
+    TTagNemPénzbeliVagyoniHozzájárulás *item = FTagNemPénzbeliVagyoniHozzájárulás;
+    if (!item)
+        return;
+    TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::AssignControls();
+    AssignPanel(this, sTagNemPenzbeli, item);
+    item->RendelkezésreBocsátás->ChildNodeChanged();
+}
+
+void TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::UnassignControls()
+{
+    if (FTagNemPénzbeliVagyoniHozzájárulás)
+        UnassignPanel(this, sTagNemPenzbeli, FTagNemPénzbeliVagyoniHozzájárulás.data());
+    FTagNemPénzbeliVagyoniHozzájárulás = nullptr;
+    TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::UnassignControls();
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal
+
+TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::
+    TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal(QWidget *AOwner)
+    : TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas(AOwner)
+{
+    setObjectName(u"tvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal"_s);
+    AddRows(sNemPenzbeliRendelkezesreBocsatassal, cChoiceItemHeight - cItemHeight);
+    tvlblRendelkezesreBocsatas = Named<TtvLabel>(this, "tvlblRendelkezesreBocsatas");
+    tvcbAlapitaskor = Named<TtvCheckBox>(this, "tvcbAlapitaskor");
+    tvlblCegbejegyzestKovetoen = Named<TtvLabel>(this, "tvlblCegbejegyzestKovetoen");
+    tvdsDatumig = Named<TtvDateSimple>(this, "tvdsDatumig");
+    tvlblIg = Named<TtvLabel>(this, "tvlblIg");
+    tvInfoRendelkezesreBocsatas = Named<TtvInfo>(this, "tvInfoRendelkezesreBocsatas");
+    shpRendelkezesreBocsatasHiba = Named<QWidget>(this, "shpRendelkezesreBocsatasHiba");
+
+    // At foundation or by a date: entering one empties the other. Emptying shows the empty
+    // value on the other control, which is no change by the user.
+    tvcbAlapitaskor->SetOnCheckedTrue([this](QObject *, bool &) {
+        if (FControlsAssigned && FNemPénzbeliVagyoniHozzájárulás)
+            FNemPénzbeliVagyoniHozzájárulás->RendelkezésreBocsátás->Dátumig->Clear();
+    });
+    tvdsDatumig->SetOnChange([this](QObject *) {
+        if (FControlsAssigned && FNemPénzbeliVagyoniHozzájárulás)
+            FNemPénzbeliVagyoniHozzájárulás->RendelkezésreBocsátás->Alapításkor->Clear();
+    });
+}
+
+TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::
+    ~TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal()
+{
+    if (FControlsAssigned && FNemPénzbeliVagyoniHozzájárulás)
+        FNemPénzbeliVagyoniHozzájárulás->SetOnQueryState(nullptr);
+}
+
+void TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::SetNodeHandler(Value);
+    FNemPénzbeliVagyoniHozzájárulás =
+        dynamic_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::AssignControls()
+{
+    TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *item = FNemPénzbeliVagyoniHozzájárulás;
+    if (!item)
+        return;
+    TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::AssignControls();
+    AssignPanel(this, sNemPenzbeliRendelkezesreBocsatassal, item);
+    item->RendelkezésreBocsátás->Alapításkor->ChildNodeChanged();
+    item->RendelkezésreBocsátás->Dátumig->ChildNodeChanged();
+    item->SetOnQueryState([this](ItvXMLHandlerComponent *) { SetRendelkezesreBocsatasHiba(); });
+    FControlsAssigned = true;
+    SetRendelkezesreBocsatasHiba();
+}
+
+void TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *item = FNemPénzbeliVagyoniHozzájárulás) {
+        item->SetOnQueryState(nullptr);
+        UnassignPanel(this, sNemPenzbeliRendelkezesreBocsatassal, item);
+    }
+    SetRendelkezesreBocsatasHiba();
+    FNemPénzbeliVagyoniHozzájárulás = nullptr;
+    TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::UnassignControls();
+}
+
+void TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::SetRendelkezesreBocsatasHiba()
+{
+    // Both or neither of the two, on an item that shows its status.
+    TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *item = FNemPénzbeliVagyoniHozzájárulás;
+    bool show = false;
+    if (FControlsAssigned && item && item->StatusDisplayEnabled()) {
+        TRendelkezésreBocsátás *when = item->RendelkezésreBocsátás;
+        show = when->Alapításkor->HasData() == when->Dátumig->HasData();
+    }
+    shpRendelkezesreBocsatasHiba->setVisible(show);
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek
+
+TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek(QWidget *AOwner)
+    : TtvLOCommonStripe(AOwner, sReszvenyek, QSize(666, cReszvenyekHeight))
+{
+    setObjectName(u"tvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek"_s);
+    tvlblReszvenyek = Control<TtvLabel>("tvlblReszvenyek");
+    tvlblPenzbeliVagyoniHjUtan = Control<TtvLabel>("tvlblPenzbeliVagyoniHjUtan");
+    tvLOCNumPenzbeliVagyoniHjUtan = Control<TtvLOCommonNumber>("tvLOCNumPenzbeliVagyoniHjUtan");
+    tvlblNemPenzbeliVagyoniHjUtan = Control<TtvLabel>("tvlblNemPenzbeliVagyoniHjUtan");
+    tvLOCNumNemPenzbeliVagyoniHjUtan = Control<TtvLOCommonNumber>("tvLOCNumNemPenzbeliVagyoniHjUtan");
+    tvlblOsszesen = Control<TtvLabel>("tvlblOsszesen");
+    tvLOCNumOsszesen = Control<TtvLOCommonNumber>("tvLOCNumOsszesen");
+    AnchorToRightEdge(this);
+}
+
+void TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLOCommonStripe::SetNodeHandler(Value);
+    FRészvények = dynamic_cast<TRészvények *>(Value ? Value->GetComponent() : nullptr);
+}
+
+void TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::AssignControls()
+{
+    if (!FRészvények)
+        return;
+    AssignRows(FRészvények);
+    FControlsAssigned = true;
+}
+
+void TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (FRészvények)
+        UnassignRows(FRészvények);
+    FRészvények = nullptr;
+    TtvLOCommonStripe::UnassignControls();
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOHozzajarulasBase
+
+TtvLOHozzajarulasBase::TtvLOHozzajarulasBase(QWidget *AOwner, TtvPanelTable Rows, const TNames &Names)
+    : TtvLOCommonStripe(AOwner, Rows, QSize(666, Rows.back().Geometry.bottom() + 1))
+{
+    tvlblOsszeg = Control<TtvLabel>("tvlblOsszeg");
+    tvInfoOsszeg = Control<TtvInfo>("tvInfoOsszeg");
+    tvlblNemPenzbeli = Control<TtvLabel>("tvlblNemPenzbeli");
+    tvInfoNemPenzbeli = Control<TtvInfo>("tvInfoNemPenzbeli");
+    FMoney = Control<TtvLOCommonMoneyType>(Names.Money);
+    FCash = Control<TtvStripe>(Names.Cash);
+    FContainer = Control<TtvLORepeatStripeContainer>(Names.Container);
+    if (Names.Shares)
+        FShares = Control<TtvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek>(
+            "tvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek");
+    // The row is made apart and settled at its own height first; the container then takes
+    // that height, moving what lies below it.
+    FFirstRow = static_cast<TtvLORepeatStripe *>(Names.RowClass->Create(nullptr));
+    FFirstRow->setObjectName(QString::fromLatin1(Names.Row));
+    FContainer->SetRSWarningNaming(u"A nem pénzbeli vagyoni hozzájárulás"_s);
+    FContainer->SetFirstChild(FFirstRow);
+    if (const int delta = FFirstRow->height() - FContainer->height())
+        FContainer->IncreaseHeightBy(delta);
+    AnchorToRightEdge(this);
+}
+
+void TtvLOHozzajarulasBase::resizeEvent(QResizeEvent *Event)
+{
+    TtvLOCommonStripe::resizeEvent(Event);
+    FitRowsToWidth(FContainer);
+}
+
+void TtvLOHozzajarulasBase::SetNodeHandler(ItvXMLHandlerComponent *Value)
+{
+    TtvLOCommonStripe::SetNodeHandler(Value);
+    const TParts parts = PartsOf(Value);
+    FContribution = parts.Element;
+    if (!parts.Element)
+        return;
+    FMoney->SetNodeHandler(parts.Amount);
+    FCash->SetNodeHandler(parts.Cash);
+    FContainer->SetNamedSequence(parts.NonCash);
+    FContainer->SetNodeHandler(parts.Element);
+    if (FShares)
+        FShares->SetNodeHandler(parts.Shares);
+}
+
+void TtvLOHozzajarulasBase::AssignControls()
+{
+    if (!FContribution)
+        return;
+    // The amount, the cash part, the non-cash items, the shares.
+    FMoney->AssignControls();
+    FCash->AssignControls();
+    FContainer->AssignControls();
+    if (FShares)
+        FShares->AssignControls();
+    FControlsAssigned = true;
+}
+
+void TtvLOHozzajarulasBase::UnassignControls()
+{
+    FControlsAssigned = false;
+    if (FShares)
+        FShares->UnassignControls();
+    FContainer->UnassignControls();
+    FCash->UnassignControls();
+    FMoney->UnassignControls();
+    FContribution = nullptr;
+    TtvLOCommonStripe::UnassignControls();
+}
+
+// ---------------------------------------------------------------------------------------
+// The four contribution panels
+
+TtvLOHozzajarulasTorzsBetet::TtvLOHozzajarulasTorzsBetet(QWidget *AOwner)
+    : TtvLOHozzajarulasBase(AOwner, sTorzsBetet,
+                            {"tvLOCommonMoneyTypeTorzsbetet", "tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+                             "tvLORSCTorzsbetetNemPenzbeli", "tvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal",
+                             TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::StaticStripeClass(), false})
+{
+    setObjectName(u"tvLOHozzajarulasTorzsBetet"_s);
+    tvLOCommonMoneyTypeTorzsbetet = FMoney;
+    tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel =
+        static_cast<TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel *>(FCash);
+    tvLORSCTorzsbetetNemPenzbeli = FContainer;
+    tvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal =
+        static_cast<TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal *>(FFirstRow);
+}
+
+TtvLOHozzajarulasBase::TParts TtvLOHozzajarulasTorzsBetet::PartsOf(ItvXMLHandlerComponent *Value) const
+{
+    auto *e = dynamic_cast<TTörzsBetét *>(Value ? Value->GetComponent() : nullptr);
+    if (!e)
+        return {};
+    return {e, e->Összeg, e->PénzbeliVagyoniBetét, e->NemPénzbeliVagyoniHozzájárulás, nullptr};
+}
+
+TtvLOHozzajarulasETorzsBetet::TtvLOHozzajarulasETorzsBetet(QWidget *AOwner)
+    : TtvLOHozzajarulasBase(AOwner, sETorzsBetet,
+                            {"tvLOCommonMoneyTypeTorzsbetet", "tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel",
+                             "tvLORSCTorzsbetetNemPenzbeli", "tvLORSLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas",
+                             TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas::StaticStripeClass(), false})
+{
+    setObjectName(u"tvLOHozzajarulasETorzsBetet"_s);
+    tvLOCommonMoneyTypeTorzsbetet = FMoney;
+    tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel =
+        static_cast<TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel *>(FCash);
+    tvLORSCTorzsbetetNemPenzbeli = FContainer;
+    tvLORSLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas =
+        static_cast<TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas *>(FFirstRow);
+}
+
+TtvLOHozzajarulasBase::TParts TtvLOHozzajarulasETorzsBetet::PartsOf(ItvXMLHandlerComponent *Value) const
+{
+    auto *e = dynamic_cast<TETörzsBetét *>(Value ? Value->GetComponent() : nullptr);
+    if (!e)
+        return {};
+    return {e, e->Összeg, e->PénzbeliVagyoniBetét, e->NemPénzbeliVagyoniHozzájárulás, nullptr};
+}
+
+TtvLOHozzajarulasVagyoniHozzajarulas::TtvLOHozzajarulasVagyoniHozzajarulas(QWidget *AOwner)
+    : TtvLOHozzajarulasBase(AOwner, sVagyoniHozzajarulas,
+                            {"tvLOCommonMoneyTypeOsszege", "tvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal",
+                             "tvLORSCNemPenzbeli", "tvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas",
+                             TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas::StaticStripeClass(), false})
+{
+    setObjectName(u"tvLOHozzajarulasVagyoniHozzajarulas"_s);
+    tvLOCommonMoneyTypeOsszege = FMoney;
+    tvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal =
+        static_cast<TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal *>(FCash);
+    tvLORSCNemPenzbeli = FContainer;
+    tvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas =
+        static_cast<TtvLORSHozzajarulasTagNemPenzbeliVagyoniHozzajarulas *>(FFirstRow);
+}
+
+TtvLOHozzajarulasBase::TParts TtvLOHozzajarulasVagyoniHozzajarulas::PartsOf(ItvXMLHandlerComponent *Value) const
+{
+    auto *e = dynamic_cast<TVagyoniHozzájárulás *>(Value ? Value->GetComponent() : nullptr);
+    if (!e)
+        return {};
+    return {e, e->Összege, e->PénzbeliVagyoniBetét, e->NemPénzbeliVagyoniHozzájárulás, nullptr};
+}
+
+TtvLOHozzajarulasZrtVagyoniHozzajarulas::TtvLOHozzajarulasZrtVagyoniHozzajarulas(QWidget *AOwner)
+    : TtvLOHozzajarulasBase(AOwner, sZrtVagyoniHozzajarulas,
+                            {"tvLOCommonMoneyTypeOsszeg", "tvLOHozzajarulasPenzbeliVagyoniBetet", "tvLORSCNemPenzbeli",
+                             "tvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal",
+                             TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal::StaticStripeClass(), true})
+{
+    setObjectName(u"tvLOHozzajarulasZrtVagyoniHozzajarulas"_s);
+    tvLOCommonMoneyTypeOsszeg = FMoney;
+    tvLOHozzajarulasPenzbeliVagyoniBetet = static_cast<TtvLOHozzajarulasPenzbeliVagyoniBetet *>(FCash);
+    tvLORSCNemPenzbeli = FContainer;
+    tvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal =
+        static_cast<TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal *>(FFirstRow);
+    tvLOHozzajarulasZrtVagyoniHozzajarulasReszvenyek = FShares;
+}
+
+TtvLOHozzajarulasBase::TParts TtvLOHozzajarulasZrtVagyoniHozzajarulas::PartsOf(ItvXMLHandlerComponent *Value) const
+{
+    auto *e = dynamic_cast<TZrtVagyoniHozzájárulás *>(Value ? Value->GetComponent() : nullptr);
+    if (!e)
+        return {};
+    return {e, e->Összeg, e->PénzbeliVagyoniBetét, e->NemPénzbeliVagyoniHozzájárulás, e->Részvények};
 }
 
 } // namespace tv::founding::view

@@ -1,5 +1,6 @@
 #include "founding/view/Utv4LO_CommonStripe.h"
 
+#include "core/editor/Utv4CommonGui.h"
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4ExceptionBoundary.h"
@@ -7,6 +8,7 @@
 #include "founding/Utv4LOXMLBase.h"
 
 #include <QPen>
+#include <QResizeEvent>
 
 namespace tv::founding {
 
@@ -14,6 +16,7 @@ TtvLOCommonStripe::TtvLOCommonStripe(QWidget *AOwner, TtvPanelTable Rows, const 
     : TtvStripe(AOwner), FRows(Rows)
 {
     resize(Size);
+    FLaidOutWidth = Size.width();
     BuildPanel(this, Rows);
     for (const TtvPanelRow &row : Rows)
         if (row.Kind == TtvPanelControl::Shape)
@@ -29,6 +32,13 @@ void TtvLOCommonStripe::showEvent(QShowEvent *Event)
             memo->SetAutoHeight(false);
             memo->SetAutoHeight(true);
         }
+}
+
+void TtvLOCommonStripe::resizeEvent(QResizeEvent *Event)
+{
+    TtvStripe::resizeEvent(Event);
+    FollowRightAnchors(this, width() - FLaidOutWidth);
+    FLaidOutWidth = width();
 }
 
 void TtvLOCommonStripe::AssignRows(TtvNodeHandler *Handler)
@@ -74,6 +84,24 @@ void FollowWithWords(TtvLOCommonStripe *Panel, TtvEdit *Figures, TtvEdit *Words)
         if (Panel->ControlsAssigned() && !Figures->SettingXMLValue())
             ShowAmountInWords(Figures, Words);
     });
+}
+
+void FollowRightAnchors(QWidget *Frame, int Delta)
+{
+    if (Delta == 0)
+        return;
+    for (QObject *o : Frame->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        const TAnchors anchors = Anchors(w);
+        if (!anchors.testFlag(akRight))
+            continue;
+        if (anchors.testFlag(akLeft))
+            w->resize(qMax(0, w->width() + Delta), w->height());
+        else
+            w->move(w->x() + Delta, w->y());
+    }
 }
 
 void MakeErrorFrame(QWidget *Shape)

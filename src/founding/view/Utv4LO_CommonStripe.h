@@ -38,12 +38,20 @@ protected:
     // A memo whose text was set while the panel was hidden measured it against a layout not
     // yet made: the memos that follow their text measure again once the panel is shown.
     void showEvent(QShowEvent *Event) override;
+    // A panel placed narrower or wider than it was designed keeps its controls' distances
+    // to the right edge where they are anchored to it.
+    void resizeEvent(QResizeEvent *Event) override;
     // Binds the rows with a path below the handler (embedded panels included).
     void AssignRows(TtvNodeHandler *Handler);
     void UnassignRows(TtvNodeHandler *Handler);
 
     TtvPanelTable FRows;
     bool FControlsAssigned = false;
+
+private:
+    // The width the controls are laid out for: a resize before the panel is shown comes
+    // as one event without the old size.
+    int FLaidOutWidth = 0;
 };
 
 // Switches the element's status display to Value once the state computation in progress
@@ -57,6 +65,10 @@ void ShowStatusWhenMandatoryOrChanged(TtvNodeHandler *Element);
 // the element) writes the Hungarian words of the number into Words, while Panel's
 // controls are assigned.
 void FollowWithWords(TtvLOCommonStripe *Panel, TtvEdit *Figures, TtvEdit *Words);
+
+// Moves the direct children of Frame anchored to the right edge by Delta, and widens by
+// Delta those anchored to both edges: what a width change of Delta asks of them.
+void FollowRightAnchors(QWidget *Frame, int Delta);
 
 // The look of the red frames around groups of controls.
 void MakeErrorFrame(QWidget *Shape);

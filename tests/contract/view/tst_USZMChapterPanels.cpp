@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +61,13 @@ class TestUSZMChapterPanels final : public QObject
             if (auto *p = dynamic_cast<T *>(panel))
                 return p;
         return nullptr;
+    }
+    // Scrolls the paper to Panel's chapter: the paper shows only the stripes in view.
+    void ScrollTo(TtvStripe *Panel) const
+    {
+        for (int i = 0; i < FView->ListView()->topLevelItemCount(); ++i)
+            if (FView->PanelOf(FView->ListView()->topLevelItem(i)) == Panel)
+                FView->ScrollToItem(FView->ListView()->topLevelItem(i));
     }
     template<class T>
     static T *Child(QWidget *Frame, const char *Name)
@@ -324,6 +332,7 @@ private slots:
         QVERIFY(FView->NewEmptyDocument(TtvSZMType(type)));
         TtvSZMPotbefizetesBase *panel = Panel<TtvSZMPotbefizetesBase>();
         QVERIFY(panel);
+        ScrollTo(panel);
         Click(Child<TtvCheckText>(panel, "tvCheckBox5"));
         auto *payment = dynamic_cast<TPótbefizetés *>(panel->Element());
         QVERIFY(payment);

@@ -24,7 +24,12 @@ class TFakeMembers final : public TtvStripe, public ISZMTagChangeSource
 {
 public:
     explicit TFakeMembers(QWidget *Owner) : TtvStripe(Owner) { resize(666, 40); }
-    void SetTagChange(TTagChange Handler) override { TagChange = std::move(Handler); }
+    void SetTagChange(QObject *Context, TTagChange Handler) override
+    {
+        this->Context = Context;
+        TagChange = std::move(Handler);
+    }
+    QObject *Context = nullptr;
     TTagChange TagChange;
 };
 
@@ -139,8 +144,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("end of a Zrt") << u"TtvSZM_tarsasag_megszunese_zrt"_s << QSize(666, 100);
-        QTest::newRow("end of the legal relation") << u"TtvSZM_jogviszony_megszunese"_s << QSize(666, 100);
         QTest::newRow("single founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_zrt"_s << QSize(666, 100);
         QTest::newRow("founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_kft"_s << QSize(666, 100);
     }
@@ -162,8 +165,9 @@ private slots:
         QVERIFY(other->ClassType() != c);
     }
 
-    // With every chapter a stand-in, a view wires nothing and stands.
-    void standInsAreNotWired()
+    // Every type's view stands, linked as far as its panels are built (a stand-in closing
+    // chapter, as the Ec's, has no link to take), and opens unmodified.
+    void everyTypeStandsLinkedAsFarAsBuilt()
     {
         for (TtvSZMType type : {tvSZMKft, tvSZM1szKft, tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt}) {
             TtvVisualSZMDoc view;
@@ -191,6 +195,9 @@ private slots:
         QCOMPARE(target->Updates, (QList<QObject *>{nullptr, nullptr}));
         QCOMPARE(target->MinimumCount, 0);
         QVERIFY(inner->TagChange && outer->TagChange);
+        // The link lives as long as the signature panel: it is the connections' context.
+        QCOMPARE(inner->Context, target);
+        QCOMPARE(outer->Context, target);
         inner->TagChange(inner);
         outer->TagChange(outer);
         QCOMPARE(target->Updates, (QList<QObject *>{nullptr, nullptr, inner, outer}));
@@ -239,6 +246,7 @@ private slots:
         QVERIFY(member && closing);
         QCOMPARE(closing->Member, view.Szerződésminta()->CégformátólFüggőAdatok->EcTagAdatai);
         QCOMPARE(closing->Updates, (QList<QObject *>{nullptr}));
+        QCOMPARE(member->Context, closing);
         member->TagChange(member);
         QCOMPARE(closing->Updates, (QList<QObject *>{nullptr, member}));
         QVERIFY(view.CloseDocument());

@@ -200,7 +200,7 @@ private slots:
             for (IXMLNode n = element.FirstChild(); n; n = n.NextSibling())
                 children += n.NodeType() == ntElement ? 1 : 0;
             QCOMPARE(int(layout.Chapters.size()), children);
-            QVERIFY(!IsLOStandIn(LOPanelClass(QString::fromLatin1(layout.OpeningStripe))));
+            QVERIFY(LOPanelClass(QString::fromLatin1(layout.OpeningStripe)));
         }
         QCOMPARE(int(LOLayouts().size()), 9);
     }

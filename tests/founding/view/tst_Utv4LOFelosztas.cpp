@@ -5,10 +5,13 @@
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CheckBox.h"
 #include "core/editor/Utv4DateMonthDay.h"
+#include "core/editor/Utv4Label.h"
+#include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4RadioButton.h"
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/UsrMessages.h"
 #include "founding/FoundingFiles.h"
+#include "founding/Utv4LOXMLTagsag.h"
 #include "founding/view/UVisualLODoc.h"
 #include "founding/view/Utv4LOFelosztas.h"
 
@@ -332,6 +335,39 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
             QVERIFY(window.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u'/' + QString::fromLatin1(stripe->metaObject()->className()).section(u':', -1) + u".png"_s));
+    }
+
+    // A member's shares of the profit (and of the loss): percentages of at most five
+    // characters and two decimals, written into the member's element; unbinding lets go.
+    void memberShares()
+    {
+        auto kft = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        auto *member = static_cast<TKFTTag *>(kft->LétesítőOkirat->KftTársaságiSzerződés->Tagok->Tag->Items(0));
+        auto bt = NewFoundingDocument(tlotBtTársaságiSzerződés);
+        auto *partner = static_cast<TBTTag *>(bt->LétesítőOkirat->BtTársaságiSzerződés->Beltagok->Tag->Items(0));
+        QWidget window;
+        auto *share = new TtvLOFelosztasReszesedes(&window);
+        auto *profitLoss = new TtvLOFelosztasNyeresegVeszteseg(&window);
+        profitLoss->move(0, 40);
+        share->SetNodeHandler(member->Részesedés);
+        share->AssignControls();
+        profitLoss->SetNodeHandler(partner->Részesedés);
+        profitLoss->AssignControls();
+        window.show();
+        QTest::keyClicks(share->tvneReszesedes, u"12,345"_s);
+        QTest::keyClicks(profitLoss->tvneNyeresegArany, u"100000"_s);
+        QTest::keyClicks(profitLoss->tvneVesztesegArany, u"7,5"_s);
+        QCOMPARE(member->Részesedés->Arány->XMLNode().Text(), u"12.34"_s);
+        QCOMPARE(partner->Részesedés->NyereségArány->XMLNode().Text(), u"10000"_s);
+        QCOMPARE(partner->Részesedés->VeszteségArány->XMLNode().Text(), u"7.5"_s);
+        QCOMPARE(share->tvlblReszesedes->text(), u"A tag részesedésének mértéke: "_s);
+        share->UnassignControls();
+        profitLoss->UnassignControls();
+        QVERIFY(!share->Részesedés());
+        QVERIFY(!profitLoss->NyereségVeszteség());
+        QVERIFY(member->Részesedés->Arány->XMLInputControl() == nullptr);
+        QVERIFY(partner->Részesedés->NyereségArány->XMLInputControl() == nullptr);
+        QVERIFY(partner->Részesedés->VeszteségArány->XMLInputControl() == nullptr);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "core/editor/Utv4RadioButton.h"
 #include "core/model/UsrMessages.h"
 #include "founding/FoundingFiles.h"
+#include "founding/Utv4LOXMLTagsag.h"
 #include "founding/Utv4TCTagoltCim.h"
 #include "founding/view/UVisualLODoc.h"
 #include "founding/view/Utv4LOAddressEdit.h"
@@ -317,6 +318,29 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         if (!qEnvironmentVariableIsEmpty("TV_SHOT_DIR"))
             QVERIFY(window.grab().save(qEnvironmentVariable("TV_SHOT_DIR") + u'/' + QString::fromLatin1(stripe->metaObject()->className()).section(u':', -1) + u".png"_s));
+    }
+
+    // A member's votes: the count takes whole numbers, the ratio two decimals; both are
+    // written into the member's element, and unbinding lets go of both.
+    void memberVotes()
+    {
+        auto file = NewFoundingDocument(tlotKftTársaságiSzerződés);
+        auto *member = static_cast<TKFTTag *>(file->LétesítőOkirat->KftTársaságiSzerződés->Tagok->Tag->Items(0));
+        QWidget window;
+        auto *panel = new TtvLOGyulesSzavazat(&window);
+        panel->SetNodeHandler(member->Szavazat);
+        panel->AssignControls();
+        window.show();
+        QCOMPARE(panel->Szavazat(), member->Szavazat);
+        QTest::keyClicks(panel->tvneSzavazatszam, u"3,5"_s);
+        QTest::keyClicks(panel->tvneSzavazatiArany, u"12,345"_s);
+        QCOMPARE(member->Szavazat->SzavazatSzám->XMLNode().Text(), u"35"_s);
+        QCOMPARE(member->Szavazat->SzavazatiArány->XMLNode().Text(), u"12.34"_s);
+        QCOMPARE(panel->tvneSzavazatiArany->maxLength(), 5);
+        panel->UnassignControls();
+        QVERIFY(!panel->Szavazat());
+        QVERIFY(member->Szavazat->SzavazatSzám->XMLInputControl() == nullptr);
+        QVERIFY(member->Szavazat->SzavazatiArány->XMLInputControl() == nullptr);
     }
 };
 

@@ -64,13 +64,17 @@ struct TLOView
     }
     founding::TLétesítőOkirat *Root() const { return View.LétesítőOkirat(); }
     QString XML() const { return View.tvDocument()->XMLDocument().XML(); }
-    // The first stripe of the paper of class T.
+    // The first stripe of the paper of class T, scrolled into view: the paper hides the
+    // bands far off screen.
     template<typename T>
-    T *Panel() const
+    T *Panel()
     {
         for (TtvStripe *s : View.Stripes())
-            if (auto *p = dynamic_cast<T *>(s))
+            if (auto *p = dynamic_cast<T *>(s)) {
+                View.ScrollInView(p);
+                QApplication::processEvents();
                 return p;
+            }
         return nullptr;
     }
 
