@@ -100,7 +100,7 @@ const TtvPanelRow sEc[] = {
     SZMEdit("tvEdit4", QRect(264, 52, 240, 22), "Készpénz/Szövegesen"),
     SZMLabel("tvLabel7", "forint készpénzből áll,", QRect(508, 54, 0, 18)),
     SZMLabel("tvLabel8", "amely a jegyzett tőke", QRect(84, 80, 0, 18)),
-    Num("tvEdit7", QRect(250, 78, 50, 22), "Készpénz/TörzstőkeSzázalék"),
+    SZMEdit("tvEdit7", QRect(250, 78, 50, 22), "Készpénz/TörzstőkeSzázalék"),
     SZMLabel("tvLabel9", "%-a", QRect(304, 80, 0, 18)),
     SZMLabel("tvLabel10", "b)", QRect(64, 106, 0, 18)),
     Num("tvEdit5", QRect(84, 104, 120, 22), "NemPénzbeliHozzájárulás/Összeg"),
@@ -229,7 +229,7 @@ TtvPanelRow FirmButton(int Top)
         SZMLabel("tvLabel6", "Ft, azaz", QRect(208, (T) + 54, 0, 18)),                                            \
         Hinted("tvEdit2", cWords, QRect(264, (T) + 52, 320, 22), "Készpénz/Szövegesen"),                           \
         SZMLabel("tvLabel7", "forint készpénzből áll, amely az alaptőke", QRect(84, (T) + 80, 0, 18)),            \
-        Num("tvEdit3", QRect(360, (T) + 78, 50, 22), "Készpénz/TörzstőkeSzázalék"),                               \
+        SZMEdit("tvEdit3", QRect(360, (T) + 78, 50, 22), "Készpénz/TörzstőkeSzázalék"),                             \
         SZMLabel("tvLabel8", "százaléka.", QRect(414, (T) + 80, 0, 18))
 
 const TtvPanelRow sZrt[] = {
@@ -237,7 +237,7 @@ const TtvPanelRow sZrt[] = {
     SZMLabel("tvLabel9", "Ebből az alapításkor befizetett összeg ", QRect(84, 106, 0, 18)),
     Num("tvNumEdit3", QRect(340, 104, 120, 22), "Készpénz/AlapításkorBefizetettÖsszeg"),
     SZMLabel("tvLabel10", "Ft, amely", QRect(464, 106, 0, 18)),
-    Num("tvEdit4", QRect(84, 130, 50, 22), "Készpénz/AlapításkorBefizetettSzázalék"),
+    SZMEdit("tvEdit4", QRect(84, 130, 50, 22), "Készpénz/AlapításkorBefizetettSzázalék"),
     SZMLabel("tvLabel11", "százaléka az átvenni vállalt részvények", QRect(138, 132, 0, 18)),
     TV_SHARE_VALUE_ROWS("tvCheckTextGroup1", "Készpénz/RészvényÉrtékTípus", "tvLabel28", "tvLabel29", "tvCheckText1",
                         "tvCheckText2", 156),
@@ -246,12 +246,12 @@ const TtvPanelRow sZrt[] = {
     SZMLabel("tvLabel13", "Ft, azaz", QRect(208, 204, 0, 18)),
     Hinted("tvEdit5", cWords, QRect(264, 202, 320, 22), "NemPénzbeliHozzájárulás/Szövegesen"),
     SZMLabel("tvLabel14", "forint nem pénzbeli vagyoni hozzájárulásból áll, amely az alaptőke", QRect(84, 230, 0, 18)),
-    Num("tvEdit6", QRect(520, 228, 50, 22), "NemPénzbeliHozzájárulás/TörzstőkeSzázalék"),
+    SZMEdit("tvEdit6", QRect(520, 228, 50, 22), "NemPénzbeliHozzájárulás/TörzstőkeSzázalék"),
     SZMLabel("tvLabel15", "százaléka.", QRect(574, 230, 0, 18)),
     SZMLabel("tvLabel16", "Ebből az alapításkor rendelkezésre bocsátott érték", QRect(84, 256, 0, 18)),
     Num("tvNumEdit5", QRect(410, 254, 120, 22), "NemPénzbeliHozzájárulás/AlapításkorBefizetettÖsszeg"),
     SZMLabel("tvLabel17", "Ft, amely", QRect(534, 256, 0, 18)),
-    Num("tvEdit7", QRect(84, 280, 50, 22), "NemPénzbeliHozzájárulás/AlapításkorBefizetettSzázalék"),
+    SZMEdit("tvEdit7", QRect(84, 280, 50, 22), "NemPénzbeliHozzájárulás/AlapításkorBefizetettSzázalék"),
     SZMLabel("tvLabel18", "százaléka az átvenni vállalt részvények", QRect(138, 282, 0, 18)),
     TV_SHARE_VALUE_ROWS("tvCheckTextGroup2", "NemPénzbeliHozzájárulás/RészvényÉrtékTípus", "tvLabel30", "tvLabel31",
                         "tvCheckText3", "tvCheckText4", 306),
@@ -296,7 +296,7 @@ const TtvPanelRow sEgyszZrt[] = {
     Num("tvNumEdit3", QRect(330, 130, 120, 22), "Készpénz/AlapításkorBefizetettÖsszeg"),
     SZMLabel("tvLabel10", "Ft a társaság pénzforgalmi számlájára,", QRect(454, 132, 0, 18)),
     SZMLabel("tvLabel11", "amely ", QRect(84, 158, 0, 18)),
-    Num("tvEdit4", QRect(130, 156, 50, 22), "Készpénz/AlapításkorBefizetettSzázalék"),
+    SZMEdit("tvEdit4", QRect(130, 156, 50, 22), "Készpénz/AlapításkorBefizetettSzázalék"),
     SZMLabel("tvLabel25", "százaléka az átvenni vállalt részvények", QRect(184, 158, 0, 18)),
     TV_SHARE_VALUE_ROWS("tvCheckTextGroup1", "Készpénz/RészvényÉrtékTípus", "tvLabel28", "tvLabel29", "tvCheckText1",
                         "tvCheckText2", 182),
@@ -308,7 +308,7 @@ const TtvPanelRow sEgyszZrt[] = {
     SZMLabel("tvLabel13", "Ft, azaz", QRect(208, 256, 0, 18)),
     Hinted("tvEdit5", cWords, QRect(264, 254, 320, 22), "NemPénzbeliHozzájárulás/Szövegesen"),
     SZMLabel("tvLabel14", "forint nem pénzbeli vagyoni hozzájárulásból áll, amely az alaptőke", QRect(84, 282, 0, 18)),
-    Num("tvEdit6", QRect(520, 280, 50, 22), "NemPénzbeliHozzájárulás/TörzstőkeSzázalék"),
+    SZMEdit("tvEdit6", QRect(520, 280, 50, 22), "NemPénzbeliHozzájárulás/TörzstőkeSzázalék"),
     SZMLabel("tvLabel15", "százaléka.", QRect(574, 282, 0, 18)),
     SZMLabel("tvLabel16", "A nem pénzbeli vagyoni hozzájárulás", QRect(84, 308, 0, 18)),
     Items(QRect(84, 330, 582, 30), "NemPénzbeliHozzájárulás/Felsorolás",
