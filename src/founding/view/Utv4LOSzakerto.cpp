@@ -22,8 +22,8 @@ namespace {
 using K = TtvPanelControl;
 
 const TtvPanelRow sKamaraiSzam[] = {
-    {K::Label, "tvlblKamaraiNyilvantartasiSzam", "Kamarai nyilvántartási szám: ", QRect(6, 96, 190, 17)},
-    {K::Edit, "tvedtKamaraiNyilvantartasiSzam", "", QRect(200, 92, 200, 23), "KamaraiNyilvántartásiSzám"},
+    {K::Label, "tvlblKamaraiNyilvantartasiSzam", "Kamarai nyilvántartási szám: ", QRect(6, 96, 240, 17)},
+    {K::Edit, "tvedtKamaraiNyilvantartasiSzam", "", QRect(250, 92, 200, 23), "KamaraiNyilvántartásiSzám"},
 };
 
 const TtvPanelRow sCegmutato[] = {
