@@ -90,6 +90,14 @@ constexpr TSZMOwnText sTexts[] = {
      "A társaságba új tag az üzletrész vagy egy részének átruházásával, illetve a törzstőke felemelése "
      "során új törzsbetét vállalásával léphet be; ebben az esetben az alapító okiratot a tagok társasági "
      "szerződéssé módosítják. "},
+    {W::EgyszKftFounderDecision, "TtvSZM_alapitoi_hatarozat_egysz_kft",
+     "Az egyszemélyes társaságnál taggyűlés nincs; a taggyűlés hatáskörébe tartozó kérdésekben az alapító "
+     "írásban dönt, és a döntés a vezető tisztségviselővel való közléssel válik hatályossá. Az alapító "
+     "döntése előtt a társaság ügyvezetőjének és felügyelőbizottságának véleményét be kell szereznie."},
+    {W::EgyszZrtFounderDecision, "TtvSZM_alapitoi_hatarozat_egysz_zrt",
+     "Az egyszemélyes társaságnál közgyűlés nincs; a közgyűlés hatáskörébe tartozó kérdésekben a részvényes "
+     "írásban dönt, és a döntés az igazgatósággal (a vezérigazgatóval) való közléssel válik hatályossá. A "
+     "részvényes döntése előtt az igazgatóság (a vezérigazgató) véleményét be kell szereznie."},
 };
 
 // The ids index the table.

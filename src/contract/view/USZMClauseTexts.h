@@ -41,6 +41,9 @@ enum class TSZMOwnWording {
     KftPreEmption,
     EgyszKftBusinessShare,
     EgyszKftNewMembers,
+    // The single member's decisions in place of a members' meeting (single-member Kft, Zrt).
+    EgyszKftFounderDecision,
+    EgyszZrtFounderDecision,
 };
 
 struct TSZMOwnText

@@ -117,6 +117,8 @@ const TtvPanelRow sEgyszKftEnds[] = {TV_TEXT_ROWS(W::EgyszKftDissolution)};
 const TtvPanelRow sEgyszZrtEnds[] = {TV_TEXT_ROWS(W::EgyszZrtDissolution)};
 const TtvPanelRow sEcEnds[] = {TV_TEXT_ROWS(W::EcDissolution)};
 const TtvPanelRow sZrtEnds[] = {TV_TEXT_ROWS(W::ZrtDissolution)};
+const TtvPanelRow sEgyszKftDecision[] = {SZMText("tvLabel1", SZMOwnText(W::EgyszKftFounderDecision), QRect(0, 0, 650, 54))};
+const TtvPanelRow sEgyszZrtDecision[] = {SZMText("tvLabel1", SZMOwnText(W::EgyszZrtFounderDecision), QRect(0, 0, 650, 54))};
 
 #undef TV_TEXT_ROWS
 
@@ -180,6 +182,8 @@ TV_TEXT_PANEL(TtvSZM_tarsasag_megszunese_egysz_kft, sEgyszKftEnds, 42)
 TV_TEXT_PANEL(TtvSZM_tarsasag_megszunese_egysz_zrt, sEgyszZrtEnds, 42)
 TV_TEXT_PANEL(TtvSZM_tarsasag_megszunese_ec, sEcEnds, 42)
 TV_TEXT_PANEL(TtvSZM_tarsasag_megszunese_zrt, sZrtEnds, 42)
+TV_TEXT_PANEL(TtvSZM_alapitoi_hatarozat_egysz_kft, sEgyszKftDecision, 60)
+TV_TEXT_PANEL(TtvSZM_alapitoi_hatarozat_egysz_zrt, sEgyszZrtDecision, 60)
 
 #undef TV_TEXT_PANEL
 
@@ -200,6 +204,8 @@ const std::vector<TtvStripeClass> &SZMClosingClasses()
         TtvSZM_tarsasag_megszunese_egysz_zrt::StaticStripeClass(),
         TtvSZM_tarsasag_megszunese_ec::StaticStripeClass(),
         TtvSZM_tarsasag_megszunese_zrt::StaticStripeClass(),
+        TtvSZM_alapitoi_hatarozat_egysz_kft::StaticStripeClass(),
+        TtvSZM_alapitoi_hatarozat_egysz_zrt::StaticStripeClass(),
     };
     return classes;
 }

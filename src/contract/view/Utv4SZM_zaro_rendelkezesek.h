@@ -38,6 +38,8 @@ TV_SZM_CLOSING_PANEL(TtvSZM_tarsasag_megszunese_egysz_kft)
 TV_SZM_CLOSING_PANEL(TtvSZM_tarsasag_megszunese_egysz_zrt)
 TV_SZM_CLOSING_PANEL(TtvSZM_tarsasag_megszunese_ec)
 TV_SZM_CLOSING_PANEL(TtvSZM_tarsasag_megszunese_zrt)
+TV_SZM_CLOSING_PANEL(TtvSZM_alapitoi_hatarozat_egysz_kft)
+TV_SZM_CLOSING_PANEL(TtvSZM_alapitoi_hatarozat_egysz_zrt)
 
 #undef TV_SZM_CLOSING_PANEL
 

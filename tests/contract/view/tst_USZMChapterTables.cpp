@@ -130,9 +130,15 @@ private slots:
             QCOMPARE(int(table->Type), t);
             QVERIFY(SZMWiring(TtvSZMType(t)));
             QVERIFY(SZMPanelClass(QString::fromLatin1(table->OpeningClass)));
-            QVERIFY(!IsSZMStandInClass(SZMPanelClass(QString::fromLatin1(table->OpeningClass))));
-            for (const TSZMChapter &c : table->Chapters)
-                QVERIFY2(SZMPanelClass(QString::fromLatin1(c.PanelClass)), c.PanelClass);
+            // Every chapter is a panel of its own class.
+            for (const TSZMChapter &c : table->Chapters) {
+                const QString name = QString::fromLatin1(c.PanelClass);
+                const TtvStripeClass cls = SZMPanelClass(name);
+                QVERIFY2(cls, c.PanelClass);
+                std::unique_ptr<TtvStripe> panel(CreateSZMPanel(name));
+                QVERIFY2(panel && cls->IsInstance(panel.get()), c.PanelClass);
+                QCOMPARE(SZMPanelClassName(panel.get()), name);
+            }
         }
         QVERIFY(!SZMTypeTable(tvSZMUndefined));
         QVERIFY(!SZMWiring(tvSZMUndefined));
@@ -140,34 +146,8 @@ private slots:
         QVERIFY(!CreateSZMPanel(u"TtvSZM_nincs_ilyen"_s));
     }
 
-    void standInsKeepTheDesignedSize_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("single founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_zrt"_s << QSize(666, 100);
-        QTest::newRow("founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_kft"_s << QSize(666, 100);
-    }
-    void standInsKeepTheDesignedSize()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        const TtvStripeClass c = SZMPanelClass(name);
-        QVERIFY(IsSZMStandInClass(c));
-        std::unique_ptr<TtvStripe> panel(CreateSZMPanel(name));
-        QVERIFY(panel);
-        QCOMPARE(panel->size(), size);
-        QCOMPARE(panel->ClassType(), c);
-        QVERIFY(c->IsInstance(panel.get()));
-        QCOMPARE(SZMPanelClassName(panel.get()), name);
-        // Stand-ins of two names are two classes.
-        std::unique_ptr<TtvStripe> other(CreateSZMPanel(u"TtvSZM_cegvezeto_bt"_s));
-        QVERIFY(!c->IsInstance(other.get()));
-        QVERIFY(other->ClassType() != c);
-    }
-
-    // Every type's view stands, linked as far as its panels are built (a stand-in closing
-    // chapter, as the Ec's, has no link to take), and opens unmodified.
-    void everyTypeStandsLinkedAsFarAsBuilt()
+    // Every type's view stands with its chapters linked, and opens unmodified.
+    void everyTypeStandsLinked()
     {
         for (TtvSZMType type : {tvSZMKft, tvSZM1szKft, tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt}) {
             TtvVisualSZMDoc view;

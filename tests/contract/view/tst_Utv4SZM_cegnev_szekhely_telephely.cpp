@@ -123,7 +123,6 @@ private slots:
         QFETCH(QString, alternativeB);
         const TtvStripeClass c = SZMPanelClass(className);
         QVERIFY(c);
-        QVERIFY(!IsSZMStandInClass(c));
         TPanel p(TtvSZMType(type), c);
         const QStringList labels = p.Labels();
         for (const QString &caption : captions)

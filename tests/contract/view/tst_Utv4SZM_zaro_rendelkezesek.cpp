@@ -100,7 +100,7 @@ private slots:
         for (const char *name : {"TtvSZM_tagok_felelossege_bt", "TtvSZM_jogviszony_megszunese",
                                  "TtvSZM_tarsasag_megszunese_bt_kkt", "TtvSZM_tarsasag_megszunese_zrt"}) {
             TtvStripe *panel = CreateSZMPanel(QString::fromLatin1(name));
-            QVERIFY2(panel && !IsSZMStandInClass(panel->ClassType()), name);
+            QVERIFY2(panel && SZMPanelClassName(panel) == QString::fromLatin1(name), name);
             panel->setParent(&window);
             panel->move(0, top);
             top += panel->height();
