@@ -104,22 +104,22 @@ const TtvPanelRow sDirectorsEc[] = {
 // --- entitled members
 
 #define TV_ENTITLED_ROWS                                                                                     \
-    MemberName(QRect(0, 0, 600, 27), "."),                                                                    \
-        SZMLabel("tvLabel1", "A jogi személy tag által kijelölt természetes személy:", QRect(0, 32, 0, 18)),  \
-        Person("tvSZM_nev_cim1", QRect(0, 52, 596, 62), "Személymutató"),                                    \
-        SZMLabel("tvLabel2", "A jogviszony kezdete: ", QRect(0, 120, 0, 18)),                                 \
-        SZMEdit("tvEdit1", QRect(200, 118, 150, 22), "JogviszonyKezdete")
+    MemberName(QRect(0, 0, 600, 27), "."),                                                                   \
+        SZMLabel("tvLabel1", "A jogi személy tag által kijelölt természetes személy:", QRect(0, 30, 0, 18)),  \
+        Person("tvSZM_nev_cim1", QRect(0, 48, 596, 62), "Személymutató"),                                    \
+        SZMLabel("tvLabel2", "A jogviszony kezdete: ", QRect(0, 114, 0, 18)),                                 \
+        SZMEdit("tvEdit1", QRect(200, 112, 150, 22), "JogviszonyKezdete")
 
 const TtvPanelRow sUnlimited[] = {
     TV_ENTITLED_ROWS,
-    TV_RELATION_ROWS(144, "tvCheckTextGroup1", "MegbízásMódja", "tvLabel3", "tvLabel4"),
+    TV_RELATION_ROWS(136, "tvCheckTextGroup1", "MegbízásMódja", "tvLabel3", "tvLabel4"),
 };
 
 const TtvPanelRow sFixedTerm[] = {
     TV_ENTITLED_ROWS,
-    SZMLabel("tvLabel5", "A jogviszony vége: ", QRect(0, 146, 0, 18)),
-    SZMEdit("tvEdit2", QRect(200, 144, 150, 22), "JogviszonyVége"),
-    TV_RELATION_ROWS(170, "tvCheckTextGroup1", "MegbízásMódja", "tvLabel3", "tvLabel4"),
+    SZMLabel("tvLabel5", "A jogviszony vége: ", QRect(0, 140, 0, 18)),
+    SZMEdit("tvEdit2", QRect(200, 138, 150, 22), "JogviszonyVége"),
+    TV_RELATION_ROWS(162, "tvCheckTextGroup1", "MegbízásMódja", "tvLabel3", "tvLabel4"),
 };
 
 #undef TV_ENTITLED_ROWS

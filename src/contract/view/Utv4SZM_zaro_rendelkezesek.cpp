@@ -26,7 +26,7 @@ constexpr QRect Clause(int Top)
         SZMText("tvLabel2",                                                                                  \
                 "Azokban az esetekben, amikor a Ptk. a társaságot kötelezi arra, hogy közleményt tegyen közzé, " \
                 "a társaság e kötelezettségének",                                                            \
-                QRect(44, Top, 606, 18)),                                                                    \
+                QRect(44, Top, 606, 36)),                                                                    \
         SZMGroup("tvCheckTextGroup1", "KözzétételMódja/Érték"),                                              \
         SZMChoice("tvCheckBox1", "tvCheckTextGroup1", "a Cégközlönyben", "a Cégközlönyben",                  \
                   QRect(64, Top + 40, 300, 18), 0),                                                          \
@@ -43,7 +43,7 @@ constexpr QRect Clause(int Top)
         SZMLabel("tvLabel22", "Okirati ellenjegyzés/közjegyzői okirat elemei:", QRect(0, Top + 140, 0, 18)),  \
         SZMEdit("tvEdit2", QRect(0, Top + 160, 550, 22), "Ellenjegyezte"),                                   \
         SZMLabel("tvLabel23", "KASZ:", QRect(0, Top + 190, 0, 18)),                                          \
-        SZMEdit("tvEdit3", QRect(44, Top + 188, 200, 22), "KASZ")
+        SZMEdit("tvEdit3", QRect(60, Top + 188, 200, 22), "KASZ")
 
 #define TV_PARTNERSHIP_ROWS(N, Declaration, Date)                                                            \
     SZMLabel("tvlblClause1", N ".1.", Clause(0)),                                                            \
@@ -95,7 +95,7 @@ const TtvPanelRow sEc[] = {
     SZMLabel("tvLabel22", "Okirati ellenjegyzés/közjegyzői okirat elemei:", QRect(0, 186, 0, 18)),
     SZMEdit("tvEdit2", QRect(0, 206, 550, 22), "Ellenjegyezte"),
     SZMLabel("tvLabel23", "KASZ:", QRect(0, 236, 0, 18)),
-    SZMEdit("tvEdit3", QRect(44, 234, 200, 22), "KASZ"),
+    SZMEdit("tvEdit3", QRect(60, 234, 200, 22), "KASZ"),
 };
 
 // --- chapters of fixed words
