@@ -17,6 +17,8 @@
 #include "contract/view/Utv4SZM_mukodes_idotartama.h"
 #include "contract/view/Utv4SZM_nyereseg_felosztasa.h"
 #include "contract/view/Utv4SZM_potbefizetes.h"
+#include "contract/view/Utv4SZM_reszvenyek_zrt.h"
+#include "contract/view/Utv4SZM_tarsasag_toke.h"
 #include "contract/view/Utv4SZM_Alairo.h"
 #include "contract/view/Utv4SZM_tag_adatai.h"
 #include "contract/view/Utv4SZM_hozzajarulas.h"
@@ -197,6 +199,10 @@ void RegisterBuilt(TRegistry &R)
                               &SZMAuditorClasses(),
                               // Managing directors and business management; business shares.
                               &SZMDirectorClasses(), &SZMBusinessShareClasses()})
+        for (TtvStripeClass c : *list)
+            R.Registered.insert(QString::fromLatin1(c->Name), c);
+    // The capital chapters, and a Zrt's share chapters.
+    for (const auto *list : {&SZMCapitalClasses(), &SZMZrtShareClasses()})
         for (TtvStripeClass c : *list)
             R.Registered.insert(QString::fromLatin1(c->Name), c);
     // The members' chapters with their rows, and the signatures that follow them.

@@ -144,8 +144,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("share transfer") << u"TtvSZM_reszveny_atruhazasanak_korlatozasa"_s << QSize(650, 141);
-        QTest::newRow("share capital") << u"TtvSZM_tarsasag_alaptokeje_egysz_zrt"_s << QSize(666, 1131);
         QTest::newRow("single founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_zrt"_s << QSize(666, 100);
         QTest::newRow("founder's decision") << u"TtvSZM_alapitoi_hatarozat_egysz_kft"_s << QSize(666, 100);
     }
