@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <set>
 
 using namespace tv;
@@ -71,6 +72,8 @@ struct TChapterFill
 const TChapterFill sChapters[] = {
 #include "ContractThroughTheWindow.inc"
 };
+
+const QStringList sStandIns{u"TtvSZM_alapitoi_hatarozat_egysz_kft"_s, u"TtvSZM_alapitoi_hatarozat_egysz_zrt"_s};
 
 const TChapterFill *FillOf(const QString &PanelClass)
 {
@@ -191,6 +194,33 @@ class TestContractThroughTheWindow : public QObject
         return lines;
     }
 
+    // The elements in error below the chapters that hold no element in error themselves.
+    QStringList Errors() const
+    {
+        QStringList errors;
+        TtvDocument *doc = View()->tvDocument();
+        std::function<bool(const IXMLNode &, const QString &)> walk = [&](const IXMLNode &n, const QString &path) {
+            bool inner = false;
+            for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
+                if (c.NodeType() == ntElement)
+                    inner = walk(c, path + u'/' + c.LocalName()) || inner;
+            TtvNodeHandler *h = doc->GetHandler(n);
+            const bool error = h && h->State() == tvsError;
+            if (error && !inner)
+                errors << path;
+            return error || inner;
+        };
+        // Only what the type's chapters are bound to: the model keeps elements of other
+        // types that no chapter shows.
+        for (TtvStripe *panel : View()->ChapterPanels()) {
+            auto *h = dynamic_cast<TtvNodeHandler *>(panel->NodeHandler());
+            if (h && h->State() == tvsError)
+                walk(h->XMLNode(), SZMPanelClassName(panel) + u':' + h->XMLNode().LocalName());
+        }
+        errors.removeDuplicates();
+        return errors;
+    }
+
     // Fills one chapter panel; answers the kinds it found.
     unsigned Fill(TtvStripe *Panel)
     {
@@ -302,6 +332,7 @@ private slots:
     void init()
     {
         FMessages.Clear();
+        FUnknownButtons.clear();
         FWindow = std::make_unique<TForm1>();
         FWindow->resize(1200, 900);
         FWindow->show();
@@ -340,12 +371,22 @@ private slots:
                 FUnknownButtons.clear();
                 continue;
             }
-            QVERIFY2(!IsSZMStandInClass(panel->ClassType()), qPrintable(name));
+            // The founder's-decision chapters have no wording of their own yet; any other
+            // stand-in is a chapter missed.
+            if (IsSZMStandInClass(panel->ClassType())) {
+                QVERIFY2(sStandIns.contains(name), qPrintable(name));
+                continue;
+            }
             const TChapterFill *row = FillOf(name);
             QVERIFY2(row, qPrintable(name));
             QCOMPARE(found, row->Fill);
         }
+        // Every button of the chapters is a picker the fill answered.
+        QVERIFY2(FUnknownButtons.isEmpty(), qPrintable(FUnknownButtons.join(u", "_s)));
         const QStringList typed = Shown();
+        // The elements still in error, for the one who writes the values that validate.
+        if (const QStringList errors = Errors(); discover && !errors.isEmpty())
+            qInfo().noquote() << u"elements in error:\n  "_s + errors.join(u"\n  "_s);
         QVERIFY(!typed.isEmpty());
 
         QTemporaryDir dir;

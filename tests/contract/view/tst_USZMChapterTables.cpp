@@ -140,6 +140,19 @@ private slots:
         QVERIFY(!CreateSZMPanel(u"TtvSZM_nincs_ilyen"_s));
     }
 
+    // Every chapter of the seven tables is built but the founder's decisions, which have no
+    // wording yet: a chapter that falls back to a stand-in fails here.
+    void noChapterStandsInButTheFoundersDecisions()
+    {
+        std::set<QString> standIns;
+        for (const TSZMTypeTable &table : SZMTypeTables())
+            for (const TSZMChapter &c : table.Chapters)
+                if (IsSZMStandInClass(SZMPanelClass(QString::fromLatin1(c.PanelClass))))
+                    standIns.insert(QString::fromLatin1(c.PanelClass));
+        QCOMPARE(standIns, (std::set<QString>{u"TtvSZM_alapitoi_hatarozat_egysz_kft"_s,
+                                              u"TtvSZM_alapitoi_hatarozat_egysz_zrt"_s}));
+    }
+
     void standInsKeepTheDesignedSize_data()
     {
         QTest::addColumn<QString>("name");
