@@ -142,8 +142,10 @@ class Source:
                 if m.group(1) not in words:
                     sys.exit("%s: no word {{%s}}" % (lineno, m.group(1)))
                 return words[m.group(1)]
-            # An empty word leaves no double blank.
-            p[3] = re.sub(r" {2,}", " ", re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3]))
+            # An empty word leaves no double blank; raw RTF keeps its blanks.
+            text = re.sub(r"\{\{([A-Za-z0-9_]+)\}\}", word, p[3])
+            parts = re.split(r"(\{rtf:[^|}]*\|[^}]*\})", text)
+            p[3] = "".join(t if i % 2 else re.sub(r" {2,}", " ", t) for i, t in enumerate(parts))
         return result
 
 

@@ -77,6 +77,12 @@ struct TOpenDocuments
 
     // A Bt or Kkt model contract.
     bool PartnershipSZM() const { return SZMType() == tvSZMBt || SZMType() == tvSZMKkt; }
+    // A model contract of a form that has an editable RTF template.
+    bool SZMWithTemplate() const
+    {
+        const TtvSZMType t = SZMType();
+        return SZM && (t == tvSZMKft || t == tvSZM1szKft || t == tvSZMBt || t == tvSZMZrt);
+    }
     // A Kft or single-member Kft founding document.
     bool KftLO() const { return LOType() == tlotKftTársaságiSzerződés || LOType() == tlotEgyszemélyesKftAlapítóOkirat; }
     bool SingleMemberKft() const { return LOType() == tlotEgyszemélyesKftAlapítóOkirat; }
@@ -201,7 +207,8 @@ enum class TExportRule {
     PropertyUsage,        // CanExportPropertyUsage, silently
     PartnershipSZMOrKftLO,
     KftLO,
-    LOOfKnownType,        // a founding document of a type 1 to 9
+    EditableRtf,          // a founding document of a type 1 to 9, or a model contract of a
+                          // form with a template
     LO,                   // any founding document
 };
 
@@ -288,11 +295,16 @@ public:
     }
     static void ActExportSZMRtfExecute(TForm1 &W)
     {
-        // Only a founding document enables it: whether a model contract should be
-        // exported from here is open, so its branch is not built.
+        // At most one document is open: a founding document goes to its own export, a
+        // model contract of a form with a template to the model-contract export.
         const TOpenDocuments docs(W.tvVisualDocument());
-        if (docs.LO && ConfirmFormatNotForFounding())
-            founding_export::FoundingExportServices()->ExportLoDocumentRtf(docs.LétesítőOkirat());
+        if (docs.LO) {
+            if (ConfirmFormatNotForFounding())
+                founding_export::FoundingExportServices()->ExportLoDocumentRtf(docs.LétesítőOkirat());
+            return;
+        }
+        if (docs.SZMWithTemplate() && ConfirmFormatNotForFounding())
+            TemplateServices()->ExportSzmDocumentRtf(docs.Szerződésminta(), docs.SZMType());
     }
     static void ActExportGeneratePDFExecute(TForm1 &W)
     {
@@ -324,7 +336,7 @@ const TExportRow ExportRows[] = {
     {u"ActExportMembersList", TExportRule::KftLO, &TForm1Exports::ActExportMembersListExecute},
     {u"ActExportAuthorization", TExportRule::PartnershipSZMOrKftLO, &TForm1Exports::ActExportAuthorizationExecute},
     {u"ActExportApportPayment", TExportRule::KftLO, &TForm1Exports::ActExportApportPaymentExecute},
-    {u"ActExportSZMRtf", TExportRule::LOOfKnownType, &TForm1Exports::ActExportSZMRtfExecute},
+    {u"ActExportSZMRtf", TExportRule::EditableRtf, &TForm1Exports::ActExportSZMRtfExecute},
     {u"ActExportGeneratePDF", TExportRule::LO, &TForm1Exports::ActExportGeneratePDFExecute},
 };
 
@@ -354,8 +366,9 @@ void TForm1::UpdateExportActionStates()
         case TExportRule::PropertyUsage: on = propertyUsage; break;
         case TExportRule::PartnershipSZMOrKftLO: on = docs.PartnershipSZM() || docs.KftLO(); break;
         case TExportRule::KftLO: on = docs.KftLO(); break;
-        case TExportRule::LOOfKnownType:
-            on = docs.LO && lo >= tlotBtTársaságiSzerződés && lo <= tlotEszVégrehajtóiIrodaAlapítóOkirat;
+        case TExportRule::EditableRtf:
+            on = (docs.LO && lo >= tlotBtTársaságiSzerződés && lo <= tlotEszVégrehajtóiIrodaAlapítóOkirat)
+                 || docs.SZMWithTemplate();
             break;
         case TExportRule::LO: on = docs.LO != nullptr; break;
         }

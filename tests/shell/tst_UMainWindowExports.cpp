@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 #include "core/editor/EditorStartup.h"
+#include "core/editor/UDialogService.h"
+#include "core/editor/UShellLauncher.h"
 #include "core/model/Startup.h"
 #include "core/model/StoredSettings.h"
 #include "core/model/UsrMessages.h"
@@ -211,6 +213,10 @@ public:
     }
     bool HasNamedRepresentative(const IXMLDocument &) override { return Gate(u"HasNamedRepresentative"_qs); }
     bool HasSeatOrSiteAddress(const IXMLDocument &) override { return Gate(u"HasSeatOrSiteAddress"_qs); }
+    void ExportSzmDocumentRtf(contract::TSzerződésminta *Root, int Type) override
+    {
+        S->Calls << u"ExportSzmDocumentRtf %1%2"_qs.arg(Type).arg(Root ? u""_qs : u" without model"_qs);
+    }
 
 private:
     static bool Gate(const QString &Name) { return !S->FailingGates.contains(Name); }
@@ -336,9 +342,15 @@ private slots:
         QTest::newRow("name reservation") << u"res"_qs << 0 << QStringList{u"ActExportPropertyUsage"_qs};
         QTest::newRow("registration") << u"reg"_qs << 7 << request;
         QTest::newRow("change") << u"chg"_qs << 7 << request;
-        QTest::newRow("Bt contract") << u"szm"_qs << int(tvSZMBt) << partnership;
+        // A model contract of a form with a template has its editable RTF too.
+        const QStringList editable = {u"ActExportSZMRtf"_qs};
+        QTest::newRow("Bt contract") << u"szm"_qs << int(tvSZMBt) << partnership + editable;
         QTest::newRow("Kkt contract") << u"szm"_qs << int(tvSZMKkt) << partnership;
-        QTest::newRow("Kft contract") << u"szm"_qs << int(tvSZMKft) << QStringList();
+        QTest::newRow("Kft contract") << u"szm"_qs << int(tvSZMKft) << editable;
+        QTest::newRow("single-member Kft contract") << u"szm"_qs << int(tvSZM1szKft) << editable;
+        QTest::newRow("Zrt contract") << u"szm"_qs << int(tvSZMZrt) << editable;
+        QTest::newRow("sole proprietorship contract") << u"szm"_qs << int(tvSZMEc) << QStringList();
+        QTest::newRow("single-member Zrt contract") << u"szm"_qs << int(tvSZM1szZrt) << QStringList();
         for (int t = 1; t <= 9; ++t)
             QTest::newRow(qPrintable(u"founding %1"_qs.arg(t)))
                 << u"lo"_qs << t << (t == 2 || t == 3 ? kft : founding);
@@ -547,6 +559,63 @@ private slots:
         FMessages.SetNextAnswer(idYes);
         FWindow->Action(u"ActExportSZMRtf"_qs)->trigger();
         QCOMPARE(FScript.Calls, QStringList{u"ExportLoDocumentRtf"_qs});
+    }
+
+    // A model contract goes to its own export, with its type, after the same question.
+    void EditableModelContract_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("Kft") << int(tvSZMKft);
+        QTest::newRow("single-member Kft") << int(tvSZM1szKft);
+        QTest::newRow("Bt") << int(tvSZMBt);
+        QTest::newRow("Zrt") << int(tvSZMZrt);
+    }
+    void EditableModelContract()
+    {
+        QFETCH(int, type);
+        Open(u"szm"_qs, type);
+        FMessages.SetNextAnswer(idNo);
+        FWindow->Action(u"ActExportSZMRtf"_qs)->trigger();
+        QCOMPARE(FMessages.Messages().size(), 1);
+        QCOMPARE(FMessages.Messages().first().Text, MessageText([] { ConfirmFormatNotForFounding(); }));
+        QVERIFY(FScript.Calls.isEmpty());
+        FMessages.SetNextAnswer(idYes);
+        FWindow->Action(u"ActExportSZMRtf"_qs)->trigger();
+        QCOMPARE(FScript.Calls, QStringList{u"ExportSzmDocumentRtf %1"_qs.arg(type)});
+    }
+
+    // With the real services: Yes asks where to save the contract, writes it and opens it.
+    void EditableModelContractSaved()
+    {
+        struct TLauncher final : TShellLauncher
+        {
+            bool OpenURL(const QString &URL) override
+            {
+                Opened << URL;
+                return true;
+            }
+            QStringList Opened;
+        } launcher;
+        Open(u"szm"_qs, int(tvSZMKft));
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"szerzodes.rtf"_qs);
+        TScriptedDialogService dialogs;
+        dialogs.AnswerFile(target);
+        TDialogServiceGuard guard(dialogs);
+        SetTemplateServices(nullptr);
+        SetShellLauncher(&launcher);
+        FMessages.SetNextAnswer(idYes);
+        FWindow->Action(u"ActExportSZMRtf"_qs)->trigger();
+        SetShellLauncher(nullptr);
+        SetTemplateServices(&FTemplates);
+        QCOMPARE(dialogs.Shown, QStringList{u"Generált dokumentum mentése..."_qs});
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("{\\rtf1"));
+        QVERIFY(bytes.contains("KORL\\'c1TOLT FELEL\\'d5SS\\'c9G\\'db T\\'c1RSAS\\'c1G T\\'c1RSAS\\'c1GI SZERZ\\'d5D\\'c9SE"));
+        QCOMPARE(launcher.Opened.size(), 1);
+        QVERIFY(launcher.Opened.first().endsWith(u"szerzodes.rtf"_qs));
     }
 
     void FoundingPdf_data()

@@ -85,7 +85,10 @@ public:
                 continue;
             }
             FGroupStart = false;
-            if (c != '\r' && c != '\n')
+            // A raw 8-bit byte is a letter of the document's code page, 1250.
+            if (uchar(c) >= 0x80)
+                Text(FromWindows1250(QByteArray(1, c)));
+            else if (c != '\r' && c != '\n')
                 Text(QString(QChar(char16_t(uchar(c)))));
             ++i;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A small RTF reader for the tests of generated documents: groups, control words and
-// symbols, "\'hh" in Windows-1250, "\uN" with "\ucN", "\~", "\tab", "\line", the font,
+// symbols, "\'hh" and raw 8-bit bytes in Windows-1250, "\uN" with "\ucN", "\~", "\tab", "\line", the font,
 // colour and style tables and every "{\*...}" group skipped; the text comes out as
 // paragraphs of runs that know their bold, italic, underline and colour.
 

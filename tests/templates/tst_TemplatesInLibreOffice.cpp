@@ -18,6 +18,7 @@
 #include "templates/URTFGeneratorLO.h"
 #include "templates/URTFGeneratorSZM.h"
 #include "templates/URTFGeneratorTV.h"
+#include "templates/USZMRtfExport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -211,6 +212,54 @@ private slots:
         // The user texts come out as written.
         const QString text = ReadText(result.TextFiles[kftFirst - 3]);
         QVERIFY(text.contains(u"{\\rtf1 <Cégnév>} Kereskedelmi Kft."_s));
+    }
+
+    // The four model contracts filled from their fixtures: LibreOffice reads each one as
+    // our reader does, paragraph by paragraph, the chosen alternatives and the written-out
+    // lists included.
+    void ModelContractsOpen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const struct
+        {
+            TtvSZMType Type;
+            const char16_t *Fixture;
+            const char16_t *Sample; // a line that only the filled contract holds
+        } forms[] = {
+            {tvSZMBt, u"bt.xml", u"1. beltag"},
+            {tvSZMKft, u"kft.xml", u"4. tag"},
+            {tvSZM1szKft, u"egysz_kft.xml", u"Név: Kiss Anna"},
+            {tvSZMZrt, u"zrt.xml", u"6.3. A pénzbeli hozzájárulás fennmaradó részét"},
+        };
+        QStringList files;
+        QList<QStringList> expected;
+        for (const auto &f : forms) {
+            const IXMLDocument doc = IXMLDocument::LoadFromFile(DataPath(u"contract/rtf/"_s + QString::fromUtf16(f.Fixture)));
+            const QString rtf = GenerateSzmRtf(TSzmContract{doc.DocumentElement(), u"Dr. Kovács Éva"_s}, f.Type);
+            const TRtfDocument read = ReadRtf(ToWindows1250(rtf));
+            QVERIFY2(read.Balanced, qPrintable(read.Error));
+            QStringList lines;
+            for (const TRtfParagraph &p : read.Paragraphs)
+                if (const QString l = CollapseBlanks(p.Text()); !l.isEmpty())
+                    lines.append(l);
+            QVERIFY(lines.join(u'\n').contains(QString::fromUtf16(f.Sample)));
+            const QString path = dir.filePath(SzmTemplateName(f.Type) + u".rtf"_s);
+            QVERIFY(WriteRtf(path, rtf));
+            files.append(path);
+            expected.append(lines);
+        }
+        const QString out = dir.filePath(u"out"_s);
+        QVERIFY(QDir().mkdir(out));
+        const TLibreOfficeResult result = ConvertWithLibreOffice(files, out);
+        QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));
+        QCOMPARE(result.TextFiles.size(), files.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(Lines(ReadText(result.TextFiles[i])), expected[i]);
+        // Where a picture of each form's first page is wanted, keep the PDFs.
+        if (const QString keep = qEnvironmentVariable("TV_KEEP_PDF_DIR"); !keep.isEmpty())
+            for (const QString &pdf : result.PdfFiles)
+                QFile::copy(pdf, keep + u'/' + QFileInfo(pdf).fileName());
     }
 };
 

@@ -28,116 +28,119 @@ T *Named(QWidget *Frame, const char *Name)
     return Frame->findChild<T *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
 }
 
-// The columns of the 666 wide paper: captions, inputs, hints.
+// The columns of the 666 wide paper: captions (two lines of them in a line of cLine),
+// inputs, hints.
 constexpr int cIn = 236;
 constexpr int cInW = 400;
 constexpr int cInfo = 642;
+constexpr int cLine = 36;
 constexpr const char *cDeadlineHint = "A határidő naptári nap szerint meghatározandó úgy, \n"
                                       "hogy az ne legyen későbbi, mint a törzstőke \n"
                                       "befizetése kapcsán meghatározott határidő. ";
 
+// A caption of up to two lines at the left of a line starting at Y_.
+#define TV_CAPTION(Name_, Caption_, Y_)                                                                               \
+    {.Kind = K::WrapLabel, .ObjectName = Name_, .Caption = Caption_, .Geometry = {6, (Y_) + 1, 226, cLine - 2}}
+
+// The cash part: its amount, the amount due by registration (three lines of caption),
+// the deadline.
+constexpr int cDueTop = cLine;
+constexpr int cDeadlineTop = cDueTop + 58;
+constexpr int cPlaceTop = cDeadlineTop + cLine;
+
 #define TV_CASH_ROWS                                                                                                   \
-    {.Kind = K::Label, .ObjectName = "tvlblPenzbeliVagyoniBetet", .Caption = "A pénzbeli vagyoni betét összege ",     \
-     .Geometry = {6, 7, 0, 0}},                                                                                        \
-        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypePenzbeliVagyoniBetet", .Geometry = {cIn, 2, cInW, 27},         \
+    TV_CAPTION("tvlblPenzbeliVagyoniBetet", "A pénzbeli vagyoni betét összege ", 0),                                   \
+        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypePenzbeliVagyoniBetet", .Geometry = {cIn, 4, cInW, 27},         \
          .Path = "Összeg", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},                                  \
         {.Kind = K::WrapLabel, .ObjectName = "tvlblBejegyzesigSzolgaltatando",                                        \
-         .Caption = "A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege ", .Geometry = {6, 31, 226, 32}},  \
-        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeBejegyzesigSzolgaltatando", .Geometry = {cIn, 34, cInW, 27},   \
-         .Path = "BejegyzésigSzolgáltatandóÖsszeg", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},         \
-        {.Kind = K::Label, .ObjectName = "tvlblBefizetesHatarideje", .Caption = "A befizetés határideje ",             \
-         .Geometry = {6, 71, 0, 0}},                                                                                   \
+         .Caption = "A cégbejegyzésig szolgáltatandó pénzbeli vagyoni betét összege ",                                \
+         .Geometry = {6, cDueTop + 1, 226, 56}},                                                                       \
+        {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeBejegyzesigSzolgaltatando",                                   \
+         .Geometry = {cIn, cDueTop + 4, cInW, 27}, .Path = "BejegyzésigSzolgáltatandóÖsszeg",                          \
+         .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},                                                    \
+        TV_CAPTION("tvlblBefizetesHatarideje", "A befizetés határideje ", cDeadlineTop),                               \
         {.Kind = K::DateSimple, .ObjectName = "tvdatesBefizetesHatarideje", .Caption = "A befizetés határideje",       \
-         .Geometry = {cIn, 67, 0, 0}, .Path = "FennmaradóÖsszegBefizetésiHatáridő"},                                   \
+         .Geometry = {cIn, cDeadlineTop + 4, 0, 0}, .Path = "FennmaradóÖsszegBefizetésiHatáridő"},                     \
         {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHatarideje", .Caption = cDeadlineHint,                          \
-         .Geometry = {cInfo, 71, 0, 0}}
+         .Geometry = {cInfo, cDeadlineTop + 10, 0, 0}}
+
+// The place of payment in a line starting at Y_.
+#define TV_PLACE_ROWS(Y_)                                                                                              \
+    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cIn - 4, (Y_) + 3, 300, 29}},               \
+        TV_CAPTION("tvlblBefizetesHelye", "A befizetés helye ", Y_),                                                   \
+        {.Kind = K::RadioGroup, .ObjectName = "tvrgBefizetesHelye", .Geometry = {}, .Path = "BefizetésHelye"},        \
+        {.Kind = K::RadioButton, .ObjectName = "tvrbPenzforgalmiSzamla", .Caption = "Pénzforgalmi számla ",           \
+         .Geometry = {cIn, (Y_) + 7, 170, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},     \
+        {.Kind = K::RadioButton, .ObjectName = "tvrbHaziPenztar", .Caption = "Házipénztár ",                          \
+         .Geometry = {cIn + 174, (Y_) + 7, 118, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},      \
+        {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHelye", .Caption = "Valamelyik kötelezően jelölendő",         \
+         .Geometry = {cInfo, (Y_) + 10, 0, 0}}
 
 const TtvPanelRow sPenzbeliVagyoniBetet[] = {TV_CASH_ROWS};
 
-const TtvPanelRow sPenzbeliVagyoniBetetBefizetesHelyevel[] = {
-    TV_CASH_ROWS,
-    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cIn - 4, 96, 260, 27}},
-    {.Kind = K::Label, .ObjectName = "tvlblBefizetesHelye", .Caption = "A befizetés helye ", .Geometry = {6, 103, 0, 0}},
-    {.Kind = K::RadioGroup, .ObjectName = "tvrgBefizetesHelye", .Geometry = {}, .Path = "BefizetésHelye"},
-    {.Kind = K::RadioButton, .ObjectName = "tvrbPenzforgalmiSzamla", .Caption = "Pénzforgalmi számla ",
-     .Geometry = {cIn, 99, 140, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},
-    {.Kind = K::RadioButton, .ObjectName = "tvrbHaziPenztar", .Caption = "Házipénztár ",
-     .Geometry = {cIn + 145, 99, 110, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},
-    {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHelye", .Caption = "Valamelyik kötelezően jelölendő",
-     .Geometry = {cInfo, 103, 0, 0}},
-};
+const TtvPanelRow sPenzbeliVagyoniBetetBefizetesHelyevel[] = {TV_CASH_ROWS, TV_PLACE_ROWS(cPlaceTop)};
 
 #undef TV_CASH_ROWS
 
 const TtvPanelRow sPenzbeliVagyoniBetetRendelkezesreBocsatassal[] = {
-    {.Kind = K::Label, .ObjectName = "tvlblOsszeg", .Caption = "A pénzbeli vagyoni hozzájárulás összege ",
-     .Geometry = {6, 7, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeOsszeg", .Geometry = {cIn, 2, cInW, 27}, .Path = "Összeg",
+    TV_CAPTION("tvlblOsszeg", "A pénzbeli vagyoni hozzájárulás összege ", 0),
+    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTypeOsszeg", .Geometry = {cIn, 4, cInW, 27}, .Path = "Összeg",
      .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},
-    {.Kind = K::Shape, .ObjectName = "shpBefizetesHelyeHiba", .Geometry = {cIn - 4, 32, 260, 27}},
-    {.Kind = K::Label, .ObjectName = "tvlblBefizetesHelye", .Caption = "A befizetés helye ", .Geometry = {6, 39, 0, 0}},
-    {.Kind = K::RadioGroup, .ObjectName = "tvrgBefizetesHelye", .Geometry = {}, .Path = "BefizetésHelye"},
-    {.Kind = K::RadioButton, .ObjectName = "tvrbPenzforgalmiSzamla", .Caption = "Pénzforgalmi számla ",
-     .Geometry = {cIn, 35, 140, 21}, .TxtChecked = "PénzforgalmiSzámla", .Group = "tvrgBefizetesHelye"},
-    {.Kind = K::RadioButton, .ObjectName = "tvrbHaziPenztar", .Caption = "Házipénztár ",
-     .Geometry = {cIn + 145, 35, 110, 21}, .TxtChecked = "HáziPénztár", .Group = "tvrgBefizetesHelye"},
-    {.Kind = K::Info, .ObjectName = "tvInfoBefizetesHelye", .Caption = "Valamelyik kötelezően jelölendő",
-     .Geometry = {cInfo, 39, 0, 0}},
-    {.Kind = K::Label, .ObjectName = "tvlblRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje ",
-     .Geometry = {6, 71, 0, 0}},
+    TV_PLACE_ROWS(cLine),
+    TV_CAPTION("tvlblRendelkezesreBocsatas", "A rendelkezésre bocsátás ideje ", 2 * cLine),
     {.Kind = K::DateSimple, .ObjectName = "tvdsRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje",
-     .Geometry = {cIn, 67, 0, 0}, .Path = "RendelkezésreBocsátás"},
+     .Geometry = {cIn, 2 * cLine + 4, 0, 0}, .Path = "RendelkezésreBocsátás"},
     {.Kind = K::Info, .ObjectName = "tvInfoRendelkezesreBocsatas", .Caption = "Naptári nap szerint meghatározandó",
-     .Geometry = {cInfo, 71, 0, 0}},
+     .Geometry = {cInfo, 2 * cLine + 10, 0, 0}},
 };
 
-constexpr int cCashHeight = 96;
-constexpr int cCashWithPlaceHeight = 126;
+#undef TV_PLACE_ROWS
+
+constexpr int cCashHeight = cPlaceTop;
+constexpr int cCashWithPlaceHeight = cPlaceTop + cLine;
+constexpr int cCashHandedOverHeight = 3 * cLine;
 
 // The rows of the non-cash items leave the right edge to their buttons.
 constexpr int cRowInW = 376;
 constexpr int cRowInfo = 618;
-constexpr int cItemHeight = 66;
-constexpr int cTagItemHeight = cItemHeight + 32;
-constexpr int cChoiceItemHeight = cItemHeight + 60;
+constexpr int cItemHeight = 2 * cLine;
+constexpr int cTagItemHeight = cItemHeight + cLine;
+constexpr int cChoiceItemHeight = cItemHeight + 2 * cLine;
 
 const TtvPanelRow sNemPenzbeli[] = {
-    {.Kind = K::Label, .ObjectName = "tvlblTorzsbetetNemPenzbeliMegnevezes", .Caption = "Megnevezés: ",
-     .Geometry = {6, 8, 0, 0}},
+    TV_CAPTION("tvlblTorzsbetetNemPenzbeliMegnevezes", "Megnevezés: ", 0),
     {.Kind = K::Memo, .ObjectName = "tvmemTorzsbetetNemPenzbeliMegnevezes", .Caption = "Megnevezés",
-     .Geometry = {cIn, 3, cRowInW, 27}, .Path = "Megnevezés"},
+     .Geometry = {cIn, 4, cRowInW, 27}, .Path = "Megnevezés"},
     {.Kind = K::Info, .ObjectName = "tvInfoTorzsbetetNemPenzbeliMegnevezes", .Caption = "Szükség esetén kitöltendő",
-     .Geometry = {cRowInfo, 9, 0, 0}},
-    {.Kind = K::Label, .ObjectName = "tvlblTorzsbetetNemPenzbeliOsszeg", .Caption = "A hozzájárulás összege ",
-     .Geometry = {6, 40, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTorzsbetetNemPenzbeliOsszeg", .Geometry = {cIn, 35, cRowInW, 27},
+     .Geometry = {cRowInfo, 10, 0, 0}},
+    TV_CAPTION("tvlblTorzsbetetNemPenzbeliOsszeg", "A hozzájárulás összege ", cLine),
+    {.Kind = K::Stripe, .ObjectName = "tvLOMoneyTorzsbetetNemPenzbeliOsszeg", .Geometry = {cIn, cLine + 4, cRowInW, 27},
      .Path = "Érték", .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},
 };
 
 const TtvPanelRow sTagNemPenzbeli[] = {
-    {.Kind = K::Label, .ObjectName = "tvlblRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje ",
-     .Geometry = {6, cItemHeight + 6, 0, 0}},
+    TV_CAPTION("tvlblRendelkezesreBocsatas", "A rendelkezésre bocsátás ideje ", cItemHeight),
     {.Kind = K::DateSimple, .ObjectName = "tvdsRendelkezesreBocsatas", .Caption = "A rendelkezésre bocsátás ideje",
-     .Geometry = {cIn, cItemHeight + 2, 0, 0}, .Path = "RendelkezésreBocsátás"},
+     .Geometry = {cIn, cItemHeight + 4, 0, 0}, .Path = "RendelkezésreBocsátás"},
     {.Kind = K::Info, .ObjectName = "tvInfoRendelkezesreBocsatas", .Caption = "Naptári nap szerint meghatározandó",
-     .Geometry = {cRowInfo, cItemHeight + 6, 0, 0}},
+     .Geometry = {cRowInfo, cItemHeight + 10, 0, 0}},
 };
 
 const TtvPanelRow sNemPenzbeliRendelkezesreBocsatassal[] = {
     {.Kind = K::Shape, .ObjectName = "shpRendelkezesreBocsatasHiba",
-     .Geometry = {cIn - 4, cItemHeight - 1, cRowInW + 4, 58}},
-    {.Kind = K::Label, .ObjectName = "tvlblRendelkezesreBocsatas", .Caption = "Rendelkezésre bocsátás időpontja: ",
-     .Geometry = {6, cItemHeight + 6, 0, 0}},
-    {.Kind = K::CheckBox, .ObjectName = "tvcbAlapitaskor", .Caption = "alapításkor", .Geometry = {cIn, cItemHeight + 2, 130, 22},
-     .Path = "RendelkezésreBocsátás/Alapításkor", .TxtChecked = "true", .TxtUnchecked = ""},
+     .Geometry = {cIn - 4, cItemHeight + 2, cRowInW + 4, 2 * cLine - 4}},
+    TV_CAPTION("tvlblRendelkezesreBocsatas", "Rendelkezésre bocsátás időpontja: ", cItemHeight),
+    {.Kind = K::CheckBox, .ObjectName = "tvcbAlapitaskor", .Caption = "alapításkor",
+     .Geometry = {cIn, cItemHeight + 6, 140, 22}, .Path = "RendelkezésreBocsátás/Alapításkor", .TxtChecked = "true",
+     .TxtUnchecked = ""},
     {.Kind = K::Label, .ObjectName = "tvlblCegbejegyzestKovetoen", .Caption = "cégbejegyzést követően, ",
-     .Geometry = {cIn + 2, cItemHeight + 34, 0, 0}},
-    {.Kind = K::DateSimple, .ObjectName = "tvdsDatumig", .Caption = "Dátumig", .Geometry = {cIn + 150, cItemHeight + 30, 0, 0},
-     .Path = "RendelkezésreBocsátás/Dátumig"},
-    {.Kind = K::Label, .ObjectName = "tvlblIg", .Caption = "-ig ", .Geometry = {cIn + 284, cItemHeight + 34, 0, 0}},
+     .Geometry = {cIn + 2, cItemHeight + cLine + 8, 0, 0}},
+    {.Kind = K::DateSimple, .ObjectName = "tvdsDatumig", .Caption = "Dátumig",
+     .Geometry = {cIn + 190, cItemHeight + cLine + 4, 0, 0}, .Path = "RendelkezésreBocsátás/Dátumig"},
+    {.Kind = K::Label, .ObjectName = "tvlblIg", .Caption = "-ig ", .Geometry = {cIn + 318, cItemHeight + cLine + 8, 0, 0}},
     {.Kind = K::Info, .ObjectName = "tvInfoRendelkezesreBocsatas",
      .Caption = "Vagy az 'alapításkor' jelölendő, vagy a rendelkezésre \nbocsájtás határideje kitöltendő. ",
-     .Geometry = {cRowInfo, cItemHeight + 6, 0, 0}},
+     .Geometry = {cRowInfo, cItemHeight + 10, 0, 0}},
 };
 
 constexpr const char *cCountHint = "A darabszám számmal és betűvel megadva";
@@ -145,23 +148,21 @@ constexpr const char *cCountHint = "A darabszám számmal és betűvel megadva";
 const TtvPanelRow sReszvenyek[] = {
     {.Kind = K::BoldLabel, .ObjectName = "tvlblReszvenyek", .Caption = "A részvényest megillető részvények darabszáma ",
      .Geometry = {6, 6, 0, 0}},
-    {.Kind = K::Label, .ObjectName = "tvlblPenzbeliVagyoniHjUtan", .Caption = "A pénzbeli vagyoni hozzájárulás után ",
-     .Geometry = {6, 31, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOCNumPenzbeliVagyoniHjUtan", .Geometry = {cIn, 26, cInW, 27},
+    TV_CAPTION("tvlblPenzbeliVagyoniHjUtan", "A pénzbeli vagyoni hozzájárulás után ", 26),
+    {.Kind = K::Stripe, .ObjectName = "tvLOCNumPenzbeliVagyoniHjUtan", .Geometry = {cIn, 30, cInW, 27},
      .Path = "PénzbeliVagyoniHozzájárulásUtán", .StripeClass = TtvLOCommonNumber::StaticStripeClass()},
-    {.Kind = K::Info, .ObjectName = "tvInfoPenzbeliVagyoniHjUtan", .Caption = cCountHint, .Geometry = {cInfo, 31, 0, 0}},
-    {.Kind = K::Label, .ObjectName = "tvlblNemPenzbeliVagyoniHjUtan",
-     .Caption = "A nem pénzbeli vagyoni hozzájárulás után ", .Geometry = {6, 63, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOCNumNemPenzbeliVagyoniHjUtan", .Geometry = {cIn, 58, cInW, 27},
+    {.Kind = K::Info, .ObjectName = "tvInfoPenzbeliVagyoniHjUtan", .Caption = cCountHint, .Geometry = {cInfo, 36, 0, 0}},
+    TV_CAPTION("tvlblNemPenzbeliVagyoniHjUtan", "A nem pénzbeli vagyoni hozzájárulás után ", 26 + cLine),
+    {.Kind = K::Stripe, .ObjectName = "tvLOCNumNemPenzbeliVagyoniHjUtan", .Geometry = {cIn, 30 + cLine, cInW, 27},
      .Path = "NemPénzbeliVagyoniHozzájárulásUtán", .StripeClass = TtvLOCommonNumber::StaticStripeClass()},
     {.Kind = K::Info, .ObjectName = "tvInfoNemPenzbeliVagyoniHjUtan", .Caption = cCountHint,
-     .Geometry = {cInfo, 63, 0, 0}},
-    {.Kind = K::Label, .ObjectName = "tvlblOsszesen", .Caption = "Összesen ", .Geometry = {6, 95, 0, 0}},
-    {.Kind = K::Stripe, .ObjectName = "tvLOCNumOsszesen", .Geometry = {cIn, 90, cInW, 27}, .Path = "Összesen",
+     .Geometry = {cInfo, 36 + cLine, 0, 0}},
+    TV_CAPTION("tvlblOsszesen", "Összesen ", 26 + 2 * cLine),
+    {.Kind = K::Stripe, .ObjectName = "tvLOCNumOsszesen", .Geometry = {cIn, 30 + 2 * cLine, cInW, 27}, .Path = "Összesen",
      .StripeClass = TtvLOCommonNumber::StaticStripeClass()},
-    {.Kind = K::Info, .ObjectName = "tvInfoOsszesen", .Caption = cCountHint, .Geometry = {cInfo, 95, 0, 0}},
+    {.Kind = K::Info, .ObjectName = "tvInfoOsszesen", .Caption = cCountHint, .Geometry = {cInfo, 36 + 2 * cLine, 0, 0}},
 };
-constexpr int cReszvenyekHeight = 122;
+constexpr int cReszvenyekHeight = 26 + 3 * cLine + 2;
 
 constexpr const char *cAmountHint = "Az összeget számmal és betűvel, a \npénznemet rövidítéssel kiírva kell megadni. ";
 constexpr const char *cNonCashHint = "Nem pénzbeli vagyoni hozzájárulás esetén kötelezően kitöltendő. \n"
@@ -170,21 +171,21 @@ constexpr const char *cNonCashHint = "Nem pénzbeli vagyoni hozzájárulás eset
 // A contribution panel: its amount line, the cash part of CashHeight, the non-cash
 // container of one RowHeight row, and then what a heir adds.
 #define TV_CONTRIBUTION_ROWS(Money_, Caption_, Cash_, CashClass_, CashHeight_, Container_, RowHeight_)                \
-    {.Kind = K::Label, .ObjectName = "tvlblOsszeg", .Caption = Caption_, .Geometry = {6, 7, 0, 0}},                    \
-        {.Kind = K::Stripe, .ObjectName = Money_, .Geometry = {cIn, 2, cInW, 27},                                      \
+    TV_CAPTION("tvlblOsszeg", Caption_, 0),                                                                            \
+        {.Kind = K::Stripe, .ObjectName = Money_, .Geometry = {cIn, 4, cInW, 27},                                      \
          .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},                                                    \
-        {.Kind = K::Info, .ObjectName = "tvInfoOsszeg", .Caption = cAmountHint, .Geometry = {cInfo, 7, 0, 0}},         \
-        {.Kind = K::Stripe, .ObjectName = Cash_, .Geometry = {0, 32, 666, CashHeight_}, .StripeClass = CashClass_},    \
+        {.Kind = K::Info, .ObjectName = "tvInfoOsszeg", .Caption = cAmountHint, .Geometry = {cInfo, 10, 0, 0}},        \
+        {.Kind = K::Stripe, .ObjectName = Cash_, .Geometry = {0, cLine, 666, CashHeight_}, .StripeClass = CashClass_}, \
         {.Kind = K::Label, .ObjectName = "tvlblNemPenzbeli", .Caption = "Nem pénzbeli vagyoni hozzájárulás ",         \
-         .Geometry = {6, 32 + (CashHeight_) + 4, 0, 0}},                                                               \
+         .Geometry = {6, cLine + (CashHeight_) + 4, 0, 0}},                                                            \
         {.Kind = K::Info, .ObjectName = "tvInfoNemPenzbeli", .Caption = cNonCashHint,                                  \
-         .Geometry = {cInfo, 32 + (CashHeight_) + 4, 0, 0}},                                                           \
-        {.Kind = K::Stripe, .ObjectName = Container_, .Geometry = {0, 32 + (CashHeight_) + 24, 666, RowHeight_},      \
+         .Geometry = {cInfo, cLine + (CashHeight_) + 4, 0, 0}},                                                        \
+        {.Kind = K::Stripe, .ObjectName = Container_, .Geometry = {0, cLine + (CashHeight_) + 24, 666, RowHeight_},   \
          .StripeClass = TtvLORepeatStripeContainer::StaticStripeClass()}
 
 constexpr int ContributionHeight(int CashHeight, int RowHeight)
 {
-    return 32 + CashHeight + 24 + RowHeight;
+    return cLine + CashHeight + 24 + RowHeight;
 }
 
 const TtvPanelRow sTorzsBetet[] = {TV_CONTRIBUTION_ROWS(
@@ -201,7 +202,7 @@ const TtvPanelRow sETorzsBetet[] = {TV_CONTRIBUTION_ROWS(
 const TtvPanelRow sVagyoniHozzajarulas[] = {TV_CONTRIBUTION_ROWS(
     "tvLOCommonMoneyTypeOsszege", "A vagyoni hozzájárulás összege ",
     "tvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal",
-    TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::StaticStripeClass(), cCashHeight,
+    TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::StaticStripeClass(), cCashHandedOverHeight,
     "tvLORSCNemPenzbeli", cTagItemHeight)};
 
 const TtvPanelRow sZrtVagyoniHozzajarulas[] = {
@@ -215,6 +216,7 @@ const TtvPanelRow sZrtVagyoniHozzajarulas[] = {
 };
 
 #undef TV_CONTRIBUTION_ROWS
+#undef TV_CAPTION
 
 // The place of payment is missing from a cash part that must be given or holds data, and
 // that shows its status.
@@ -238,6 +240,14 @@ void AnchorToRightEdge(QWidget *Frame, int Slack)
                  && w->geometry().right() >= Frame->width() - Slack)
             SetAnchors(w, akLeft | akTop | akRight);
     }
+}
+
+void KeepOnOneLine(TtvRadioButton *Button)
+{
+    Button->SetWordWrap(false);
+    QFont font = Button->font();
+    font.setPixelSize(13);
+    Button->setFont(font);
 }
 
 void FitRowsToWidth(TtvRepeatContainerBase *Container)
@@ -306,6 +316,8 @@ TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::TtvLOHozzajarulasPenzbel
     tvInfoBefizetesHelye = Control<TtvInfo>("tvInfoBefizetesHelye");
     shpBefizetesHelyeHiba = Control<QWidget>("shpBefizetesHelyeHiba");
     shpBefizetesHelyeHiba->setVisible(false);
+    KeepOnOneLine(tvrbPenzforgalmiSzamla);
+    KeepOnOneLine(tvrbHaziPenztar);
     AnchorToRightEdge(this);
 }
 
@@ -351,7 +363,7 @@ void TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel::UpdateBefizetesHely
 
 TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, sPenzbeliVagyoniBetetRendelkezesreBocsatassal, QSize(666, cCashHeight))
+    : TtvLOCommonStripe(AOwner, sPenzbeliVagyoniBetetRendelkezesreBocsatassal, QSize(666, cCashHandedOverHeight))
 {
     setObjectName(u"tvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal"_s);
     tvlblOsszeg = Control<TtvLabel>("tvlblOsszeg");
@@ -365,6 +377,8 @@ TtvLOHozzajarulasPenzbeliVagyoniBetetRendelkezesreBocsatassal::
     tvdsRendelkezesreBocsatas = Control<TtvDateSimple>("tvdsRendelkezesreBocsatas");
     tvInfoRendelkezesreBocsatas = Control<TtvInfo>("tvInfoRendelkezesreBocsatas");
     shpBefizetesHelyeHiba->setVisible(false);
+    KeepOnOneLine(tvrbPenzforgalmiSzamla);
+    KeepOnOneLine(tvrbHaziPenztar);
     AnchorToRightEdge(this);
 }
 

@@ -33,6 +33,8 @@ namespace tv::founding::view {
 void AnchorToRightEdge(QWidget *Frame, int Slack = 60);
 // Every row of Container takes its width.
 void FitRowsToWidth(TtvRepeatContainerBase *Container);
+// A radio button's caption stays on one line, in the font of the choice lines.
+void KeepOnOneLine(TtvRadioButton *Button);
 
 class TtvLOHozzajarulasPenzbeliVagyoniBetet : public TtvLOCommonStripe
 {

@@ -24,8 +24,8 @@ namespace {
 using K = TtvPanelControl;
 
 const TtvPanelRow sKamaraiSzam[] = {
-    {K::Label, "tvlblKamaraiNyilvantartasiSzam", "Kamarai nyilvántartási szám: ", QRect(6, 96, 190, 17)},
-    {K::Edit, "tvedtKamaraiNyilvantartasiSzam", "", QRect(200, 92, 200, 23), "KamaraiNyilvántartásiSzám"},
+    {K::Label, "tvlblKamaraiNyilvantartasiSzam", "Kamarai nyilvántartási szám: ", QRect(6, 96, 240, 17)},
+    {K::Edit, "tvedtKamaraiNyilvantartasiSzam", "", QRect(250, 92, 200, 23), "KamaraiNyilvántartásiSzám"},
 };
 
 const TtvPanelRow sCegmutato[] = {
@@ -39,6 +39,7 @@ const TtvPanelRow sCegmutato[] = {
     {.Kind = K::Stripe,
      .ObjectName = "tvLOAISzekhely",
      .Geometry = QRect(92, 94, 540, 27),
+     .Path = "Székhely/TagoltCím",
      .StripeClass = TtvLOAddressInput::StaticStripeClass()},
     {K::Button, "btnFelelosSzemelyNeve", "Felelős személy neve:", QRect(6, 127, 160, 25)},
     {K::Memo, "tvmemFelelosSzemelyNeve", "", QRect(172, 127, 460, 24), "FelelősSzemély/Név"},
@@ -49,6 +50,7 @@ const TtvPanelRow sCegmutato[] = {
     {.Kind = K::Stripe,
      .ObjectName = "tvLOAIFelelosSzemelyCime",
      .Geometry = QRect(172, 190, 460, 27),
+     .Path = "FelelősSzemély/Lakcím/TagoltCím",
      .StripeClass = TtvLOAddressInput::StaticStripeClass()},
 };
 
@@ -77,13 +79,6 @@ const TtvPanelRow sKonyvvizsgalo[] = {
     {K::Info, "tvInfoMukodesIdotartama", "Kitöltése kötelező ", QRect(594, 32, 0, 0)},
 };
 
-void Bind(TtvStripe *Stripe, ItvXMLHandlerComponent *Handler)
-{
-    Stripe->SetNodeHandler(Handler);
-    if (Handler)
-        Stripe->AssignControls();
-}
-
 void Unbind(TtvStripe *Stripe)
 {
     if (Stripe->NodeHandler())
@@ -99,48 +94,56 @@ void FitToText(TtvMemo *Memo)
 } // namespace
 
 // ---------------------------------------------------------------------------------------
-// TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely
+// TtvLOChamberPersonPanel
 
-TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely::TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely(QWidget *AOwner)
-    : TtvLOCommonTermeszetesSzemely(AOwner)
+TtvLOChamberPersonPanel::TtvLOChamberPersonPanel(QWidget *AOwner, const QString &ObjectName, TAccepts Accepts)
+    : TtvLOCommonTermeszetesSzemely(AOwner), FAccepts(Accepts)
 {
-    setObjectName(u"tvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely"_s);
+    setObjectName(ObjectName);
     resize(width(), 122);
     BuildPanel(this, sKamaraiSzam);
     tvlblKamaraiNyilvantartasiSzam = Control<TtvLabel>("tvlblKamaraiNyilvantartasiSzam");
     tvedtKamaraiNyilvantartasiSzam = Control<TtvEdit>("tvedtKamaraiNyilvantartasiSzam");
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely::SetNodeHandler(ItvXMLHandlerComponent *Value)
+void TtvLOChamberPersonPanel::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonTermeszetesSzemely::SetNodeHandler(Value);
-    FKönyvvizsgálóTermészetesSzemély = dynamic_cast<TKönyvvizsgálóTermészetesSzemély *>(Value);
+    FPerson = FAccepts(Value) ? dynamic_cast<TTermészetesSzemély *>(Value) : nullptr;
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely::AssignControls()
+void TtvLOChamberPersonPanel::AssignControls()
 {
+    // The person first, then the chamber number.
     TtvLOCommonTermeszetesSzemely::AssignControls();
-    if (TKönyvvizsgálóTermészetesSzemély *e = FKönyvvizsgálóTermészetesSzemély) {
+    if (TTermészetesSzemély *e = FPerson) {
         AssignPanel(this, sKamaraiSzam, e);
-        e->KamaraiNyilvántartásiSzám->ChildNodeChanged();
+        if (auto *number = dynamic_cast<TLOParentedNodeHandler *>(HandlerAt(e, u"KamaraiNyilvántartásiSzám"_s)))
+            number->ChildNodeChanged();
     }
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely::UnassignControls()
+void TtvLOChamberPersonPanel::UnassignControls()
 {
-    if (TKönyvvizsgálóTermészetesSzemély *e = FKönyvvizsgálóTermészetesSzemély)
+    if (TTermészetesSzemély *e = FPerson)
         UnassignPanel(this, sKamaraiSzam, e);
-    FKönyvvizsgálóTermészetesSzemély = nullptr;
+    FPerson = nullptr;
     TtvLOCommonTermeszetesSzemely::UnassignControls();
 }
 
-// ---------------------------------------------------------------------------------------
-// TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato
-
-TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato(QWidget *AOwner)
-    : TtvLOCommonStripe(AOwner, sCegmutato, QSize(666, 221))
+TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely::TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely(QWidget *AOwner)
+    : TtvLOChamberPersonPanel(AOwner, u"tvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely"_s,
+                              [](ItvXMLHandlerComponent *H) { return dynamic_cast<TKönyvvizsgálóTermészetesSzemély *>(H) != nullptr; })
 {
-    setObjectName(u"tvLOKonyvvizsgaloKonyvvizsgaloCegmutato"_s);
+}
+
+// ---------------------------------------------------------------------------------------
+// TtvLOResponsibleFirmPanel
+
+TtvLOResponsibleFirmPanel::TtvLOResponsibleFirmPanel(QWidget *AOwner, const QString &ObjectName, TAccepts Accepts)
+    : TtvLOCommonStripe(AOwner, sCegmutato, QSize(666, 221)), FAccepts(Accepts)
+{
+    setObjectName(ObjectName);
     tvlblDescription = Control<TtvLabel>("tvlblDescription");
     btnNev = Control<QPushButton>("btnNev");
     tvmemElnevezes = Control<TtvMemo>("tvmemElnevezes");
@@ -161,59 +164,64 @@ TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::TtvLOKonyvvizsgaloKonyvvizsgaloCegmuta
     connect(btnFelelosSzemelyNeve, &QPushButton::clicked, this, [this] { btnFelelosSzemelyNeveClick(); });
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::SetNodeHandler(ItvXMLHandlerComponent *Value)
+void TtvLOResponsibleFirmPanel::SetNodeHandler(ItvXMLHandlerComponent *Value)
 {
     TtvLOCommonStripe::SetNodeHandler(Value);
-    FKönyvvizsgálóCégmutató = dynamic_cast<TKönyvvizsgálóCégmutató *>(Value);
+    FFirm = FAccepts(Value) ? dynamic_cast<TLOParentedNodeHandler *>(Value) : nullptr;
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::AssignControls()
+void TtvLOResponsibleFirmPanel::AssignControls()
 {
-    TKönyvvizsgálóCégmutató *firm = FKönyvvizsgálóCégmutató;
+    TLOParentedNodeHandler *firm = FFirm;
     if (!firm)
         return;
-    // Name, number, then the seat, then the responsible person's name, number and address.
+    // Name, number and seat, then the responsible person's name, number and address.
     AssignRows(firm);
-    Bind(tvLOAISzekhely, firm->Székhely->TagoltCím);
-    Bind(tvLOAIFelelosSzemelyCime, firm->FelelősSzemély->Lakcím->TagoltCím);
     FControlsAssigned = true;
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::UnassignControls()
+void TtvLOResponsibleFirmPanel::UnassignControls()
 {
     FControlsAssigned = false;
-    Unbind(tvLOAIFelelosSzemelyCime);
-    Unbind(tvLOAISzekhely);
-    if (FKönyvvizsgálóCégmutató)
-        UnassignRows(FKönyvvizsgálóCégmutató);
-    FKönyvvizsgálóCégmutató = nullptr;
+    if (FFirm)
+        UnassignRows(FFirm);
+    FFirm = nullptr;
     TtvLOCommonStripe::UnassignControls();
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::btnNevClick()
+void TtvLOResponsibleFirmPanel::btnNevClick()
 {
-    THandlerPointer<TKönyvvizsgálóCégmutató> firm = FKönyvvizsgálóCégmutató;
+    THandlerPointer<TLOParentedNodeHandler> firm = FFirm;
     TNTSzemély picked;
+    // Outside a founding document there is nothing to pick from.
     if (!firm || !PickNTSzemély(firm, picked))
         return;
     // The panel may have been unbound while the picker ran.
-    if (!firm || firm != FKönyvvizsgálóCégmutató)
+    if (!firm || firm != FFirm)
         return;
-    firm->SetNTSzemély(picked);
+    if (auto *target = dynamic_cast<INTSzemély *>(firm.data()))
+        target->SetNTSzemély(picked);
     tvLOAISzekhely->UpdateMemo();
     tvLOAIFelelosSzemelyCime->UpdateMemo();
 }
 
-void TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::btnFelelosSzemelyNeveClick()
+void TtvLOResponsibleFirmPanel::btnFelelosSzemelyNeveClick()
 {
-    THandlerPointer<TKönyvvizsgálóCégmutató> firm = FKönyvvizsgálóCégmutató;
+    THandlerPointer<TLOParentedNodeHandler> firm = FFirm;
     TTSzemély picked;
     if (!firm || !PickTSzemély(firm, picked))
         return;
-    if (!firm || firm != FKönyvvizsgálóCégmutató)
+    if (!firm || firm != FFirm)
         return;
-    firm->SetTSzemély(picked);
+    if (auto *target = dynamic_cast<ITSzemély *>(firm.data()))
+        target->SetTSzemély(picked);
     tvLOAIFelelosSzemelyCime->UpdateMemo();
+}
+
+TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato::TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato(QWidget *AOwner)
+    : TtvLOResponsibleFirmPanel(AOwner, u"tvLOKonyvvizsgaloKonyvvizsgaloCegmutato"_s,
+                                [](ItvXMLHandlerComponent *H) { return dynamic_cast<TKönyvvizsgálóCégmutató *>(H) != nullptr; })
+{
 }
 
 // ---------------------------------------------------------------------------------------

@@ -26,14 +26,15 @@ class TtvLOAddressInput;
 
 namespace tv::founding::view {
 
-class TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely : public TtvLOCommonTermeszetesSzemely
+// A natural person with a chamber number: an auditor or an expert. Accepts tells the
+// element's class.
+class TtvLOChamberPersonPanel : public TtvLOCommonTermeszetesSzemely
 {
     Q_OBJECT
 
 public:
-    TV_STRIPE_CLASS(TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely)
-
-    explicit TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely(QWidget *AOwner = nullptr);
+    using TAccepts = bool (*)(ItvXMLHandlerComponent *Handler);
+    TtvLOChamberPersonPanel(QWidget *AOwner, const QString &ObjectName, TAccepts Accepts);
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void AssignControls() override;
@@ -42,19 +43,23 @@ public:
     TtvLabel *tvlblKamaraiNyilvantartasiSzam = nullptr;
     TtvEdit *tvedtKamaraiNyilvantartasiSzam = nullptr;
 
+protected:
+    TTermészetesSzemély *Person() const { return FPerson.data(); }
+
 private:
-    THandlerPointer<TKönyvvizsgálóTermészetesSzemély> FKönyvvizsgálóTermészetesSzemély;
+    TAccepts FAccepts;
+    THandlerPointer<TTermészetesSzemély> FPerson;
 };
 
-// An audit firm and its responsible auditor.
-class TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato : public TtvLOCommonStripe
+// A firm with its responsible person (an audit firm, an expert firm), and the pickers
+// that copy a firm or a person already entered.
+class TtvLOResponsibleFirmPanel : public TtvLOCommonStripe
 {
     Q_OBJECT
 
 public:
-    TV_STRIPE_CLASS(TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato)
-
-    explicit TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato(QWidget *AOwner = nullptr);
+    using TAccepts = bool (*)(ItvXMLHandlerComponent *Handler);
+    TtvLOResponsibleFirmPanel(QWidget *AOwner, const QString &ObjectName, TAccepts Accepts);
 
     void SetNodeHandler(ItvXMLHandlerComponent *Value) override;
     void AssignControls() override;
@@ -64,7 +69,6 @@ public:
     void btnNevClick();
     // Picks a natural person as the responsible person (name and address).
     void btnFelelosSzemelyNeveClick();
-    TKönyvvizsgálóCégmutató *KönyvvizsgálóCégmutató() const { return FKönyvvizsgálóCégmutató.data(); }
 
     TtvLabel *tvlblDescription = nullptr;
     QPushButton *btnNev = nullptr;
@@ -81,8 +85,32 @@ public:
     TtvLabel *tvlblFelelosSzemelyCime = nullptr;
     TtvLOAddressInput *tvLOAIFelelosSzemelyCime = nullptr;
 
+protected:
+    TLOParentedNodeHandler *Firm() const { return FFirm.data(); }
+
 private:
-    THandlerPointer<TKönyvvizsgálóCégmutató> FKönyvvizsgálóCégmutató;
+    TAccepts FAccepts;
+    THandlerPointer<TLOParentedNodeHandler> FFirm;
+};
+
+class TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely : public TtvLOChamberPersonPanel
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely)
+    explicit TtvLOKonyvvizsgaloKonyvvizsgaloTermeszetesSzemely(QWidget *AOwner = nullptr);
+};
+
+// An audit firm and its responsible auditor.
+class TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato : public TtvLOResponsibleFirmPanel
+{
+    Q_OBJECT
+
+public:
+    TV_STRIPE_CLASS(TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato)
+    explicit TtvLOKonyvvizsgaloKonyvvizsgaloCegmutato(QWidget *AOwner = nullptr);
+    TKönyvvizsgálóCégmutató *KönyvvizsgálóCégmutató() const { return dynamic_cast<TKönyvvizsgálóCégmutató *>(Firm()); }
 };
 
 // The choice of the auditor's kind.

@@ -26,7 +26,7 @@ using K = TtvPanelControl;
 constexpr int cIn = 236;
 constexpr int cInW = 400;
 constexpr int cInfo = 642;
-constexpr int cLine = 32;
+constexpr int cLine = 36;
 
 #define TV_AMOUNT_HINT "Az összeget számmal és betűvel, a \npénznemet rövidítéssel kiírva kell megadni. "
 constexpr const char *cAmountHint = TV_AMOUNT_HINT;
@@ -38,33 +38,33 @@ constexpr const char *cCountHint = "A darabszám számmal és betűvel megadva";
 
 // A line of an amount: a caption that may wrap to two lines, the money panel, the hint.
 #define TV_MONEY_LINE(Y_, Label_, Caption_, Money_, Path_, Info_, Hint_)                                               \
-    {.Kind = K::WrapLabel, .ObjectName = Label_, .Caption = Caption_, .Geometry = {6, (Y_) + 1, 226, 30}},            \
-        {.Kind = K::Stripe, .ObjectName = Money_, .Geometry = {cIn, (Y_) + 2, cInW, 27}, .Path = Path_,              \
+    {.Kind = K::WrapLabel, .ObjectName = Label_, .Caption = Caption_, .Geometry = {6, (Y_) + 1, 226, cLine - 2}},     \
+        {.Kind = K::Stripe, .ObjectName = Money_, .Geometry = {cIn, (Y_) + 4, cInW, 27}, .Path = Path_,              \
          .StripeClass = TtvLOCommonMoneyType::StaticStripeClass()},                                                    \
-        {.Kind = K::Info, .ObjectName = Info_, .Caption = Hint_, .Geometry = {cInfo, (Y_) + 7, 0, 0}}
+        {.Kind = K::Info, .ObjectName = Info_, .Caption = Hint_, .Geometry = {cInfo, (Y_) + 10, 0, 0}}
 
 #define TV_NUMBER_LINE(Y_, Label_, Caption_, Number_, Path_, Info_)                                                    \
-    {.Kind = K::WrapLabel, .ObjectName = Label_, .Caption = Caption_, .Geometry = {6, (Y_) + 1, 226, 30}},            \
-        {.Kind = K::Stripe, .ObjectName = Number_, .Geometry = {cIn, (Y_) + 2, cInW, 27}, .Path = Path_,             \
+    {.Kind = K::WrapLabel, .ObjectName = Label_, .Caption = Caption_, .Geometry = {6, (Y_) + 1, 226, cLine - 2}},     \
+        {.Kind = K::Stripe, .ObjectName = Number_, .Geometry = {cIn, (Y_) + 4, cInW, 27}, .Path = Path_,             \
          .StripeClass = TtvLOCommonNumber::StaticStripeClass()},                                                       \
-        {.Kind = K::Info, .ObjectName = Info_, .Caption = cCountHint, .Geometry = {cInfo, (Y_) + 7, 0, 0}}
+        {.Kind = K::Info, .ObjectName = Info_, .Caption = cCountHint, .Geometry = {cInfo, (Y_) + 10, 0, 0}}
 
 // The amount and the percentage of a non-cash part.
 #define TV_NON_CASH_PART_ROWS                                                                                          \
     TV_MONEY_LINE(0, "tvlblOsszege", "A nem pénzbeli vagyoni hozzájárulás összege ", "tvLOMoneyTypeOsszege",          \
                   "Összege", "tvInfoOsszege", cAmountHint),                                                            \
         {.Kind = K::WrapLabel, .ObjectName = "tvlblAranya", .Caption = "A nem pénzbeli vagyoni hozzájárulás aránya ",  \
-         .Geometry = {6, cLine + 1, 226, 30}},                                                                         \
+         .Geometry = {6, cLine + 1, 226, cLine - 2}},                                                                         \
         {.Kind = K::NumEdit, .ObjectName = "tvneAranya", .Caption = "Százalékos adattal megadva",                     \
-         .Geometry = {cIn, cLine + 4, 60, 23}, .Path = "Aránya", .MaxLength = 5, .Flags = rfDecimal},                 \
-        {.Kind = K::Label, .ObjectName = "tvlblSzazalek", .Caption = "% ", .Geometry = {cIn + 64, cLine + 8, 0, 0}},   \
+         .Geometry = {cIn, cLine + 6, 60, 23}, .Path = "Aránya", .MaxLength = 5, .Flags = rfDecimal},                 \
+        {.Kind = K::Label, .ObjectName = "tvlblSzazalek", .Caption = "% ", .Geometry = {cIn + 64, cLine + 10, 0, 0}},   \
         {.Kind = K::Info, .ObjectName = "tvInfoAranya",                                                                \
          .Caption = "Nem pénzbeli vagyoni hozzájárulás  esetén \nkötelezően kitöltendő, százalékos adattal megadva. ",  \
-         .Geometry = {cInfo, cLine + 8, 0, 0}}
+         .Geometry = {cInfo, cLine + 10, 0, 0}}
 
 constexpr int cNonCashPartHeight = 2 * cLine + 2;
 // The valuation's own line, before a sub-panel is added.
-constexpr int cValuationHeight = 30;
+constexpr int cValuationHeight = 34;
 
 const TtvPanelRow sNemPenzbeli[] = {TV_NON_CASH_PART_ROWS};
 
@@ -119,8 +119,9 @@ const TtvPanelRow sAlaptoke[] = {
 
 // The height of a non-cash row (TtvLORSHozzajarulasNemPenzbeliVagyoniHozzajarulas), as
 // designed; the container takes the row's own height when it differs.
-constexpr int cItemHeight = 66;
-constexpr int cCashHeight = 96;
+constexpr int cItemHeight = 72;
+// The cash part's panel, TtvLOHozzajarulasPenzbeliVagyoniBetet, as designed.
+constexpr int cCashHeight = 130;
 
 const TtvPanelRow sEZRTAlaptoke[] = {
     TV_MONEY_LINE(0, "tvlblOsszeg", "Az alaptőke összege ", "tvLOMoneyTypeOsszeg", "Összeg", "tvInfoOsszeg",
@@ -154,9 +155,9 @@ const TtvPanelRow sReszveny[] = {
      .Geometry = {6, 3 * cLine + 9, 0, 0}},
     {.Kind = K::RadioGroup, .ObjectName = "tvrgEloallitasa", .Geometry = {}, .Path = "Előállítása"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbNyomdaiUton", .Caption = "nyomdai úton történik",
-     .Geometry = {cIn, 3 * cLine + 5, 180, 21}, .TxtChecked = "Nyomdai", .Group = "tvrgEloallitasa"},
+     .Geometry = {cIn, 3 * cLine + 5, 186, 21}, .TxtChecked = "Nyomdai", .Group = "tvrgEloallitasa"},
     {.Kind = K::RadioButton, .ObjectName = "tvrbDematerializaltModon", .Caption = "dematerializált módon történik",
-     .Geometry = {cIn + 184, 3 * cLine + 5, 214, 21}, .TxtChecked = "Dematerializált", .Group = "tvrgEloallitasa"},
+     .Geometry = {cIn + 190, 3 * cLine + 5, 208, 21}, .TxtChecked = "Dematerializált", .Group = "tvrgEloallitasa"},
     {.Kind = K::Info, .ObjectName = "tvInfoEloallitasa", .Caption = "Valamelyik pont jelölendő",
      .Geometry = {cInfo, 3 * cLine + 9, 0, 0}},
 };
@@ -229,7 +230,7 @@ namespace {
 TtvLOChoiceLayout ErtekelesLayout()
 {
     return {"pnlSzemelyTipus",
-            QRect(cIn, 5, 374, 25),
+            QRect(cIn, 9, 374, 25),
             "shpSzemelyTipusHiba",
             "tvrgSzemelyTipus",
             {{{"tvrbTermeszetesSzemely", "Természetes személy", "1", QRect(4, 3, 166, 19),
@@ -240,9 +241,9 @@ TtvLOChoiceLayout ErtekelesLayout()
 
 const TtvPanelRow sErtekeles[] = {
     {.Kind = K::WrapLabel, .ObjectName = "tvlblErtekeles", .Caption = "A nem pénzbeli vagyoni hozzájárulás értékelése ",
-     .Geometry = {6, 1, 226, 29}},
+     .Geometry = {6, 1, 226, 33}},
     {.Kind = K::Info, .ObjectName = "tvInfoErtekeles", .Caption = "Szükség esetén kitöltendő",
-     .Geometry = {cInfo, 10, 0, 0}},
+     .Geometry = {cInfo, 14, 0, 0}},
 };
 
 } // namespace
@@ -631,6 +632,8 @@ TtvLOTokeReszveny::TtvLOTokeReszveny(QWidget *AOwner) : TtvLOCommonStripe(AOwner
     tvrbDematerializaltModon = Control<TtvRadioButton>("tvrbDematerializaltModon");
     tvInfoEloallitasa = Control<TtvInfo>("tvInfoEloallitasa");
     shpEloallitasaHiba = Control<QWidget>("shpEloallitasaHiba");
+    for (TtvRadioButton *button : {tvrbNyomdaiUton, tvrbDematerializaltModon})
+        KeepOnOneLine(button);
 }
 
 TtvLOTokeReszveny::~TtvLOTokeReszveny()

@@ -1,6 +1,7 @@
 #include "templates/view/UTemplateServicesView.h"
 
 #include "core/editor/UMainWindowRef.h"
+#include "templates/view/USZMRtfExportView.h"
 #include "templates/view/Utv4Apport_Kft.h"
 #include "templates/view/Utv4Deposit_Kft.h"
 #include "templates/view/Utv4FoundingDecisions_Bt.h"
@@ -29,6 +30,11 @@ std::unique_ptr<TtvPersonCheckListIntf> TtvTemplateServices::CreatePersonCheckLi
 std::unique_ptr<TtvPropertyUsageIntf> TtvTemplateServices::CreatePropertyUsage()
 {
     return std::make_unique<TtvPropertyUsage>(MainWindow());
+}
+
+void TtvTemplateServices::ExportSzmDocumentRtf(contract::TSzerződésminta *Root, int Type)
+{
+    templates::ExportSzmDocumentRtf(Root, static_cast<TtvSZMType>(Type));
 }
 
 std::unique_ptr<TtvFoundingDecisions_BtIntf> TtvTemplateServices::CreateFoundingDecisions_Bt()

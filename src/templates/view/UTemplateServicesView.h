@@ -1,7 +1,7 @@
 #pragma once
 
 // The template services the main window drives: the real side-document dialogs of a
-// request and the request's own tests. Tests install others.
+// request, the request's own tests and the model contract's RTF. Tests install others.
 
 #include "templates/UTemplateServices.h"
 
@@ -22,6 +22,7 @@ public:
     std::unique_ptr<TtvApport_KftIntf> CreateApport_Kft() override;
     std::unique_ptr<TtvFoundingWarrantIntf> CreateFoundingWarrant() override;
     std::unique_ptr<TtvFoundingWarrant_LOIntf> CreateFoundingWarrant_LO() override;
+    void ExportSzmDocumentRtf(contract::TSzerződésminta *Root, int Type) override;
 };
 
 // The installed services (not owned); the real ones until a test installs others.

@@ -347,11 +347,14 @@ private slots:
     // The clauses of our own wording stand in the panels, each from the one table.
     void ownWordingComesFromTheTable()
     {
-        QCOMPARE(int(SZMOwnTexts().size()), 7);
+        int index = 0;
         for (const TSZMOwnText &t : SZMOwnTexts()) {
+            QCOMPARE(int(t.Id), index++);
             QVERIFY(t.Text && *t.Text);
+            QVERIFY(t.Place && *t.Place);
             QCOMPARE(SZMOwnText(t.Id), t.Text);
         }
+        QVERIFY(index > int(TSZMOwnWording::KftMeetingMajority));
         QVERIFY(FView->NewEmptyDocument(tvSZMKkt));
         TtvSZMMeetingBase *panel = Panel();
         QCOMPARE(Child<TtvLabel>(panel, u"tvLabel5"_s)->text(),

@@ -403,6 +403,21 @@ private slots:
         Click(Child<TtvCheckText>(panel, u"tvCheckText2"_s));
         QCOMPARE(Text(Element()->Osztalékelőleg->Érték), u"nem kerülhet sor."_s);
     }
+
+    // Pictures of the seven chapters for a look by eye, when asked for.
+    void pictures()
+    {
+        const QString dir = qEnvironmentVariable("TV_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TV_SHOT_DIR not set");
+        for (int type = tvSZMKft; type <= tvSZM1szZrt; ++type) {
+            QVERIFY(FView->NewEmptyDocument(TtvSZMType(type)));
+            TtvSZMCapitalPanel *panel = Capital();
+            QVERIFY(panel);
+            QVERIFY(panel->grab().save(u"%1/capital-%2.png"_s.arg(dir).arg(type)));
+            QVERIFY(FView->CloseDocument());
+        }
+    }
 };
 
 QTEST_MAIN(TestUtv4SZM_tarsasag_toke)

@@ -1,5 +1,6 @@
 #include "FoundingTestFiles.h"
 #include "TestSupport.h"
+#include "tst_Utv4LOVezetesFixture.h"
 
 #include "core/editor/EditorStartup.h"
 #include "core/editor/Utv4CheckBox.h"
@@ -21,6 +22,7 @@
 #include "founding/view/Utv4LO_CommonNumber.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -154,6 +156,7 @@ class TestUtv4LOHozzajarulas final : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(test::UseTemporaryHome(FHome));
         test::StartUpFoundingTest();
         StartUpEditor();
     }
@@ -523,6 +526,65 @@ private slots:
             QVERIFY(row->findChild<TtvInfo *>()->geometry().right() < row->btnAdd()->x());
         }
     }
+
+    // In the view, inside a Kft member's row: the place of payment and the hand-over
+    // choice of a non-cash item, typed and clicked.
+    void inAKftMemberRow()
+    {
+        test::TLOView v(tlotKftTársaságiSzerződés);
+        const QList<TtvLOHozzajarulasTorzsBetet *> panels = v.View.findChildren<TtvLOHozzajarulasTorzsBetet *>();
+        QCOMPARE(panels.size(), 2);
+        TtvLOHozzajarulasTorzsBetet *panel = panels.at(0);
+        TTörzsBetét *e = KftMember(v.Root())->TörzsBetét;
+        QVERIFY(panel->TörzsBetét() == e || panels.at(1)->TörzsBetét() == e);
+        if (panel->TörzsBetét() != e)
+            panel = panels.at(1);
+
+        TtvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel *cash =
+            panel->tvLOHozzajarulasPenzbeliVagyoniBetetBefizetesHelyevel;
+        v.View.ScrollInView(cash->tvLOMoneyTypePenzbeliVagyoniBetet->tvnedtOsszeg);
+        TContributionHost<TtvLOHozzajarulasTorzsBetet>::Type(cash->tvLOMoneyTypePenzbeliVagyoniBetet->tvnedtOsszeg,
+                                                            u"400000"_s);
+        v.Validate();
+        QVERIFY(cash->shpBefizetesHelyeHiba->isVisible());
+        v.View.ScrollInView(cash->tvrbPenzforgalmiSzamla);
+        QTest::mouseClick(cash->tvrbPenzforgalmiSzamla, Qt::LeftButton);
+        v.Validate();
+        QCOMPARE(NodeText(e->PénzbeliVagyoniBetét->BefizetésHelye), u"PénzforgalmiSzámla"_s);
+        QVERIFY(!cash->shpBefizetesHelyeHiba->isVisible());
+
+        TtvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal *row =
+            panel->tvLORSNemPenzbeliVagyoniHozzajarulasRendelkezesreBocsatassal;
+        TRendelkezésreBocsátás *when = static_cast<TNemPénzbeliVagyoniHozzájárulásRendelkezésreBocsátással *>(
+                                           e->NemPénzbeliVagyoniHozzájárulás->Items(0))
+                                           ->RendelkezésreBocsátás;
+        v.View.ScrollInView(row->tvmemTorzsbetetNemPenzbeliMegnevezes);
+        TContributionHost<TtvLOHozzajarulasTorzsBetet>::Type(row->tvmemTorzsbetetNemPenzbeliMegnevezes, u"Szerszámgép"_s);
+        v.Validate();
+        QVERIFY(row->shpRendelkezesreBocsatasHiba->isVisible());
+        QCOMPARE(when->StateString(), sWhenMissing);
+        v.View.ScrollInView(row->tvdsDatumig);
+        TContributionHost<TtvLOHozzajarulasTorzsBetet>::Type(row->tvdsDatumig, u"20250915"_s);
+        v.Validate();
+        QCOMPARE(NodeText(when->Dátumig), u"2025-09-15"_s);
+        QVERIFY(!row->shpRendelkezesreBocsatasHiba->isVisible());
+        v.View.ScrollInView(row->tvcbAlapitaskor);
+        QTest::mouseClick(row->tvcbAlapitaskor, Qt::LeftButton);
+        v.Validate();
+        QCOMPARE(NodeText(when->Alapításkor), u"true"_s);
+        QCOMPARE(NodeText(when->Dátumig), QString());
+        QVERIFY(!row->shpRendelkezesreBocsatasHiba->isVisible());
+        // Both, as a loaded file may hold them.
+        v.View.ScrollInView(row->tvdsDatumig);
+        TContributionHost<TtvLOHozzajarulasTorzsBetet>::Type(row->tvdsDatumig, u"20251001"_s);
+        when->Alapításkor->SetLeafText(u"true"_s);
+        v.Validate();
+        QVERIFY(row->shpRendelkezesreBocsatasHiba->isVisible());
+        QCOMPARE(when->StateString(), sExclusive);
+    }
+
+private:
+    QTemporaryDir FHome;
 };
 
 QTEST_MAIN(TestUtv4LOHozzajarulas)

@@ -244,6 +244,14 @@ private slots:
         // Below the radio line, and the panel holds it.
         QCOMPARE(person->y(), panel->pnlSzemelyTipus->y() + panel->pnlSzemelyTipus->height());
         QCOMPARE(panel->height(), person->y() + person->height());
+        // The single-member Zrt's cash part keeps its own height, and nothing lies under it.
+        if (auto *capital = v.Panel<TtvLOTokeEZRTAlaptoke>()) {
+            TtvLOHozzajarulasPenzbeliVagyoniBetet designed;
+            QCOMPARE(capital->tvLOPenzbeliVagyoniHozzajarulas->height(), designed.height());
+            QCOMPARE(capital->tvlblNemPenzbeli->y(),
+                     capital->tvLOPenzbeliVagyoniHozzajarulas->y() + capital->tvLOPenzbeliVagyoniHozzajarulas->height() + 4);
+            v.View.ScrollInView(person->tvedtKamaraiNyilvantartasiSzam);
+        }
         Type(person->tvedtKamaraiNyilvantartasiSzam, u"SZ-12"_s);
         QCOMPARE(NodeText(ValuationOf(v.Root())->TermészetesSzemély->KamaraiNyilvántartásiSzám), u"SZ-12"_s);
     }
