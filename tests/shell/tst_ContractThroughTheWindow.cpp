@@ -394,6 +394,9 @@ private slots:
         FDialogs.SaveAs = path;
         FWindow->Action(u"ActFileSave"_s)->trigger();
         QVERIFY(QFile::exists(path));
+        // A copy to look at in the program, when asked for.
+        if (const QString keep = qEnvironmentVariable("TV_KEEP_DIR"); !keep.isEmpty())
+            QFile::copy(path, keep + u'/' + QString::fromLatin1(QTest::currentDataTag()) + u".xml"_s);
         QVERIFY(!View()->IsModified());
         FMessages.Clear();
         FWindow->Action(u"ActFileClose"_s)->trigger();
