@@ -154,15 +154,15 @@ void AddFoundingCandidates(TCandidateRule Rule, const contract::TSzerződésmint
     }
 }
 
-TtvFoundingChoiceForm::TtvFoundingChoiceForm(QWidget *Parent, const TFoundingDialogSpec &Spec)
-    : TtvTemplateForm(Parent, QString::fromUtf16(Spec.Caption), 438, Spec.ListCount == 2 ? 99 : 70), FSpec(Spec)
+TtvFoundingChoiceForm::TtvFoundingChoiceForm(QWidget *Parent, const TFoundingDialogLayout &Layout)
+    : TtvTemplateForm(Parent, QString::fromUtf16(Layout.Caption), 438, Layout.ListCount == 2 ? 99 : 70), FLayout(Layout)
 {
-    setObjectName(QString::fromLatin1(Spec.ObjectName));
-    Button1->setObjectName(QString::fromLatin1(Spec.OkName));
-    Button2->setObjectName(QString::fromLatin1(Spec.CancelName));
+    setObjectName(QString::fromLatin1(Layout.ObjectName));
+    Button1->setObjectName(QString::fromLatin1(Layout.OkName));
+    Button2->setObjectName(QString::fromLatin1(Layout.CancelName));
     QWidget *previous = nullptr;
-    for (int i = 0; i < Spec.ListCount; ++i) {
-        const TFoundingListSpec &l = Spec.Lists[size_t(i)];
+    for (int i = 0; i < Layout.ListCount; ++i) {
+        const TFoundingListLayout &l = Layout.Lists[size_t(i)];
         const int top = i == 0 ? 8 : 37;
         auto *label = new TtvLabel(this);
         label->setObjectName(QString::fromLatin1(l.LabelName));
@@ -189,14 +189,14 @@ void TtvFoundingChoiceForm::FillLists(const contract::TSzerződésminta *Contrac
     for (int i = 0; i < Combos.size(); ++i) {
         QList<TFoundingChoice> &choices = FChoices[size_t(i)];
         choices.clear();
-        switch (FSpec.OnFailure) {
-        case TFillFailure::Raise: AddFoundingCandidates(FSpec.Lists[size_t(i)].Rule, Contract, Founding, choices); break;
+        switch (FLayout.OnFailure) {
+        case TFillFailure::Raise: AddFoundingCandidates(FLayout.Lists[size_t(i)].Rule, Contract, Founding, choices); break;
         case TFillFailure::KeepAdded:
         case TFillFailure::EmptyList:
             try {
-                AddFoundingCandidates(FSpec.Lists[size_t(i)].Rule, Contract, Founding, choices);
+                AddFoundingCandidates(FLayout.Lists[size_t(i)].Rule, Contract, Founding, choices);
             } catch (const std::exception &) {
-                if (FSpec.OnFailure == TFillFailure::EmptyList)
+                if (FLayout.OnFailure == TFillFailure::EmptyList)
                     choices.clear();
             }
             break;

@@ -68,7 +68,7 @@ enum class TCandidateRule : std::uint8_t {
 void AddFoundingCandidates(TCandidateRule Rule, const contract::TSzerződésminta *Contract,
                            const founding::TLétesítőOkirat *Founding, QList<TFoundingChoice> &Into);
 
-struct TFoundingListSpec
+struct TFoundingListLayout
 {
     const char *LabelName;
     const char *ComboName;
@@ -82,12 +82,12 @@ enum class TFillFailure : std::uint8_t {
     Raise      // the failure reaches the caller
 };
 
-struct TFoundingDialogSpec
+struct TFoundingDialogLayout
 {
     const char *ObjectName;
     const char16_t *Caption;
     int ListCount;
-    std::array<TFoundingListSpec, 2> Lists;
+    std::array<TFoundingListLayout, 2> Lists;
     const char *OkName;
     const char *CancelName;
     TFillFailure OnFailure;
@@ -98,7 +98,7 @@ class TtvFoundingChoiceForm : public TtvTemplateForm
     Q_OBJECT
 
 public:
-    TtvFoundingChoiceForm(QWidget *Parent, const TFoundingDialogSpec &Spec);
+    TtvFoundingChoiceForm(QWidget *Parent, const TFoundingDialogLayout &Layout);
 
     // Fills every list from its rule and selects each list's first person.
     void FillLists(const contract::TSzerződésminta *Contract, const founding::TLétesítőOkirat *Founding);
@@ -116,7 +116,7 @@ public:
 private:
     void UpdateOkButton();
 
-    const TFoundingDialogSpec &FSpec;
+    const TFoundingDialogLayout &FLayout;
     std::array<QList<TFoundingChoice>, 2> FChoices;
 };
 
@@ -129,7 +129,7 @@ template<class TIntf>
 class TtvFoundingDialog : public TtvFoundingChoiceForm, public TIntf
 {
 public:
-    TtvFoundingDialog(QWidget *Parent, const TFoundingDialogSpec &Spec) : TtvFoundingChoiceForm(Parent, Spec) {}
+    TtvFoundingDialog(QWidget *Parent, const TFoundingDialogLayout &Layout) : TtvFoundingChoiceForm(Parent, Layout) {}
 
     void InitForm() override { FillLists(Contract(), Founding()); }
     bool ChoicesAvailable() override { return HasChoices(); }

@@ -8,13 +8,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvApport_Kft", u"Tagok kiválasztása", 1,
+const TFoundingDialogLayout Layout = {"tvApport_Kft", u"Tagok kiválasztása", 1,
                                    {{{"lblUgyvezeto", "cbxUgyvezeto", u"Ügyvezető:", TCandidateRule::LoManager},
                                      {}}},
                                    "BtnOK", "BtnCancel", TFillFailure::EmptyList};
 } // namespace
 
-TtvApport_Kft::TtvApport_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvApport_Kft::TtvApport_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvApport_Kft::GenerateApportKft()
 {

@@ -8,13 +8,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvDeposit_Kft", u"Tagok kiválasztása", 1,
+const TFoundingDialogLayout Layout = {"tvDeposit_Kft", u"Tagok kiválasztása", 1,
                                    {{{"lblUgyvezeto", "cbxUgyvezeto", u"Ügyvezető:", TCandidateRule::LoManager},
                                      {}}},
                                    "btnOK", "btnCancel", TFillFailure::EmptyList};
 } // namespace
 
-TtvDeposit_Kft::TtvDeposit_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvDeposit_Kft::TtvDeposit_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvDeposit_Kft::GenerateDepositKft()
 {

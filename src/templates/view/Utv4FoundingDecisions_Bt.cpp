@@ -6,13 +6,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvFoundingDecisions_Bt", u"Tagok kiválasztása", 2,
+const TFoundingDialogLayout Layout = {"tvFoundingDecisions_Bt", u"Tagok kiválasztása", 2,
                                    {{{"Label1", "ComboBox1", u"Levezető elnök:", TCandidateRule::BtChairman},
                                      {"Label2", "ComboBox2", u"Ügyvezető:", TCandidateRule::BtChairman}}},
                                    "Button1", "Button2", TFillFailure::KeepAdded};
 } // namespace
 
-TtvFoundingDecisions_Bt::TtvFoundingDecisions_Bt(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvFoundingDecisions_Bt::TtvFoundingDecisions_Bt(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvFoundingDecisions_Bt::GenerateFoundingDecision()
 {

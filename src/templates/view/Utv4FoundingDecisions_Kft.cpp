@@ -9,13 +9,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvFoundingDecisions_Kft", u"Tagok kiválasztása", 2,
+const TFoundingDialogLayout Layout = {"tvFoundingDecisions_Kft", u"Tagok kiválasztása", 2,
                                    {{{"lblElnok", "cbxElnok", u"Levezető elnök:", TCandidateRule::KftChairman},
                                      {"lblUgyvezeto", "cbxUgyvezeto", u"Ügyvezető:", TCandidateRule::KftManager}}},
                                    "btnOK", "btnCancel", TFillFailure::EmptyList};
 } // namespace
 
-TtvFoundingDecisions_Kft::TtvFoundingDecisions_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvFoundingDecisions_Kft::TtvFoundingDecisions_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvFoundingDecisions_Kft::GenerateFoundingDecision()
 {

@@ -6,13 +6,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvFoundingDecisions_KKT", u"Tagok kiválasztása", 2,
+const TFoundingDialogLayout Layout = {"tvFoundingDecisions_KKT", u"Tagok kiválasztása", 2,
                                    {{{"Label1", "ComboBox1", u"Levezető elnök:", TCandidateRule::KktChairman},
                                      {"Label2", "ComboBox2", u"Ügyvezető:", TCandidateRule::KktManager}}},
                                    "Button1", "Button2", TFillFailure::KeepAdded};
 } // namespace
 
-TtvFoundingDecisions_KKT::TtvFoundingDecisions_KKT(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvFoundingDecisions_KKT::TtvFoundingDecisions_KKT(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvFoundingDecisions_KKT::GenerateFoundingDecision()
 {

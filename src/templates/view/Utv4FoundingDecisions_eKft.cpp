@@ -8,13 +8,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvFoundingDecisions_eKft", u"Tagok kiválasztása", 1,
+const TFoundingDialogLayout Layout = {"tvFoundingDecisions_eKft", u"Tagok kiválasztása", 1,
                                    {{{"lblUgyvezeto", "cbxUgyvezeto", u"Ügyvezető:", TCandidateRule::EKftManager},
                                      {}}},
                                    "btnOK", "btnCancel", TFillFailure::EmptyList};
 } // namespace
 
-TtvFoundingDecisions_eKft::TtvFoundingDecisions_eKft(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvFoundingDecisions_eKft::TtvFoundingDecisions_eKft(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvFoundingDecisions_eKft::GenerateFoundingDecision()
 {

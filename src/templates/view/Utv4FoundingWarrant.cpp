@@ -6,13 +6,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvFoundingWarrant", u"Cégjegyzésre jogosult kiválasztása", 1,
+const TFoundingDialogLayout Layout = {"tvFoundingWarrant", u"Cégjegyzésre jogosult kiválasztása", 1,
                                    {{{"lblCegjegyzesreJogosult", "cbxCegjegyzesreJogosult", u"Cégjegyzésre jogosult:", TCandidateRule::SzmSignatory},
                                      {}}},
                                    "btnOK", "btnCancel", TFillFailure::KeepAdded};
 } // namespace
 
-TtvFoundingWarrant::TtvFoundingWarrant(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvFoundingWarrant::TtvFoundingWarrant(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvFoundingWarrant::GenerateFoundingWarrant()
 {

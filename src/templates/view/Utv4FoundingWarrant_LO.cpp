@@ -7,13 +7,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvFoundingWarrant_LO", u"Cégjegyzésre jogosult kiválasztása", 1,
+const TFoundingDialogLayout Layout = {"tvFoundingWarrant_LO", u"Cégjegyzésre jogosult kiválasztása", 1,
                                    {{{"lblCegjegyzesreJogosult", "cbxCegjegyzesreJogosult", u"Cégjegyzésre jogosult:", TCandidateRule::LoSignatory},
                                      {}}},
                                    "btnOK", "btnCancel", TFillFailure::Raise};
 } // namespace
 
-TtvFoundingWarrant_LO::TtvFoundingWarrant_LO(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvFoundingWarrant_LO::TtvFoundingWarrant_LO(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvFoundingWarrant_LO::GenerateFoundingWarrant()
 {

@@ -8,13 +8,13 @@
 namespace tv::templates {
 
 namespace {
-const TFoundingDialogSpec Spec = {"tvMembersList_Kft", u"Tagok kiválasztása", 1,
+const TFoundingDialogLayout Layout = {"tvMembersList_Kft", u"Tagok kiválasztása", 1,
                                    {{{"lblUgyvezeto", "cbxUgyvezeto", u"Ügyvezető:", TCandidateRule::LoManager},
                                      {}}},
                                    "btnOK", "btnCancel", TFillFailure::EmptyList};
 } // namespace
 
-TtvMembersList_Kft::TtvMembersList_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Spec) {}
+TtvMembersList_Kft::TtvMembersList_Kft(QWidget *Parent) : TtvFoundingDialog(Parent, Layout) {}
 
 void TtvMembersList_Kft::GenerateMembersListKft()
 {
