@@ -26,6 +26,7 @@
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 
+#include "SZMViewTest.h"
 #include "TestSupport.h"
 
 #include <QListWidget>
@@ -39,6 +40,7 @@
 #include <memory>
 
 using namespace tv;
+using namespace tv::test;
 using namespace tv::contract;
 using namespace tv::contract::view;
 using namespace Qt::StringLiterals;
@@ -97,35 +99,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        StartUp();
-        StartUpEditor();
-        SetApplicationActiveQuery([] { return true; });
-        SetMessageService(&FMessages);
+        StartUpSZMViewTest(&FMessages);
     }
     void cleanupTestCase()
     {
-        SetMessageService(nullptr);
-        ShutDownEditor();
-        ShutDown();
+        ShutDownSZMViewTest();
     }
     void init()
     {
         FMessages.Clear();
-        FDialogs = std::make_unique<TScriptedDialogService>();
-        SetDialogService(FDialogs.get());
-        FView = std::make_unique<TtvVisualSZMDoc>();
-        FView->resize(1300, 800);
-        FView->SetMainWindowActiveQuery([] { return true; });
-        FView->show();
+        OpenSZMTestView(FDialogs, FView, QSize(1300, 800), true);
     }
     void cleanup()
     {
-        if (FView && FView->tvDocument()) {
-            FView->StoreCurrentXML();
-            FView->CloseDocument();
-        }
-        FView.reset();
-        SetDialogService(nullptr);
+        CloseSZMTestView(FDialogs, FView);
         SetSZMNamePicker(nullptr);
     }
 

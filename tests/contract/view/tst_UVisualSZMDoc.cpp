@@ -21,6 +21,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/VerString.h"
 
+#include "SZMViewTest.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <memory>
 
 using namespace tv;
+using namespace tv::test;
 using namespace tv::contract;
 using namespace tv::contract::view;
 using namespace Qt::StringLiterals;
@@ -92,34 +94,20 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        StartUp();
-        StartUpEditor();
-        SetApplicationActiveQuery([] { return true; });
-        SetMessageService(&FMessages);
+        StartUpSZMViewTest(&FMessages);
     }
     void cleanupTestCase()
     {
-        SetMessageService(nullptr);
-        ShutDownEditor();
-        ShutDown();
+        ShutDownSZMViewTest();
     }
     void init()
     {
         FMessages.Clear();
-        FDialogs = std::make_unique<TScriptedDialogService>();
-        SetDialogService(FDialogs.get());
-        FView = std::make_unique<TtvVisualSZMDoc>();
-        FView->resize(1300, 700);
-        FView->SetMainWindowActiveQuery([] { return true; });
+        OpenSZMTestView(FDialogs, FView, QSize(1300, 700), false);
     }
     void cleanup()
     {
-        if (FView && FView->tvDocument()) {
-            FView->StoreCurrentXML();
-            FView->CloseDocument();
-        }
-        FView.reset();
-        SetDialogService(nullptr);
+        CloseSZMTestView(FDialogs, FView);
     }
 
     // --- Lists

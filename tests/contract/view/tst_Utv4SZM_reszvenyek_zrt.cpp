@@ -20,6 +20,7 @@
 #include "core/model/UsrMessages.h"
 #include "core/model/Utv4Rovat.h"
 
+#include "SZMViewTest.h"
 #include "TestSupport.h"
 
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <memory>
 
 using namespace tv;
+using namespace tv::test;
 using namespace tv::contract;
 using namespace tv::contract::view;
 using namespace Qt::StringLiterals;
@@ -105,35 +107,20 @@ class TestUtv4SZM_reszvenyek_zrt final : public QObject
 private slots:
     void initTestCase()
     {
-        StartUp();
-        StartUpEditor();
-        SetApplicationActiveQuery([] { return true; });
-        SetMessageService(&FMessages);
+        StartUpSZMViewTest(&FMessages);
     }
     void cleanupTestCase()
     {
-        SetMessageService(nullptr);
-        ShutDownEditor();
-        ShutDown();
+        ShutDownSZMViewTest();
     }
     void init()
     {
         FMessages.Clear();
-        FDialogs = std::make_unique<TScriptedDialogService>();
-        SetDialogService(FDialogs.get());
-        FView = std::make_unique<TtvVisualSZMDoc>();
-        FView->resize(1300, 800);
-        FView->SetMainWindowActiveQuery([] { return true; });
-        FView->show();
+        OpenSZMTestView(FDialogs, FView, QSize(1300, 800), true);
     }
     void cleanup()
     {
-        if (FView && FView->tvDocument()) {
-            FView->StoreCurrentXML();
-            FView->CloseDocument();
-        }
-        FView.reset();
-        SetDialogService(nullptr);
+        CloseSZMTestView(FDialogs, FView);
     }
 
     void shareholdersAndThePaymentClauseAreNumbered()
