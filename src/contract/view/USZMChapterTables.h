@@ -70,6 +70,9 @@ struct TSZMWiring
     int MinimumCount;
     // The members' chapters (1-based positions in the type's table); 0 ends the list.
     int Sources[2];
+    // Required elements no chapter of the type has a control for, below the root: the
+    // type's contract is complete without them.
+    std::span<const char16_t *const> NotRequired;
 };
 
 // The table of a type; null for tvSZMUndefined and any value outside the seven.

@@ -304,8 +304,14 @@ void TtvVisualSZMDoc::BuildChapters(const TSZMTypeTable &Table)
         TtvNodeHandler *handler = chapter.BoundTo ? HandlerAt(QString::fromUtf16(chapter.BoundTo)) : nullptr;
         panels.append(AddChapter(chapter, handler));
     }
-    if (wiring)
+    if (wiring) {
         Wire(*wiring, panels);
+        for (const char16_t *path : wiring->NotRequired)
+            if (TtvNodeHandler *h = HandlerAt(QString::fromUtf16(path))) {
+                h->SetMandatory(false);
+                h->InvalidateState();
+            }
+    }
 }
 
 TtvStripe *TtvVisualSZMDoc::AddChapter(const TSZMChapter &Chapter, TtvNodeHandler *Handler)
