@@ -161,16 +161,11 @@ const TSZMTypeTable sTypes[] = {
 // The members' liability is a chapter of fixed words where there is one; the deputy auditor
 // has a block only in the partnerships' auditor chapters; the Ec has no publication clause,
 // and neither the Ec nor the single-member Zrt a contribution chapter.
-#define TV_LIABILITY u"ÁltalánosAdatok/TagokFelelőssége", u"ÁltalánosAdatok/TagokFelelőssége/Érték"
-constexpr const char16_t *nKft[] = {TV_LIABILITY, u"ÁltalánosAdatok/Könyvvizsgáló/Helyettes"};
-constexpr const char16_t *nPartnership[] = {TV_LIABILITY};
-constexpr const char16_t *nEc[] = {TV_LIABILITY, u"ÁltalánosAdatok/ZáróRendelkezések/KözzétételMódja",
-                                   u"ÁltalánosAdatok/ZáróRendelkezések/KözzétételMódja/Érték",
-                                   u"ÁltalánosAdatok/TagokTörzsbetétje"};
-constexpr const char16_t *nZrt[] = {TV_LIABILITY, u"ÁltalánosAdatok/TársaságVagyona/Könyvvizsgáló/Helyettes"};
-constexpr const char16_t *nEgyszZrt[] = {TV_LIABILITY, u"ÁltalánosAdatok/TársaságVagyona/Könyvvizsgáló/Helyettes",
-                                         u"ÁltalánosAdatok/TagokTörzsbetétje"};
-#undef TV_LIABILITY
+constexpr unsigned nKft = nrLiability | nrDeputy;
+constexpr unsigned nPartnership = nrLiability;
+constexpr unsigned nEc = nrLiability | nrPublication | nrContributions;
+constexpr unsigned nZrt = nrLiability | nrZrtDeputy;
+constexpr unsigned nEgyszZrt = nrLiability | nrZrtDeputy | nrContributions;
 
 const TSZMWiring sWirings[] = {
     {tvSZMKft, TSZMWiringKind::Signatories, true, "tvSZM_alairo_kft1", u"CégformátólFüggőAdatok", 0, {2, 0}, nKft},
