@@ -580,6 +580,8 @@ private slots:
         QCOMPARE(View()->Filename(), path);
         QVERIFY(!View()->IsModified());
         QCOMPARE(Shown(), typed);
+        const QStringList reopenedErrors = Errors();
+        QVERIFY2(reopenedErrors.isEmpty(), qPrintable(u"reopened, in error:\n  "_s + reopenedErrors.join(u"\n  "_s)));
         // What the reopened contract would save is the file as it was saved.
         IXMLDocument copy = IXMLDocument::Create(u"1.0"_s);
         QVERIFY(CreateSZMXMLDocument(View()->tvDocument(), copy));

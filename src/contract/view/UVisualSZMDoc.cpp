@@ -330,7 +330,8 @@ void TtvVisualSZMDoc::RelaxUncontrolled(unsigned What)
         if (h) {
             h->SetMandatory(false);
             h->SetMustKeep(true);
-            h->InvalidateState();
+            // An opened file's states are computed already: the ancestors' too must be again.
+            h->ChildNodeChanged();
         }
 }
 
