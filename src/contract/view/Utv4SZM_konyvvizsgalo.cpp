@@ -182,9 +182,17 @@ void TtvSZM_nev_kamara_cim::Stack()
     // the name.
     int y = 0;
     for (TtvLabel *label : {tvLabel1, tvLabel2, tvLabel3}) {
+        // A caption longer than the line wraps onto the next.
         label->adjustSize();
+        int extra = 0;
+        if (label->width() > width()) {
+            const int line = label->height();
+            label->setWordWrap(true);
+            label->resize(width(), label->heightForWidth(width()));
+            extra = label->height() - line;
+        }
         label->move(0, y + 2);
-        y += 22;
+        y += 22 + extra;
         QWidget *input = label == tvLabel1 ? static_cast<QWidget *>(tvEdit1)
                          : label == tvLabel2 ? static_cast<QWidget *>(tvSZM_Address_field1)
                                              : static_cast<QWidget *>(tvEdit3);
@@ -258,11 +266,20 @@ TtvSZM_konyvvizsgalo_kft::TtvSZM_konyvvizsgalo_kft(QWidget *AOwner)
 {
     if (auto *person = Control<TtvSZM_nev_cim>("tvSZM_nev_cim1"))
         person->SetCaptions(u"aa) Név "_s, u"aa) Név"_s, u"ab) Lakcím "_s);
-    if (auto *responsible = Control<TtvSZM_nev_kamara_cim>("tvSZM_nev_kamara_cim1"))
+    if (auto *responsible = Control<TtvSZM_nev_kamara_cim>("tvSZM_nev_kamara_cim1")) {
+        const int before = responsible->height();
         responsible->SetCaptions(
             u"bd) A könyvvizsgálat elvégzéséért személyében felelős természetes személy neve "_s, u"Név"_s,
             u"be) A könyvvizsgálat elvégzéséért személyében felelős természetes személy lakcíme "_s,
             u"bf) A könyvvizsgálat elvégzéséért személyében felelős természetes személy kamarai nyilvántartási száma "_s);
+        // What stands below the stripe moves down by what its wrapped captions added.
+        const int grown = responsible->height() - before;
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (grown > 0 && w->y() >= responsible->y() + before)
+                w->move(w->x(), w->y() + grown);
+        if (grown > 0)
+            resize(width(), height() + grown);
+    }
 }
 
 // --- the Kft member

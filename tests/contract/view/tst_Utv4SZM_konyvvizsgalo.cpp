@@ -134,8 +134,14 @@ private slots:
         QVERIFY(responsible);
         QCOMPARE(responsible->tvLabel3->text(),
                  u"bf) A könyvvizsgálat elvégzéséért személyében felelős természetes személy kamarai nyilvántartási száma "_s);
-        // Each caption stands above its input.
+        // Each caption stands above its input, the long one wrapped inside the stripe, and
+        // the term below the stripe.
         QVERIFY(responsible->tvLabel3->geometry().bottom() < responsible->tvEdit3->y());
+        QVERIFY(responsible->rect().contains(responsible->tvLabel3->geometry()));
+        auto *start = panel->findChild<TtvLabel *>(u"tvLabel8"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(start);
+        QVERIFY(responsible->geometry().bottom() < start->y());
+        QVERIFY(panel->rect().contains(panel->findChild<QLineEdit *>(u"tvEdit6"_s)->geometry()));
         responsible->tvEdit1->setFocus();
         tv::test::TypeText(responsible->tvEdit1, u"Felelős Ferenc"_s);
         responsible->tvEdit3->setFocus();
