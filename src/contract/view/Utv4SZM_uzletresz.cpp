@@ -33,7 +33,8 @@ TtvPanelRow List(const char *Name, QRect Geometry, const char *Path, TtvStripeCl
             .Factory = &MakeSZMContainer, .Bind = &BindSZMContainer, .Minimum = 1};
 }
 
-const TtvPanelRow sOwner[] = {MemberName(QRect(0, 4, 598, 27))};
+// The name stops short of the row's add and delete buttons.
+const TtvPanelRow sOwner[] = {MemberName(QRect(0, 4, 578, 27))};
 
 const TtvPanelRow sShare[] = {
     {.Kind = K::Numbering, .ObjectName = "tvLabel1", .Caption = "3.sorszám. A tag üzletrésze ",

@@ -178,6 +178,11 @@ private slots:
         QCOMPARE(share->KözösÜzletrész->Százalék->XMLNode().Text(), u"40"_s);
         auto *owners = second->findChild<TtvRepeatStripeContainer *>(u"tvRepeatStripeContainer1"_s);
         QCOMPARE(owners->RepeatStripes().size(), 1);
+        // The owner's buttons are not under the owner's name.
+        TtvRepeatRowBase *owner = owners->RepeatStripes().at(0);
+        for (QToolButton *button : {owner->btnAdd(), owner->btnDelete()})
+            if (button->isVisible())
+                QCOMPARE(owner->childAt(button->geometry().center()), button);
         QTest::mouseClick(owners->RepeatStripes().at(0)->btnAdd(), Qt::LeftButton);
         QCOMPARE(owners->RepeatStripes().size(), 2);
         QCOMPARE(share->KözösÜzletrész->Tulajdonosok->AlrovatCount(), 2);
