@@ -222,6 +222,7 @@ class TestContractThroughTheWindow : public QObject
     std::unique_ptr<TForm1> FWindow;
     QStringList FUnknownButtons;
     QStringList FUnchecked;
+    QStringList FCoveredButtons;
     QStringList FUnfilledAddresses;
 
     TtvVisualSZMDoc *View() const
@@ -366,9 +367,13 @@ class TestContractThroughTheWindow : public QObject
         for (TtvRepeatStripeContainer *c : Panel->findChildren<TtvRepeatStripeContainer *>()) {
             if (!Usable(c, Panel) || c->RepeatStripes().isEmpty())
                 continue;
-            QToolButton *add = c->RepeatStripes().last()->btnAdd();
+            TtvRepeatRowBase *last = c->RepeatStripes().last();
+            QToolButton *add = last->btnAdd();
             if (!add || !Usable(add, Panel))
                 continue;
+            // A user reaches the button only where nothing of the row covers it.
+            if (last->childAt(add->geometry().center()) != add)
+                FCoveredButtons << PathOf(add, Panel);
             const auto before = c->RepeatStripes().size();
             Reveal(add);
             QTest::mouseClick(add, Qt::LeftButton);
@@ -494,6 +499,7 @@ private slots:
         FMessages.Clear();
         FUnknownButtons.clear();
         FUnchecked.clear();
+        FCoveredButtons.clear();
         FUnfilledAddresses.clear();
         FWindow = std::make_unique<TForm1>();
         FWindow->resize(1200, 900);
@@ -541,6 +547,7 @@ private slots:
         QVERIFY2(FUnknownButtons.isEmpty(), qPrintable(FUnknownButtons.join(u", "_s)));
         // Every click and every address reached its control.
         QVERIFY2(FUnchecked.isEmpty(), qPrintable(FUnchecked.join(u", "_s)));
+        QVERIFY2(FCoveredButtons.isEmpty(), qPrintable(FCoveredButtons.join(u", "_s)));
         QVERIFY2(FUnfilledAddresses.isEmpty(), qPrintable(FUnfilledAddresses.join(u", "_s)));
         const QStringList typed = Shown();
         QVERIFY(!typed.isEmpty());
