@@ -104,25 +104,21 @@ void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign)
     update();
 }
 
-namespace {
-
-// The handler of the element at Path (child names joined by "/") below Element.
-TtvNodeHandler *HandlerBelow(TtvNodeHandler *Element, const char *Path)
+TtvNodeHandler *SZMHandlerBelow(TtvNodeHandler *Element, const QString &Path)
 {
-    IXMLNode node = Element->XMLNode();
-    for (const QString &name : QString::fromUtf8(Path).split(u'/')) {
-        IXMLNode found;
-        for (IXMLNode c = node ? node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
-            if (c.NodeType() == ntElement && c.LocalName() == name) {
-                found = c;
-                break;
-            }
-        node = found;
-    }
+    IXMLNode node = Element ? Element->XMLNode() : IXMLNode();
+    if (!Path.isEmpty())
+        for (const QString &name : Path.split(u'/')) {
+            IXMLNode found;
+            for (IXMLNode c = node ? node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
+                if (c.NodeType() == ntElement && c.LocalName() == name) {
+                    found = c;
+                    break;
+                }
+            node = found;
+        }
     return node && Element->OwnerDocument() ? Element->OwnerDocument()->GetHandler(node) : nullptr;
 }
-
-} // namespace
 
 void FollowImpliedValues(QWidget *Frame, std::function<TtvNodeHandler *()> Element,
                          std::span<const TSZMImpliedRow> Rows)
@@ -134,7 +130,7 @@ void FollowImpliedValues(QWidget *Frame, std::function<TtvNodeHandler *()> Eleme
             continue;
         QObject::connect(figures, &QLineEdit::textChanged, Frame, [figures, element, row] {
             TtvNodeHandler *bound = figures->SettingXMLValue() ? nullptr : (*element)();
-            TtvNodeHandler *target = bound ? HandlerBelow(bound, row.Path) : nullptr;
+            TtvNodeHandler *target = bound ? SZMHandlerBelow(bound, QString::fromUtf8(row.Path)) : nullptr;
             if (!target)
                 return;
             const QString text = figures->text();

@@ -7,6 +7,7 @@
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/USZMTablePanel.h"
 #include "core/editor/StateIconItems.h"
 #include "core/editor/UDialogService.h"
 #include "core/editor/UNavigationFilter.h"
@@ -426,20 +427,9 @@ QTreeWidgetItem *TtvVisualSZMDoc::AddListItem(const QString &Caption, TtvStripe 
 
 TtvNodeHandler *TtvVisualSZMDoc::HandlerAt(const QString &Path) const
 {
-    IXMLNode node = FFile->Document->XMLDocument().DocumentElement();
-    if (!Path.isEmpty())
-        for (const QString &name : Path.split(QLatin1Char('/'))) {
-            IXMLNode found;
-            for (IXMLNode c = node ? node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
-                if (c.NodeType() == ntElement && c.LocalName() == name) {
-                    found = c;
-                    break;
-                }
-            node = found;
-            if (!node)
-                return nullptr;
-        }
-    return node ? FFile->Document->GetHandler(node) : nullptr;
+    TtvDocument *doc = FFile->Document.get();
+    const IXMLNode root = doc->XMLDocument().DocumentElement();
+    return root ? SZMHandlerBelow(doc->GetHandler(root), Path) : nullptr;
 }
 
 // --- saving and closing
