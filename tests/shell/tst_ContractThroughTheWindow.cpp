@@ -11,6 +11,7 @@
 #include "contract/view/UCheckText.h"
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/USZMTablePanel.h"
 #include "contract/view/UVisualSZMDoc.h"
 #include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
@@ -184,20 +185,6 @@ const TUncontrolled sUncontrolled[] = {
     {{tvSZMEc}, u"ÁltalánosAdatok/ZáróRendelkezések/KözzétételMódja/Érték", cRelaxed},
     {{tvSZMEc, tvSZM1szZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje", cRelaxed},
 };
-
-IXMLNode NodeAt(IXMLNode Node, const QString &Path)
-{
-    for (const QString &name : Path.split(u'/')) {
-        IXMLNode found;
-        for (IXMLNode c = Node ? Node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
-            if (c.NodeType() == ntElement && c.LocalName() == name) {
-                found = c;
-                break;
-            }
-        Node = found;
-    }
-    return Node;
-}
 
 // The document's XML without its top-level comments (the generator's and the file block).
 QString WithoutComments(IXMLDocument Doc)
@@ -557,13 +544,12 @@ private slots:
             if (std::find(u.Types.begin(), u.Types.end(), TtvSZMType(type)) == u.Types.end())
                 continue;
             const QString path = QString::fromUtf16(u.Path);
-            const IXMLNode node = NodeAt(doc->XMLDocument().DocumentElement(), path);
-            QVERIFY2(node, qPrintable(path));
-            if (u.Value == cRelaxed) {
-                TtvNodeHandler *h = doc->GetHandler(node);
-                QVERIFY2(h && !h->Mandatory(), qPrintable(path));
-            } else
-                QCOMPARE(node.Text(), QString::fromUtf8(u.Value));
+            TtvNodeHandler *h = SZMHandlerBelow(doc->GetHandler(doc->XMLDocument().DocumentElement()), path);
+            QVERIFY2(h, qPrintable(path));
+            if (u.Value == cRelaxed)
+                QVERIFY2(!h->Mandatory(), qPrintable(path));
+            else
+                QCOMPARE(h->XMLNode().Text(), QString::fromUtf8(u.Value));
         }
         // ... and the contract validates.
         const QStringList errors = Errors();
