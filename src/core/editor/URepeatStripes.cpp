@@ -34,7 +34,7 @@ protected:
 };
 
 // A plus or a cross on a transparent 16 x 16 square.
-QIcon Glyph(bool Plus)
+QIcon PaintGlyph(bool Plus)
 {
     QPixmap pixmap(ButtonSize, ButtonSize);
     pixmap.fill(Qt::transparent);
@@ -49,6 +49,28 @@ QIcon Glyph(bool Plus)
         painter.drawLine(QPointF(12, 4), QPointF(4, 12));
     }
     return QIcon(pixmap);
+}
+
+// Painted once for all the rows' buttons; the pixmaps go with the application.
+QIcon *Glyphs[2] = {nullptr, nullptr};
+
+void FreeGlyphs()
+{
+    for (QIcon *&icon : Glyphs) {
+        delete icon;
+        icon = nullptr;
+    }
+}
+
+const QIcon &Glyph(bool Plus)
+{
+    QIcon *&icon = Glyphs[Plus ? 1 : 0];
+    if (!icon) {
+        if (!Glyphs[0] && !Glyphs[1])
+            qAddPostRoutine(&FreeGlyphs);
+        icon = new QIcon(PaintGlyph(Plus));
+    }
+    return *icon;
 }
 
 QToolButton *MakeButton(QWidget *Row, const char *Name, const QString &Hint, bool Plus)
