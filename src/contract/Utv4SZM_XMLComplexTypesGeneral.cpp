@@ -325,6 +325,13 @@ TAlrovat_Együttes::~TAlrovat_Együttes()
 
 void TAlrovat_Együttes::RenumberStartingAt(int &N)
 {
+    // Where a group names only its two signatories, its list holds one empty placeholder:
+    // renumbered, it would count as filled in and ask for a name no chapter shows. It keeps
+    // its number and its place in the count.
+    if (EgyüttJegyzők->AlrovatCount() == 1 && EgyüttJegyzők->GetAlrovat(0)->Név->XMLNode().Text().isEmpty()) {
+        ++N;
+        return;
+    }
     bool changed = false;
     for (int i = 0; i < EgyüttJegyzők->AlrovatCount(); ++i) {
         TtvParentedNodeHandler *sorszám = EgyüttJegyzők->GetAlrovat(i)->Sorszám();

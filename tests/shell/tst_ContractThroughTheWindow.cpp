@@ -21,6 +21,7 @@
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4OiletPaper.h"
+#include "core/editor/Utv4TEAOR.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/Utv4NodeHandler.h"
 #include "request/view/Utv4FirmPicker.h"
@@ -30,6 +31,8 @@
 #include "shell/UMainWindow.h"
 #include "shell/UVisualDocument.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -59,7 +62,8 @@ enum TFill : unsigned {
     fNames = 16,    // "Név:" buttons over the name picker
     fAddresses = 32, // address fields
     fPersons = 64,   // the person picker of a name-and-home row
-    fFirms = 128     // a firm picker
+    fFirms = 128,    // a firm picker
+    fCodes = 256     // activity-code boxes
 };
 
 struct TChapterFill
@@ -140,6 +144,71 @@ public:
     int Firms = 0;
 };
 
+// The required elements no control of a type's view shows, and how the view meets each: a
+// value written as the amount is typed (its words, "Ft", or the amount itself), or none
+// asked for in that type. Paths go from the root, each step the first element of its name.
+constexpr char cRelaxed[] = "";
+struct TUncontrolled
+{
+    std::initializer_list<TtvSZMType> Types;
+    const char16_t *Path;
+    const char *Value; // cRelaxed: not required
+};
+
+const TUncontrolled sUncontrolled[] = {
+    {{tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt}, u"ÁltalánosAdatok/TársaságVagyona/Pénznem", "Ft"},
+    {{tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt}, u"ÁltalánosAdatok/TársaságVagyona/Készpénz/Pénznem", "Ft"},
+    {{tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt},
+     u"ÁltalánosAdatok/TársaságVagyona/NemPénzbeliHozzájárulás/Pénznem", "Ft"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Szövegesen", "egyezer"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Pénznem", "Ft"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/Szövegesen", "egyezer"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/Pénznem", "Ft"},
+    {{tvSZMBt, tvSZMKkt},
+     u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/CégbejegyzésigSzolgáltatandóÖsszeg", "1000"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt},
+     u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/CégbejegyzésigSzolgáltatandóSzövegesen", "egyezer"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt},
+     u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/Készpénz/CégbejegyzésigSzolgáltatandóPénznem", "Ft"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt},
+     u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/NemPénzbeliHozzájárulás/Alrovat/Szövegesen", "egyezer"},
+    {{tvSZMBt, tvSZMKkt, tvSZMZrt},
+     u"ÁltalánosAdatok/TagokTörzsbetétje/Alrovat/NemPénzbeliHozzájárulás/Alrovat/Pénznem", "Ft"},
+    {{tvSZMKft, tvSZM1szKft, tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt},
+     u"ÁltalánosAdatok/TagokFelelőssége", cRelaxed},
+    {{tvSZMKft, tvSZM1szKft, tvSZMBt, tvSZMKkt, tvSZMEc, tvSZMZrt, tvSZM1szZrt},
+     u"ÁltalánosAdatok/TagokFelelőssége/Érték", cRelaxed},
+    {{tvSZMKft, tvSZM1szKft}, u"ÁltalánosAdatok/Könyvvizsgáló/Helyettes", cRelaxed},
+    {{tvSZMZrt, tvSZM1szZrt}, u"ÁltalánosAdatok/TársaságVagyona/Könyvvizsgáló/Helyettes", cRelaxed},
+    {{tvSZMEc}, u"ÁltalánosAdatok/ZáróRendelkezések/KözzétételMódja", cRelaxed},
+    {{tvSZMEc}, u"ÁltalánosAdatok/ZáróRendelkezések/KözzétételMódja/Érték", cRelaxed},
+    {{tvSZMEc, tvSZM1szZrt}, u"ÁltalánosAdatok/TagokTörzsbetétje", cRelaxed},
+};
+
+IXMLNode NodeAt(IXMLNode Node, const QString &Path)
+{
+    for (const QString &name : Path.split(u'/')) {
+        IXMLNode found;
+        for (IXMLNode c = Node ? Node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
+            if (c.NodeType() == ntElement && c.LocalName() == name) {
+                found = c;
+                break;
+            }
+        Node = found;
+    }
+    return Node;
+}
+
+// The document's XML without its top-level comments (the generator's and the file block).
+QString WithoutComments(IXMLDocument Doc)
+{
+    IXMLNodeList top = Doc.ChildNodes();
+    for (int i = top.Count() - 1; i >= 0; --i)
+        if (top.Get(i).NodeType() == ntComment)
+            top.Delete(i);
+    return Doc.XML();
+}
+
 } // namespace
 
 class TestContractThroughTheWindow : public QObject
@@ -152,12 +221,79 @@ class TestContractThroughTheWindow : public QObject
     QTemporaryDir FHome;
     std::unique_ptr<TForm1> FWindow;
     QStringList FUnknownButtons;
+    QStringList FUnchecked;
+    QStringList FUnfilledAddresses;
 
     TtvVisualSZMDoc *View() const
     {
         TtvVisualDocument *frame = FWindow->tvVisualDocument();
         auto *page = frame ? qobject_cast<TtvContractView *>(frame->tvVisualSZMDoc()) : nullptr;
         return page ? page->tvVisualSZMDoc() : nullptr;
+    }
+
+    // The path of the element each bound control of the paper writes.
+    QHash<const QObject *, QString> BoundPaths() const
+    {
+        QHash<const QObject *, QString> paths;
+        TtvDocument *doc = View()->tvDocument();
+        std::function<void(const IXMLNode &, const QString &)> walk = [&](const IXMLNode &n, const QString &path) {
+            if (TtvNodeHandler *h = doc->GetHandler(n); h && h->XMLInputControl())
+                paths.insert(h->XMLInputControl()->GetComponent(), path);
+            for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
+                if (c.NodeType() == ntElement)
+                    walk(c, path + u'/' + c.LocalName());
+        };
+        const IXMLNode root = doc->XMLDocument().DocumentElement();
+        walk(root, root.LocalName());
+        return paths;
+    }
+
+    static QString NodePath(IXMLNode Node)
+    {
+        QStringList steps;
+        for (; Node && Node.NodeType() == ntElement; Node = Node.ParentNode())
+            steps.prepend(Node.LocalName());
+        return steps.join(u'/');
+    }
+
+    // The element of the nearest stripe around W that has one.
+    static QString StripePath(const QWidget *W)
+    {
+        for (; W; W = W->parentWidget())
+            if (auto *stripe = qobject_cast<const TtvStripe *>(W))
+                if (auto *h = dynamic_cast<TtvNodeHandler *>(stripe->NodeHandler()))
+                    return NodePath(h->XMLNode());
+        return QString();
+    }
+
+    // A person-or-firm place is filled as a person: the firm picker is left with Mégse, and
+    // a firm half filled by hand would be a second, contradicting answer.
+    static bool InFirm(const QString &Path)
+    {
+        return Path.contains(u"/Cégmutató"_s) || Path.contains(u"/CégAzonosító"_s) ||
+               Path.contains(u"/SzemélyiFelelős"_s);
+    }
+
+    // What a user types into the element: a date, a number, or a name-like text.
+    static QString ValueFor(const QString &Path, bool Number)
+    {
+        static const QStringList dates = {u"Ideje"_s, u"Kezdete"_s, u"Vége"_s, u"Határidő"_s, u"Napja"_s,
+                                          u"Kelt"_s};
+        const QString leaf = Path.section(u'/', -1);
+        for (const QString &d : dates)
+            if (leaf.endsWith(d))
+                return u"2027-01-15"_s;
+        return Number ? u"1000"_s : u"Ág 1"_s;
+    }
+
+    // Dialogs of the paper take the activation with them; the next control's focus needs
+    // the window back.
+    void Reactivate()
+    {
+        if (QApplication::activeWindow() != FWindow.get()) {
+            FWindow->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        }
     }
 
     // Scrolls the paper so that W stands in the viewport.
@@ -197,22 +333,25 @@ class TestContractThroughTheWindow : public QObject
     {
         QStringList errors;
         TtvDocument *doc = View()->tvDocument();
+        // Down the elements in error only: an element left in error below a parent that is
+        // not (an unused alternative) is no error of the contract.
         std::function<bool(const IXMLNode &, const QString &)> walk = [&](const IXMLNode &n, const QString &path) {
+            TtvNodeHandler *h = doc->GetHandler(n);
+            if (!h || h->State() != tvsError)
+                return false;
             bool inner = false;
             for (IXMLNode c = n.FirstChild(); c; c = c.NextSibling())
                 if (c.NodeType() == ntElement)
                     inner = walk(c, path + u'/' + c.LocalName()) || inner;
-            TtvNodeHandler *h = doc->GetHandler(n);
-            const bool error = h && h->State() == tvsError;
-            if (error && !inner)
-                errors << path;
-            return error || inner;
+            if (!inner)
+                errors << path + u" — "_s + h->StateString();
+            return true;
         };
         // Only what the type's chapters are bound to: the model keeps elements of other
         // types that no chapter shows.
         for (TtvStripe *panel : View()->ChapterPanels()) {
             auto *h = dynamic_cast<TtvNodeHandler *>(panel->NodeHandler());
-            if (h && h->State() == tvsError)
+            if (h)
                 walk(h->XMLNode(), SZMPanelClassName(panel) + u':' + h->XMLNode().LocalName());
         }
         errors.removeDuplicates();
@@ -236,29 +375,36 @@ class TestContractThroughTheWindow : public QObject
             if (c->RepeatStripes().size() > before)
                 found |= fRows;
         }
+        const QHash<const QObject *, QString> paths = BoundPaths();
+        const auto pathOf = [&paths](const QObject *Control) { return paths.value(Control); };
         // One alternative of each choice, every lone check text.
         std::set<const TtvCheckTextGroup *> chosen;
         for (TtvCheckText *c : Panel->findChildren<TtvCheckText *>()) {
             if (!Usable(c, Panel))
                 continue;
-            if (const TtvCheckTextGroup *g = c->CheckTextGroup(); g && !chosen.insert(g).second)
+            const TtvCheckTextGroup *g = c->CheckTextGroup();
+            if (g && !chosen.insert(g).second)
                 continue;
             found |= fChecks;
             if (c->Checked())
                 continue;
             Reveal(c);
-            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, qMin(c->height() / 2, 8)));
+            Reactivate();
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(qMin(c->width() / 2, 8), qMin(c->height() / 2, 8)));
+            if (!c->Checked())
+                FUnchecked << PathOf(c, Panel);
         }
         // Every picker button: the name pickers answer a name, the person picker takes over
         // the name typed into it, a firm picker is left with Mégse.
         for (QPushButton *b : Panel->findChildren<QPushButton *>()) {
-            if (!Usable(b, Panel) || InAddressField(b, Panel))
+            if (!Usable(b, Panel) || InAddressField(b, Panel) || InFirm(StripePath(b)))
                 continue;
             const int names = FNamesPicked;
             const int persons = FDialogs.Persons;
             const int firms = FDialogs.Firms;
             Reveal(b);
             QTest::mouseClick(b, Qt::LeftButton);
+            Reactivate();
             if (FNamesPicked > names)
                 found |= fNames;
             if (FDialogs.Persons > persons)
@@ -269,29 +415,45 @@ class TestContractThroughTheWindow : public QObject
                 FUnknownButtons << PathOf(b, Panel) + u' ' + b->text();
         }
         for (TtvEdit *e : Panel->findChildren<TtvEdit *>()) {
-            if (!Usable(e, Panel) || e->isReadOnly() || InAddressField(e, Panel) || !e->text().isEmpty())
+            if (!Usable(e, Panel) || e->isReadOnly() || InAddressField(e, Panel) || !e->text().isEmpty() ||
+                InFirm(pathOf(e)))
                 continue;
             found |= fEdits;
             Reveal(e);
+            Reactivate();
             e->setFocus();
-            TypeText(e, qobject_cast<TtvNumEdit *>(e) ? u"1000"_s : u"Ág 1"_s);
+            TypeText(e, ValueFor(pathOf(e), qobject_cast<TtvNumEdit *>(e)));
+        }
+        for (TtvTEAOR *t : Panel->findChildren<TtvTEAOR *>()) {
+            if (!Usable(t, Panel))
+                continue;
+            found |= fCodes;
+            Reveal(t);
+            Reactivate();
+            t->setFocus();
+            QTest::keyClicks(t, u"6201"_s);
         }
         for (TtvMemo *m : Panel->findChildren<TtvMemo *>()) {
-            if (!Usable(m, Panel) || m->isReadOnly() || InAddressField(m, Panel) || !m->toPlainText().isEmpty())
+            if (!Usable(m, Panel) || m->isReadOnly() || InAddressField(m, Panel) || !m->toPlainText().isEmpty() ||
+                InFirm(pathOf(m)))
                 continue;
             found |= fMemos;
             Reveal(m);
+            Reactivate();
             m->setFocus();
             TypeText(m, u"Tükör"_s);
         }
         for (TtvSZM_Address_field *a : Panel->findChildren<TtvSZM_Address_field *>()) {
-            if (!Usable(a, Panel))
+            if (!Usable(a, Panel) || InFirm(StripePath(a)))
                 continue;
             found |= fAddresses;
             Reveal(a);
+            Reactivate();
             a->tvMemo1->setFocus();
-            if (!QTest::qWaitFor([a] { return a->SZM_Address() != nullptr; }, 2000))
+            if (!QTest::qWaitFor([a] { return a->SZM_Address() != nullptr; }, 2000)) {
+                FUnfilledAddresses << PathOf(a, Panel);
                 continue;
+            }
             TtvSZM_Address *form = a->SZM_Address();
             form->tvEdit1->setFocus();
             QTest::keyClicks(form->tvEdit1, u"1011"_s);
@@ -302,7 +464,7 @@ class TestContractThroughTheWindow : public QObject
             }
             QTest::mouseClick(form->Button1, Qt::LeftButton);
             if (!QTest::qWaitFor([form] { return !form->isVisible(); }, 2000))
-                qWarning("the address form stays open");
+                FUnfilledAddresses << PathOf(a, Panel);
         }
         return found;
     }
@@ -331,6 +493,8 @@ private slots:
     {
         FMessages.Clear();
         FUnknownButtons.clear();
+        FUnchecked.clear();
+        FUnfilledAddresses.clear();
         FWindow = std::make_unique<TForm1>();
         FWindow->resize(1200, 900);
         FWindow->show();
@@ -375,11 +539,29 @@ private slots:
         }
         // Every button of the chapters is a picker the fill answered.
         QVERIFY2(FUnknownButtons.isEmpty(), qPrintable(FUnknownButtons.join(u", "_s)));
+        // Every click and every address reached its control.
+        QVERIFY2(FUnchecked.isEmpty(), qPrintable(FUnchecked.join(u", "_s)));
+        QVERIFY2(FUnfilledAddresses.isEmpty(), qPrintable(FUnfilledAddresses.join(u", "_s)));
         const QStringList typed = Shown();
-        // The elements still in error, for the one who writes the values that validate.
-        if (const QStringList errors = Errors(); discover && !errors.isEmpty())
-            qInfo().noquote() << u"elements in error:\n  "_s + errors.join(u"\n  "_s);
         QVERIFY(!typed.isEmpty());
+        // What no control fills is written or not asked for...
+        TtvDocument *doc = View()->tvDocument();
+        for (const TUncontrolled &u : sUncontrolled) {
+            if (std::find(u.Types.begin(), u.Types.end(), TtvSZMType(type)) == u.Types.end())
+                continue;
+            const QString path = QString::fromUtf16(u.Path);
+            const IXMLNode node = NodeAt(doc->XMLDocument().DocumentElement(), path);
+            QVERIFY2(node, qPrintable(path));
+            if (u.Value == cRelaxed) {
+                TtvNodeHandler *h = doc->GetHandler(node);
+                QVERIFY2(h && !h->Mandatory(), qPrintable(path));
+            } else
+                QCOMPARE(node.Text(), QString::fromUtf8(u.Value));
+        }
+        // ... and the contract validates.
+        const QStringList errors = Errors();
+        QVERIFY2(errors.isEmpty(), qPrintable(u"elements in error:\n  "_s + errors.join(u"\n  "_s)));
+        QVERIFY(View()->Szerződésminta()->State() != tvsError);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(u"szerződés.xml"_s);
@@ -398,6 +580,10 @@ private slots:
         QCOMPARE(View()->Filename(), path);
         QVERIFY(!View()->IsModified());
         QCOMPARE(Shown(), typed);
+        // What the reopened contract would save is the file as it was saved.
+        IXMLDocument copy = IXMLDocument::Create(u"1.0"_s);
+        QVERIFY(CreateSZMXMLDocument(View()->tvDocument(), copy));
+        QCOMPARE(WithoutComments(copy), WithoutComments(IXMLDocument::LoadFromFile(path)));
         // Opening a stored contract tells that its format is the program's own.
         QCOMPARE(FMessages.Messages().size(), 1);
         QVERIFY(FMessages.Messages().first().Text.contains(u"régebbi, saját formátumában"_s));

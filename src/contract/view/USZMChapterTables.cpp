@@ -158,14 +158,26 @@ const TSZMTypeTable sTypes[] = {
     {tvSZM1szZrt, "TtvSSzerzodesmintaKezdete", 7, u"Alapító okirat", sEgyszZrt},
 };
 
+// The members' liability is a chapter of fixed words where there is one; the deputy auditor
+// has a block only in the partnerships' auditor chapters; the Ec has no publication clause,
+// and neither the Ec nor the single-member Zrt a contribution chapter.
+constexpr unsigned nKft = nrLiability | nrDeputy;
+constexpr unsigned nPartnership = nrLiability;
+constexpr unsigned nEc = nrLiability | nrPublication | nrContributions;
+constexpr unsigned nZrt = nrLiability | nrZrtDeputy;
+constexpr unsigned nEgyszZrt = nrLiability | nrZrtDeputy | nrContributions;
+
 const TSZMWiring sWirings[] = {
-    {tvSZMKft, TSZMWiringKind::Signatories, true, "tvSZM_alairo_kft1", u"CégformátólFüggőAdatok", 0, {2, 0}},
-    {tvSZM1szKft, TSZMWiringKind::Signatories, true, "tvSZM_alairo_kft1", u"CégformátólFüggőAdatok", 1, {2, 0}},
-    {tvSZMBt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 3}},
-    {tvSZMKkt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 0}},
-    {tvSZMEc, TSZMWiringKind::MemberName, false, nullptr, u"CégformátólFüggőAdatok/EcTagAdatai", 0, {2, 0}},
-    {tvSZMZrt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 0}},
-    {tvSZM1szZrt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 0}},
+    {tvSZMKft, TSZMWiringKind::Signatories, true, "tvSZM_alairo_kft1", u"CégformátólFüggőAdatok", 0, {2, 0}, nKft},
+    {tvSZM1szKft, TSZMWiringKind::Signatories, true, "tvSZM_alairo_kft1", u"CégformátólFüggőAdatok", 1, {2, 0}, nKft},
+    {tvSZMBt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 3},
+     nPartnership},
+    {tvSZMKkt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 0},
+     nPartnership},
+    {tvSZMEc, TSZMWiringKind::MemberName, false, nullptr, u"CégformátólFüggőAdatok/EcTagAdatai", 0, {2, 0}, nEc},
+    {tvSZMZrt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 0}, nZrt},
+    {tvSZM1szZrt, TSZMWiringKind::Signatories, false, "tvSZM_Alairo1", u"CégformátólFüggőAdatok", 0, {2, 0},
+     nEgyszZrt},
 };
 
 } // namespace

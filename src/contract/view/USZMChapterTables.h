@@ -56,6 +56,15 @@ enum class TSZMWiringKind {
     MemberName,
 };
 
+// The required elements a type's chapters may have no control for.
+enum TSZMNotRequired : unsigned {
+    nrLiability = 1,     // the members' liability: a chapter of fixed words, or none
+    nrDeputy = 2,        // the deputy auditor, where the auditor has no deputy block
+    nrZrtDeputy = 4,     // the same for the auditor of the Zrt's non-cash contribution
+    nrPublication = 8,   // the publication clause
+    nrContributions = 16 // the members' contributions
+};
+
 struct TSZMWiring
 {
     TtvSZMType Type;
@@ -70,6 +79,9 @@ struct TSZMWiring
     int MinimumCount;
     // The members' chapters (1-based positions in the type's table); 0 ends the list.
     int Sources[2];
+    // Required elements no chapter of the type has a control for (TSZMNotRequired): the
+    // type's contract is complete without them.
+    unsigned NotRequired;
 };
 
 // The table of a type; null for tvSZMUndefined and any value outside the seven.

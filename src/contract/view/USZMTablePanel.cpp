@@ -3,7 +3,9 @@
 #include "contract/view/UCheckText.h"
 #include "contract/view/USZMFont.h"
 
+#include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Label.h"
+#include "core/model/Utv4Document.h"
 
 #include <QHash>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTextDocument>
 #include <QLineEdit>
 
+#include <memory>
 #include <vector>
 
 namespace tv::contract::view {
@@ -155,6 +158,55 @@ void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign)
     const auto update = [edit, sign] { sign->SetPrintable(!edit->text().trimmed().isEmpty()); };
     QObject::connect(edit, &QLineEdit::textChanged, sign, update);
     update();
+}
+
+namespace {
+
+// The handler of the element at Path (child names joined by "/") below Element.
+TtvNodeHandler *HandlerBelow(TtvNodeHandler *Element, const char *Path)
+{
+    IXMLNode node = Element->XMLNode();
+    for (const QString &name : QString::fromUtf8(Path).split(u'/')) {
+        IXMLNode found;
+        for (IXMLNode c = node ? node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
+            if (c.NodeType() == ntElement && c.LocalName() == name) {
+                found = c;
+                break;
+            }
+        node = found;
+    }
+    return node && Element->OwnerDocument() ? Element->OwnerDocument()->GetHandler(node) : nullptr;
+}
+
+} // namespace
+
+void FollowImpliedValues(QWidget *Frame, std::function<TtvNodeHandler *()> Element,
+                         std::span<const TSZMImpliedRow> Rows)
+{
+    auto element = std::make_shared<std::function<TtvNodeHandler *()>>(std::move(Element));
+    for (const TSZMImpliedRow &row : Rows) {
+        auto *figures = Frame->findChild<TtvEdit *>(QString::fromLatin1(row.Figures), Qt::FindDirectChildrenOnly);
+        if (!figures)
+            continue;
+        QObject::connect(figures, &QLineEdit::textChanged, Frame, [figures, element, row] {
+            TtvNodeHandler *bound = figures->SettingXMLValue() ? nullptr : (*element)();
+            TtvNodeHandler *target = bound ? HandlerBelow(bound, row.Path) : nullptr;
+            if (!target)
+                return;
+            const QString text = figures->text();
+            switch (row.Value) {
+            case TSZMImplied::Words:
+                target->SetLeafText(AmountWordsOf(text));
+                break;
+            case TSZMImplied::Forint:
+                target->SetLeafText(text.trimmed().isEmpty() ? QString() : QStringLiteral("Ft"));
+                break;
+            case TSZMImplied::Figures:
+                target->SetLeafText(figures->GetXMLValue());
+                break;
+            }
+        });
+    }
 }
 
 } // namespace tv::contract::view

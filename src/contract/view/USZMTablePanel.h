@@ -9,6 +9,9 @@
 
 #include <QSize>
 
+#include <functional>
+#include <span>
+
 namespace tv::contract::view {
 
 class TtvSZMTablePanel : public TtvStripe
@@ -53,6 +56,21 @@ int FitSZMTexts(QWidget *Frame, TtvPanelTable Rows);
 // The "% " label Sign of Frame prints exactly while the trimmed text of the edit Edit is
 // not empty, from now on.
 void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign);
+
+// What an amount typed in forints implies for elements the chapter has no control for.
+enum class TSZMImplied { Words, Forint, Figures };
+
+struct TSZMImpliedRow
+{
+    const char *Figures; // the amount's edit in the frame
+    const char *Path;    // the element written, below the frame's element
+    TSZMImplied Value;   // its words, "Ft" while there is an amount, or the amount itself
+};
+
+// From now on, each time the user edits one of the amounts, writes what it implies into the
+// elements of the rows, below the element Element answers (nothing while it answers null).
+void FollowImpliedValues(QWidget *Frame, std::function<TtvNodeHandler *()> Element,
+                         std::span<const TSZMImpliedRow> Rows);
 
 // --- rows of the chapter tables
 

@@ -304,8 +304,34 @@ void TtvVisualSZMDoc::BuildChapters(const TSZMTypeTable &Table)
         TtvNodeHandler *handler = chapter.BoundTo ? HandlerAt(QString::fromUtf16(chapter.BoundTo)) : nullptr;
         panels.append(AddChapter(chapter, handler));
     }
-    if (wiring)
+    if (wiring) {
         Wire(*wiring, panels);
+        RelaxUncontrolled(wiring->NotRequired);
+    }
+}
+
+void TtvVisualSZMDoc::RelaxUncontrolled(unsigned What)
+{
+    // They are still saved, empty, as before: the files keep their shape.
+    TÁltalánosAdatok *general = FFile->Root->ÁltalánosAdatok;
+    std::vector<TtvNodeHandler *> relaxed;
+    if (What & nrLiability)
+        relaxed.insert(relaxed.end(), {general->TagokFelelőssége, general->TagokFelelőssége->Érték});
+    if ((What & nrDeputy) && general->Könyvvizsgáló)
+        relaxed.push_back(general->Könyvvizsgáló->Helyettes);
+    if ((What & nrZrtDeputy) && general->TársaságVagyona->Könyvvizsgáló)
+        relaxed.push_back(general->TársaságVagyona->Könyvvizsgáló->Helyettes);
+    if (What & nrPublication)
+        relaxed.insert(relaxed.end(), {general->ZáróRendelkezések->KözzétételMódja,
+                                       general->ZáróRendelkezések->KözzétételMódja->Érték});
+    if (What & nrContributions)
+        relaxed.push_back(general->TagokTörzsbetétje);
+    for (TtvNodeHandler *h : relaxed)
+        if (h) {
+            h->SetMandatory(false);
+            h->SetMustKeep(true);
+            h->InvalidateState();
+        }
 }
 
 TtvStripe *TtvVisualSZMDoc::AddChapter(const TSZMChapter &Chapter, TtvNodeHandler *Handler)

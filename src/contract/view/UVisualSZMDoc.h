@@ -122,6 +122,8 @@ private:
     void Wire(const TSZMWiring &Wiring, const QList<TtvStripe *> &Panels);
     QTreeWidgetItem *AddListItem(const QString &Caption, TtvStripe *Stripe);
     // The handler of the element at Path below the root ("" the root); null when missing.
+    // Required elements no chapter of the type shows are not asked for (TSZMNotRequired).
+    void RelaxUncontrolled(unsigned What);
     TtvNodeHandler *HandlerAt(const QString &Path) const;
     void ScrollActiveControlInView(QWidget *Control);
     void ChapterStripeAligned(TtvStripe *Panel);

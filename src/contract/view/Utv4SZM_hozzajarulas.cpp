@@ -386,16 +386,36 @@ TtvSZMRS_tagok_torzsbeteje_egysz_kft::TtvSZMRS_tagok_torzsbeteje_egysz_kft(QWidg
 
 // --- a partner
 
+namespace {
+
+// A partner's amounts are in forints, and the cash is all due before registration.
+using I = TSZMImplied;
+constexpr TSZMImpliedRow iPartner[] = {
+    {"tvNumEdit1", "Szövegesen", I::Words},
+    {"tvNumEdit1", "Pénznem", I::Forint},
+    {"tvNumEdit2", "Készpénz/Szövegesen", I::Words},
+    {"tvNumEdit2", "Készpénz/Pénznem", I::Forint},
+    {"tvNumEdit2", "Készpénz/CégbejegyzésigSzolgáltatandóÖsszeg", I::Figures},
+    {"tvNumEdit2", "Készpénz/CégbejegyzésigSzolgáltatandóSzövegesen", I::Words},
+    {"tvNumEdit2", "Készpénz/CégbejegyzésigSzolgáltatandóPénznem", I::Forint},
+    {"tvNumEdit3", "NemPénzbeliHozzájárulás/Alrovat/Szövegesen", I::Words},
+    {"tvNumEdit3", "NemPénzbeliHozzájárulás/Alrovat/Pénznem", I::Forint},
+};
+
+} // namespace
+
 TtvSZMRS_tagok_vagyoni_hozzajarulasa_bt::TtvSZMRS_tagok_vagyoni_hozzajarulasa_bt(QWidget *AOwner)
     : TtvSZMTableRow(AOwner, sContributionBt)
 {
     resize(666, 276);
+    FollowImpliedValues(this, [this] { return AlrovatNode(); }, iPartner);
 }
 
 TtvSZMRS_tagok_vagyoni_hozzajarulasa_kkt::TtvSZMRS_tagok_vagyoni_hozzajarulasa_kkt(QWidget *AOwner)
     : TtvSZMTableRow(AOwner, sContributionKkt)
 {
     resize(666, 247);
+    FollowImpliedValues(this, [this] { return AlrovatNode(); }, iPartner);
 }
 
 // --- chapters

@@ -126,6 +126,18 @@ const TtvPanelRow sTransfer[] = {
     {.Kind = K::Memo, .ObjectName = "tvMemo1", .Geometry = QRect(20, 106, 630, 30), .Path = "MegtagadásOka"},
 };
 
+// A shareholder's amounts are in forints.
+using I = TSZMImplied;
+constexpr TSZMImpliedRow iNonCash[] = {{"tvNumEdit1", "Szövegesen", I::Words}, {"tvNumEdit1", "Pénznem", I::Forint}};
+constexpr TSZMImpliedRow iShareholder[] = {
+    {"tvNumEdit1", "Szövegesen", I::Words},
+    {"tvNumEdit1", "Pénznem", I::Forint},
+    {"tvNumEdit2", "Készpénz/Szövegesen", I::Words},
+    {"tvNumEdit2", "Készpénz/Pénznem", I::Forint},
+    {"tvNumEdit6", "Készpénz/CégbejegyzésigSzolgáltatandóSzövegesen", I::Words},
+    {"tvNumEdit6", "Készpénz/CégbejegyzésigSzolgáltatandóPénznem", I::Forint},
+};
+
 } // namespace
 
 // --- rows
@@ -134,11 +146,13 @@ TtvSZMRS_reszvenyek_megoszlasa_zrt_nem_penzbeli::TtvSZMRS_reszvenyek_megoszlasa_
     : TtvSZMTableRow(AOwner, sNonCash)
 {
     resize(582, cNonCashHeight);
+    FollowImpliedValues(this, [this] { return AlrovatNode(); }, iNonCash);
 }
 
 TtvSZMRS_reszvenyek_megoszlasa_zrt::TtvSZMRS_reszvenyek_megoszlasa_zrt(QWidget *AOwner)
     : TtvSZMPersonRow(AOwner, sShareholder, QSize(650, cRowHeight), "tvEdit1", "tvEdit2")
 {
+    FollowImpliedValues(this, [this] { return AlrovatNode(); }, iShareholder);
     if (auto *number = findChild<TtvLabel *>(u"tvLabel22"_s, Qt::FindDirectChildrenOnly))
         number->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }

@@ -360,11 +360,19 @@ constexpr const char *wZrt[] = {"tvNumEdit1", "tvEdit1", "tvNumEdit2", "tvEdit2"
 constexpr const char *wEgyszZrt[] = {"tvNumEdit1", "tvEdit1", "tvNumEdit2", "tvEdit2", "tvNumEdit4", "tvEdit5",
                                      nullptr};
 
+using I = TSZMImplied;
+constexpr TSZMImpliedRow iForints[] = {{"tvEdit1", "Pénznem", I::Forint},
+                                       {"tvEdit3", "Készpénz/Pénznem", I::Forint},
+                                       {"tvEdit5", "NemPénzbeliHozzájárulás/Pénznem", I::Forint}};
+constexpr TSZMImpliedRow iZrtForints[] = {{"tvNumEdit1", "Pénznem", I::Forint},
+                                          {"tvNumEdit2", "Készpénz/Pénznem", I::Forint},
+                                          {"tvNumEdit4", "NemPénzbeliHozzájárulás/Pénznem", I::Forint}};
+
 const TSZMCapitalLayout lKft{wKft, true, 0};
-const TSZMCapitalLayout lEc{wKft, false, 0};
-const TSZMCapitalLayout lPartnership{wKft, false, 2};
-const TSZMCapitalLayout lZrt{wZrt, false, 0};
-const TSZMCapitalLayout lEgyszZrt{wEgyszZrt, false, 0};
+const TSZMCapitalLayout lEc{wKft, false, 0, iForints};
+const TSZMCapitalLayout lPartnership{wKft, false, 2, iForints};
+const TSZMCapitalLayout lZrt{wZrt, false, 0, iZrtForints};
+const TSZMCapitalLayout lEgyszZrt{wEgyszZrt, false, 0, iZrtForints};
 
 } // namespace
 
@@ -401,6 +409,7 @@ TtvSZMCapitalPanel::TtvSZMCapitalPanel(QWidget *AOwner, TtvPanelTable Rows, QSiz
     if (Layout.PercentSign)
         if (auto *percentage = Control<TtvEdit>("tvEdit10"))
             connect(percentage, &QLineEdit::textChanged, this, [this] { FollowPercentage(); });
+    FollowImpliedValues(this, [this] { return Element(); }, Layout.Implied);
 }
 
 TtvRepeatStripeContainer *TtvSZMCapitalPanel::Items() const

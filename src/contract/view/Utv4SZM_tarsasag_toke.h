@@ -45,6 +45,8 @@ struct TSZMCapitalLayout
     bool PercentSign;
     // The non-cash items are kept at this many at least (0: the chapter lists none).
     int LeastItems;
+    // The currencies the chapter shows no edit for: its amounts are in forints.
+    std::span<const TSZMImpliedRow> Implied = {};
 };
 
 class TtvSZMCapitalPanel : public TtvSZMTablePanel

@@ -378,19 +378,18 @@ qint64 AmountOf(const QString &text, bool &ok)
 
 } // namespace
 
+QString AmountWordsOf(const QString &Figures)
+{
+    bool ok = false;
+    const qint64 n = AmountOf(Figures, ok);
+    if (Figures.isEmpty())
+        return QString();
+    return ok && n > 0 ? AmountInWords(n) : QStringLiteral("nulla");
+}
+
 void ShowAmountInWords(TtvEdit *Source, TtvEdit *Target)
 {
-    const QString text = Source->text();
-    bool ok = false;
-    qint64 n = AmountOf(text, ok);
-    if (!ok)
-        n = 0;
-    if (text.isEmpty())
-        Target->SetText(QString());
-    else if (n > 0)
-        Target->SetText(AmountInWords(n));
-    else
-        Target->SetText(QStringLiteral("nulla"));
+    Target->SetText(AmountWordsOf(Source->text()));
 }
 
 void ShowForintAmountInWords(TtvEdit *Source, TtvEdit *Target)

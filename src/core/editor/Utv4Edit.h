@@ -171,6 +171,9 @@ private:
 
 // The amount of Source's text in Hungarian words into Target: nothing for an empty
 // text, "nulla" for zero, a negative number or no number.
+// The words of an amount as it is typed: empty for no text, "nulla" for zero or what is
+// no amount.
+QString AmountWordsOf(const QString &Figures);
 void ShowAmountInWords(TtvEdit *Source, TtvEdit *Target);
 // The same followed by " forint", and nothing unless the amount is positive.
 void ShowForintAmountInWords(TtvEdit *Source, TtvEdit *Target);
