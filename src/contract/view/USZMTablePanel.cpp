@@ -67,7 +67,8 @@ void AdjustLabelSize(QLabel *Label)
         return;
     }
     static QHash<TLabelLook, QSize> measured;
-    const int format = int(Label->textFormat()) | int(Label->textInteractionFlags()) << 8;
+    const int format = int(Label->textFormat()) | int(Label->textInteractionFlags()) << 8
+                       | (Label->buddy() ? 1 << 20 : 0) | int(Label->layoutDirection()) << 21;
     const TLabelLook look{Label->text(),           Label->font().key(), format,
                           int(Label->alignment()), Label->margin(),     Label->indent(),
                           Label->frameWidth(),     Label->contentsMargins(), Label->metaObject()};
