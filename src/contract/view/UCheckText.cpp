@@ -117,7 +117,17 @@ void TtvCheckText::SetCheckedNQ(bool Value)
 
 QMenu *TtvCheckText::PopupMenu() const
 {
-    return FChecked && FExtendedPopup && FHighlighter ? FHighlighter->pmHighlighter() : nullptr;
+    if (!FChecked || !FExtendedPopup)
+        return nullptr;
+    // Made when first wanted: a contract has hundreds of these and few menus are opened.
+    if (!FHighlighter) {
+        auto *self = const_cast<TtvCheckText *>(this);
+        FHighlighter = new TdmHighlighter(self);
+        GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, self, [self] { self->SetVáltozott(true); });
+        GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, self, [self] { self->SetVáltozott(false); });
+        FHighlighter->SetHighlighted(FVáltozott);
+    }
+    return FHighlighter->pmHighlighter();
 }
 
 void TtvCheckText::SetTxtChecked(const QString &Value)
@@ -462,12 +472,7 @@ void TtvCheckText::SetExtendedPopup(bool Value)
     if (Value == FExtendedPopup)
         return;
     FExtendedPopup = Value;
-    if (Value) {
-        FHighlighter = new TdmHighlighter(this);
-        GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-        GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
-        FHighlighter->SetHighlighted(FVáltozott);
-    } else {
+    if (!Value) {
         delete FHighlighter;
         FHighlighter = nullptr;
     }

@@ -210,7 +210,7 @@ private:
     bool FNumbered = true;
     bool FPrinting = false;
     bool FVáltozott = false;
-    TdmHighlighter *FHighlighter = nullptr;
+    mutable TdmHighlighter *FHighlighter = nullptr;
     bool FExtendedPopup = false;
     bool FSettingVáltozott = false;
     TNotifyEvent FAfterVáltozott;

@@ -7,7 +7,11 @@
 #include "core/editor/Utv4Label.h"
 #include "core/model/Utv4Document.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QMovie>
+#include <QPixmap>
+#include <QTextDocument>
 #include <QLineEdit>
 
 #include <memory>
@@ -29,6 +33,59 @@ TtvSZMTablePanel::TtvSZMTablePanel(QWidget *AOwner, TtvPanelTable Rows, QSize Si
     resize(width(), std::max(height(), bottom + 4));
 }
 
+namespace {
+
+// What a plain label's natural size depends on.
+struct TLabelLook
+{
+    QString Text;
+    QString Font;
+    int Format;
+    int Alignment;
+    int Margin;
+    int Indent;
+    int Frame;
+    QMargins Contents;
+    const QMetaObject *Class;
+    bool operator==(const TLabelLook &) const = default;
+};
+
+size_t qHash(const TLabelLook &Look, size_t Seed = 0)
+{
+    return qHashMulti(Seed, Look.Text, Look.Font, Look.Format, Look.Alignment, Look.Margin, Look.Indent);
+}
+
+// QLabel::adjustSize, with the size of the words measured once per text and look: the rows
+// of a list repeat the same captions, and measuring them is what makes a row slow.
+void AdjustLabelSize(QLabel *Label)
+{
+    Label->ensurePolished();
+    const bool plain = Label->textFormat() == Qt::PlainText
+                       || (Label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(Label->text()));
+    if (!plain || Label->layout() || !Label->pixmap().isNull() || Label->movie()) {
+        Label->adjustSize();
+        return;
+    }
+    static QHash<TLabelLook, QSize> measured;
+    const int format = int(Label->textFormat()) | int(Label->textInteractionFlags()) << 8
+                       | (Label->buddy() ? 1 << 20 : 0) | int(Label->layoutDirection()) << 21;
+    const TLabelLook look{Label->text(),           Label->font().key(), format,
+                          int(Label->alignment()), Label->margin(),     Label->indent(),
+                          Label->frameWidth(),     Label->contentsMargins(), Label->metaObject()};
+    auto found = measured.constFind(look);
+    if (found == measured.constEnd()) {
+        if (measured.size() >= 4096)
+            measured.clear();
+        found = measured.insert(look, Label->sizeHint());
+    }
+    if (found->isValid())
+        Label->resize(*found);
+    else
+        Label->adjustSize();
+}
+
+} // namespace
+
 int FitSZMTexts(QWidget *Frame, TtvPanelTable Rows)
 {
     struct TPlaced
@@ -43,7 +100,7 @@ int FitSZMTexts(QWidget *Frame, TtvPanelTable Rows)
         auto *w = Frame->findChild<QWidget *>(QString::fromLatin1(row.ObjectName), Qt::FindDirectChildrenOnly);
         // A label placed without a width is as wide as its words in the contract's face.
         if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap() && row.Geometry.width() == 0)
-            label->adjustSize();
+            AdjustLabelSize(label);
         if (!w || row.Geometry.height() <= 0)
             continue;
         int needed = 0;

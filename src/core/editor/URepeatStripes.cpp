@@ -34,7 +34,7 @@ protected:
 };
 
 // A plus or a cross on a transparent 16 x 16 square.
-QIcon Glyph(bool Plus)
+QIcon PaintGlyph(bool Plus)
 {
     QPixmap pixmap(ButtonSize, ButtonSize);
     pixmap.fill(Qt::transparent);
@@ -49,6 +49,28 @@ QIcon Glyph(bool Plus)
         painter.drawLine(QPointF(12, 4), QPointF(4, 12));
     }
     return QIcon(pixmap);
+}
+
+// Painted once for all the rows' buttons; the pixmaps go with the application.
+QIcon *Glyphs[2] = {nullptr, nullptr};
+
+void FreeGlyphs()
+{
+    for (QIcon *&icon : Glyphs) {
+        delete icon;
+        icon = nullptr;
+    }
+}
+
+const QIcon &Glyph(bool Plus)
+{
+    QIcon *&icon = Glyphs[Plus ? 1 : 0];
+    if (!icon) {
+        if (!Glyphs[0] && !Glyphs[1])
+            qAddPostRoutine(&FreeGlyphs);
+        icon = new QIcon(PaintGlyph(Plus));
+    }
+    return *icon;
 }
 
 QToolButton *MakeButton(QWidget *Row, const char *Name, const QString &Hint, bool Plus)
@@ -83,9 +105,30 @@ QList<QWidget *> FocusChainOf(QWidget *Row)
     QList<QWidget *> result;
     const QList<QWidget *> inside = Row->findChildren<QWidget *>();
     qsizetype wanted = 0;
+    QWidget *any = nullptr;
     for (QWidget *w : inside)
-        if (w->focusPolicy() != Qt::NoFocus)
+        if (w->focusPolicy() != Qt::NoFocus) {
             ++wanted;
+            if (!any)
+                any = w;
+        }
+    if (!any)
+        return result;
+    // Placed rows keep their controls in one run of the chain, but the row itself stays
+    // where it was parented: walking from it would cross the whole window for every row.
+    // Walk the run around one of the controls; only a run that misses some walks all.
+    QWidget *first = any;
+    for (QWidget *w = first->previousInFocusChain(); w != any && Row->isAncestorOf(w); w = w->previousInFocusChain())
+        first = w;
+    for (QWidget *w = first; Row->isAncestorOf(w) && result.size() < wanted; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            result.append(w);
+        if (w->nextInFocusChain() == first)
+            break;
+    }
+    if (result.size() == wanted)
+        return result;
+    result.clear();
     for (QWidget *w = Row->nextInFocusChain(); w && w != Row && result.size() < wanted; w = w->nextInFocusChain())
         if (Row->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
             result.append(w);
@@ -241,8 +284,22 @@ void TtvRepeatContainerBase::BindRows()
     if (FRows.isEmpty() || ItemCount() == 0)
         return;
     FRows.first()->SetNodeHandler(ItemAt(0));
-    while (ItemCount() > RowCount())
-        ContinueStripe(LastChild(), ItemAt(RowCount()));
+    if (ItemCount() <= RowCount())
+        return;
+    // The rows go in one by one, but the height, the places, the buttons and the numbers
+    // follow once for all of them: per row they would walk every row again.
+    struct TBatch
+    {
+        bool &Flag;
+        explicit TBatch(bool &AFlag) : Flag(AFlag) { Flag = true; }
+        ~TBatch() { Flag = false; }
+    };
+    {
+        const TBatch batch(FInsertingRows);
+        while (ItemCount() > RowCount())
+            ContinueStripe(LastChild(), ItemAt(RowCount()));
+    }
+    RowsInserted();
 }
 
 TtvRepeatRowBase *TtvRepeatContainerBase::ContinueStripe(TtvRepeatRowBase *AfterRow, ItvXMLHandlerComponent *Item)
@@ -285,6 +342,12 @@ void TtvRepeatContainerBase::InsertSubStripe(int Index, TtvRepeatRowBase *Row)
     HookButtons(Row);
     FFirstChildStripe = FRows.first();
     PlaceInFocusChain(Row);
+    if (!FInsertingRows)
+        RowsInserted();
+}
+
+void TtvRepeatContainerBase::RowsInserted()
+{
     DoStripeAlignment();
     AlignSubStripes();
     UpdateButtons();

@@ -154,6 +154,8 @@ private:
     void HookButtons(TtvRepeatRowBase *Row);
     void DeleteQueued(const QPointer<TtvRepeatRowBase> &Row);
     void PlaceInFocusChain(TtvRepeatRowBase *Row);
+    // What follows the insertion of rows: height, places, buttons, numbers, the hook.
+    void RowsInserted();
 
     QList<TtvRepeatRowBase *> FRows;
     TtvStripeClass FChildStripeClass = nullptr;
@@ -163,6 +165,8 @@ private:
     bool FButtonsVisible = true;
     // Set while a queued deletion is carried out: the focus then moves to a neighbour.
     bool FDeleteRequested = false;
+    // Set while BindRows adds rows: what follows an insertion waits for the last one.
+    bool FInsertingRows = false;
     // Guarded: a row freed before its turn reads as null and is passed over.
     QList<QPointer<TtvRepeatRowBase>> FPendingDeletes;
     TNotifyEvent FOnStripesChanged;

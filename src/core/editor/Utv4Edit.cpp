@@ -309,24 +309,31 @@ void TtvEdit::SetExtendedPopup(bool Value)
     if (Value == FExtendedPopup)
         return;
     FExtendedPopup = Value;
-    if (Value) {
-        if (!FHighlighter) {
-            FHighlighter = new TdmHighlighter(this);
-            GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-            GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
-            FHighlighter->SetHighlighted(FVáltozott);
-            FHighlighter->SetCustomEdit(this);
-        }
-    } else {
+    if (!Value) {
         delete FHighlighter;
         FHighlighter = nullptr;
     }
 }
 
+// A form has hundreds of edits and a menu of its own costs more than the edit: it is made
+// only when the menu is wanted.
+TdmHighlighter *TtvEdit::Highlighter() const
+{
+    if (!FExtendedPopup || FHighlighter)
+        return FHighlighter;
+    auto *self = const_cast<TtvEdit *>(this);
+    FHighlighter = new TdmHighlighter(self);
+    GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, self, [self] { self->SetVáltozott(true); });
+    GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, self, [self] { self->SetVáltozott(false); });
+    FHighlighter->SetHighlighted(FVáltozott);
+    FHighlighter->SetCustomEdit(self);
+    return FHighlighter;
+}
+
 void TtvEdit::contextMenuEvent(QContextMenuEvent *e)
 {
-    if (FHighlighter) {
-        FHighlighter->pmHighlighter()->exec(e->globalPos());
+    if (TdmHighlighter *highlighter = Highlighter()) {
+        highlighter->pmHighlighter()->exec(e->globalPos());
         return;
     }
     // The standard menu, with its paste going the way this edit takes pasted text.

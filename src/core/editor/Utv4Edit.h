@@ -96,7 +96,8 @@ public:
     void SetVáltozott(bool Value) override;
     bool ExtendedPopup() const override { return FExtendedPopup; }
     void SetExtendedPopup(bool Value) override;
-    TdmHighlighter *Highlighter() const { return FHighlighter; }
+    // The extended menu, made when first asked for; none without the extended pop-up.
+    TdmHighlighter *Highlighter() const;
 
     // --- printing, delegated to PrintSettings
     TPrintable *PrintSettings() const { return FPrintSettings; }
@@ -159,7 +160,7 @@ private:
     bool FFreezeSelType = false;
     TPrintable *FPrintSettings = nullptr;
     bool FVáltozott = false;
-    TdmHighlighter *FHighlighter = nullptr;
+    mutable TdmHighlighter *FHighlighter = nullptr;
     bool FExtendedPopup = false;
     bool FXMLError = false;
     QString FHintNoXMLError;

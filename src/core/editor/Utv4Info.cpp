@@ -3,6 +3,7 @@
 #include "core/editor/Utv4StatusThumbnail.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,22 @@ namespace {
 
 // The system cursor's height, by which the hint sits below the icon.
 constexpr int CursorHeight = 32;
+
+// The picture at a size, smoothly scaled once per size: a form has hundreds of icons of
+// a few sizes, each rendered on creation, on every resize and when loading ends.
+QImage InfoIconAt(const QSize &Size)
+{
+    static QHash<quint64, QImage> rendered;
+    const quint64 key = (quint64(quint32(Size.width())) << 32) | quint32(Size.height());
+    const auto found = rendered.constFind(key);
+    if (found != rendered.constEnd())
+        return *found;
+    if (rendered.size() >= 32)
+        rendered.clear();
+    const QImage image = RenderIcon(InfoSourceImage(), Size);
+    rendered.insert(key, image);
+    return image;
+}
 
 } // namespace
 
@@ -69,7 +86,7 @@ void TtvInfo::Loaded()
 
 void TtvInfo::Render()
 {
-    FRenderBitmap = RenderIcon(InfoSourceImage(), size());
+    FRenderBitmap = InfoIconAt(size());
     update();
 }
 

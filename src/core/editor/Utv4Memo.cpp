@@ -277,8 +277,8 @@ void TtvMemo::paintEvent(QPaintEvent *e)
 
 void TtvMemo::contextMenuEvent(QContextMenuEvent *e)
 {
-    if (FHighlighter) {
-        FHighlighter->pmHighlighter()->exec(e->globalPos());
+    if (TdmHighlighter *highlighter = Highlighter()) {
+        highlighter->pmHighlighter()->exec(e->globalPos());
         return;
     }
     QPlainTextEdit::contextMenuEvent(e);
@@ -307,22 +307,34 @@ void TtvMemo::SetExtendedPopup(bool Value)
     if (Value == FExtendedPopup)
         return;
     FExtendedPopup = Value;
-    if (Value) {
-        if (!FHighlighter) {
-            FHighlighter = new TdmHighlighter(this);
-            GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, this, [this] { SetVáltozott(true); });
-            GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, this, [this] { SetVáltozott(false); });
-            FHighlighter->SetHighlighted(FVáltozott);
-            FHighlighter->SetCustomEdit(this);
-        }
-    } else {
+    if (!Value) {
+        FShortHighlighterMenu = false;
         delete FHighlighter;
         FHighlighter = nullptr;
     }
 }
 
+// A form has hundreds of edits and a menu of its own costs more than the edit: it is made
+// only when the menu is wanted.
+TdmHighlighter *TtvMemo::Highlighter() const
+{
+    if (!FExtendedPopup || FHighlighter)
+        return FHighlighter;
+    auto *self = const_cast<TtvMemo *>(this);
+    FHighlighter = new TdmHighlighter(self);
+    GuardedConnect(FHighlighter->miHighlight, &QAction::triggered, self, [self] { self->SetVáltozott(true); });
+    GuardedConnect(FHighlighter->miNoHighlight, &QAction::triggered, self, [self] { self->SetVáltozott(false); });
+    FHighlighter->SetHighlighted(FVáltozott);
+    FHighlighter->SetCustomEdit(self);
+    FHighlighter->SetShortMenu(FShortHighlighterMenu);
+    return FHighlighter;
+}
+
 void TtvMemo::SetShortHighlighterMenu(bool Value)
 {
+    if (!FExtendedPopup)
+        return;
+    FShortHighlighterMenu = Value;
     if (FHighlighter)
         FHighlighter->SetShortMenu(Value);
 }

@@ -75,7 +75,8 @@ public:
     void SetVáltozott(bool Value) override;
     bool ExtendedPopup() const override { return FExtendedPopup; }
     void SetExtendedPopup(bool Value) override;
-    TdmHighlighter *Highlighter() const { return FHighlighter; }
+    // The extended menu, made when first asked for; none without the extended pop-up.
+    TdmHighlighter *Highlighter() const;
     void SetShortHighlighterMenu(bool Value);
     const TNotifyEvent &AfterVáltozott() const { return FAfterVáltozott; }
     void SetAfterVáltozott(TNotifyEvent Value) { FAfterVáltozott = std::move(Value); }
@@ -137,7 +138,8 @@ private:
     TTextChangeNotificationList FTextChangeNotificationList;
     TPrintable *FPrintSettings = nullptr;
     bool FVáltozott = false;
-    TdmHighlighter *FHighlighter = nullptr;
+    mutable TdmHighlighter *FHighlighter = nullptr;
+    bool FShortHighlighterMenu = false;
     bool FExtendedPopup = false;
     bool FXMLError = false;
     QString FHintNoXMLError;

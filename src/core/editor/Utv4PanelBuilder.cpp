@@ -274,6 +274,8 @@ QWidget *MakeControl(QWidget *Frame, const TtvPanelRow &Row, const QRect &Geomet
 constexpr char RowBreakProperty[] = "tvRowBreak";
 // Set on a frame that has its TRowBreaksKeeper.
 constexpr char RowBreaksKeptProperty[] = "tvRowBreaksKept";
+// Set on a frame while some of its controls carry a break AllowRowBreaks set.
+constexpr char RowBreaksSetProperty[] = "tvRowBreaksSet";
 
 enum TRowBreak { rbNone = 0, rbAfter = 1, rbBefore = 2 };
 
@@ -305,6 +307,10 @@ bool IsHeading(const QWidget *Control)
 
 void TakeBackRowBreaks(QWidget *Frame)
 {
+    // Frames are re-broken on every resize; most never had a break to take back.
+    if (!Frame->property(RowBreaksSetProperty).toBool())
+        return;
+    Frame->setProperty(RowBreaksSetProperty, false);
     for (QWidget *w : Frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const int set = w->property(RowBreakProperty).toInt();
         auto *printable = dynamic_cast<IPrintable *>(w);
@@ -426,6 +432,8 @@ void AllowRowBreaks(QWidget *Frame)
             set |= rbBefore;
         }
         w->setProperty(RowBreakProperty, set);
+        if (set)
+            Frame->setProperty(RowBreaksSetProperty, true);
     }
 }
 

@@ -3,11 +3,13 @@
 #include "contract/Utv4SZM_XMLComplexTypes.h"
 #include "contract/Utv4SZM_XMLGenerator.h"
 #include "contract/view/USZMPanelClasses.h"
+#include "contract/view/USZMTablePanel.h"
 #include "contract/view/UVisualSZMDoc.h"
 #include "core/editor/EditorStartup.h"
 #include "core/model/Startup.h"
 #include "core/model/UsrMessages.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <set>
@@ -119,6 +121,51 @@ private slots:
         SetMessageService(nullptr);
         ShutDownEditor();
         ShutDown();
+    }
+
+    // A label placed without a width is as wide as its words: the same words in the
+    // same face measure alike, another face or other words measure anew.
+    void unsizedLabelsFitTheirWordsInTheirFace()
+    {
+        static const TtvPanelRow rows[] = {
+            {.ObjectName = "lblA", .Geometry = QRect(10, 10, 0, 17)},
+            {.ObjectName = "lblB", .Geometry = QRect(10, 40, 0, 17)},
+            {.ObjectName = "lblC", .Geometry = QRect(10, 70, 0, 17)},
+            {.ObjectName = "lblD", .Geometry = QRect(10, 100, 0, 17)},
+        };
+        const QString words = u"A tag neve és lakóhelye:"_s;
+        QWidget frame;
+        frame.resize(600, 140);
+        QFont bold = frame.font();
+        bold.setBold(true);
+        QFont large = frame.font();
+        large.setPointSize(large.pointSize() + 6);
+        QLabel reference(words);
+        reference.adjustSize();
+        auto label = [&](const char *Name, const QString &Text, const QFont &Font) {
+            auto *l = new QLabel(Text, &frame);
+            l->setObjectName(QString::fromLatin1(Name));
+            l->setFont(Font);
+            return l;
+        };
+        QLabel *a = label("lblA", words, frame.font());
+        QLabel *b = label("lblB", words, bold);
+        QLabel *c = label("lblC", words, large);
+        QLabel *d = label("lblD", words + u" és székhelye"_s, frame.font());
+        FitSZMTexts(&frame, rows);
+        QCOMPARE(a->size(), reference.size());
+        QLabel *others[] = {b, c, d};
+        for (QLabel *other : others) {
+            QLabel alone(other->text());
+            alone.setFont(other->font());
+            alone.adjustSize();
+            QCOMPARE(other->size(), alone.size());
+            QVERIFY(other->width() > a->width());
+        }
+        // Measured again in a face it now has.
+        a->setFont(large);
+        FitSZMTexts(&frame, rows);
+        QCOMPARE(a->size(), c->size());
     }
 
     void everyTypeHasItsTables()

@@ -168,6 +168,7 @@ private slots:
     void queuedDeletionsStopAtTheMinimum();
     void beforeDeleteMayKeepTheRow();
     void rowGrowingMovesTheRowsBelow();
+    void bindingAListSettlesTheRowsOnce();
 };
 
 void TestURepeatStripes::rowLooksAsDesigned()
@@ -425,6 +426,44 @@ void TestURepeatStripes::rowGrowingMovesTheRowsBelow()
     QCOMPARE(f.Container->height(), 122);
     QCOMPARE(f.Chapter->height(), chapterHeight + 20);
     QCOMPARE(f.Below->y(), 60 + 34 * 2 + 20);
+}
+
+
+void TestURepeatStripes::bindingAListSettlesTheRowsOnce()
+{
+    TFixture f(1);
+    QString inner;
+    for (int i = 0; i < 6; ++i)
+        inner += QStringLiteral("<Alrovat><Név>m%1</Név></Alrovat>").arg(i);
+    TtvDocument doc(IXMLDocument::LoadFromXML(QStringLiteral("<R><S>%1</S></R>").arg(inner)));
+    int pos = 0;
+    auto *rovat = tvNew<TRovat>(doc.DocumentElementHandler(), QStringLiteral("S"),
+                                AlrovatClassOf<TTestItem>("TTestItem"), pos, QStringLiteral("5"));
+    auto *container = new TTestContainer(f.Chapter);
+    container->setGeometry(10, 100, 600, 34);
+    container->show();
+    container->SetFirstChild(new TTestRow);
+    int changed = 0;
+    container->SetOnStripesChanged([&changed](QObject *) { ++changed; });
+    container->Bind(rovat);
+    container->AssignControls();
+    // Five rows added: one report, one renumbering of each row, and all placed.
+    QCOMPARE(changed, 1);
+    QCOMPARE(container->RowCount(), 6);
+    QCOMPARE(container->height(), 6 * 34);
+    for (int i = 0; i < 6; ++i) {
+        auto *row = static_cast<TTestRow *>(container->RepeatStripes().at(i));
+        QCOMPARE(row->Renumbered, 1);
+        QCOMPARE(row->y(), i * 34);
+        QCOMPARE(row->TabOrder(), i);
+        QCOMPARE(row->Edit->text(), QStringLiteral("m%1").arg(i));
+    }
+    auto edit = [container](int i) { return static_cast<TTestRow *>(container->RepeatStripes().at(i))->Edit; };
+    edit(0)->setFocus();
+    for (int i = 1; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit(i));
+    }
 }
 
 QTEST_MAIN(TestURepeatStripes)

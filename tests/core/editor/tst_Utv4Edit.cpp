@@ -2,6 +2,7 @@
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Flasher.h"
 #include "core/editor/Utv4Highlighter.h"
+#include "core/editor/Utv4Memo.h"
 #include "core/model/Startup.h"
 #include "core/model/Utv4Document.h"
 #include "core/model/Utv4NodeHandler.h"
@@ -304,6 +305,44 @@ private slots:
         QVERIFY(!h->miSelectAll->isEnabled()); // everything is selected already
         h->miPaste->trigger();
         QCOMPARE(edit.text(), QStringLiteral("Z"));
+    }
+
+    // The menu is made when first asked for: what was set on the control before then
+    // shows in it, for an edit and a memo alike.
+    void menuMadeLateCarriesEarlierSettings()
+    {
+        TtvEdit edit;
+        edit.SetExtendedPopup(true);
+        edit.SetVáltozott(true);
+        TdmHighlighter *h = edit.Highlighter();
+        QVERIFY(h);
+        QCOMPARE(edit.Highlighter(), h);
+        QCOMPARE(h->CustomEdit(), &edit);
+        QVERIFY(!h->miHighlight->isEnabled());
+        QVERIFY(h->miNoHighlight->isEnabled());
+        h->miNoHighlight->trigger();
+        QVERIFY(!edit.Változott());
+
+        TtvMemo memo;
+        memo.SetShortHighlighterMenu(true); // no extended menu yet: nothing to shorten
+        memo.SetExtendedPopup(true);
+        QVERIFY(!memo.Highlighter()->ShortMenu());
+        memo.SetExtendedPopup(false);
+        QVERIFY(!memo.Highlighter());
+        memo.SetExtendedPopup(true);
+        memo.SetShortHighlighterMenu(true);
+        memo.SetVáltozott(true);
+        TdmHighlighter *m = memo.Highlighter();
+        QVERIFY(m);
+        QVERIFY(m->ShortMenu());
+        QCOMPARE(m->CustomEdit(), &memo);
+        QVERIFY(m->miNoHighlight->isEnabled());
+        m->miNoHighlight->trigger();
+        QVERIFY(!memo.Változott());
+        // Taken off and on again, the menu is long again.
+        memo.SetExtendedPopup(false);
+        memo.SetExtendedPopup(true);
+        QVERIFY(!memo.Highlighter()->ShortMenu());
     }
 
     void shortMenuHidesAndDisarmsTheEditCommands()
