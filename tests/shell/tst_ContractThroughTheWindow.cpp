@@ -11,7 +11,6 @@
 #include "contract/view/UCheckText.h"
 #include "contract/view/USZMCegjegyzes.h"
 #include "contract/view/USZMPanelClasses.h"
-#include "contract/view/USZMTablePanel.h"
 #include "contract/view/UVisualSZMDoc.h"
 #include "contract/view/Utv4SZM_Address.h"
 #include "contract/view/Utv4SZM_nev_cim.h"
@@ -22,6 +21,7 @@
 #include "core/editor/Utv4Memo.h"
 #include "core/editor/Utv4NumEdit.h"
 #include "core/editor/Utv4OiletPaper.h"
+#include "core/editor/Utv4PanelBuilder.h"
 #include "core/editor/Utv4TEAOR.h"
 #include "core/model/UsrMessages.h"
 #include "core/model/Utv4NodeHandler.h"
@@ -544,7 +544,7 @@ private slots:
             if (std::find(u.Types.begin(), u.Types.end(), TtvSZMType(type)) == u.Types.end())
                 continue;
             const QString path = QString::fromUtf16(u.Path);
-            TtvNodeHandler *h = SZMHandlerBelow(doc->GetHandler(doc->XMLDocument().DocumentElement()), path);
+            TtvNodeHandler *h = HandlerAt(doc->GetHandler(doc->XMLDocument().DocumentElement()), path);
             QVERIFY2(h, qPrintable(path));
             if (u.Value == cRelaxed)
                 QVERIFY2(!h->Mandatory(), qPrintable(path));

@@ -5,14 +5,13 @@
 
 #include "core/editor/Utv4Edit.h"
 #include "core/editor/Utv4Label.h"
-#include "core/model/Utv4Document.h"
 
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QPixmap>
 #include <QTextDocument>
-#include <QLineEdit>
 
 #include <memory>
 #include <vector>
@@ -161,22 +160,6 @@ void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign)
     update();
 }
 
-TtvNodeHandler *SZMHandlerBelow(TtvNodeHandler *Element, const QString &Path)
-{
-    IXMLNode node = Element ? Element->XMLNode() : IXMLNode();
-    if (!Path.isEmpty())
-        for (const QString &name : Path.split(u'/')) {
-            IXMLNode found;
-            for (IXMLNode c = node ? node.FirstChild() : IXMLNode(); c; c = c.NextSibling())
-                if (c.NodeType() == ntElement && c.LocalName() == name) {
-                    found = c;
-                    break;
-                }
-            node = found;
-        }
-    return node && Element->OwnerDocument() ? Element->OwnerDocument()->GetHandler(node) : nullptr;
-}
-
 void FollowImpliedValues(QWidget *Frame, std::function<TtvNodeHandler *()> Element,
                          std::span<const TSZMImpliedRow> Rows)
 {
@@ -187,7 +170,7 @@ void FollowImpliedValues(QWidget *Frame, std::function<TtvNodeHandler *()> Eleme
             continue;
         QObject::connect(figures, &QLineEdit::textChanged, Frame, [figures, element, row] {
             TtvNodeHandler *bound = figures->SettingXMLValue() ? nullptr : (*element)();
-            TtvNodeHandler *target = bound ? SZMHandlerBelow(bound, QString::fromUtf8(row.Path)) : nullptr;
+            TtvNodeHandler *target = bound ? HandlerAt(bound, QString::fromUtf8(row.Path)) : nullptr;
             if (!target)
                 return;
             const QString text = figures->text();

@@ -57,10 +57,6 @@ int FitSZMTexts(QWidget *Frame, TtvPanelTable Rows);
 // not empty, from now on.
 void FollowPercentSign(QWidget *Frame, const char *Edit, const char *Sign);
 
-// The handler of the element at Path below Element: child names joined by "/", each step
-// the first child of its name; Element itself for an empty path. Null where there is none.
-TtvNodeHandler *SZMHandlerBelow(TtvNodeHandler *Element, const QString &Path);
-
 // What an amount typed in forints implies for elements the chapter has no control for.
 enum class TSZMImplied { Words, Forint, Figures };
 

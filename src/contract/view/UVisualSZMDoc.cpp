@@ -7,13 +7,13 @@
 #include "contract/view/USZMChapterTables.h"
 #include "contract/view/USZMOpening.h"
 #include "contract/view/USZMPanelClasses.h"
-#include "contract/view/USZMTablePanel.h"
 #include "core/editor/StateIconItems.h"
 #include "core/editor/UDialogService.h"
 #include "core/editor/UNavigationFilter.h"
 #include "core/editor/UPrinting.h"
 #include "core/editor/Utv4Label.h"
 #include "core/editor/Utv4OiletPaper.h"
+#include "core/editor/Utv4PanelBuilder.h"
 #include "core/model/UVisualDocCommon.h"
 #include "core/model/UpgradeDocCommon.h"
 #include "core/model/UsrMessages.h"
@@ -429,7 +429,7 @@ TtvNodeHandler *TtvVisualSZMDoc::HandlerAt(const QString &Path) const
 {
     TtvDocument *doc = FFile->Document.get();
     const IXMLNode root = doc->XMLDocument().DocumentElement();
-    return root ? SZMHandlerBelow(doc->GetHandler(root), Path) : nullptr;
+    return root ? tv::HandlerAt(doc->GetHandler(root), Path) : nullptr;
 }
 
 // --- saving and closing

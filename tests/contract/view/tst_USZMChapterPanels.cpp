@@ -47,13 +47,11 @@ using namespace Qt::StringLiterals;
 
 // The duration, profit-distribution and additional-payment chapters in the view: typed
 // keys, clicked alternatives and the XML they leave.
-class TestUSZMChapterPanels final : public QObject
+class TestUSZMChapterPanels final : public QObject, private TSZMViewTest
 {
     Q_OBJECT
 
     TRecordingMessageService FMessages;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TtvVisualSZMDoc> FView;
     QTemporaryDir FDir;
 
     template<class T>
@@ -71,29 +69,6 @@ class TestUSZMChapterPanels final : public QObject
             if (FView->PanelOf(FView->ListView()->topLevelItem(i)) == Panel)
                 FView->ScrollToItem(FView->ListView()->topLevelItem(i));
     }
-    template<class T>
-    static T *Child(QWidget *Frame, const char *Name)
-    {
-        return Frame->findChild<T *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
-    }
-    bool Show(QWidget *Control)
-    {
-        FView->Paper()->ensureWidgetVisible(Control);
-        return QTest::qWaitForWindowExposed(FView.get());
-    }
-    void Type(QWidget *Control, const QString &Text)
-    {
-        Show(Control);
-        Control->setFocus();
-        QVERIFY(QTest::qWaitFor([Control] { return Control->hasFocus(); }));
-        tv::test::TypeText(Control, Text);
-    }
-    void Click(TtvCheckText *Text)
-    {
-        Show(Text);
-        QTest::mouseClick(Text, Qt::LeftButton, {}, QPoint(Text->CaptionRect().left() + 4, 8));
-    }
-    QString Text(TtvNodeHandler *Handler) const { return Handler->XMLNode().Text(); }
 
 private slots:
     void initTestCase()

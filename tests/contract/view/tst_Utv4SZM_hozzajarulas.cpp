@@ -50,13 +50,11 @@ IXMLNode Find(const IXMLNode &Node, const QString &Name)
 
 // The members' contribution chapters in the view: amounts and their words, the payment
 // choices, the non-cash items and their letters, and the rows of every type.
-class TestUtv4SZM_hozzajarulas final : public QObject
+class TestUtv4SZM_hozzajarulas final : public QObject, private TSZMViewTest
 {
     Q_OBJECT
 
     TRecordingMessageService FMessages;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TtvVisualSZMDoc> FView;
     QTemporaryDir FDir;
 
     TtvSZMContributionsPanel *Panel() const
@@ -70,41 +68,6 @@ class TestUtv4SZM_hozzajarulas final : public QObject
     {
         return qobject_cast<TtvSZMKftContributionRow *>(Panel()->Members()->RepeatStripes().value(Index));
     }
-    template<class T>
-    static T *Child(QWidget *Frame, const QString &Name)
-    {
-        return Frame->findChild<T *>(Name, Qt::FindDirectChildrenOnly);
-    }
-    bool Show(QWidget *Control)
-    {
-        FView->Paper()->ensureWidgetVisible(Control);
-        return QTest::qWaitForWindowExposed(FView.get());
-    }
-    void Type(QWidget *Control, const QString &Text)
-    {
-        Show(Control);
-        Control->setFocus();
-        QVERIFY(QTest::qWaitFor([Control] { return Control->hasFocus(); }));
-        tv::test::TypeText(Control, Text);
-    }
-    void Empty(QLineEdit *Edit)
-    {
-        Show(Edit);
-        Edit->setFocus();
-        Edit->selectAll();
-        QTest::keyClick(Edit, Qt::Key_Delete);
-    }
-    void Click(TtvCheckText *Text)
-    {
-        Show(Text);
-        QTest::mouseClick(Text, Qt::LeftButton, {}, QPoint(Text->CaptionRect().left() + 4, 8));
-    }
-    void Press(QToolButton *Button)
-    {
-        Show(Button);
-        QTest::mouseClick(Button, Qt::LeftButton);
-    }
-    static QString Text(TtvNodeHandler *Handler) { return Handler->XMLNode().Text(); }
     TAlrovat_TagokTörzsbetétje *Entry(int Index) const
     {
         return dynamic_cast<TAlrovat_TagokTörzsbetétje *>(
@@ -170,7 +133,7 @@ private slots:
         Type(amount, u"3000000"_s);
         QCOMPARE(Child<TtvEdit>(row, words)->text(), u"hárommillió"_s);
         QCOMPARE(Text(HandlerAt(Entry(0), element)), u"hárommillió"_s);
-        Empty(amount);
+        Clear(amount);
         QCOMPARE(Child<TtvEdit>(row, words)->text(), QString());
         QCOMPARE(Text(HandlerAt(Entry(0), element)), QString());
     }

@@ -59,13 +59,11 @@ QString LineOf(const TtvPickLines &Lines, const QString &Name)
 
 // The share chapters of a Zrt in the view: the shareholders' numbers, the clause after
 // them, a picked firm, and the values the alternatives write.
-class TestUtv4SZM_reszvenyek_zrt final : public QObject
+class TestUtv4SZM_reszvenyek_zrt final : public QObject, private TSZMViewTest
 {
     Q_OBJECT
 
     TRecordingMessageService FMessages;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TtvVisualSZMDoc> FView;
 
     template<class T>
     T *Panel() const
@@ -75,27 +73,6 @@ class TestUtv4SZM_reszvenyek_zrt final : public QObject
                 return p;
         return nullptr;
     }
-    template<class T>
-    static T *Child(QWidget *Frame, const char *Name)
-    {
-        return Frame->findChild<T *>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
-    }
-    bool Show(QWidget *Control)
-    {
-        FView->Paper()->ensureWidgetVisible(Control);
-        return QTest::qWaitForWindowExposed(FView.get());
-    }
-    void Click(TtvCheckText *Text)
-    {
-        Show(Text);
-        QTest::mouseClick(Text, Qt::LeftButton, {}, QPoint(Text->CaptionRect().left() + 4, 8));
-    }
-    void Press(QToolButton *Button)
-    {
-        Show(Button);
-        QTest::mouseClick(Button, Qt::LeftButton);
-    }
-    static QString Text(TtvNodeHandler *Handler) { return Handler->XMLNode().Text(); }
     static QStringList Numbers(TtvRepeatStripeContainer *Rows)
     {
         QStringList numbers;

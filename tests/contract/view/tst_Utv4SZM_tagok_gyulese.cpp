@@ -35,13 +35,11 @@ using namespace Qt::StringLiterals;
 
 // The members' meeting chapters in the view: the alternatives with their values, the vote
 // rows and what they leave in the model.
-class TestUtv4SZM_tagok_gyulese final : public QObject
+class TestUtv4SZM_tagok_gyulese final : public QObject, private TSZMViewTest
 {
     Q_OBJECT
 
     TRecordingMessageService FMessages;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TtvVisualSZMDoc> FView;
     QTemporaryDir FDir;
 
     TtvSZMMeetingBase *Panel() const
@@ -51,34 +49,6 @@ class TestUtv4SZM_tagok_gyulese final : public QObject
                 return p;
         return nullptr;
     }
-    template<class T>
-    static T *Child(QWidget *Frame, const QString &Name)
-    {
-        return Frame->findChild<T *>(Name, Qt::FindDirectChildrenOnly);
-    }
-    bool Show(QWidget *Control)
-    {
-        FView->Paper()->ensureWidgetVisible(Control);
-        return QTest::qWaitForWindowExposed(FView.get());
-    }
-    void Type(QWidget *Control, const QString &Text)
-    {
-        Show(Control);
-        Control->setFocus();
-        QVERIFY(QTest::qWaitFor([Control] { return Control->hasFocus(); }));
-        tv::test::TypeText(Control, Text);
-    }
-    void Click(TtvCheckText *Text)
-    {
-        Show(Text);
-        QTest::mouseClick(Text, Qt::LeftButton, {}, QPoint(Text->CaptionRect().left() + 4, 8));
-    }
-    void Press(QToolButton *Button)
-    {
-        Show(Button);
-        QTest::mouseClick(Button, Qt::LeftButton);
-    }
-    QString Text(TtvNodeHandler *Handler) const { return Handler->XMLNode().Text(); }
     TtvNodeHandler *Element(const QString &Path) const { return HandlerAt(Panel()->Element(), Path); }
 
     // The alternatives of each panel: months a), b); place a), b).

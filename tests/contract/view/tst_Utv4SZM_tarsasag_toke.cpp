@@ -64,13 +64,11 @@ QString LineOf(const TtvPickLines &Lines, const QString &Name)
 
 // The capital chapters in the view: words that follow the figures, the per-cent sign, the
 // non-cash items of a partnership and the couplings of a Zrt's share capital.
-class TestUtv4SZM_tarsasag_toke final : public QObject
+class TestUtv4SZM_tarsasag_toke final : public QObject, private TSZMViewTest
 {
     Q_OBJECT
 
     TRecordingMessageService FMessages;
-    std::unique_ptr<TScriptedDialogService> FDialogs;
-    std::unique_ptr<TtvVisualSZMDoc> FView;
 
     TtvSZMCapitalPanel *Capital() const
     {
@@ -80,40 +78,6 @@ class TestUtv4SZM_tarsasag_toke final : public QObject
         return nullptr;
     }
     TTársaságVagyona *Element() const { return FView->Szerződésminta()->ÁltalánosAdatok->TársaságVagyona; }
-    template<class T>
-    static T *Child(QWidget *Frame, const QString &Name)
-    {
-        return Frame->findChild<T *>(Name, Qt::FindDirectChildrenOnly);
-    }
-    bool Show(QWidget *Control)
-    {
-        FView->Paper()->ensureWidgetVisible(Control);
-        return QTest::qWaitForWindowExposed(FView.get());
-    }
-    void Focus(QWidget *Control)
-    {
-        Show(Control);
-        Control->setFocus();
-        QVERIFY(QTest::qWaitFor([Control] { return Control->hasFocus(); }));
-    }
-    void Type(QWidget *Control, const QString &Text)
-    {
-        Focus(Control);
-        tv::test::TypeText(Control, Text);
-    }
-    // Empties an edit with key events.
-    void Clear(QWidget *Control)
-    {
-        Focus(Control);
-        QTest::keyClick(Control, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Control, Qt::Key_Delete);
-    }
-    void Click(TtvCheckText *Text)
-    {
-        Show(Text);
-        QTest::mouseClick(Text, Qt::LeftButton, {}, QPoint(Text->CaptionRect().left() + 4, 8));
-    }
-    static QString Text(TtvNodeHandler *Handler) { return Handler->XMLNode().Text(); }
 
 private slots:
     void initTestCase()
