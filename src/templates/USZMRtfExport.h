@@ -150,6 +150,10 @@ void PlaceSzmBlock(QString &Rtf, const QString &Line, const QString &Block);
 
 // The person-or-firm placeholders of an item from its person P and its firm F.
 void FillSzmPersonOrFirm(QString &Item, const IXMLNode &P, const IXMLNode &F);
+// The block of a members' section (List) in place of its template line: one Template item
+// per entry, numbered by Numbering, with the entry's person or firm.
+void PlaceSzmMemberBlock(QString &Rtf, const IXMLNode &List, const QString &Template, const char16_t *Line,
+                         TSzmNumber Numbering);
 // A member's name for signature, plain text: the person's name, else the firm's, else
 // empty (the member is then left out).
 QString SzmSignatureName(const IXMLNode &Member);

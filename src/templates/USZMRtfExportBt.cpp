@@ -162,23 +162,16 @@ constexpr TSzmFill FinalFills[] = {
 };
 constexpr char16_t SignaturesLine[] = uR"(\tab <<TagokAl\'e1\'edr\'e1sa>>\par)";
 
-void FillPartners(QString &Rtf, const IXMLNode &List, const QString &Template, const char16_t *Line)
-{
-    const QString block = BuildSzmBlock(SzmEntries(List), LoadRtfTemplate(Template), [](QString &I, const IXMLNode &E, int Index) {
-        I = ReplacePlaceholder(I, u"<S>"_s, SzmRunningNumber(E, Index, TSzmNumber::Position));
-        FillSzmPersonOrFirm(I, SzmNode(E, u"TermészetesSzemély/Személymutató"), SzmNode(E, u"Cégmutató/CégAzonosító"));
-    });
-    PlaceSzmBlock(Rtf, QString::fromUtf16(Line), block);
-}
-
 void FillBtSzmGeneralPartners(QString &Rtf, const TSzmContract &C)
 {
-    FillPartners(Rtf, SzmNode(C.F(), u"BetétiTársaságBeltagja"), u"06_bt_beltag_szm_rtfexport"_s, GeneralPartnersLine);
+    PlaceSzmMemberBlock(Rtf, SzmNode(C.F(), u"BetétiTársaságBeltagja"), u"06_bt_beltag_szm_rtfexport"_s,
+                        GeneralPartnersLine, TSzmNumber::Position);
 }
 
 void FillBtSzmLimitedPartners(QString &Rtf, const TSzmContract &C)
 {
-    FillPartners(Rtf, SzmNode(C.F(), u"BetétiTársaságKültagja"), u"06_bt_kultag_szm_rtfexport"_s, LimitedPartnersLine);
+    PlaceSzmMemberBlock(Rtf, SzmNode(C.F(), u"BetétiTársaságKültagja"), u"06_bt_kultag_szm_rtfexport"_s,
+                        LimitedPartnersLine, TSzmNumber::Position);
 }
 
 void FillBtSzmAssets(QString &Rtf, const TSzmContract &C)

@@ -207,6 +207,17 @@ void PlaceSzmBlock(QString &Rtf, const QString &Line, const QString &Block)
     Rtf = ReplacePlaceholder(Rtf, Line, Block);
 }
 
+void PlaceSzmMemberBlock(QString &Rtf, const IXMLNode &List, const QString &Template, const char16_t *Line,
+                         TSzmNumber Numbering)
+{
+    const QString block =
+        BuildSzmBlock(SzmEntries(List), LoadRtfTemplate(Template), [Numbering](QString &I, const IXMLNode &E, int Index) {
+            I = ReplacePlaceholder(I, u"<S>"_s, SzmRunningNumber(E, Index, Numbering));
+            FillSzmPersonOrFirm(I, SzmNode(E, u"TermészetesSzemély/Személymutató"), SzmNode(E, u"Cégmutató/CégAzonosító"));
+        });
+    PlaceSzmBlock(Rtf, QString::fromUtf16(Line), block);
+}
+
 void FillSzmPersonOrFirm(QString &Item, const IXMLNode &P, const IXMLNode &F)
 {
     const IXMLNode representative = SzmFirstEntry(SzmNode(F, u"KépviseletreJogosultak"));

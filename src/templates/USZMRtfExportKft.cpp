@@ -143,15 +143,8 @@ constexpr char16_t SignaturesLine[] = uR"(\tab <<TagokAl\'e1\'edr\'e1sa>>\par)";
 
 void FillKftSzmMembers(QString &Rtf, const TSzmContract &C)
 {
-    const QString block = BuildSzmBlock(SzmEntries(SzmNode(C.F(), u"KftTagokAdatai")),
-                                        LoadRtfTemplate(u"09_kft_tag_szm_rtfexport"_s),
-                                        [](QString &I, const IXMLNode &E, int Index) {
-                                            I = ReplacePlaceholder(I, u"<S>"_s,
-                                                                   SzmRunningNumber(E, Index, TSzmNumber::Stored));
-                                            FillSzmPersonOrFirm(I, SzmNode(E, u"TermészetesSzemély/Személymutató"),
-                                                                SzmNode(E, u"Cégmutató/CégAzonosító"));
-                                        });
-    PlaceSzmBlock(Rtf, QString::fromUtf16(MembersLine), block);
+    PlaceSzmMemberBlock(Rtf, SzmNode(C.F(), u"KftTagokAdatai"), u"09_kft_tag_szm_rtfexport"_s, MembersLine,
+                        TSzmNumber::Stored);
 }
 
 void FillKftSzmCapital(QString &Rtf, const TSzmContract &C)

@@ -166,15 +166,8 @@ constexpr char16_t SignaturesLine[] = uR"(<<R\'e9szv\'e9nyesekAl\'e1\'edr\'e1sa>
 
 void FillZrtSzmShareholders(QString &Rtf, const TSzmContract &C)
 {
-    const QString block = BuildSzmBlock(SzmEntries(SzmNode(C.F(), u"RészvényesekAdatai")),
-                                        LoadRtfTemplate(u"10_zrt_reszvenyes_szm_rtfexport"_s),
-                                        [](QString &I, const IXMLNode &E, int Index) {
-                                            I = ReplacePlaceholder(I, u"<S>"_s,
-                                                                   SzmRunningNumber(E, Index, TSzmNumber::Stored));
-                                            FillSzmPersonOrFirm(I, SzmNode(E, u"TermészetesSzemély/Személymutató"),
-                                                                SzmNode(E, u"Cégmutató/CégAzonosító"));
-                                        });
-    PlaceSzmBlock(Rtf, QString::fromUtf16(ShareholdersLine), block);
+    PlaceSzmMemberBlock(Rtf, SzmNode(C.F(), u"RészvényesekAdatai"), u"10_zrt_reszvenyes_szm_rtfexport"_s,
+                        ShareholdersLine, TSzmNumber::Stored);
 }
 
 void FillZrtSzmCapital(QString &Rtf, const TSzmContract &C)
